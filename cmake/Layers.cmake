@@ -1,0 +1,51 @@
+# Gives a target every source file below the folders. They are compiled in batches, each from one folder, so that
+# a new file only disturbs its neighbours.
+function(quiverfall_sources target)
+  set(batch_size 8)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+  list(FILTER sources EXCLUDE REGEX "(Main|Fuzzer)\\.cpp$")
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER "in_${folder}" folder)
+    list(APPEND ${folder} ${source})
+    list(LENGTH ${folder} count)
+    math(EXPR batch "(${count} - 1) / ${batch_size}")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${batch})
+  endforeach()
+  target_sources(${target} PRIVATE ${sources})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# Marks a target as one of those above the platform, which share a precompiled header.
+function(quiverfall_upper_layer target)
+  if(QUIVERFALL_QUICK_BUILD)
+    target_compile_options(${target} PRIVATE -O0 -g1)
+  endif()
+  if(NOT target STREQUAL "game")
+    target_precompile_headers(${target} REUSE_FROM game)
+  endif()
+endfunction()
+
+# Makes the current folder a backend: `quiverfall_backend(bullet PACKAGES bullet)` links those pkg-config packages
+# to the target `bullet_backend`, and to nothing else.
+function(quiverfall_backend name)
+  cmake_parse_arguments(PARSE_ARGV 1 backend "" "" "PACKAGES;LIBRARIES")
+  add_library(${name}_backend STATIC)
+  quiverfall_sources(${name}_backend .)
+  target_link_libraries(${name}_backend PUBLIC platform PRIVATE ${backend_LIBRARIES})
+  if(backend_PACKAGES)
+    pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${backend_PACKAGES})
+    target_link_libraries(${name}_backend PRIVATE PkgConfig::${name})
+  endif()
+  target_link_libraries(backends INTERFACE ${name}_backend)
+endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt.
+function(quiverfall_add_folders)
+  file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH folder)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()

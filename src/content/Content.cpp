@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace Halvesk {
+
+void RegisterContent(const char* /*buildName*/) {}
+
+} // namespace Halvesk

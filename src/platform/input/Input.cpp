@@ -1,0 +1,82 @@
+#include "platform/input/Input.h"
+
+#include "platform/input/TrackedPoseDriver.h"
+#include "platform/system/Strings.h"
+
+#include <deque>
+
+namespace Halvesk {
+namespace {
+
+/// The drawing hand takes the string above this trigger value. The press must be announced in that same frame, or
+/// the bow still remembers the last release and shoots in mid-draw.
+constexpr float TriggerPressPoint = 0.2f;
+constexpr float ButtonPressPoint = 0.5f;
+
+InputSource* inputSource = nullptr;
+InputState inputState;
+
+/// The left hand's controls, the right hand's, then the menu button.
+std::deque<InputAction>& AllActions() {
+    static std::deque<InputAction> actions = [] {
+        std::deque<InputAction> list;
+        for (const auto& hand : Enumerators<Hand>()) {
+            for (const auto& control : Enumerators<Control>()) {
+                list.emplace_back(ToLower(hand.name) + "." + ToLower(control.name),
+                                  control.value == Control::Trigger ? TriggerPressPoint : ButtonPressPoint);
+            }
+        }
+        list.emplace_back("menu", ButtonPressPoint);
+        return list;
+    }();
+    return actions;
+}
+
+} // namespace
+
+InputAction& Input::Action(Hand hand, Control control) {
+    return AllActions()[static_cast<std::size_t>(hand) * ControlCount + static_cast<std::size_t>(control)];
+}
+
+InputAction& Input::Menu() {
+    return AllActions().back();
+}
+
+const InputState& Input::State() {
+    return inputState;
+}
+
+void Input::Pulse(Hand hand, float strength, float seconds) {
+    if (inputSource) {
+        inputSource->Pulse(hand, Clamp01(strength), seconds);
+    }
+}
+
+std::string Input::DeviceModel() {
+    return inputSource ? inputSource->DeviceModel() : "";
+}
+
+void Input::SetSource(InputSource* source) {
+    inputSource = source;
+    inputState = {};
+}
+
+void Input::Poll() {
+    if (inputSource) {
+        inputSource->Poll(inputState);
+    }
+    auto action = AllActions().begin();
+    for (const ControllerState& controller : inputState.controllers) {
+        for (const Vector2& value : controller.controls) {
+            action++->Take(value);
+        }
+    }
+    Menu().Take({inputState.menu ? 1 : 0, 0});
+
+    TrackedPoseDriver::FollowAll();
+    for (InputAction& each : AllActions()) {
+        each.Announce();
+    }
+}
+
+} // namespace Halvesk

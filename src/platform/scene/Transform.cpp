@@ -1,0 +1,115 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/scene/SceneObject.h"
+
+namespace Halvesk {
+namespace {
+
+/// A rotation as it looks in the mirror of a negative scale. Its own inverse.
+Quaternion Mirrored(const Quaternion& rotation, const Vector3& scale) {
+    const Vector3 sign{Sign(scale.x), Sign(scale.y), Sign(scale.z)};
+    return {rotation.w, rotation.x * sign.y * sign.z, rotation.y * sign.x * sign.z, rotation.z * sign.x * sign.y};
+}
+
+Vector3 Unscaled(const Vector3& vector, const Vector3& scale) {
+    const auto divide = [](float value, float divisor) { return divisor == 0 ? 0 : value / divisor; };
+    return {divide(vector.x, scale.x), divide(vector.y, scale.y), divide(vector.z, scale.z)};
+}
+
+} // namespace
+
+void Transform::SetLocalPosition(const Vector3& position) {
+    local.position = position;
+    MarkMoved();
+}
+
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    local.rotation = rotation;
+    MarkMoved();
+}
+
+void Transform::SetLocalPose(const Pose& pose) {
+    local.position = pose.position;
+    local.rotation = pose.rotation;
+    MarkMoved();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+    local.scale = scale;
+    MarkMoved();
+}
+
+Matrix4 Transform::WorldMatrix() const {
+    const Placement& at = World();
+    const glm::mat3 axes = glm::mat3_cast(at.rotation);
+    return {Vector4{axes[0] * at.scale.x, 0}, Vector4{axes[1] * at.scale.y, 0}, Vector4{axes[2] * at.scale.z, 0},
+            Vector4{at.position, 1}};
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    SetLocalRotation(
+        glm::normalize(parent ? Mirrored(Inverse(parent->Rotation()) * rotation, parent->Scale()) : rotation));
+}
+
+void Transform::SetPose(const Pose& pose) {
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+}
+
+void Transform::SetScale(const Vector3& scale) {
+    SetLocalScale(parent ? Unscaled(scale, parent->Scale()) : scale);
+}
+
+void Transform::Rotate(const Vector3& degrees) {
+    SetLocalRotation(glm::normalize(local.rotation * Euler(degrees)));
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion turn = AngleAxis(degrees, axis);
+    SetPose({point + turn * (Position() - point), turn * Rotation()});
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& up) {
+    if (const Vector3 sight = target - Position(); Length(sight) > ShortestDirection) {
+        SetRotation(LookRotation(sight, up));
+    }
+}
+
+Vector3 Transform::TransformPoint(const Vector3& localPoint) const {
+    const Placement& at = World();
+    return at.position + at.rotation * (at.scale * localPoint);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
+    const Placement& at = World();
+    return Unscaled(Inverse(at.rotation) * (worldPoint - at.position), at.scale);
+}
+
+void Transform::MarkMoved() {
+    if (isStale) {
+        return;
+    }
+    isStale = true;
+    for (Transform* child : children) {
+        child->MarkMoved();
+    }
+}
+
+void Transform::Recompute() const {
+    if (const Transform* above = parent) {
+        const Placement& outer = above->World();
+        world.position = outer.position + outer.rotation * (outer.scale * local.position);
+        world.rotation = outer.rotation * Mirrored(local.rotation, outer.scale);
+        world.scale = outer.scale * local.scale;
+    } else {
+        world = local;
+    }
+    isStale = false;
+    ++version;
+}
+
+} // namespace Halvesk

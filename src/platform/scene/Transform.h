@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/math/Pose.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Halvesk {
+
+class SceneObject;
+
+/// The place of a scene object in space. Names without "Local" are in world space. A scale may be negative or
+/// zero; it is inherited axis by axis, so nothing is ever sheared.
+class Transform {
+public:
+    const Vector3& LocalPosition() const { return local.position; }
+    const Quaternion& LocalRotation() const { return local.rotation; }
+    const Vector3& LocalScale() const { return local.scale; }
+    Vector3 LocalEulerAngles() const { return Halvesk::EulerAngles(local.rotation); }
+    void SetLocalPosition(const Vector3& position);
+    void SetLocalRotation(const Quaternion& rotation);
+    void SetLocalPose(const Pose& pose);
+    void SetLocalScale(const Vector3& scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vector3{scale}); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
+
+    Vector3 Position() const { return World().position; }
+    Quaternion Rotation() const { return World().rotation; }
+    Vector3 Scale() const { return World().scale; }
+    Vector3 EulerAngles() const { return Halvesk::EulerAngles(Rotation()); }
+    Pose WorldPose() const { return {Position(), Rotation()}; }
+    Matrix4 WorldMatrix() const;
+    void SetPosition(const Vector3& position);
+    void SetRotation(const Quaternion& rotation);
+    void SetPose(const Pose& pose);
+    void SetScale(const Vector3& scale);
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+
+    Vector3 Right() const { return Rotation() * Axis::Right; }
+    Vector3 Up() const { return Rotation() * Axis::Up; }
+    Vector3 Forward() const { return Rotation() * Axis::Forward; }
+
+    void Move(const Vector3& worldOffset) { SetPosition(Position() + worldOffset); }
+    /// Turns about the object's own axes.
+    void Rotate(const Vector3& degrees);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    /// Does nothing when the target is the object's own position.
+    void LookAt(const Vector3& target, const Vector3& up = Axis::Up);
+
+    /// Points are scaled; directions are only turned.
+    Vector3 TransformPoint(const Vector3& localPoint) const;
+    Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
+    Vector3 TransformDirection(const Vector3& localDirection) const { return Rotation() * localDirection; }
+    Vector3 InverseTransformDirection(const Vector3& direction) const { return Inverse(Rotation()) * direction; }
+
+    /// Differs from its last reading whenever the world pose or scale may have changed.
+    std::uint32_t PoseVersion() const {
+        World();
+        return version;
+    }
+
+protected:
+    void MarkMoved();
+
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
+
+private:
+    struct Placement {
+        Vector3 position{};
+        Quaternion rotation{};
+        Vector3 scale{1};
+    };
+
+    const Placement& World() const {
+        if (isStale) {
+            Recompute();
+        }
+        return world;
+    }
+    void Recompute() const;
+
+    Placement local;
+    mutable Placement world;
+    mutable std::uint32_t version = 0;
+    mutable bool isStale = true; ///< If so, so is everything below.
+};
+
+} // namespace Halvesk

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+#include "platform/system/EnumNames.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Halvesk {
+
+/// A value in a JSON data file. Every reader checks what it finds, and throws a FatalError that names the file,
+/// the field and what was expected: `Data::Load("spells.json")["Meteor"]["damage"].Float(0, 1000)`.
+class Data {
+public:
+    /// `file` is relative to data/.
+    static Data Load(std::string_view file);
+    /// `origin` stands for the file's name in errors.
+    static Data Parse(std::string_view json, std::string origin);
+    /// The JSON files in a folder of data/, sorted, as Load takes them.
+    static std::vector<std::string> FilesIn(std::string_view folder);
+
+    bool Has(std::string_view field) const;
+    Data operator[](std::string_view field) const;
+    /// The fields of an object, in the file's order.
+    std::vector<std::pair<std::string, Data>> Fields() const;
+    /// The elements of a list.
+    std::vector<Data> Items() const;
+
+    bool Bool() const;
+    int Int(int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max()) const;
+    float Float(float low = -Infinity, float high = Infinity) const;
+    std::string String() const;
+    /// From [x, y, z].
+    Vector3 Vector() const;
+    /// From "#RRGGBB".
+    Color Rgb() const;
+
+    /// From an enumerator's name.
+    template <class E>
+    E Enum() const {
+        const std::string name = String();
+        std::string names;
+        for (const Enumerator<E>& enumerator : Enumerators<E>()) {
+            if (enumerator.name == name) {
+                return enumerator.value;
+            }
+            names.append(names.empty() ? "" : ", ").append(enumerator.name);
+        }
+        Fail("one of " + names);
+    }
+
+    /// For checks of one's own: "<file>: <field>: expected <expectation>".
+    [[noreturn]] void Fail(std::string_view expectation) const;
+
+private:
+    struct Document;
+
+    Data(std::shared_ptr<const Document> document, const void* node, std::string path);
+
+    std::shared_ptr<const Document> document;
+    const void* node; ///< The JSON library's value, which stays out of headers because it is slow to compile.
+    std::string path;
+};
+
+} // namespace Halvesk

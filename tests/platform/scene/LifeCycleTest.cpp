@@ -1,0 +1,154 @@
+#include "platform/scene/SceneService.h"
+#include "platform/scene/Template.h"
+#include "support/SceneTest.h"
+
+namespace Halvesk {
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes each of its callbacks into a shared diary.
+class Diarist : public Component {
+public:
+    static inline std::string diary;
+
+    std::function<void()> whenEnabled;
+    std::function<void()> whenUpdated;
+
+    static std::string Read() { return std::exchange(diary, ""); }
+
+private:
+    void Note(const char* what, const std::function<void()>& then = {}) {
+        diary += fmt::format("{}{}.{}", diary.empty() ? "" : " ", Object().name, what);
+        if (then) {
+            then();
+        }
+    }
+
+    void Awake() override { Note("awake"); }
+    void Enabled() override { Note("on", whenEnabled); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update", whenUpdated); }
+    void Disabled() override { Note("off"); }
+    void Destroyed() override { Note("gone"); }
+};
+
+class LifeCycle : public SceneTest {
+protected:
+    LifeCycle() {
+        Diarist::diary.clear();
+        root.SetActive(false);
+    }
+
+    SceneObject& root = NewObject("a");
+    SceneObject& child = root.AddChild("b");
+};
+
+TEST_F(LifeCycle, TheWholeTreeWakesBeforeAnythingIsEnabledAndStartsLater) {
+    root.Add<Diarist>();
+    child.Add<Diarist>();
+    root.AddChild("disabled").Add<Diarist>().SetEnabled(false);
+
+    root.SetActive(true);
+    EXPECT_EQ(Diarist::Read(), "a.awake b.awake disabled.awake a.on b.on");
+    StepFrames();
+    EXPECT_EQ(Diarist::Read(), "a.start b.start a.update b.update");
+
+    root.SetActive(false);
+    root.SetActive(true);
+    StepFrames();
+    EXPECT_EQ(Diarist::Read(), "a.off b.off a.on b.on a.update b.update");
+}
+
+TEST_F(LifeCycle, ACallbackMayUndoTheActivationThatCalledIt) {
+    root.Add<Diarist>().whenEnabled = [&] { root.SetActive(false); };
+    child.Add<Diarist>();
+
+    root.SetActive(true);
+    StepFrames();
+    EXPECT_EQ(Diarist::Read(), "a.awake b.awake a.on a.off");
+}
+
+TEST_F(LifeCycle, DestroyingWaitsForTheEndOfTheFrameAndEmptiesEveryReference) {
+    const Ref<Diarist> below = child.Add<Diarist>();
+    const Ref<SceneObject> object = root;
+    root.SetActive(true);
+    StepFrames();
+    Diarist::Read();
+
+    root.Destroy();
+    EXPECT_TRUE(below);
+    StepFrames();
+    EXPECT_EQ(Diarist::Read(), "b.update b.off b.gone");
+    EXPECT_FALSE(below);
+
+    NewObject("takes the freed slot").Add<Diarist>();
+    EXPECT_FALSE(object || below);
+}
+
+TEST_F(LifeCycle, AnEmptyReferenceAbortsOneCallbackAndNamesItsObject) {
+    child.Add<Diarist>().whenUpdated = [] { Ref<SceneObject>()->SetActive(true); };
+    root.AddChild("c").Add<Diarist>().whenUpdated = [&] { root.DestroyNow(); };
+    root.SetActive(true);
+    StepFrames();
+
+    EXPECT_THAT(TakeFaults(), ElementsAre("Diarist on a/b: followed an empty reference"));
+    EXPECT_THAT(Diarist::Read(), testing::EndsWith("b.update c.update b.off c.off b.gone c.gone"));
+}
+
+TEST_F(LifeCycle, ATemplateCanBeReadWithoutWakingACopy) {
+    const Template diarist("t", [](SceneObject& copy) { copy.Add<Diarist>(); });
+    EXPECT_TRUE(diarist.Get<Diarist>());
+    diarist.InstantiateInactive();
+    EXPECT_FALSE(Scenes::Find<Diarist>());
+    EXPECT_EQ(Diarist::Read(), "");
+
+    EXPECT_THAT(diarist.Instantiate({1, 2, 3}).Position(), IsNear({1, 2, 3}));
+    EXPECT_EQ(Diarist::Read(), "t.awake t.on");
+    EXPECT_EQ(Scenes::FindAll<Diarist>(Inactive::Include).size(), 2u);
+}
+
+TEST_F(LifeCycle, ALevelReplacesEverythingButPersistentObjects) {
+    for (const char* name : {"level", "extra"}) {
+        Scenes::Register(name, [name](Scene& scene) { scene.Add(name).Add<Diarist>(); });
+    }
+    const Ref<SceneObject> kept = child;
+    const Ref<SceneObject> lost = root;
+    Scenes::MakePersistent(child);
+    Scenes::OnSceneLoaded.Add(&child, [] { Diarist::diary += " loaded"; });
+
+    Scenes::Load("level");
+    StepFrames();
+    EXPECT_EQ(Diarist::Read(), "level.awake level.on loaded level.start level.update");
+    EXPECT_TRUE(kept && !lost);
+
+    Scenes::Load("extra", LoadMode::Additive);
+    StepFrames();
+    EXPECT_EQ(Scenes::Active().Name(), "level");
+    EXPECT_EQ(Scenes::FindObject("extra")->OwningScene().Name(), "extra");
+
+    Scenes::Load("level");
+    Scenes::Load("extra", LoadMode::Additive);
+    StepFrames(3);
+    EXPECT_FALSE(Scenes::FindObject("extra"));
+    EXPECT_FALSE(Scenes::Load("nowhere"));
+}
+
+TEST_F(LifeCycle, ReparentingUnderAMirrorKeepsTheWorldPoseAndScale) {
+    SceneObject& mirror = NewObject("mirror", {5, 0, 1});
+    mirror.SetLocalEulerAngles({10, 70, 30});
+    mirror.SetLocalScale({-2, 2, 2});
+    child.SetPose({{1, 2, 3}, Euler(20, 40, 60)});
+    const Vector3 tip = child.TransformPoint({1, 2, 3});
+
+    child.SetParent(&mirror);
+    EXPECT_THAT(child.TransformPoint({1, 2, 3}), IsNear(tip));
+    EXPECT_THAT(child.EulerAngles(), IsNear({20, 40, 60}, 0.01f));
+
+    child.SetLocalScale(1);
+    const Vector3 inMirror = child.LocalPosition() + child.LocalRotation() * Vector3{1, 2, 3};
+    EXPECT_THAT(child.TransformPoint({1, 2, 3}), IsNear(mirror.TransformPoint(inMirror)));
+}
+
+} // namespace
+} // namespace Halvesk

@@ -1,0 +1,60 @@
+#include "platform/storage/Data.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/FatalError.h"
+#include "support/SceneTest.h"
+
+namespace Halvesk {
+namespace {
+
+class Storage : public SceneTest {
+protected:
+    std::filesystem::path file = dataFolder.Path() / "preferences";
+};
+
+TEST_F(Storage, PreferencesAreReadableWhereverTheProcessDies) {
+    Preferences::Open(file);
+    const std::size_t emptySize = Files::Read(file)->size();
+    Preferences::SetInt("gold", 1234);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetString("odd\tkey", "two\nlines\\n");
+    Preferences::SetInt("old", 1);
+    Preferences::Delete("old");
+    const Preferences::Table written = Preferences::All();
+    const std::string journal = *Files::Read(file);
+
+    for (std::size_t size = emptySize; size <= journal.size(); ++size) {
+        ASSERT_TRUE(Files::Replace(file, journal.substr(0, size)));
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("gold", 1234), 1234);
+    }
+    EXPECT_EQ(Preferences::All(), written);
+    EXPECT_EQ(Logged("cannot be read"), 0);
+}
+
+TEST_F(Storage, DamagedPreferencesAreKeptAside) {
+    for (const char* damage : {"rubbish", "more rubbish"}) {
+        ASSERT_TRUE(Files::Replace(file, damage));
+        Preferences::Open(file);
+        EXPECT_TRUE(Preferences::All().empty());
+    }
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), "rubbish");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "more rubbish");
+}
+
+TEST_F(Storage, ABadDataFileNamesTheFieldAndWhatWasExpected) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"waves": [{"orcs": 900}]})", "w.json: waves[0].orcs: expected a whole number from 1 to 99"},
+        {R"({"waves": [{"orcs": "3"}]})", "w.json: waves[0].orcs: expected a whole number"},
+        {R"({"waves": [{}]})", "w.json: waves[0]: expected an object with the field \"orcs\""},
+        {R"({"waves": 1})", "w.json: waves: expected a list"},
+        {R"({"waves": )", "w.json: parse error at line 1"},
+    };
+    for (const auto& broken : cases) {
+        EXPECT_THAT([&] { Data::Parse(broken.first, "w.json")["waves"].Items()[0]["orcs"].Int(1, 99); },
+                    testing::ThrowsMessage<FatalError>(testing::StartsWith(broken.second)));
+    }
+}
+
+} // namespace
+} // namespace Halvesk
