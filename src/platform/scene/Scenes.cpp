@@ -60,7 +60,6 @@ void LoadNow(const SceneRequest& request) {
     Guarded(&scene, [&] { sceneBuilders.at(request.name)(scene); });
     Scenes::OnSceneBuilt(scene, mode);
     scene.Open();
-    Log::Info("Loaded scene: {}", scene.Name());
     Scenes::OnSceneLoaded(scene, mode);
     if (request.done) {
         Guarded(&scene, request.done);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/math/Pose.h"
+
+#include <string>
+#include <vector>
+
+namespace Halvesk {
+
+/// A stretch of road, as points on the ground in walking order. Roads fork and merge wherever they share a point
+/// exactly. Enemies appear where a road begins and none leads, and every way ends behind the gate.
+struct RoadLayout {
+    std::vector<Vector3> points;
+};
+
+/// A place to stand and shoot from.
+struct PlatformLayout {
+    /// The middle of the floor, facing the way the player should look on arrival.
+    Pose floor;
+    float radius = 2.5f;
+};
+
+/// Where the things are that the rules of a wave match care about. A map draws its scenery around the same layout.
+struct WaveMapLayout {
+    std::vector<RoadLayout> roads;
+    /// Points of the roads at which archers may stop and look for a player.
+    std::vector<Vector3> archerStops;
+    /// Players start on the first, which holds them all.
+    std::vector<PlatformLayout> platforms;
+
+    /// The middle of the gateway on the ground, facing out at the enemy.
+    Pose gate;
+    float gateWidth = 10;
+    /// Boards are placed by their middle, and face away from their reader.
+    Pose gateDisplay;
+    std::vector<Pose> scoreboards;
+    /// The roofs that catch fire when the gate falls.
+    std::vector<Vector3> fires;
+};
+
+} // namespace Halvesk
