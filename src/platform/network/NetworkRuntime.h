@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/network/protocol/Transport.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace Halvesk {
+
+/// Something that this client said about a networked object, or would have said if it were not alone.
+struct SentMessage {
+    enum class Kind { Call, Create, Destroy, Stream };
+
+    Kind kind;
+    int viewId;
+    /// Of the call, the template, the object or the streaming component's class.
+    std::string name;
+    /// A call's group, or the actor number of its one recipient.
+    std::string target;
+    /// Encoded as in ValueType.h. They last only while the tap runs.
+    ByteSpan values;
+};
+
+/// The side of the network client that the application and the tests see, and game code does not.
+namespace NetworkRuntime {
+
+inline constexpr float SendInterval = 0.05f;
+
+/// Opens a link to the server of a region such as "eu"; none if it has no server.
+using Connector = std::function<std::unique_ptr<Connection>(std::string_view region)>;
+void SetConnector(Connector connector);
+
+/// Shows the tap everything that is sent from now on. A stream is shown when its view has changed.
+void SetTap(std::function<void(const SentMessage&)> tap);
+
+/// The two steps of a frame.
+void Dispatch();
+void Send();
+
+/// Delivers what was sent and forgets everything but the connector, without raising events.
+void Reset();
+
+}
+}

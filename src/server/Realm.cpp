@@ -1,0 +1,111 @@
+#include "server/Realm.h"
+
+#include "platform/network/protocol/Codec.h"
+
+#include <fmt/core.h>
+
+namespace Halvesk {
+
+namespace {
+
+constexpr std::size_t LongestRoomList = 500;
+
+}
+
+void Realm::Add(Guest& guest) {
+    guest.realm = this;
+    ++guestCount;
+}
+
+void Realm::Remove(Guest& guest) {
+    lobbyGuests.erase(&guest);
+    LeaveRoom(guest);
+    guest.realm = nullptr;
+    --guestCount;
+}
+
+Verdict Realm::Receive(Guest& sender, Wire::Message& message, double now) {
+    if (HostedRoom* room = sender.room) {
+        if (std::holds_alternative<Wire::LeaveRoom>(message)) {
+            LeaveRoom(sender);
+            sender.Send(Wire::LeaveRoom());
+            return Verdict::Fine;
+        }
+        const Verdict verdict = room->Receive(sender, message, now);
+        PublishChange(*room);
+        return verdict;
+    }
+    if (const auto* join = std::get_if<Wire::JoinLobby>(&message)) {
+        JoinLobby(sender, join->name);
+    } else if (std::holds_alternative<Wire::LeaveLobby>(message)) {
+        lobbyGuests.erase(&sender);
+        sender.Send(Wire::LeaveLobby());
+    } else if (auto* request = std::get_if<Wire::EnterRoom>(&message)) {
+        EnterRoom(sender, *request);
+    } else {
+        return Verdict::Bad;
+    }
+    return Verdict::Fine;
+}
+
+void Realm::JoinLobby(Guest& guest, const std::string& lobby) {
+    lobbyGuests[&guest] = lobby;
+    Wire::RoomList list{.isFirst = true};
+    for (const auto& [roomName, room] : rooms) {
+        if (room.Lobby() != lobby || list.rooms.size() == LongestRoomList) {
+            continue;
+        }
+        if (RoomInfo listing = room.Listing(); !listing.isRemoved) {
+            list.rooms.push_back(std::move(listing));
+        }
+    }
+    guest.Send(std::move(list));
+}
+
+void Realm::EnterRoom(Guest& guest, Wire::EnterRoom& request) {
+    lobbyGuests.erase(&guest);
+    auto room = rooms.find(request.name);
+    std::optional<RoomError> refusal;
+    if (room != rooms.end()) {
+        refusal = request.mayJoin ? room->second.Refusal() : RoomError::Exists;
+    } else if (request.mayCreate) {
+        room = rooms.try_emplace(request.name, request.name, request.lobby, std::move(request.options)).first;
+        log(fmt::format("Room \"{}\" opened in {}", request.name, Region()));
+    } else {
+        refusal = RoomError::Missing;
+    }
+    if (refusal) {
+        guest.Send(Wire::EnterFailed{*refusal});
+        return;
+    }
+    room->second.Admit(guest, std::move(request.player));
+    PublishChange(room->second);
+}
+
+void Realm::LeaveRoom(Guest& guest) {
+    HostedRoom* room = guest.room;
+    if (!room) {
+        return;
+    }
+    room->Remove(guest);
+    PublishChange(*room);
+    if (room->IsEmpty()) {
+        log(fmt::format("Room \"{}\" closed in {}", room->Name(), Region()));
+        rooms.erase(rooms.find(room->Name()));
+    }
+}
+
+void Realm::PublishChange(HostedRoom& room) {
+    if (!room.TakeListingChange() || lobbyGuests.empty()) {
+        return;
+    }
+    Bytes change;
+    Wire::Append(change, Wire::RoomList{.rooms = {room.Listing()}});
+    for (const auto& [guest, lobby] : lobbyGuests) {
+        if (lobby == room.Lobby()) {
+            guest->Forward(change);
+        }
+    }
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/Realm.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Halvesk {
+
+/// The whole room server without its sockets: packets go in as a listener's calls, and come out through the links.
+class RoomService : public ClientLinkListener {
+public:
+    RoomService(ClientLinks& links, std::size_t maxClients, ServerLog log);
+
+    void Connected(ClientId client) override;
+    void Received(ClientId client, ByteSpan packet) override;
+    void Disconnected(ClientId client) override;
+
+    /// Sends what has gathered, removes dismissed clients and sets the clock, in seconds.
+    void Flush(double now);
+    /// Tells every client that the server is stopping.
+    void Stop();
+
+private:
+    void ReceiveMessage(Guest& guest, ByteSpan block);
+    Verdict Greet(Guest& guest, const Wire::Hello& hello);
+    void Expel(Guest& guest, const char* reason);
+    void DismissSilentGuests();
+
+    ClientLinks& links;
+    std::size_t maxClients;
+    ServerLog log;
+    std::map<std::string, Realm> realms;
+    std::unordered_map<ClientId, Guest> guests;
+    std::vector<ClientId> awaitingFlush;
+    double time = 0;
+    double nextSilenceCheck = 0;
+};
+
+}
