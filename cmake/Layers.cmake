@@ -14,7 +14,7 @@ function(quiverfall_sources target)
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${batch})
   endforeach()
   target_sources(${target} PRIVATE ${sources})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QUIVERFALL_UNITY_BUILD} UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # Marks a target as one of those above the platform, which share a precompiled header.

@@ -1,0 +1,129 @@
+#include "backends/sdl/SdlWindow.h"
+
+#include "platform/system/Application.h"
+#include "platform/system/FatalError.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace Halvesk {
+namespace {
+
+constexpr glm::ivec2 FirstWindowSize{1280, 720};
+
+constexpr std::pair<SDL_Scancode, Key> KeysByScancode[] = {
+    {SDL_SCANCODE_W, Key::W},    {SDL_SCANCODE_A, Key::A},     {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},    {SDL_SCANCODE_Q, Key::Q},     {SDL_SCANCODE_E, Key::E},
+    {SDL_SCANCODE_F, Key::F},    {SDL_SCANCODE_G, Key::G},     {SDL_SCANCODE_H, Key::H},
+    {SDL_SCANCODE_P, Key::P},    {SDL_SCANCODE_R, Key::R},     {SDL_SCANCODE_V, Key::V},
+    {SDL_SCANCODE_1, Key::One},  {SDL_SCANCODE_2, Key::Two},   {SDL_SCANCODE_3, Key::Three},
+    {SDL_SCANCODE_4, Key::Four}, {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_ESCAPE, Key::Escape},
+};
+
+[[noreturn]] void FailToOpenWindow() {
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw FatalError(fmt::format("cannot open a window with OpenGL 3.3: {}", reason));
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(Role role) : role(role) {
+    // Left to itself, SDL falls back to a driver whose windows nobody can see.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        FailToOpenWindow();
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    window = SDL_CreateWindow("Quiverfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWindowSize.x,
+                              FirstWindowSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        FailToOpenWindow();
+    }
+    SDL_GL_SetSwapInterval(role == Role::Desktop ? 1 : 0);
+    SDL_StopTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+KeyboardAndMouse SdlWindow::Poll() {
+    KeyboardAndMouse received;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Handle(event, received);
+    }
+    received.down = held | received.pressed;
+    return received;
+}
+
+glm::ivec2 SdlWindow::Size() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+void SdlWindow::Handle(const SDL_Event& event, KeyboardAndMouse& received) {
+    switch (event.type) {
+    case SDL_QUIT: Application::Quit(); break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            CaptureMouse(false);
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        for (const auto& [scancode, key] : KeysByScancode) {
+            if (scancode == event.key.keysym.scancode && !event.key.repeat) {
+                HandleKey(key, event.type == SDL_KEYDOWN, received);
+            }
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (!isMouseCaptured) {
+            // The click that takes the mouse does nothing else.
+            CaptureMouse(event.type == SDL_MOUSEBUTTONDOWN);
+        } else if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
+            HandleKey(event.button.button == SDL_BUTTON_LEFT ? Key::LeftButton : Key::RightButton,
+                      event.type == SDL_MOUSEBUTTONDOWN, received);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (isMouseCaptured) {
+            received.mouseMotion += Vector2(event.motion.xrel, event.motion.yrel);
+        }
+        break;
+    case SDL_MOUSEWHEEL: received.wheel += event.wheel.preciseY; break;
+    default: break;
+    }
+}
+
+void SdlWindow::HandleKey(Key key, bool isDown, KeyboardAndMouse& received) {
+    held[static_cast<std::size_t>(key)] = isDown;
+    if (isDown) {
+        received.pressed.set(static_cast<std::size_t>(key));
+    }
+    if (isDown && key == Key::Tab) {
+        CaptureMouse(!isMouseCaptured);
+    }
+}
+
+void SdlWindow::CaptureMouse(bool capture) {
+    isMouseCaptured = capture && role == Role::Desktop;
+    SDL_SetRelativeMouseMode(isMouseCaptured ? SDL_TRUE : SDL_FALSE);
+    if (!isMouseCaptured) {
+        held.reset();
+    }
+}
+
+} // namespace Halvesk
