@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -17,12 +18,17 @@ struct Enumerator {
 /// Reads enumerators' names from the compiler, so that no list of them is written a second time.
 namespace EnumScan {
 
-inline constexpr int SmallValues = 128;
-inline constexpr int Candidates = SmallValues + 24;
+/// A power of two. Specialise it for an enumeration that counts further.
+template <class Enum>
+inline constexpr unsigned SmallValues = 128;
+template <class Enum>
+inline constexpr int Candidates = SmallValues<Enum> + std::countl_zero(SmallValues<Enum>);
 
-/// 0..127, then the single bits from 128 up.
+/// The small values, then the single bits above them.
+template <class Enum>
 constexpr int Candidate(int index) {
-    return index < SmallValues ? index : SmallValues << (index - SmallValues);
+    constexpr int small = SmallValues<Enum>;
+    return index < small ? index : small << (index - small);
 }
 
 template <auto... Values>
@@ -44,16 +50,16 @@ constexpr std::string_view TakeName(const char*& text) {
 
 template <class Enum, int... Index>
 constexpr auto Scan(std::integer_sequence<int, Index...>) {
-    const char* text = Spelling<static_cast<Enum>(Candidate(Index))...>();
+    const char* text = Spelling<static_cast<Enum>(Candidate<Enum>(Index))...>();
     while (*text++ != '=') {
     }
     text += 2;
 
-    std::pair<std::array<Enumerator<Enum>, Candidates>, std::size_t> found{};
-    for (int index = 0; index < Candidates; ++index) {
+    std::pair<std::array<Enumerator<Enum>, Candidates<Enum>>, std::size_t> found{};
+    for (int index = 0; index < Candidates<Enum>; ++index) {
         const std::string_view name = TakeName(text);
-        if (!name.empty() && static_cast<int>(static_cast<Enum>(Candidate(index))) == Candidate(index)) {
-            found.first[found.second++] = {static_cast<Enum>(Candidate(index)), name};
+        if (!name.empty() && static_cast<int>(static_cast<Enum>(Candidate<Enum>(index))) == Candidate<Enum>(index)) {
+            found.first[found.second++] = {static_cast<Enum>(Candidate<Enum>(index)), name};
         }
     }
     return found;
@@ -64,7 +70,7 @@ constexpr auto Scan(std::integer_sequence<int, Index...>) {
 /// The enumerators of an `enum class`, ascending. It finds the values 0..127 and the single bits up to 2^30.
 template <class Enum>
 std::span<const Enumerator<Enum>> Enumerators() {
-    static const auto found = EnumScan::Scan<Enum>(std::make_integer_sequence<int, EnumScan::Candidates>());
+    static const auto found = EnumScan::Scan<Enum>(std::make_integer_sequence<int, EnumScan::Candidates<Enum>>());
     return {found.first.data(), found.second};
 }
 

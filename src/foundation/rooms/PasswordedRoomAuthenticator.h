@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/network/protocol/RoomInfo.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace Halvesk {
+
+class MultiplayerRoomJoiner;
+class PasswordKeyboardController;
+class ServerListController;
+class ServerListElement;
+class Text;
+class VrButton;
+
+/// Checks the password typed for a listed room and joins it. Repeated wrong guesses earn a growing cool-down.
+class PasswordedRoomAuthenticator : public Component {
+public:
+    Ref<SceneObject> incorrectPasswordMessage;
+    Ref<Text> warningText;
+    Ref<SceneObject> joiningMessage;
+    Ref<PasswordKeyboardController> passwordKeyboardController;
+    Ref<MultiplayerRoomJoiner> multiplayerRoomJoiner;
+    Ref<SceneObject> joinButton;
+    Ref<VrButton> backButton;
+    int maxFreeLoginAttempts = 3;
+
+    void Initialize(const RoomInfo& listedRoom, Ref<ServerListElement> row, Ref<ServerListController> browser);
+    /// True when a join has begun.
+    bool CheckPasswordAndTryToJoinGame();
+
+private:
+    void Enabled() override;
+    void Disabled() override { StopAllRoutines(); }
+
+    void UpdatePassword(bool isComplete, const std::string& newPassword);
+    bool TryToJoinRoom();
+    void JoinPasswordedGame();
+    void SetCooldownForIncorrectPassword(int attempt);
+    void ShowPasswordIncorrect(const std::string& warningMessage, float duration);
+    Routine HidePasswordIncorrect(float waitDuration);
+    Routine GiveAccessToLoginAgain(float duration);
+
+    static inline std::string password;
+
+    RoomInfo room;
+    Ref<ServerListElement> serverListElement;
+    Ref<ServerListController> serverListController;
+    bool canTryToLogin = true;
+    /// The wrong guesses so far, in any room.
+    int currentLoginAttempt = 0;
+};
+
+} // namespace Halvesk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/SceneService.h"
+
+#include <string>
+#include <string_view>
+
+namespace Halvesk {
+
+class LoadingScreenController;
+
+/// Every change of level goes through this one persistent object. It also loads the level of a room that was joined.
+class SceneLoader : public Component, public SceneService<SceneLoader> {
+public:
+    /// A joined room's scene, of that name, is about to load.
+    static inline Event<const std::string&> OnJoinedGame;
+
+    Ref<LoadingScreenController> loadingScreenController;
+    bool shouldLoadNewSceneOnJoinRoom = true;
+    /// The scene to load once the offline room has been joined.
+    std::string SingleplayerSceneName;
+
+    void LoadLevel(std::string_view sceneName);
+    std::string GetSceneToLoadName() const;
+    void ShowWaitingForMaster();
+    void ShowLoadingScreen(std::string_view loadingScene);
+
+private:
+    void Awake() override;
+    void Enabled() override;
+
+    void OnJoinedRoom();
+    void OnJoinRoomFailed(std::string_view message);
+};
+
+} // namespace Halvesk
