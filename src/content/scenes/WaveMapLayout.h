@@ -23,8 +23,6 @@ struct PlatformLayout {
 /// Where the things are that the rules of a wave match care about. A map draws its scenery around the same layout.
 struct WaveMapLayout {
     std::vector<RoadLayout> roads;
-    /// Points of the roads at which archers may stop and look for a player.
-    std::vector<Vector3> archerStops;
     /// Players start on the first, which holds them all.
     std::vector<PlatformLayout> platforms;
 

@@ -1,0 +1,51 @@
+#pragma once
+
+namespace Halvesk {
+
+/// One value for each enemy template that can be spawned. The numbers are fixed; 25 is not used.
+enum class EnemyPoolType {
+    Orc1HitNoArmor = 0,
+    Orc1HitArmor = 1,
+    Orc2Hit = 2,
+    OrcAxeman = 3,
+    OrcRedAxeman = 4,
+    OrcDardan = 5,
+    OrcKanit = 6,
+    OrcUrsag = 7,
+    Wyvern = 8,
+    Troll = 9,
+    BlackTroll = 10,
+    Dragon = 11,
+    GreenDragon = 12,
+    BlackDragon = 13,
+    Wolf = 14,
+    BoatBoneBig = 15,
+    BoatBoneSmall = 16,
+    BoatMetal = 17,
+    BoatWooden = 18,
+    BoatBoneBig_LeftSided = 19,
+    BoatBoneSmall_LeftSided = 20,
+    BoatMetal_LeftSided = 21,
+    BoatWooden_LeftSided = 22,
+    GiantTroll = 23,
+    OrcAzrak = 24,
+    OrcGnur = 26,
+    OrcGizmo = 27,
+    OrcKamikaze = 28,
+    OrcArcher = 29,
+    OrcDardan10hit = 30,
+    OrcGnur10hit = 31,
+    SkeletonWarrior_Regular = 32,
+    SkeletonWarrior_RegularWithShield = 33,
+    SkeletonWarrior_Armored = 34,
+    SkeletonWarrior_ArmoredWithShield = 35,
+    SkeletonSorcerer_Regular = 36,
+    SkeletonWarlord_Regular = 37,
+    UndeadDragon_Tier1 = 38,
+    UndeadDragon_Tier2 = 39,
+    UndeadDragon_Tier3 = 40,
+    BatDemon_Regular = 41,
+    BatBig_Regular = 42,
+};
+
+} // namespace Halvesk
