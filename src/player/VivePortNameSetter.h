@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Halvesk {
+
+/// Sets the player's chosen name everywhere it is used.
+class VivePortNameSetter : public Component {
+public:
+    static void SetVivePortName(const std::string& nameToSet);
+    static bool IsItDuringGame();
+};
+
+} // namespace Halvesk

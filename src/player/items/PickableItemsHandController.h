@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace Halvesk {
+
+class PickableItemHandleController;
+class Renderer;
+
+/// The rack item in one hand. The hand's object carries a network view, by which the item finds it everywhere.
+class PickableItemsHandController : public Component {
+public:
+    Event<> OnItemCatch;
+    Event<> OnItemRelease;
+
+    /// The bare hand, which gives way to the item.
+    std::vector<Ref<Renderer>> handRenderers;
+    /// False while an arrow is nocked.
+    bool CanTakeItem = true;
+
+    Ref<Halvesk::PickableItemHandleController> PickableItemHandleController() const { return heldItem; }
+    void SetPickableItemHandleController(Ref<Halvesk::PickableItemHandleController> item);
+    bool HasItem() const { return heldItem != nullptr; }
+    /// Sends a held item back to its rack.
+    void ReleaseItem();
+    void EnableRenderer() { ShowHand(true); }
+    void DisableRenderer() { ShowHand(false); }
+
+private:
+    void ShowHand(bool shown);
+
+    Ref<Halvesk::PickableItemHandleController> heldItem;
+};
+
+} // namespace Halvesk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/rendering/Gradient.h"
+#include "platform/rendering/Material.h"
+
+#include <vector>
+
+namespace Halvesk {
+
+/// The look of one colour slot.
+struct PlayerColorSettings {
+    /// For the name label, scoreboard rows, messages and voice indicators.
+    Color playerColor;
+    Gradient trailColor;
+    MaterialRef handMaterial;
+    /// For the gauntlets of the other kinds of controller: one material on the mobile tier, a list on PC.
+    MaterialRef handMaterialViveOrKnuckles;
+    MaterialRef arrowMaterial;
+    std::vector<MaterialRef> handMaterialsViveOrKnuckles;
+};
+
+} // namespace Halvesk
