@@ -4,7 +4,7 @@
 
 namespace Halvesk {
 
-Backends::Backends() {}
+Backends::Backends(const Options& /*options*/) {}
 
 Backends::~Backends() {
     Scenes::Clear();

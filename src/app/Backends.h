@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/Options.h"
+
 namespace Halvesk {
 
 /// Puts a library behind each platform interface that needs no window, headset, sound card or server, and takes
 /// them away again. The game, the driver and the tests all stand on these.
 class Backends {
 public:
-    Backends();
+    explicit Backends(const Options& options = {});
     Backends(const Backends&) = delete;
     Backends& operator=(const Backends&) = delete;
     ~Backends();

@@ -12,12 +12,12 @@ namespace {
 constexpr glm::ivec2 FirstWindowSize{1280, 720};
 
 constexpr std::pair<SDL_Scancode, Key> KeysByScancode[] = {
-    {SDL_SCANCODE_W, Key::W},    {SDL_SCANCODE_A, Key::A},     {SDL_SCANCODE_S, Key::S},
-    {SDL_SCANCODE_D, Key::D},    {SDL_SCANCODE_Q, Key::Q},     {SDL_SCANCODE_E, Key::E},
-    {SDL_SCANCODE_F, Key::F},    {SDL_SCANCODE_G, Key::G},     {SDL_SCANCODE_H, Key::H},
-    {SDL_SCANCODE_P, Key::P},    {SDL_SCANCODE_R, Key::R},     {SDL_SCANCODE_V, Key::V},
-    {SDL_SCANCODE_1, Key::One},  {SDL_SCANCODE_2, Key::Two},   {SDL_SCANCODE_3, Key::Three},
-    {SDL_SCANCODE_4, Key::Four}, {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_W, Key::W},     {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},     {SDL_SCANCODE_Q, Key::Q},           {SDL_SCANCODE_E, Key::E},
+    {SDL_SCANCODE_F, Key::F},     {SDL_SCANCODE_G, Key::G},           {SDL_SCANCODE_H, Key::H},
+    {SDL_SCANCODE_P, Key::P},     {SDL_SCANCODE_V, Key::V},           {SDL_SCANCODE_1, Key::One},
+    {SDL_SCANCODE_2, Key::Two},   {SDL_SCANCODE_3, Key::Three},       {SDL_SCANCODE_4, Key::Four},
+    {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_ESCAPE, Key::Escape},
 };
 
 [[noreturn]] void FailToOpenWindow() {

@@ -1,0 +1,50 @@
+#include "app/Game.h"
+
+#include "content/Content.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/Application.h"
+#include "platform/system/FatalError.h"
+#include "platform/system/Time.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+namespace Halvesk {
+
+Game::Game(const Options& options) {
+    Application::SetArguments(options.arguments);
+    Folders::Choose(options.dataDir);
+    Preferences::Open(Folders::Current().settings / "preferences.txt");
+    Random = RandomSource(options.seed ? *options.seed : std::random_device()());
+    Time::SetUtcNow(std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+
+    backends.emplace(options);
+    RegisterContent(options.build.c_str());
+    Scenes::Load(FirstScene);
+}
+
+Game::~Game() {
+    Application::OnQuitting();
+    backends.reset();
+    Preferences::Close();
+}
+
+int RunProgram(int argc, char** argv, const std::function<void(const Options&)>& program) {
+    const std::variant<Options, int> parsed = ParseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
+    }
+    try {
+        program(std::get<Options>(parsed));
+        return EXIT_SUCCESS;
+    } catch (const FatalError& error) {
+        fmt::print(stderr, "{}: {}\n", std::filesystem::path(argv[0]).filename().string(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Halvesk

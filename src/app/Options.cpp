@@ -1,0 +1,62 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace Halvesk {
+namespace {
+
+constexpr int UsageError = 2;
+
+/// Leaves out the two single-dash switches, which the parser would take for runs of letters. It wants the rest
+/// reversed.
+std::vector<std::string> ArgumentsForParser(const std::vector<std::string>& arguments) {
+    std::vector<std::string> rest;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "-botname" && i + 1 < arguments.size()) {
+            ++i;
+        } else if (arguments[i] != "-arcade") {
+            rest.insert(rest.begin(), arguments[i]);
+        }
+    }
+    return rest;
+}
+
+void DeclareOptions(CLI::App& parser, Options& options) {
+    parser.set_version_flag("--version", "Quiverfall " QUIVERFALL_VERSION);
+    CLI::Option* desktop = parser.add_flag_callback(
+        "--desktop", [&] { options.display = Options::Display::Desktop; }, "Play with mouse and keyboard");
+    parser
+        .add_flag_callback(
+            "--vr", [&] { options.display = Options::Display::Headset; }, "Play in a headset, or not at all")
+        ->excludes(desktop);
+    parser.add_option("--server", options.server, "The room server to use for every region")->type_name("HOST[:PORT]");
+    parser.add_option("--name", options.name, "Your name, in place of your login name")->type_name("NAME");
+    parser.add_option("--data-dir", options.dataDir, "Keep settings, saves and logs in this folder")->type_name("DIR");
+    parser.add_option("--build", options.build, "A build configuration: pc, mobile, arcade or development")
+        ->type_name("NAME");
+    parser.add_option("--seed", options.seed, "The same seed and input give the same offline match")->type_name("N");
+    parser.footer("Switches of arcade venues and test bots:\n"
+                  "  -arcade                     Start in arcade mode\n"
+                  "  -botname NAME               The end of a test bot's name");
+}
+
+} // namespace
+
+std::variant<Options, int> ParseOptions(int argc, char** argv) {
+    Options options{.arguments = {argv, argv + argc}};
+    const std::string program = std::filesystem::path(argv[0]).filename();
+    CLI::App parser("Quiverfall: hold the gate with bow and spell, alone or with friends.", program);
+    DeclareOptions(parser, options);
+    try {
+        parser.parse(ArgumentsForParser(options.arguments));
+    } catch (const CLI::Success& request) {
+        return parser.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}: {} (see --help)\n", program, error.what());
+        return UsageError;
+    }
+    return options;
+}
+
+} // namespace Halvesk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Halvesk {
+
+/// The command line of the game and of the driver.
+struct Options {
+    /// Automatic takes a headset where a runtime has one, and the desktop otherwise.
+    enum class Display { Automatic, Desktop, Headset };
+
+    Display display = Display::Automatic;
+    /// HOST[:PORT], in place of every region's server.
+    std::string server;
+    /// In place of the login name.
+    std::string name;
+    /// In place of the XDG folders.
+    std::filesystem::path dataDir;
+    std::string build = "pc";
+    std::optional<std::uint64_t> seed;
+    /// All of it, for the switches that the game reads itself.
+    std::vector<std::string> arguments;
+};
+
+/// Returns the options, or the exit code once help, the version or the one line about a mistake has been printed.
+std::variant<Options, int> ParseOptions(int argc, char** argv);
+
+} // namespace Halvesk

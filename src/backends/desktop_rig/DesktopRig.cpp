@@ -1,0 +1,115 @@
+#include "backends/desktop_rig/DesktopRig.h"
+
+#include "platform/system/Application.h"
+#include "platform/system/Time.h"
+
+#include <fmt/core.h>
+
+namespace Halvesk {
+namespace {
+
+constexpr float DegreesPerPixel = 0.1f;
+constexpr float SteepestLook = 85;
+// In metres, and metres a second.
+constexpr float EyeHeight = 1.7f;
+constexpr float StepSpeed = 1.6f;
+constexpr float PlayAreaRadius = 0.9f;
+/// The bow is held beside the eye, and its line crosses the line of sight this far away.
+constexpr float SightingDistance = 22;
+/// One notch of the wheel pushes the stick for this many seconds.
+constexpr float ScrollPerNotch = 0.08f;
+
+struct SlotKey {
+    Key key;
+    Vector2 stick;
+    const char* name;
+};
+
+constexpr SlotKey SlotKeys[] = {{Key::One, {0, 1}, "top"},
+                                {Key::Two, {-1, 0}, "left"},
+                                {Key::Three, {0, -1}, "bottom"},
+                                {Key::Four, {1, 0}, "right"}};
+
+float KeyAxis(const KeyboardAndMouse& devices, Key negative, Key positive) {
+    return static_cast<float>(devices.IsDown(positive)) - static_cast<float>(devices.IsDown(negative));
+}
+
+} // namespace
+
+std::string DesktopRig::Legend() const {
+    if (!showsLegend) {
+        return "H\tshow the keys";
+    }
+    const std::string spell =
+        spellSlot < 0 ? "choose a spell" : fmt::format("next: {} spell", SlotKeys[spellSlot].name);
+    const std::string hands =
+        feel.holdsBow ? fmt::format("Left button\thold to draw, let go to shoot\n1 2 3 4\t{}\nEsc\tmenu\n", spell)
+                      : "Left button\tclick\nWheel\tscroll\n";
+    return hands + "W A S D\tstep\nF\thold to grab\nQ E\tsnap turn\nG + 1-4\tgesture\nV\ttalk\nTab\tfree the mouse\n"
+                   "H\thide the keys";
+}
+
+void DesktopRig::Poll(InputState& state) {
+    feel = senses.Feel();
+    state.head = MoveHead();
+    ChooseSpell();
+
+    const bool grab = devices.IsDown(Key::F) || devices.IsDown(Key::RightButton);
+    const float distance = feel.holdsBow && !grab ? SightingDistance : senses.DistanceAhead(state.head);
+    arms.Move({.target = state.head.TransformPoint(Axis::Forward * distance),
+               .fire = devices.IsDown(Key::LeftButton),
+               .spell = spellSlot < 0 ? Vector2{} : SlotKeys[spellSlot].stick,
+               .grab = grab},
+              feel, Time::UnscaledDelta(), state);
+    PressButtons(state);
+
+    showsLegend ^= devices.WasPressed(Key::H);
+    if (devices.WasPressed(Key::P)) {
+        Application::SetPaused(!Application::IsPaused());
+    }
+}
+
+Pose DesktopRig::MoveHead() {
+    yaw = Repeat(yaw + devices.mouseMotion.x * DegreesPerPixel, 360);
+    pitch = Clamp(pitch + devices.mouseMotion.y * DegreesPerPixel, -SteepestLook, SteepestLook);
+
+    const Vector3 step = Normalized({KeyAxis(devices, Key::A, Key::D), 0, KeyAxis(devices, Key::S, Key::W)});
+    feet += Euler(0, yaw, 0) * step * (StepSpeed * Time::UnscaledDelta());
+    feet = MoveTowards(Vector3{}, feet, PlayAreaRadius);
+    return {feet + Axis::Up * EyeHeight, Euler(pitch, yaw, 0)};
+}
+
+void DesktopRig::ChooseSpell() {
+    if (arms.IsAtRest() && std::exchange(hasShot, false)) {
+        spellSlot = -1;
+    }
+    hasShot |= arms.HasReleased();
+    for (int slot = 0; slot < std::ssize(SlotKeys); ++slot) {
+        if (devices.WasPressed(SlotKeys[slot].key) && !devices.IsDown(Key::G)) {
+            spellSlot = spellSlot == slot ? -1 : slot;
+            hasShot = false;
+        }
+    }
+}
+
+void DesktopRig::PressButtons(InputState& state) {
+    ControllerState& hand = state[feel.dominant];
+    hand.Set(Control::Primary, devices.IsDown(Key::V) ? 1 : 0);
+    state.menu = devices.IsDown(Key::Escape);
+
+    scroll = MoveTowards(scroll, 0, Time::UnscaledDelta()) + devices.wheel * ScrollPerNotch;
+    if (devices.IsDown(Key::G)) {
+        hand.Set(Control::StickClick, 1);
+        for (const SlotKey& slot : SlotKeys) {
+            if (devices.IsDown(slot.key)) {
+                hand.Set(Control::Stick, slot.stick);
+            }
+        }
+    } else if (const float turn = KeyAxis(devices, Key::Q, Key::E); turn != 0) {
+        hand.Set(Control::Stick, {turn, 0});
+    } else if (scroll != 0 && !feel.holdsBow) {
+        hand.Set(Control::Stick, {0, Sign(scroll)});
+    }
+}
+
+} // namespace Halvesk

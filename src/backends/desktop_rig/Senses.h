@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/input/InputSource.h"
+
+namespace Halvesk {
+
+/// What a player would see and feel of the things in their hands. Lengths are in metres.
+struct HandsFeel {
+    /// The hand that draws the string and holds the laser.
+    Hand dominant = Hand::Right;
+    /// The hand whose stick chooses a spell.
+    Hand spellHand = Hand::Left;
+    bool holdsBow = false;
+    /// The drawing hand has an arrow to nock.
+    bool hasArrow = false;
+    /// That arrow is on the bow, or on its way there.
+    bool isNocked = false;
+
+    /// From the grip back to the string at rest, and from there to a full draw.
+    float stringRest = 0.15f;
+    float fullDraw = 0.667f;
+    /// The bow aims from a point beside the drawing hand: this far to the left at a full draw, and this far above.
+    float aimOffsetLeft = 0;
+    float aimOffsetUp = 0;
+};
+
+/// The rig's only knowledge of the game: no more than a person in a headset has.
+class Senses {
+public:
+    virtual ~Senses() = default;
+
+    virtual HandsFeel Feel() = 0;
+    /// How far ahead of that pose in the play area lies the thing that a laser or a hand would meet, in metres.
+    virtual float DistanceAhead(const Pose& eye) = 0;
+};
+
+} // namespace Halvesk

@@ -1,0 +1,160 @@
+#include "backends/desktop_rig/SimulatedArms.h"
+
+namespace Halvesk {
+namespace {
+
+// Places in front of a right-handed archer's eyes, in metres.
+constexpr Vector3 BowPlace{0.15f, -0.15f, 0.8f};
+constexpr Vector3 RestingHandPlace{0.42f, -0.4f, 0.3f};
+constexpr Vector3 LaserHandPlace{0.2f, -0.22f, 0.4f};
+/// The bow leans away from the line of sight.
+constexpr float BowCant = -18;
+
+// Durations in seconds.
+constexpr float ReachTime = 0.08f;
+constexpr float NockPatience = 0.4f;
+constexpr float DrawTime = 0.4f;
+/// The bow needs a few frames to settle on the aim line.
+constexpr float SettleTime = 0.04f;
+constexpr float FollowThroughTime = 0.14f;
+/// Long enough for a physics step to see the hand outside the nocking trigger.
+constexpr float RestTime = 0.05f;
+constexpr float GrabTime = 0.15f;
+
+/// Letting go early still pulls this far, since a weaker draw would not shoot at all.
+constexpr float ShortestDraw = 0.55f;
+constexpr float ArmLength = 1.4f;
+
+Hand OtherHand(Hand hand) {
+    return hand == Hand::Left ? Hand::Right : Hand::Left;
+}
+
+float Handedness(Hand dominant) {
+    return dominant == Hand::Right ? 1 : -1;
+}
+
+Vector3 BeforeEyes(const Pose& head, const Vector3& place, Hand dominant) {
+    return head.TransformPoint({place.x * Handedness(dominant), place.y, place.z});
+}
+
+Pose Pointing(const Pose& head, const Vector3& from, const Vector3& target) {
+    return {from, LookRotation(target - from, head.rotation * Axis::Up)};
+}
+
+} // namespace
+
+void SimulatedArms::Move(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state) {
+    for (ControllerState& controller : state.controllers) {
+        controller.controls = {};
+    }
+    if (feel.holdsBow && !intent.grab) {
+        AdvanceShot(intent, feel, seconds);
+    } else {
+        Enter(Stage::Resting);
+        isShotWanted = false;
+        isFireSpent = intent.fire;
+        state[feel.dominant].Set(Control::Trigger, intent.fire ? 1 : 0);
+    }
+
+    if (feel.holdsBow) {
+        PoseForBow(intent, feel, state);
+    } else {
+        PoseForLaser(intent, feel, state);
+    }
+    ReachOut(intent, feel, seconds, state);
+}
+
+Vector3 SimulatedArms::BowGrip(const Pose& head, Hand dominant) {
+    return BeforeEyes(head, BowPlace, dominant);
+}
+
+void SimulatedArms::Enter(Stage next) {
+    stage = next;
+    secondsInStage = 0;
+}
+
+void SimulatedArms::AdvanceShot(const ArmsIntent& intent, const HandsFeel& feel, float seconds) {
+    secondsInStage += seconds;
+    isFireSpent &= intent.fire;
+    switch (stage) {
+    case Stage::Resting:
+        isShotWanted |= intent.fire && !isFireSpent;
+        if (isShotWanted && feel.hasArrow && secondsInStage >= RestTime) {
+            draw = 0;
+            Enter(Stage::Reaching);
+        }
+        break;
+    case Stage::Reaching:
+        if (feel.isNocked && secondsInStage >= ReachTime) {
+            isShotWanted = false;
+            Enter(Stage::Drawing);
+        } else if (secondsInStage >= NockPatience) {
+            isShotWanted = false;
+            Enter(Stage::Resting);
+        }
+        break;
+    case Stage::Drawing:
+        if (const float wanted = intent.fire ? 1 : std::max(draw, ShortestDraw); draw != wanted) {
+            draw = MoveTowards(draw, wanted, seconds / DrawTime);
+            secondsInStage = 0;
+        } else if (!intent.fire && secondsInStage >= SettleTime) {
+            Enter(Stage::FollowingThrough);
+        }
+        break;
+    case Stage::FollowingThrough:
+        if (secondsInStage >= FollowThroughTime) {
+            Enter(Stage::Resting);
+        }
+        break;
+    }
+}
+
+void SimulatedArms::PoseForBow(const ArmsIntent& intent, const HandsFeel& feel, InputState& state) const {
+    Pose bow = Pointing(state.head, BowGrip(state.head, feel.dominant), intent.target);
+    bow.rotation = bow.rotation * AngleAxis(BowCant * Handedness(feel.dominant), Axis::Forward);
+    state[OtherHand(feel.dominant)].pose = bow;
+
+    const Vector3 resting = BeforeEyes(state.head, RestingHandPlace, feel.dominant);
+    const Vector3 onString = DrawingHand(state.head.position, bow, feel);
+    ControllerState& hand = state[feel.dominant];
+    hand.pose = {stage == Stage::Resting ? resting : onString, bow.rotation};
+    if (stage == Stage::Reaching) {
+        hand.pose.position = Lerp(resting, onString, secondsInStage / ReachTime);
+    }
+    hand.Set(Control::Trigger, stage == Stage::Drawing ? 1 : 0);
+    if (stage == Stage::Drawing || stage == Stage::FollowingThrough) {
+        state[feel.spellHand].Set(Control::Stick, intent.spell);
+    }
+}
+
+Vector3 SimulatedArms::DrawingHand(const Vector3& eye, const Pose& bow, const HandsFeel& feel) const {
+    // The bow aims from a point that is offset from the hand, and measures the draw to the hand itself. So put that
+    // point on the aim line, as far back as makes the hand's distance from the string the wanted draw.
+    const Vector3 back = -bow.Forward();
+    const Vector3 left = Normalized(Cross(bow.position - eye, Axis::Up));
+    const Vector3 offset = left * (feel.aimOffsetLeft * draw) + Axis::Up * feel.aimOffsetUp;
+    const float distance = feel.fullDraw * draw;
+    const float along = Dot(offset, back);
+    const float pull = along + std::sqrt(std::max(0.0f, distance * distance - SquaredLength(offset) + along * along));
+    return bow.position + back * (feel.stringRest + pull) - offset;
+}
+
+void SimulatedArms::PoseForLaser(const ArmsIntent& intent, const HandsFeel& feel, InputState& state) const {
+    const Pose& head = state.head;
+    state[feel.dominant].pose = Pointing(head, BeforeEyes(head, LaserHandPlace, feel.dominant), intent.target);
+    state[OtherHand(feel.dominant)].pose = {BeforeEyes(head, LaserHandPlace, OtherHand(feel.dominant)), head.rotation};
+}
+
+void SimulatedArms::ReachOut(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state) {
+    // The hand closes one frame after it has arrived at the earliest, so that it touches the thing first.
+    const bool hasArrived = secondsGrabbing > GrabTime * 1.5f;
+    secondsGrabbing = intent.grab ? secondsGrabbing + seconds : 0;
+    if (intent.grab) {
+        ControllerState& hand = state[feel.dominant];
+        const Vector3 farthest = MoveTowards(state.head.position, intent.target, ArmLength);
+        hand.pose.position = Lerp(hand.pose.position, farthest, secondsGrabbing / GrabTime);
+        hand.Set(Control::Grip, hasArrived ? 1 : 0);
+    }
+}
+
+} // namespace Halvesk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "backends/desktop_rig/Senses.h"
+
+namespace Halvesk {
+
+/// What the owner of the arms wants in this frame.
+struct ArmsIntent {
+    /// The point in the play area that the bow or the laser aims at.
+    Vector3 target{0, 1.7f, 25};
+    /// With a bow: nock and draw while true, and shoot when it ends. Otherwise it is the trigger.
+    bool fire = false;
+    /// Where to hold the stick for the next shot; zero for a plain arrow.
+    Vector2 spell{};
+    /// Reach for the target and close the hand.
+    bool grab = false;
+};
+
+/// Moves two controllers as an archer's arms would. The desktop rig and the test driver both shoot with it.
+class SimulatedArms {
+public:
+    /// Sets both poses, and the triggers, grips and sticks that the motions need.
+    void Move(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state);
+
+    /// Where the bow is held, and so where its arrows start.
+    static Vector3 BowGrip(const Pose& head, Hand dominant);
+
+    bool IsAtRest() const { return stage == Stage::Resting; }
+    bool IsFullyDrawn() const { return stage == Stage::Drawing && draw == 1; }
+    bool HasReleased() const { return stage == Stage::FollowingThrough; }
+    /// In 0..1.
+    float Draw() const { return stage == Stage::Drawing ? draw : 0; }
+
+private:
+    enum class Stage { Resting, Reaching, Drawing, FollowingThrough };
+
+    void Enter(Stage next);
+    void AdvanceShot(const ArmsIntent& intent, const HandsFeel& feel, float seconds);
+    void PoseForBow(const ArmsIntent& intent, const HandsFeel& feel, InputState& state) const;
+    void PoseForLaser(const ArmsIntent& intent, const HandsFeel& feel, InputState& state) const;
+    void ReachOut(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state);
+    Vector3 DrawingHand(const Vector3& eye, const Pose& bow, const HandsFeel& feel) const;
+
+    Stage stage = Stage::Resting;
+    float secondsInStage = 0;
+    float draw = 0;
+    /// A click is a whole shot, even if the button is up again before the arrow is nocked.
+    bool isShotWanted = false;
+    /// The button must go up once after a menu closes, or the click that closed it would shoot.
+    bool isFireSpent = false;
+    float secondsGrabbing = 0;
+};
+
+} // namespace Halvesk
