@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+
+#include <optional>
+
+namespace Halvesk {
+
+/// The player's eyes: it looks along its object's Z. While no camera is enabled, the view is black.
+class Camera : public Component {
+public:
+    /// Vertical, in degrees, on a monitor. A headset has its own.
+    float fieldOfView = 70;
+    float nearPlane = 0.1f;
+    float farPlane = 1500;
+    /// One bit for each layer that it shows.
+    std::uint32_t cullingMask = ~0u;
+    /// Shown in place of the sky.
+    std::optional<Color> background;
+
+    /// The one that is drawn: of the enabled cameras, the last to be enabled. May be empty.
+    static Ref<Camera> Main();
+    static std::vector<Ref<Camera>> AllEnabled();
+
+private:
+    void Enabled() override;
+    void Disabled() override;
+};
+
+/// Blurs the whole view of the camera on its object while it is enabled.
+class ViewBlur : public Component {
+public:
+    /// From 0, sharp, to 1.
+    float spread = 0;
+};
+
+/// Washes the whole view of the camera on its object with a colour while it is enabled, most strongly at the rim.
+class ViewOverlay : public Component {
+public:
+    static constexpr float FullIntensity = 4;
+
+    Color color = Color::Hex(0x8C0A0A, 0.85f);
+    /// From 0, unseen, to FullIntensity, at which the rim has the colour's alpha.
+    float intensity = FullIntensity;
+};
+
+} // namespace Halvesk

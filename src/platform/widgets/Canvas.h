@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/rendering/Drawable.h"
+
+namespace Halvesk {
+
+/// Draws the widgets at and below its object in tree order, each over the ones before it, so they can all lie in
+/// one plane. They are read from the -Z side (looking along the object's Z), with X to the right and Y up.
+/// Scale the object to choose the widgets' unit; put it below the camera to lock it to the head. Keep it a little
+/// in front of any mesh that backs it.
+class Canvas : public Drawable {
+public:
+    /// Drawn over whatever stands in front of it.
+    bool isOnTop = false;
+    /// As in Material.
+    int drawOrder = 0;
+
+    void Draw(DrawList& list) const override;
+};
+
+/// Fades the widgets at and below its object together.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+};
+
+} // namespace Halvesk
