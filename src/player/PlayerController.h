@@ -10,7 +10,7 @@ class Camera;
 class FloatTextCanvas;
 class HandsDominanceSwitcher;
 class PlayerDeathController;
-class Renderer;
+class MeshRenderer;
 class SpellSelectController;
 class TeleportCollider;
 
@@ -27,7 +27,7 @@ public:
     Ref<Halvesk::VoiceChatPlayerController> voiceChatPlayerController;
     Ref<SceneObject> headTransform;
     Ref<Halvesk::PlayerColorSetter> playerColorSetter;
-    Ref<Renderer> helmetMeshRenderer;
+    Ref<MeshRenderer> helmetMeshRenderer;
     Ref<SpellSelectController> spellSelectController;
     Ref<SpellSelectController> leftHandedSpellSelectController;
     Ref<HandsDominanceSwitcher> handsDominanceSwitcher;

@@ -7,7 +7,7 @@
 namespace Halvesk {
 
 class PickableItemHandleController;
-class Renderer;
+class MeshRenderer;
 
 /// The rack item in one hand. The hand's object carries a network view, by which the item finds it everywhere.
 class PickableItemsHandController : public Component {
@@ -16,7 +16,7 @@ public:
     Event<> OnItemRelease;
 
     /// The bare hand, which gives way to the item.
-    std::vector<Ref<Renderer>> handRenderers;
+    std::vector<Ref<MeshRenderer>> handRenderers;
     /// False while an arrow is nocked.
     bool CanTakeItem = true;
 

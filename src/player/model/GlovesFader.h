@@ -9,7 +9,7 @@
 namespace Halvesk {
 
 class PlayerMaterialsColorSetter;
-class Renderer;
+class MeshRenderer;
 
 /// Fades the player's own gloves while they are close to the eyes, as at full draw.
 class GlovesFader : public NetworkedComponent, public IResetable {
@@ -17,7 +17,7 @@ public:
     // Set by the template.
     Ref<SceneObject> leftGloveOnBowTransform, leftGloveOnArrowTransform;
     Ref<SceneObject> rightGloveOnBowTransform, rightGloveOnArrowTransform;
-    std::vector<Ref<Renderer>> leftGloveSkinnedMeshRenderers, rightGloveSkinnedMeshRenderers;
+    std::vector<Ref<MeshRenderer>> leftGloveSkinnedMeshRenderers, rightGloveSkinnedMeshRenderers;
     float distanceStartingFading = 0;
     /// Alpha per second.
     float fadeSpeed = 1;
@@ -33,10 +33,10 @@ private:
     void Update() override;
 
     bool IsSeenFromInside() const;
-    void FadeGlove(const std::vector<MaterialRef>& materials, const SceneObject& glove) const;
+    void FadeGlove(const std::vector<SharedMaterial>& materials, const SceneObject& glove) const;
 
     Ref<PlayerMaterialsColorSetter> playerMaterialsColorSetter;
-    std::vector<MaterialRef> leftGloveMaterials, rightGloveMaterials;
+    std::vector<SharedMaterial> leftGloveMaterials, rightGloveMaterials;
     bool areFadeableGloves = false;
 };
 

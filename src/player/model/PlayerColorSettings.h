@@ -13,11 +13,11 @@ struct PlayerColorSettings {
     /// For the name label, scoreboard rows, messages and voice indicators.
     Color playerColor;
     Gradient trailColor;
-    MaterialRef handMaterial;
+    SharedMaterial handMaterial;
     /// For the gauntlets of the other kinds of controller: one material on the mobile tier, a list on PC.
-    MaterialRef handMaterialViveOrKnuckles;
-    MaterialRef arrowMaterial;
-    std::vector<MaterialRef> handMaterialsViveOrKnuckles;
+    SharedMaterial handMaterialViveOrKnuckles;
+    SharedMaterial arrowMaterial;
+    std::vector<SharedMaterial> handMaterialsViveOrKnuckles;
 };
 
 } // namespace Halvesk

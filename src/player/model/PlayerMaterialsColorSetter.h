@@ -10,7 +10,7 @@ namespace Halvesk {
 
 class EquipmentChanger;
 class PlayerController;
-class Renderer;
+class MeshRenderer;
 
 /// Dresses a player's model in its slot's materials, or in a ghost's. Each asset tier has its own way.
 class PlayerMaterialsColorSetter : public Component, public IResetable {
@@ -21,10 +21,10 @@ public:
 
     // Set by the template.
     Ref<PlayerController> playerController;
-    std::vector<Ref<Renderer>> gauntletRenderers;
-    std::vector<Ref<Renderer>> gauntletViveKnucklesWMRRenderers;
-    Ref<Renderer> torso;
-    MaterialRef torsoInitialMaterial;
+    std::vector<Ref<MeshRenderer>> gauntletRenderers;
+    std::vector<Ref<MeshRenderer>> gauntletViveKnucklesWMRRenderers;
+    Ref<MeshRenderer> torso;
+    SharedMaterial torsoInitialMaterial;
     Ref<EquipmentChanger> equipmentChanger;
 
     /// Takes effect once the player's helmet is known.
@@ -39,8 +39,8 @@ protected:
     virtual void Dress(bool isGhost) = 0;
 
     // Known once the materials are initialised.
-    Ref<Renderer> helmet;
-    MaterialRef helmetInitialMaterial;
+    Ref<MeshRenderer> helmet;
+    SharedMaterial helmetInitialMaterial;
     const PlayerColorSettings* colors = nullptr;
 
 private:
@@ -53,7 +53,7 @@ private:
 /// One ghost material for the whole model.
 class PlayerMaterialsColorSetterMobile : public PlayerMaterialsColorSetter {
 public:
-    MaterialRef deathMaterial;
+    SharedMaterial deathMaterial;
 
 private:
     void Dress(bool isGhost) override;
@@ -62,10 +62,10 @@ private:
 /// A ghost material for each part.
 class PlayerMaterialsColorSetterPC : public PlayerMaterialsColorSetter {
 public:
-    MaterialRef torsoDeathMaterial;
-    MaterialRef helmetDeathMaterial;
-    MaterialRef gauntletGhostMaterial;
-    std::vector<MaterialRef> gauntletGhostMaterials;
+    SharedMaterial torsoDeathMaterial;
+    SharedMaterial helmetDeathMaterial;
+    SharedMaterial gauntletGhostMaterial;
+    std::vector<SharedMaterial> gauntletGhostMaterials;
 
 private:
     void Dress(bool isGhost) override;

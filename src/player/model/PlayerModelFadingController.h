@@ -11,7 +11,7 @@ namespace Halvesk {
 class Collider;
 class ParticleSystem;
 class PlayerMaterialsColorSetter;
-class Renderer;
+class MeshRenderer;
 
 /// Fades one player's model, without touching the materials that it shares with others. A ghost does not fade.
 class PlayerModelFadingController : public NetworkedComponent, public IResetable {
@@ -20,8 +20,8 @@ public:
     Event<bool> StartedFading;
 
     // Set by the template.
-    std::vector<Ref<Renderer>> renderers;
-    std::vector<Ref<Renderer>> localPlayerDisabledRenderers;
+    std::vector<Ref<MeshRenderer>> renderers;
+    std::vector<Ref<MeshRenderer>> localPlayerDisabledRenderers;
     /// Alpha per second.
     float fadingSpeed = 0.05f;
     /// On only while the model is fully visible.
@@ -30,8 +30,8 @@ public:
     float Alpha() const { return alpha; }
     void Fade(bool shouldFadeIn);
     void DisableLocalPlayerRenderers();
-    void Initialize(std::span<const Ref<Renderer>> initialRenderers);
-    void AddRenderer(Ref<Renderer> renderer);
+    void Initialize(std::span<const Ref<MeshRenderer>> initialRenderers);
+    void AddRenderer(Ref<MeshRenderer> renderer);
     void SetReferences(Ref<PlayerMaterialsColorSetter> setter) { playerMaterialsColorSetter = setter; }
     void ResetElement() override;
 
@@ -49,7 +49,7 @@ private:
     bool isFading = false;
     float fadingChange = 0;
     float alpha = 1;
-    std::vector<Ref<Renderer>> runTimeSetRenderers;
+    std::vector<Ref<MeshRenderer>> runTimeSetRenderers;
     Ref<PlayerMaterialsColorSetter> playerMaterialsColorSetter;
     bool areFadableMaterials = false;
     bool isOwnModel = false;

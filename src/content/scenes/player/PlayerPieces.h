@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/scenes/WaveMapLayout.h"
+#include "platform/scene/Scene.h"
+
+#include <span>
+
+namespace Halvesk {
+
+class PickableItemHandleController;
+class PlayerCameraController;
+class TeleportCollider;
+
+/// What a match needs to have players: their registry and colours, haptics, the pause flag, and the eye with its
+/// fade. Displays that are locked to the head go below the result's `cameraRig`.
+PlayerCameraController& AddPlayerServices(Scene& scene);
+
+/// The platforms' markers, triggers and anchors, the teleport services, and the local player's spawn on the first
+/// platform, which is returned. Add it after the services that a new player needs.
+TeleportCollider& AddTeleportPlatforms(Scene& scene, std::span<const PlatformLayout> platforms);
+
+/// A stand on the floor that holds a burning torch.
+PickableItemHandleController& AddTorchRack(Scene& scene, const Pose& floor);
+
+} // namespace Halvesk

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Template.h"
+
+namespace Halvesk {
+
+/// The player of the co-op modes, for the networked pool.
+Template PlayerTemplate();
+
+} // namespace Halvesk
