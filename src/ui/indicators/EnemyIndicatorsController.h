@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/Template.h"
+#include "ui/indicators/EnemyIndicator.h"
+
+#include <vector>
+
+namespace Halvesk {
+
+class PlayerController;
+
+/// Keeps one indicator for each archer that is aiming at the local player.
+class EnemyIndicatorsController : public Component {
+public:
+    // Set by the template.
+    Template enemyIndicatorPrefab;
+    Ref<SceneObject> holder;
+    /// The local player's head.
+    Ref<SceneObject> player;
+
+private:
+    void Enabled() override;
+
+    void Create(Ref<PlayerController> aimedAt, Ref<SceneObject> archer);
+    void Remove(Ref<PlayerController> aimedAt, Ref<SceneObject> archer);
+    void RemoveAllIndicators();
+
+    std::vector<Ref<EnemyIndicator>> indicators;
+};
+
+} // namespace Halvesk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace Halvesk {
+
+class Image;
+class Text;
+
+/// The name of another player who is speaking.
+class VoiceChatRemotePlayerIndicator : public Component {
+public:
+    // Set by the template.
+    Ref<Image> speakerImage;
+    Ref<Text> playerNameText;
+
+    int OwnerActorNumber = -1;
+    std::string OwnerName;
+    Color OwnerColor;
+
+    /// Whether it is shown.
+    bool IsEnabled() const { return Object().IsActiveSelf(); }
+    void Enable(const std::string& ownerName, int ownerActorNumber, const Color& ownerColor);
+    void Disable() { Object().SetActive(false); }
+};
+
+} // namespace Halvesk
