@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?/Collider.h"
+#include "platform/physics/Collider.h"
 #include "content/models/Palette.h"
 #include "content/windows/Area.h"
 #include "platform/widgets/Image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?/EquipmentItemKey.h"
+#include "progression/equipment/EquipmentItemKey.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "ui/localization/LocalizationController.h"
 
+#include "platform/scene/Component.h"
 #include "platform/scene/Scenes.h"
 #include "ui/localization/ILocalizable.h"
 

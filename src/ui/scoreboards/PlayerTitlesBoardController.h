@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?/GameOverStatsPlayerFeat.h"
+#include "progression/statistics/GameOverStatsPlayerFeat.h"
 #include "ui/scoreboards/Scoreboard.h"
 
 namespace Halvesk {
