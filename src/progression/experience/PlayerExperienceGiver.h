@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/network/NetworkedComponent.h"
+
+namespace Halvesk {
+
+/// Saves every player's earned experience at the end of each wave and of the match.
+class PlayerExperienceGiver : public NetworkedComponent {
+public:
+    static void DeclareCalls(RemoteCalls<PlayerExperienceGiver>& calls);
+
+private:
+    void Enabled() override;
+
+    void AskAllToSave();
+    void RpcSaveEarnedExp() { SaveEarnedExp(); }
+    void SaveEarnedExp();
+};
+
+} // namespace Halvesk
