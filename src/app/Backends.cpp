@@ -1,13 +1,18 @@
 #include "app/Backends.h"
 
+#include "app/RoomServers.h"
+#include "platform/network/NetworkRuntime.h"
 #include "platform/scene/Scenes.h"
 
 namespace Halvesk {
 
-Backends::Backends(const Options& /*options*/) {}
+Backends::Backends(const Options& options) {
+    UseRoomServers(ServerAddress::Parse(options.server), options.packetLoss);
+}
 
 Backends::~Backends() {
     Scenes::Clear();
+    NetworkRuntime::Reset();
 }
 
 } // namespace Halvesk

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "platform/network/protocol/Transport.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -30,7 +32,12 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         .add_flag_callback(
             "--vr", [&] { options.display = Options::Display::Headset; }, "Play in a headset, or not at all")
         ->excludes(desktop);
-    parser.add_option("--server", options.server, "The room server to use for every region")->type_name("HOST[:PORT]");
+    parser.add_option("--server", options.server, "The room server to use for every region")
+        ->type_name("HOST[:PORT]")
+        ->check([](const std::string& text) { return ServerAddress::Parse(text) ? "" : "expected HOST or HOST:PORT"; });
+    parser.add_option("--packet-loss", options.packetLoss, "For testing: the share of datagrams to ignore")
+        ->type_name("SHARE")
+        ->check(CLI::Range(0.0f, 1.0f));
     parser.add_option("--name", options.name, "Your name, in place of your login name")->type_name("NAME");
     parser.add_option("--data-dir", options.dataDir, "Keep settings, saves and logs in this folder")->type_name("DIR");
     parser.add_option("--build", options.build, "A build configuration: pc, mobile, arcade or development")

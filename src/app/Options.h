@@ -17,6 +17,8 @@ struct Options {
     Display display = Display::Automatic;
     /// HOST[:PORT], in place of every region's server.
     std::string server;
+    /// The share of incoming datagrams to ignore.
+    float packetLoss = 0;
     /// In place of the login name.
     std::string name;
     /// In place of the XDG folders.

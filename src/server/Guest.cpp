@@ -16,7 +16,7 @@ constexpr int ForgivenMessages = 16;
 constexpr std::size_t ReliablePacketSize = 32 << 10;
 constexpr std::size_t UnreliablePacketSize = 1200;
 
-}
+} // namespace
 
 void Guest::Send(Wire::Message message) {
     Bytes encoded;
@@ -65,4 +65,4 @@ bool Guest::Forgive() {
     return ++badMessages <= ForgivenMessages;
 }
 
-}
+} // namespace Halvesk

@@ -59,4 +59,4 @@ private:
     int badMessages = 0;
 };
 
-}
+} // namespace Halvesk

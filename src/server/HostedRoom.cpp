@@ -22,7 +22,7 @@ bool MergeWithinLimits(Properties& properties, const Properties& changes) {
     return true;
 }
 
-}
+} // namespace
 
 HostedRoom::HostedRoom(std::string name, std::string lobby, RoomOptions options)
     : name(std::move(name)), lobby(std::move(lobby)), options(std::move(options)) {}
@@ -198,4 +198,4 @@ void HostedRoom::Broadcast(ByteSpan messages, const Guest* except, Delivery deli
     }
 }
 
-}
+} // namespace Halvesk

@@ -76,4 +76,4 @@ private:
     Bytes encoded;
 };
 
-}
+} // namespace Halvesk

@@ -114,4 +114,4 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::Voice& message) {
     return Verdict::Fine;
 }
 
-}
+} // namespace Halvesk

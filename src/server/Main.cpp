@@ -39,7 +39,7 @@ void Serve(const EnetServer::Settings& settings) {
     PrintLine("Stopped");
 }
 
-}
+} // namespace
 
 int main(int argumentCount, char** arguments) {
     try {

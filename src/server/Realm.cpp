@@ -108,4 +108,4 @@ void Realm::PublishChange(HostedRoom& room) {
     }
 }
 
-}
+} // namespace Halvesk

@@ -40,4 +40,4 @@ private:
     std::map<Guest*, std::string> lobbyGuests;
 };
 
-}
+} // namespace Halvesk

@@ -13,7 +13,7 @@ constexpr std::size_t BytesPerRoom = 8 << 20;
 /// The bookkeeping beside each remembered message.
 constexpr std::size_t BytesPerEvent = 192;
 
-}
+} // namespace
 
 const RoomMemory::Object* RoomMemory::FindObject(int viewId) const {
     const auto after = objects.upper_bound(viewId);
@@ -136,4 +136,4 @@ void RoomMemory::ForgetObjects(const std::function<bool(const Object&)>& isForgo
     }
 }
 
-}
+} // namespace Halvesk

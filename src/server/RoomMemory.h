@@ -69,4 +69,4 @@ private:
     std::size_t bytesInAll = 0;
 };
 
-}
+} // namespace Halvesk

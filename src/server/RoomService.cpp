@@ -12,7 +12,8 @@ namespace {
 
 constexpr double SecondsToSayHello = 10;
 
-template <class... Types> bool IsAnyOf(const Wire::Message& message) {
+template <class... Types>
+bool IsAnyOf(const Wire::Message& message) {
     return (std::holds_alternative<Types>(message) || ...);
 }
 
@@ -29,12 +30,13 @@ std::size_t HandlingCost(const Wire::Message& message) {
 /// Keeps what a client named from forging lines in the log.
 ServerLog Printable(ServerLog log) {
     return [log = std::move(log)](std::string line) {
-        std::ranges::replace_if(line, [](unsigned char character) { return character < ' '; }, '?');
+        std::ranges::replace_if(
+            line, [](unsigned char character) { return character < ' '; }, '?');
         log(line);
     };
 }
 
-}
+} // namespace
 
 RoomService::RoomService(ClientLinks& links, std::size_t maxClients, ServerLog log)
     : links(links), maxClients(maxClients), log(Printable(std::move(log))) {}
@@ -153,4 +155,4 @@ void RoomService::DismissSilentGuests() {
     }
 }
 
-}
+} // namespace Halvesk

@@ -39,4 +39,4 @@ private:
     double nextSilenceCheck = 0;
 };
 
-}
+} // namespace Halvesk

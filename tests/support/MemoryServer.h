@@ -83,4 +83,4 @@ private:
     double time = 0;
 };
 
-}
+} // namespace Halvesk

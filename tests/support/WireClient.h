@@ -15,7 +15,8 @@ namespace Halvesk {
 class WireClient {
 public:
     explicit WireClient(std::unique_ptr<Connection> link) : connection(std::move(link)) {}
-    WireClient(std::unique_ptr<Connection> link, std::string version, std::string region) : connection(std::move(link)) {
+    WireClient(std::unique_ptr<Connection> link, std::string version, std::string region)
+        : connection(std::move(link)) {
         Send(Wire::Hello{Protocol::Version, std::move(version), std::move(region)});
     }
 
@@ -33,7 +34,8 @@ public:
     void Close() { connection->Close(); }
 
     /// Removes and returns the messages of one type that have arrived.
-    template <class Type> std::vector<Type> Take() {
+    template <class Type>
+    std::vector<Type> Take() {
         std::vector<Type> taken;
         std::erase_if(Arrived(), [&taken](const Wire::Message& message) {
             const Type* content = std::get_if<Type>(&message);
@@ -72,4 +74,4 @@ private:
     std::vector<Wire::Message> messages;
 };
 
-}
+} // namespace Halvesk

@@ -141,10 +141,10 @@ private:
     std::thread thread;
 };
 
-}
+} // namespace
 
 std::unique_ptr<Connection> OpenEnetConnection(const ServerAddress& address, float packetLoss) {
     return std::make_unique<EnetConnection>(address, packetLoss);
 }
 
-}
+} // namespace Halvesk

@@ -10,4 +10,4 @@ namespace Halvesk {
 /// scene loads and stalls. `packetLoss` is the share of incoming datagrams to ignore, for tests.
 std::unique_ptr<Connection> OpenEnetConnection(const ServerAddress& address, float packetLoss = 0);
 
-}
+} // namespace Halvesk

@@ -18,7 +18,7 @@ int LoseSomeDatagrams(ENetHost*, ENetEvent*) {
     return std::bernoulli_distribution(lostShare)(random) ? 1 : 0;
 }
 
-}
+} // namespace
 
 Host CreateHost(const ENetAddress* address, std::size_t peerCount, float packetLoss) {
     static const bool isInitialized = enet_initialize() == 0;
@@ -58,4 +58,4 @@ ENetPacket* Send(ENetPeer& peer, ByteSpan bytes, Delivery delivery) {
     return packet.release();
 }
 
-}
+} // namespace Halvesk::Enet

@@ -28,4 +28,4 @@ void LimitBackOff(ENetPeer& peer);
 /// Queues a copy. The packet is ENet's from then on; none if the peer takes no more.
 ENetPacket* Send(ENetPeer& peer, ByteSpan bytes, Delivery delivery);
 
-}
+} // namespace Halvesk::Enet

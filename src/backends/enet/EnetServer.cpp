@@ -41,7 +41,7 @@ void ReleaseBacklog(ENetPacket* packet) {
     static_cast<Link*>(packet->userData)->backlog -= packet->dataLength + BacklogPerPacket;
 }
 
-}
+} // namespace
 
 /// A client's id is the index of its peer.
 struct EnetServer::State {
@@ -163,4 +163,4 @@ void EnetServer::Close(ClientId client) {
     enet_peer_disconnect_later(&state->host->peers[client], 0);
 }
 
-}
+} // namespace Halvesk

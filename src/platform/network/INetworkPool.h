@@ -16,4 +16,4 @@ public:
     virtual void Destroy(SceneObject& object) = 0;
 };
 
-}
+} // namespace Halvesk

@@ -152,4 +152,4 @@ public:
     static void Flush();
 };
 
-}
+} // namespace Halvesk

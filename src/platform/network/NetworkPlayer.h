@@ -47,4 +47,4 @@ private:
     bool hasLeft = false;
 };
 
-}
+} // namespace Halvesk

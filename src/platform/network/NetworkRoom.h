@@ -43,4 +43,4 @@ private:
     RoomOptions options;
 };
 
-}
+} // namespace Halvesk

@@ -41,5 +41,5 @@ void Send();
 /// Delivers what was sent and forgets everything but the connector, without raising events.
 void Reset();
 
-}
-}
+} // namespace NetworkRuntime
+} // namespace Halvesk

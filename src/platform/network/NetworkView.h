@@ -75,4 +75,4 @@ private:
     bool isBeingRemoved = false;
 };
 
-}
+} // namespace Halvesk

@@ -35,4 +35,4 @@ private:
     mutable Ref<NetworkView> view;
 };
 
-}
+} // namespace Halvesk

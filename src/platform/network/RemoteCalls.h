@@ -51,7 +51,7 @@ const RemoteCall& Add(const RemoteCall& call);
 void DeclareEnlisted();
 const std::vector<const RemoteCall*>& Find(std::uint32_t nameHash);
 
-}
+} // namespace CallRegistry
 
 /// Takes a handler's signature apart.
 template <class Class, bool TakesSender, class... Values>
@@ -102,7 +102,8 @@ public:
     /// call, enabled or not. The handler takes values (see Stream), optionally after a Sender.
     template <auto Method>
     void Add(const char* name, From from) {
-        declarationOf<Method> = &CallRegistry::Add({name, from, IsReceiver, SignatureOf<Method>::template Invoke<Method>});
+        declarationOf<Method> =
+            &CallRegistry::Add({name, from, IsReceiver, SignatureOf<Method>::template Invoke<Method>});
     }
 
 private:
@@ -121,4 +122,4 @@ private:
     static inline const bool isEnlisted = CallRegistry::Enlist(Declare);
 };
 
-}
+} // namespace Halvesk

@@ -148,4 +148,4 @@ private:
     ByteReader source;
 };
 
-}
+} // namespace Halvesk

@@ -29,4 +29,4 @@ private:
     bool hasTarget = false;
 };
 
-}
+} // namespace Halvesk

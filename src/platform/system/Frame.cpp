@@ -1,6 +1,7 @@
 #include "platform/system/Frame.h"
 
 #include "platform/input/Input.h"
+#include "platform/network/NetworkRuntime.h"
 #include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Scheduler.h"
@@ -13,6 +14,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     Scenes::AdvanceLoading();
     Scheduler::StartNewcomers();
     Input::Poll();
+    NetworkRuntime::Dispatch();
 
     while (Time::NextFixedStep()) {
         Scheduler::Run(Phase::FixedUpdate);
@@ -22,6 +24,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     RunningRoutine::ResumeDue();
 
     Scheduler::Run(Phase::LateUpdate);
+    NetworkRuntime::Send();
 
     Scheduler::Run(Phase::BeforeRender);
     if (draw) {

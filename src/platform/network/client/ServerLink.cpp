@@ -10,7 +10,7 @@ namespace {
 /// A frame that says more than this sends several packets.
 constexpr std::size_t PacketSize = 32 << 10;
 
-}
+} // namespace
 
 void ServerLink::Open(std::unique_ptr<Connection> newConnection) {
     Close();
@@ -92,4 +92,4 @@ std::optional<Wire::Message> ServerLink::Inbox::Next() {
     return std::nullopt;
 }
 
-}
+} // namespace Halvesk

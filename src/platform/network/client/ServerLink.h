@@ -50,4 +50,4 @@ private:
     Inbox unreliable;
 };
 
-}
+} // namespace Halvesk

@@ -20,7 +20,7 @@ std::size_t EncodeVarint(std::uint32_t value, std::array<std::uint8_t, LongestVa
     return size;
 }
 
-}
+} // namespace
 
 void ByteWriter::Fixed32(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -147,4 +147,4 @@ bool IsValidText(std::string_view text) {
     return continuationsDue == 0;
 }
 
-}
+} // namespace Halvesk

@@ -67,4 +67,4 @@ private:
 /// Whether the bytes are well-formed UTF-8.
 bool IsValidText(std::string_view text);
 
-}
+} // namespace Halvesk

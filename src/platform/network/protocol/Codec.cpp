@@ -41,11 +41,13 @@ struct Encoder {
         }
     }
 
-    template <std::size_t Size> void operator()(std::array<float, Size>& numbers) {
+    template <std::size_t Size>
+    void operator()(std::array<float, Size>& numbers) {
         std::ranges::for_each(numbers, *this);
     }
 
-    template <class Item> void operator()(std::vector<Item>& items) {
+    template <class Item>
+    void operator()(std::vector<Item>& items) {
         writer.Varint(static_cast<std::uint32_t>(items.size()));
         std::ranges::for_each(items, *this);
     }
@@ -86,7 +88,8 @@ struct Decoder {
         name = text;
     }
 
-    template <Enumeration T> void operator()(T& value) {
+    template <Enumeration T>
+    void operator()(T& value) {
         value = static_cast<T>(reader.Byte());
         Require(value <= T::Last);
     }
@@ -104,30 +107,25 @@ struct Decoder {
 
     PropertyValue ReadPropertyValue() {
         switch (reader.Byte()) { // The index in PropertyValue.
-        case 0:
-            return {};
-        case 1:
-            return reader.Byte() != 0;
-        case 2:
-            return static_cast<int>(reader.Varint());
-        case 3:
-            return reader.Float();
-        case 4:
-            return std::string(reader.Text());
-        default:
-            reader.Fail();
-            return {};
+        case 0: return {};
+        case 1: return reader.Byte() != 0;
+        case 2: return static_cast<int>(reader.Varint());
+        case 3: return reader.Float();
+        case 4: return std::string(reader.Text());
+        default: reader.Fail(); return {};
         }
     }
 
-    template <std::size_t Size> void operator()(std::array<float, Size>& numbers) {
+    template <std::size_t Size>
+    void operator()(std::array<float, Size>& numbers) {
         for (float& number : numbers) {
             number = reader.Float();
             Require(std::isfinite(number));
         }
     }
 
-    template <class Item> void operator()(std::vector<Item>& items) {
+    template <class Item>
+    void operator()(std::vector<Item>& items) {
         for (std::size_t left = reader.Count(); left > 0 && reader.IsOk(); --left) {
             (*this)(items.emplace_back());
         }
@@ -149,12 +147,13 @@ struct Decoder {
     static bool IsSound(const Voice& voice) { return voice.frame.size() <= Protocol::MaxVoiceFrameSize; }
 };
 
-template <std::size_t... Numbers> Message BlankMessage(std::size_t number, std::index_sequence<Numbers...>) {
+template <std::size_t... Numbers>
+Message BlankMessage(std::size_t number, std::index_sequence<Numbers...>) {
     static constexpr std::array makers{+[] { return Message(std::in_place_index<Numbers>); }...};
     return makers[number]();
 }
 
-}
+} // namespace
 
 void Append(Bytes& packet, Message message) {
     Encoder encoder{ByteWriter(packet)};
@@ -186,6 +185,14 @@ std::optional<int> HelloVersion(ByteSpan block) {
     return isHello && reader.IsOk() ? std::optional(version) : std::nullopt;
 }
 
+std::uint32_t NameHash(std::string_view name) {
+    std::uint32_t hash = 2166136261U;
+    for (const char character : name) {
+        hash = (hash ^ static_cast<std::uint8_t>(character)) * 16777619U;
+    }
+    return hash;
+}
+
 bool FitsLimits(const Properties& properties) {
     constexpr std::size_t overheadPerEntry = 8;
     std::size_t size = 0;
@@ -198,16 +205,10 @@ bool FitsLimits(const Properties& properties) {
 
 void SetRoomOption::ApplyTo(RoomOptions& options) const {
     switch (option) {
-    case Option::IsOpen:
-        options.isOpen = value != 0;
-        break;
-    case Option::IsVisible:
-        options.isVisible = value != 0;
-        break;
-    case Option::MaxPlayers:
-        options.maxPlayers = value;
-        break;
+    case Option::IsOpen: options.isOpen = value != 0; break;
+    case Option::IsVisible: options.isVisible = value != 0; break;
+    case Option::MaxPlayers: options.maxPlayers = value; break;
     }
 }
 
-}
+} // namespace Halvesk::Wire

@@ -15,7 +15,10 @@ std::optional<Message> Decode(ByteSpan block);
 /// The protocol version that a Hello of any version names; nothing for other messages.
 std::optional<int> HelloVersion(ByteSpan block);
 
+/// What travels in place of the name of a call: its 32-bit FNV-1a hash.
+std::uint32_t NameHash(std::string_view name);
+
 /// Whether a room or a player may hold these.
 bool FitsLimits(const Properties& properties);
 
-}
+} // namespace Halvesk::Wire

@@ -248,4 +248,4 @@ using Message = std::variant<Hello, Goodbye, Welcome, JoinLobby, LeaveLobby, Roo
                              SetPlayerProperties, SetNickname, SetMaster, AcknowledgeHandOver, Kick, Call, Create,
                              Destroy, Transfer, RemoveObjects, RemoveBufferedCalls, LeaveLevel, Streams, Voice>;
 
-}
+} // namespace Halvesk::Wire

@@ -38,4 +38,4 @@ void Properties::Store(std::string_view key, PropertyValue value) {
     entries.emplace_back(key, std::move(value));
 }
 
-}
+} // namespace Halvesk

@@ -18,7 +18,8 @@ class Properties {
 public:
     using Entry = std::pair<std::string, PropertyValue>;
 
-    template <class T> Properties& Set(std::string_view key, const T& value) {
+    template <class T>
+    Properties& Set(std::string_view key, const T& value) {
         if constexpr (std::is_enum_v<T>) {
             Store(key, static_cast<int>(value));
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {
@@ -30,7 +31,8 @@ public:
     }
 
     /// Nothing if the key is absent or holds another type.
-    template <class T> std::optional<T> Get(std::string_view key) const {
+    template <class T>
+    std::optional<T> Get(std::string_view key) const {
         using Stored = std::conditional_t<std::is_enum_v<T>, int, T>;
         const Stored* value = std::get_if<Stored>(Find(key));
         return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
@@ -53,4 +55,4 @@ private:
     std::vector<Entry> entries;
 };
 
-}
+} // namespace Halvesk

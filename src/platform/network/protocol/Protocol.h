@@ -38,4 +38,4 @@ constexpr bool AreViewsOf(int actor, int firstViewId, int count) {
            count <= MaxViewsPerObject && offset + count <= ViewsPerActor;
 }
 
-}
+} // namespace Halvesk::Protocol

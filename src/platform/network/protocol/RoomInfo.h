@@ -58,4 +58,4 @@ enum class DisconnectCause : std::uint8_t {
 const char* Describe(RoomError error);
 const char* Describe(DisconnectCause cause);
 
-}
+} // namespace Halvesk

@@ -10,7 +10,7 @@ namespace {
 /// Starting a run costs two bytes, so a gap of that many is cheaper to repeat.
 constexpr std::size_t LongestGapInRun = 2;
 
-}
+} // namespace
 
 bool StreamChange::ApplyTo(Bytes& snapshot) const {
     if (kind != Kind::Patch) {
@@ -88,4 +88,4 @@ bool AreStreamChanges(ByteSpan changes) {
     return reader.IsComplete();
 }
 
-}
+} // namespace Halvesk

@@ -56,4 +56,4 @@ private:
 
 bool AreStreamChanges(ByteSpan changes);
 
-}
+} // namespace Halvesk

@@ -17,4 +17,4 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view text) {
     return address.host.empty() ? std::nullopt : std::optional(address);
 }
 
-}
+} // namespace Halvesk

@@ -58,4 +58,4 @@ public:
     virtual void Disconnected(ClientId client) = 0;
 };
 
-}
+} // namespace Halvesk

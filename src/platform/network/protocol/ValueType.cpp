@@ -8,34 +8,22 @@ void SkipSingleValue(ByteReader& reader) {
     switch (static_cast<ValueType>(reader.Byte())) {
     case ValueType::Absent:
     case ValueType::False:
-    case ValueType::True:
-        break;
+    case ValueType::True: break;
     case ValueType::Int:
-    case ValueType::Float:
-        reader.Fixed32();
-        break;
-    case ValueType::Text:
-        reader.Text();
-        break;
-    case ValueType::Vector:
-        reader.Raw(3 * sizeof(float));
-        break;
-    case ValueType::Quaternion:
-        reader.Raw(4 * sizeof(float));
-        break;
-    case ValueType::Player:
-        reader.Varint();
-        break;
+    case ValueType::Float: reader.Fixed32(); break;
+    case ValueType::Text: reader.Text(); break;
+    case ValueType::Vector: reader.Raw(3 * sizeof(float)); break;
+    case ValueType::Quaternion: reader.Raw(4 * sizeof(float)); break;
+    case ValueType::Player: reader.Varint(); break;
     case ValueType::Registered:
         reader.Byte();
         reader.Block();
         break;
-    default:
-        reader.Fail();
+    default: reader.Fail();
     }
 }
 
-}
+} // namespace
 
 bool AreValues(ByteSpan bytes) {
     ByteReader reader(bytes);
@@ -52,4 +40,4 @@ bool AreValues(ByteSpan bytes) {
     return reader.IsOk();
 }
 
-}
+} // namespace Halvesk

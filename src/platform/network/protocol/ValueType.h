@@ -22,4 +22,4 @@ enum class ValueType : std::uint8_t {
 /// Whether the bytes are a sequence of whole values. Arrays do not nest.
 bool AreValues(ByteSpan bytes);
 
-}
+} // namespace Halvesk
