@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/CollisionMatrix.h"
+
 namespace Halvesk {
 
-void RegisterContent(const char* /*buildName*/) {}
+void RegisterContent(const char* /*buildName*/) {
+    SetUpCollisionMatrix();
+}
 
 } // namespace Halvesk

@@ -58,7 +58,8 @@ public:
         event.AddWhile(subscriptions.Watch(), this, std::move(lambda));
     }
 
-    // Contacts of the colliders on this object or under its rigid body. They also reach a disabled component.
+    // Contacts of the colliders on this object; collisions also of those under its rigid body. They reach a disabled
+    // component too.
     virtual void CollisionEntered(const Collision&) {}
     virtual void CollisionStayed(const Collision&) {}
     virtual void CollisionExited(const Collision&) {}
@@ -85,6 +86,9 @@ private:
     virtual void Update();
     virtual void LateUpdate();
     virtual void BeforeRender();
+
+    /// For the platform's components, enabled or not. It comes in the middle of the change: leave the tree alone.
+    virtual void Deactivating() {}
 
     void Wake();
     /// Calls Enabled or Disabled if one is owed.

@@ -26,6 +26,12 @@ std::string SceneObject::Path() const {
     return parent ? parent->Path() + "/" + name : name;
 }
 
+void SceneObject::SetLayer(int newLayer) {
+    if (std::exchange(layer, newLayer) != newLayer) {
+        MarkRearranged();
+    }
+}
+
 void SceneObject::SetActive(bool active) {
     if (std::exchange(isActiveSelf, active) != active) {
         RefreshActivity();
@@ -176,6 +182,7 @@ void SceneObject::Link(SceneObject* newParent, Scene* newScene) {
     scene = newScene;
     (parent ? parent->children : scene->roots).push_back(this);
     MarkMoved();
+    MarkRearranged();
 }
 
 void SceneObject::Unlink() {
@@ -211,6 +218,7 @@ void SceneObject::SpreadActivity() {
         activationStack.push_back(component.get());
         if (!active) {
             component->StopAllRoutines();
+            component->Deactivating();
         }
     }
     for (SceneObject* child : children) {

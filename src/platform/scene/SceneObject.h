@@ -31,7 +31,7 @@ public:
 
     /// The physics layer, 0..31. A child starts on its parent's.
     int Layer() const { return layer; }
-    void SetLayer(int newLayer) { layer = newLayer; }
+    void SetLayer(int newLayer);
     template <class Enum>
     void SetLayer(Enum newLayer) {
         SetLayer(static_cast<int>(newLayer));

@@ -2,6 +2,8 @@
 
 #include "platform/scene/SceneObject.h"
 
+#include <utility>
+
 namespace Halvesk {
 namespace {
 
@@ -89,11 +91,36 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
     return Unscaled(Inverse(at.rotation) * (worldPoint - at.position), at.scale);
 }
 
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher = std::exchange(firstWatcher, &watcher);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &firstWatcher; *link; link = &(*link)->nextWatcher) {
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher;
+            return;
+        }
+    }
+}
+
+void Transform::MarkRearranged() {
+    for (TransformWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) {
+        watcher->Rearranged();
+    }
+    for (Transform* child : children) {
+        child->MarkRearranged();
+    }
+}
+
 void Transform::MarkMoved() {
     if (isStale) {
         return;
     }
     isStale = true;
+    for (TransformWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) {
+        watcher->Moved();
+    }
     for (Transform* child : children) {
         child->MarkMoved();
     }

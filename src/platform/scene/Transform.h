@@ -9,6 +9,24 @@ namespace Halvesk {
 
 class SceneObject;
 
+/// Is told of changes to an object, for systems that cannot afford to ask every object in every frame. The calls come
+/// in the middle of the change: they may take a note, and must not read or alter the tree.
+class TransformWatcher {
+public:
+    /// The world pose or scale has changed. Not repeated until one of them has been read.
+    virtual void Moved() = 0;
+    /// The object has another layer, or it or an ancestor has another parent.
+    virtual void Rearranged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+
+    TransformWatcher* nextWatcher = nullptr;
+};
+
 /// The place of a scene object in space. Names without "Local" are in world space. A scale may be negative or
 /// zero; it is inherited axis by axis, so nothing is ever sheared.
 class Transform {
@@ -59,8 +77,12 @@ public:
         return version;
     }
 
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
 protected:
     void MarkMoved();
+    void MarkRearranged();
 
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
@@ -80,6 +102,7 @@ private:
     }
     void Recompute() const;
 
+    TransformWatcher* firstWatcher = nullptr;
     Placement local;
     mutable Placement world;
     mutable std::uint32_t version = 0;

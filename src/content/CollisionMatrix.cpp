@@ -1,0 +1,45 @@
+#include "content/CollisionMatrix.h"
+
+#include "foundation/layers/LayerType.h"
+#include "platform/physics/Physics.h"
+
+namespace Halvesk {
+namespace {
+
+template <class... Others>
+void Meets(LayerType layer, Others... others) {
+    const int number = static_cast<int>(layer);
+    Physics::SetLayersMet(number, Physics::LayersMet(number) | LayerMask::Of(others...));
+}
+
+} // namespace
+
+// Each pair is named once and holds both ways. Rays find every layer; ui and transparentFx exist for them alone.
+void SetUpCollisionMatrix() {
+    using enum LayerType;
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        Physics::SetLayersMet(layer, {});
+    }
+
+    // Props, level triggers and spell volumes. Ground and buildings are terrain, which living enemies never meet.
+    Meets(defaultLayerName, defaultLayerName, terrain, water, bodyPart, player, controller, ragdoll);
+    Meets(ignoreRaycast, defaultLayerName, terrain, bodyPart, player, controller);
+
+    Meets(arrow, defaultLayerName, ignoreRaycast, terrain, water, bodyPart, ragdoll, freezeLayer, axe, player);
+    Meets(axe, defaultLayerName, ignoreRaycast, terrain, water, player);
+    Meets(catapultRock, defaultLayerName, terrain, water, bodyPart, freezeLayer);
+
+    // The volume around an enemy that wakes its bones, and the one that draws homing arrows.
+    Meets(target, arrow, catapultRock);
+    Meets(wyvernGuidedArrowCollider, arrow);
+
+    // The front and back of a frozen enemy, which others run into.
+    Meets(freezeLayer, bodyPart);
+    Meets(OrcCartTrigger, bodyPart);
+    Meets(ragdoll, terrain, water);
+
+    Meets(player, terrain);
+    Meets(controller, controller, player);
+}
+
+} // namespace Halvesk
