@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/rendering/Material.h"
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace Halvesk {
+
+class HealthStateController;
+class ParticleSystem;
+
+/// Plays an enemy's death particles on every client.
+class DeathFXController : public Component {
+public:
+    // Set by the template.
+    Ref<HealthStateController> healthStateController;
+    Ref<ParticleSystem> deathParticle;
+
+private:
+    void Enabled() override;
+    void PlayDeathParticle();
+};
+
+/// Gives the materials of blood their colour.
+class BloodColorSetter : public Component {
+public:
+    // Set by the template.
+    std::vector<SharedMaterial> bloodMaterials;
+    Color red = Color::Hex(0x8E1616);
+
+    void SetBloodColor(const Color& colorToSet);
+
+private:
+    void Awake() override { SetBloodColor(red); }
+};
+
+} // namespace Halvesk
