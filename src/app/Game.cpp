@@ -18,6 +18,7 @@ namespace Halvesk {
 Game::Game(const Options& options) {
     Application::SetArguments(options.arguments);
     Folders::Choose(options.dataDir);
+    logFile.emplace(Folders::Current().logs);
     Preferences::Open(Folders::Current().settings / "preferences.txt");
     Random = RandomSource(options.seed ? *options.seed : std::random_device()());
     Time::SetUtcNow(std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));

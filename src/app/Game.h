@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Backends.h"
+#include "app/LogFile.h"
 #include "app/Options.h"
 
 #include <functional>
@@ -15,6 +16,7 @@ public:
     ~Game();
 
 private:
+    std::optional<LogFile> logFile;
     std::optional<Backends> backends;
 };
 

@@ -4,7 +4,8 @@
 
 namespace Halvesk {
 
-class HitInfoAbstract;
+class EnemyInfo;
+struct HitInfoAbstract;
 class PlayerStatistics;
 
 /// Turns the local player's hits on enemies into points, experience and score.
@@ -14,7 +15,7 @@ public:
 
 private:
     void Awake() override;
-    void Reward(SceneObject& enemy, const HitInfoAbstract& hit);
+    void Reward(float fullHealth, Ref<EnemyInfo> enemy, const HitInfoAbstract& hit, float damage);
 };
 
 } // namespace Halvesk

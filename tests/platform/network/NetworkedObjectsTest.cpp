@@ -1,6 +1,6 @@
+#include "drive/NetworkReport.h"
 #include "platform/network/NetworkFixture.h"
 #include "platform/network/TransformStream.h"
-#include "support/NetworkReport.h"
 
 namespace Halvesk {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/NetworkReport.h"
+#include "drive/NetworkReport.h"
 
 #include "platform/network/Network.h"
 #include "platform/network/protocol/ValueType.h"

@@ -1,0 +1,152 @@
+#include "drive/Driver.h"
+
+#include "archery/bow/BowController.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/system/EnumNames.h"
+#include "ui/buttons/PressableButtons.h"
+#include "ui/buttons/VrButton.h"
+
+#include <map>
+
+namespace Halvesk {
+namespace {
+
+/// Frames for which the laser rests on a button, and for which the trigger is then held.
+constexpr int ClickFrames = 3;
+constexpr float ShotPatience = 3;
+
+Ref<Collider> FindButton(const std::string& label) {
+    const std::vector<PressableButton> buttons = PressableButtons();
+    for (const auto key : {&PressableButton::caption, &PressableButton::name}) {
+        if (const auto found = std::ranges::find(buttons, label, key); found != buttons.end()) {
+            return found->collider;
+        }
+    }
+    std::string known;
+    for (const PressableButton& button : buttons) {
+        known += fmt::format("{}{}", known.empty() ? "" : ", ", button.name);
+    }
+    throw std::runtime_error(fmt::format("no button \"{}\" can be pressed now; these can: {}", label, known));
+}
+
+Vector2 StickFor(const std::string& slot) {
+    static const std::map<std::string, Vector2> sticks{
+        {"Top", {0, 1}}, {"Left", {-1, 0}}, {"Bottom", {0, -1}}, {"Right", {1, 0}}};
+    if (!sticks.contains(slot)) {
+        throw std::runtime_error("SLOT must be Top, Left, Bottom or Right");
+    }
+    return sticks.at(slot);
+}
+
+} // namespace
+
+void Driver::Click(Words& words, Json&) {
+    const std::string label = words.Take("BUTTON");
+    words.ExpectEnd();
+    const Ref<Collider> target = FindButton(label);
+    if (puppet.HoldsBow()) {
+        throw std::runtime_error("the player holds the bow, not a laser");
+    }
+
+    puppet.fire = false;
+    for (int frame = 0; frame < ClickFrames && target; ++frame) {
+        puppet.PointAt(target->Object().Position());
+        RunFrames(1);
+    }
+    const Ref<VrButton> button = target ? target->Get<VrButton>() : nullptr;
+    if (!target || (button && !button->IsOverButton())) {
+        throw std::runtime_error(fmt::format("the laser does not reach \"{}\"", label));
+    }
+
+    // Autoplay would let go of the trigger.
+    const std::optional<Autoplay> suspended = std::exchange(autoplay, std::nullopt);
+    puppet.fire = true;
+    RunFrames(ClickFrames);
+    puppet.fire = false;
+    RunFrames(ClickFrames);
+    autoplay = suspended;
+}
+
+void Driver::Shoot(Words& words, Json&) {
+    const Vector3 target = words.TakeVector();
+    const Vector2 spell = words.IsEmpty() ? Vector2{} : StickFor(words.Take("SLOT"));
+    words.ExpectEnd();
+    if (!puppet.HoldsBow()) {
+        throw std::runtime_error("the player holds no bow");
+    }
+    if (!puppet.AimAt(target)) {
+        throw std::runtime_error("no arrow flies that far");
+    }
+
+    bool hasShot = false;
+    const Referable listener;
+    GameSenses().HeldBow()->OnShoot.Add(&listener, [&] { hasShot = true; });
+    const std::optional<Autoplay> suspended = std::exchange(autoplay, std::nullopt);
+    const SimulatedArms& arms = puppet.Arms();
+
+    puppet.spell = spell;
+    puppet.fire = true;
+    RunUntil([&] { return arms.IsFullyDrawn() || !puppet.HoldsBow(); }, ShotPatience);
+    puppet.fire = false;
+    RunUntil([&] { return hasShot || arms.IsAtRest(); }, ShotPatience);
+    puppet.spell = {};
+
+    autoplay = suspended;
+    if (!hasShot) {
+        throw std::runtime_error("the bow did not shoot");
+    }
+}
+
+void Driver::SetAutoplay(Words& words, Json&) {
+    const std::string choice = words.Take("on or off");
+    words.ExpectEnd();
+    if (choice != "on" && choice != "off") {
+        throw std::runtime_error("autoplay is either on or off");
+    }
+    autoplay = choice == "on" ? std::optional(Autoplay()) : std::nullopt;
+    puppet.fire = false;
+}
+
+void Driver::SetPose(Words& words, Json&) {
+    const std::string device = words.Take("head, left or right");
+    const Vector3 position = words.TakeVector();
+    const Pose pose{position, Euler({words.TakeNumber("PITCH"), words.TakeNumber("YAW"), words.TakeNumber("ROLL")})};
+    words.ExpectEnd();
+    if (device == "head") {
+        puppet.PoseHead(pose);
+    } else if (device == "left" || device == "right") {
+        puppet.PoseHand(device == "left" ? Hand::Left : Hand::Right, pose);
+    } else {
+        throw std::runtime_error("only head, left and right have a pose");
+    }
+}
+
+void Driver::SetInput(Words& words, Json&) {
+    const std::string name = words.Take("ACTION");
+    std::string known = Input::Menu().Name();
+    std::optional<std::pair<Hand, Control>> found;
+    for (const auto& hand : Enumerators<Hand>()) {
+        for (const auto& control : Enumerators<Control>()) {
+            const std::string& actionName = Input::Action(hand.value, control.value).Name();
+            known += ", " + actionName;
+            if (actionName == name) {
+                found = {hand.value, control.value};
+            }
+        }
+    }
+    if (!found && name != Input::Menu().Name()) {
+        throw std::runtime_error(fmt::format("there is no action \"{}\"; there are: {}", name, known));
+    }
+
+    const Vector2 value{Clamp(words.TakeNumber("VALUE"), -1, 1),
+                        words.IsEmpty() ? 0 : Clamp(words.TakeNumber("VALUE"), -1, 1)};
+    words.ExpectEnd();
+    if (found) {
+        puppet.SetControl(found->first, found->second, value);
+    } else {
+        puppet.SetMenuButton(value.x > 0.5f);
+    }
+}
+
+} // namespace Halvesk

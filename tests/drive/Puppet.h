@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/GameSenses.h"
+#include "backends/desktop_rig/SimulatedArms.h"
+
+#include <optional>
+
+namespace Halvesk {
+
+/// The player's body under remote control. The desktop rig's arms move the hands, unless they have been posed.
+class Puppet : public InputSource {
+public:
+    Puppet();
+    Puppet(const Puppet&) = delete;
+    Puppet& operator=(const Puppet&) = delete;
+    ~Puppet() override;
+
+    // What the arms do.
+    bool fire = false;
+    Vector2 spell{};
+
+    /// Turns the head to a point of the world, and has the arms point there.
+    void PointAt(const Vector3& target);
+    /// The same, but so far above it that a fully drawn arrow comes down on it. False if that is out of range.
+    bool AimAt(const Vector3& target);
+    /// The time that such an arrow takes.
+    float FlightTime(const Vector3& target);
+    Vector3 Eye() const;
+
+    // These hold until they are set again; a hand's pose and trigger, until the arms next point or aim.
+    void PoseHead(const Pose& pose);
+    void PoseHand(Hand hand, const Pose& pose) { posedHands[static_cast<std::size_t>(hand)] = pose; }
+    void SetControl(Hand hand, Control control, const Vector2& value) { held[hand].Set(control, value); }
+    void SetMenuButton(bool isDown) { held.menu = isDown; }
+
+    const SimulatedArms& Arms() const { return arms; }
+    bool HoldsBow() { return senses.HeldBow() != nullptr; }
+    /// How many haptic pulses that hand has felt.
+    int Pulses(Hand hand) const { return pulses[static_cast<std::size_t>(hand)]; }
+
+    void Poll(InputState& state) override;
+    void Pulse(Hand hand, float, float) override { ++pulses[static_cast<std::size_t>(hand)]; }
+    std::string DeviceModel() const override { return "Remote control"; }
+
+private:
+    float ArrowSpeed();
+
+    GameSenses senses;
+    SimulatedArms arms;
+    Vector3 armsTarget = ArmsIntent().target;
+    InputState held;
+    std::array<std::optional<Pose>, 2> posedHands;
+    std::array<int, 2> pulses{};
+};
+
+} // namespace Halvesk

@@ -1,0 +1,93 @@
+#include "support/Party.h"
+
+#include <csignal>
+#include <thread>
+
+namespace Halvesk {
+namespace {
+
+constexpr float SliceSeconds = 0.1f;
+
+std::vector<std::string> CommandLine(std::vector<std::string> first, const std::vector<std::string>& rest) {
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
+
+} // namespace
+
+DriverProcess::DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& arguments)
+    : process(CommandLine({ChildProcess::Built("quiverfall-drive"), "--data-dir", dataDir}, arguments), {"LC_ALL=C"}) {}
+
+DriverProcess::~DriverProcess() {
+    if (process.IsRunning()) {
+        EXPECT_EQ(process.Finish(), 0) << "the game did not end cleanly";
+    }
+}
+
+std::string DriverProcess::Receive() {
+    if (std::optional<std::string> answer = process.ReadLine()) {
+        return *answer;
+    }
+    throw std::runtime_error(fmt::format("the game has ended, with code {}", process.Finish()));
+}
+
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments)
+    : process(
+          CommandLine({ChildProcess::Built("quiverfall-server"), "--address", "127.0.0.1", "--port", "0"}, arguments)) {
+    const std::string greeting = process.ReadLine().value_or("");
+    const std::size_t start = greeting.find("127.0.0.1:");
+    if (start == std::string::npos) {
+        throw std::runtime_error("the server did not start: " + greeting);
+    }
+    address = greeting.substr(start, greeting.find(' ', start) - start);
+}
+
+ServerProcess::~ServerProcess() {
+    if (process.IsRunning()) {
+        EXPECT_EQ(process.Finish(SIGTERM), 0) << "the server did not stop cleanly";
+    }
+}
+
+DriverProcess& Party::Add(const std::string& name, const std::vector<std::string>& arguments) {
+    const std::string seed = std::to_string(players.size() + 101);
+    return players.emplace_back(DataDir(name),
+                                CommandLine({"--server", server.Address(), "--name", name, "--seed", seed}, arguments));
+}
+
+void Party::Step(float seconds) {
+    for (int slices = CeilToInt(seconds / SliceSeconds); slices > 0; --slices) {
+        StepSlice();
+    }
+}
+
+bool Party::StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (int slices = CeilToInt(seconds / SliceSeconds); slices > 0; --slices) {
+        if (condition()) {
+            return true;
+        }
+        StepSlice();
+    }
+    return condition();
+}
+
+void Party::StepSlice() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(SliceSeconds * pace);
+    std::vector<Client*> living;
+    for (DriverProcess& player : players) {
+        if (player.IsRunning()) {
+            living.push_back(&player);
+        }
+    }
+    living.insert(living.end(), guests.begin(), guests.end());
+
+    const std::string command = fmt::format("step {}", SliceSeconds);
+    for (Client* client : living) {
+        client->Post(command);
+    }
+    for (Client* client : living) {
+        client->Await(command);
+    }
+    std::this_thread::sleep_until(end);
+}
+
+} // namespace Halvesk

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "support/ChildProcess.h"
+#include "support/Client.h"
+#include "support/SceneTest.h"
+
+#include <deque>
+
+namespace Halvesk {
+
+/// A game in a process of its own. It must end cleanly unless it was killed.
+class DriverProcess : public Client {
+public:
+    /// Two in a row on the same folder are one player who starts the game again.
+    explicit DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& arguments = {});
+    ~DriverProcess() override;
+
+    bool IsRunning() const { return process.IsRunning(); }
+    void Kill() { process.Kill(); }
+    void Post(const std::string& command) override { process.WriteLine(command); }
+
+private:
+    std::string Receive() override;
+
+    ChildProcess process;
+};
+
+/// A real room server on a free port of the loopback address. It must stop cleanly unless it was killed.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::vector<std::string>& arguments = {});
+    ~ServerProcess();
+
+    /// HOST:PORT.
+    const std::string& Address() const { return address; }
+    int Id() const { return process.Id(); }
+    void Kill() { process.Kill(); }
+
+private:
+    ChildProcess process;
+    std::string address;
+};
+
+/// A server and its players, each in a process of its own, whose clocks are moved on together.
+class Party {
+public:
+    explicit Party(const std::vector<std::string>& serverArguments = {}) : server(serverArguments) {}
+
+    /// Launches a player's game. Arguments are the game's options.
+    DriverProcess& Add(const std::string& name, const std::vector<std::string>& arguments = {});
+    /// Makes a game that runs in this process move with the others.
+    void Include(Client& client) { guests.push_back(&client); }
+    std::filesystem::path DataDir(const std::string& name) const { return folder.Path() / name; }
+
+    /// Steps every living player by that much, in short slices.
+    void Step(float seconds);
+    /// Steps until the condition holds; false if it has not within that time.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 20);
+
+    ServerProcess server;
+    /// The least real time that a second of game time takes. The network runs in real time, so raise this under loss.
+    float pace = 0.05f;
+
+private:
+    void StepSlice();
+
+    TemporaryFolder folder;
+    std::deque<DriverProcess> players;
+    std::vector<Client*> guests;
+};
+
+} // namespace Halvesk
