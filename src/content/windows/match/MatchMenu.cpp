@@ -1,0 +1,215 @@
+#include "content/windows/match/MatchMenu.h"
+
+#include "content/windows/Scoreboards.h"
+#include "content/windows/match/MatchMenuParts.h"
+#include "content/windows/settings/MatchSettingsWindows.h"
+#include "coop/pause/PauseMenuManager.h"
+#include "coop/windows/GameOverMenuSingleplayer.h"
+#include "coop/windows/MatchMenuSwitches.h"
+#include "coop/windows/MatchWindowControllers.h"
+#include "coop/windows/PauseMenuWave.h"
+#include "coop/windows/PausedMatchSummary.h"
+#include "foundation/game/GameInfoCore.h"
+#include "foundation/maps/Map.h"
+#include "foundation/match/MatchSceneController.h"
+#include "platform/widgets/Text.h"
+#include "progression/experience/LevelUI.h"
+#include "ui/localization/Localizers.h"
+#include "ui/match/GoldUI.h"
+#include "ui/match/SingleMultiSwitcher.h"
+#include "ui/match/StartWindowWSController.h"
+#include "ui/scoreboards/PlayerTitlesBoardController.h"
+#include "ui/settings/SettingMenuArcadePinner.h"
+
+namespace Halvesk {
+namespace {
+
+/// What both sets of windows are wired to.
+struct MenuOwners {
+    SceneObject& root;
+    PauseMenuWave& menu;
+    SingleMultiSwitcher& switcher;
+    MatchSceneController& match;
+};
+
+template <class Controller>
+void AddSettingsAndQuit(const Area& settings, const Area& quit, Controller& controller) {
+    AddButton(settings, "Settings", &CoreTexts::btSettings).OnPress(controller, &Controller::OnSettings);
+    AddButton(quit, "Quit", &CoreTexts::btQuit, ButtonLook::Danger).OnPress(controller, &Controller::OnQuit);
+}
+
+void AddArcadeLayout(SceneObject& menu, SettingMenuArcadePinner& pinner, const EarningsDisplay& earnings) {
+    auto& arcade = menu.Add<PauseMenuArcadeObjectsEnabler>();
+    arcade.settingMenuArcadePinner = pinner;
+    arcade.nonArcadeModeObjects = {earnings.group};
+}
+
+Area AddStartWindow(SceneObject& menu) {
+    Area window = AddWindow<StartMenuLocalizer>(menu, "StartWindow", {760, 400});
+    auto& controller = window.Object().Add<StartWindowWSController>();
+    const std::vector<Area> buttons = CutButtonRow(window, 2);
+    AddButton(window.Centered({560, 130}), "Start", &CoreTexts::btStartGame, ButtonLook::Primary)
+        .OnPress(controller, &StartWindowWSController::OnStartGame);
+    AddSettingsAndQuit(buttons[0], buttons[1], controller);
+    return window;
+}
+
+Area AddSinglePlayerPauseWindow(SceneObject& menu) {
+    Area window = AddWindow<PauseMenuLocalizer>(menu, "PauseWindow", {1000, 430}, &CoreTexts::lbPause);
+    auto& controller = window.Object().Add<PauseWindowWSController>();
+    const std::vector<Area> buttons = CutButtonRow(window, 3);
+    AddSettingsAndQuit(buttons[1], buttons[0], controller);
+    AddButton(buttons[2], "Continue", &CoreTexts::btContinue, ButtonLook::Primary)
+        .OnPress(controller, &PauseWindowWSController::OnContinue);
+
+    const std::vector<Area> figures = window.Columns(2);
+    auto& summary = window.Object().Add<PausedMatchSummary>();
+    summary.wavesText = AddFigure(figures[0], &CoreTexts::lbWave);
+    summary.pointsText = AddFigure(figures[1], &CoreTexts::lbPoints);
+    return window;
+}
+
+std::pair<Area, EarningsDisplay> AddGameOverWindow(SceneObject& menu) {
+    Area window = AddWindow<GameOverMenuLocalizer>(menu, "GameOverWindow", {1060, 640}, &CoreTexts::lbGameOver);
+    auto& controller = window.Object().Add<GameOverWindowWSController>();
+    const std::vector<Area> buttons = CutButtonRow(window, 3);
+    AddSettingsAndQuit(buttons[1], buttons[0], controller);
+    AddButton(buttons[2], "Restart", &CoreTexts::btRestart, ButtonLook::Primary)
+        .OnPress(controller, &GameOverWindowWSController::OnRestart);
+
+    const std::vector<Area> rows = window.Rows(3);
+    const std::vector<Area> figures = rows[1].Columns(2);
+    const auto hasFallen = [] { return GameInfoCore::MapInfo->MapRealtedTranslations.GetMapHasFallenTranslation(); };
+    auto& result = menu.Add<GameOverMenuSingleplayer>();
+    result.gameOverWindow = window.Object();
+    result.yourStrongholdHasFallenTransform =
+        AddLabel(rows[0], hasFallen, {.size = Kit::LargeText, .color = Kit::RedInk}).Object();
+    result.wavesText = AddFigure(figures[0], &CoreTexts::lbWave);
+    result.pointsText = AddFigure(figures[1], &CoreTexts::lbPoints);
+    result.waveTransform = result.wavesText->Object().Parent();
+    result.pointsTransform = result.pointsText->Object().Parent();
+
+    // Without the earnings, the two rows above them sink to the middle.
+    const Vector3 sink = (rows[2].Center() - rows[1].Center()) / 2;
+    result.arcadeYourStrongholdHasFallenPosition = result.yourStrongholdHasFallenTransform->LocalPosition() + sink;
+    result.arcadeWavePosition = result.waveTransform->LocalPosition() + sink;
+    result.arcadePointsPosition = result.pointsTransform->LocalPosition() + sink;
+    return {window, AddEarningsDisplay(rows[2].Inset(30, 0))};
+}
+
+void AddSinglePlayerWindows(const MenuOwners& owners) {
+    SceneObject& menu = owners.root.AddChild("SinglePlayer");
+    const Area start = AddStartWindow(menu);
+    const Area pause = AddSinglePlayerPauseWindow(menu);
+    const auto [gameOver, earnings] = AddGameOverWindow(menu);
+
+    MatchSettingsWindows shared = AddMatchSettingsWindows(menu, false);
+    shared.transitions.push_back({WindowType::ConfirmationQuit, AddQuitConfirmation(menu, owners.match).Object()});
+    shared.transitions.push_back(
+        {WindowType::ConfirmationRestart, AddRestartConfirmation(menu, owners.match).Object()});
+    AddArcadeLayout(menu, shared.pinner, earnings);
+
+    // "Back" leads to the start window at first, then to the pause window, then to the game-over window.
+    AddTransitions(menu, start, shared.transitions);
+    auto& transitions = menu.Add<WaveTransitionControllerSwitcher>();
+    transitions.pauseTransitionControllerGO = AddTransitions(menu, pause, shared.transitions).Object();
+    transitions.gameOverTransitionControllerGO = AddTransitions(menu, gameOver, shared.transitions).Object();
+    transitions.pauseTransitionControllerGO->SetActive(false);
+    transitions.gameOverTransitionControllerGO->SetActive(false);
+
+    SingleMultiSwitcher& switcher = owners.switcher;
+    switcher.singlePlayerMenu = menu;
+    switcher.startWindowSingleplayer = start.Object();
+    switcher.pauseWindowSingleplayer = pause.Object();
+    switcher.gameOverWindowSingleplayer = gameOver.Object();
+    switcher.windowsInPauseMenuSingleplayer = WindowsOf({start.Object(), pause.Object()}, shared.transitions);
+    switcher.singlePlayerLevelIndicator = earnings.level;
+    switcher.singlePlayerGoldUI = earnings.gold;
+    menu.SetActive(false);
+}
+
+/// Start and Continue take turns in one place, and so do the two notices.
+void AddMultiplayerControls(Area& window, PauseMenuWave& menu) {
+    auto& controller = window.Object().Add<PauseWindowWMController>();
+    const std::vector<Area> buttons = CutButtonRow(window, 3);
+    AddSettingsAndQuit(buttons[1], buttons[0], controller);
+    menu.startButton = AddButton(buttons[2], "Start", &CoreTexts::btStart, ButtonLook::Primary)
+                           .OnPress(controller, &PauseWindowWMController::OnStart)
+                           .object;
+    menu.continueButton = AddButton(buttons[2], "Continue", &CoreTexts::btContinue, ButtonLook::Primary)
+                              .OnPress(controller, &PauseWindowWSController::OnContinue)
+                              .object;
+
+    const Area notice = window.CutTop(Kit::RowHeight);
+    menu.waitingForTheHostText = AddLabel(notice, &CoreTexts::lbWaitingForHostToStartTheGame).Object();
+    menu.youAreKilledText = AddLabel(notice, {}, {.color = Kit::RedInk}).Object();
+    for (SceneObject* part :
+         {menu.startButton, menu.continueButton, menu.waitingForTheHostText, menu.youAreKilledText}) {
+        part->SetActive(false);
+    }
+}
+
+/// A board beside the window that appears when the match is over.
+PlayerTitlesBoardController& AddTitlesWing(const Area& window, PauseMenuWave& menu) {
+    SceneObject& hinge = window.Object().AddChild("TitlesWing", {-680, 0, 0}, Euler(0, -35, 0));
+    hinge.SetLocalScale(1 / Kit::Scale);
+    SceneObject& wing = hinge.AddChild("Wing", {-440 * Kit::Scale, 0, 0});
+    PlayerTitlesBoardController& titles = AddTitlesBoard(AddBoard(wing, "Titles", {860, 600}));
+    menu.gameOverElements->elementsToDisable.emplace_back(hinge);
+    menu.Object().Add<AddFeatsCallback>().playerTitlesBoard = titles;
+    return titles;
+}
+
+MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& votedPause) {
+    SceneObject& menu = owners.root.AddChild("Multiplayer");
+    Area window = AddWindow<ScoreboardLocalizer>(menu, "PauseWindow", {1320, 900});
+    owners.menu.wavesText = AddTitle(window, {});
+    const Area notice = Area(window).CutTop(Kit::RowHeight);
+    AddMultiplayerControls(window, owners.menu);
+
+    // While the match runs, the strip under the scores is for breaks; afterwards, for its outcome.
+    const Area strip = window.CutBottom(140);
+    const Area outcome = strip.Group("Outcome");
+    const std::vector<Area> outcomeRows = outcome.Rows(2, 0);
+    const EarningsDisplay earnings = AddEarningsDisplay(outcomeRows[0].Inset(100, 0));
+    Text& countdown = AddLabel(outcomeRows[1]);
+    countdown.SetEnabled(false);
+    const Text& gameOver = AddLabel(notice, &CoreTexts::lbGameOver, {.size = Kit::LargeText, .color = Kit::RedInk});
+    owners.menu.gameOverElements->elementsToDisable = {outcome.Object(), gameOver.Object()};
+    AddScoreboard(window.Narrowed(1000));
+
+    MatchSettingsWindows shared = AddMatchSettingsWindows(menu, true);
+    shared.transitions.push_back({WindowType::ConfirmationQuit, AddQuitConfirmation(menu, owners.match).Object()});
+    AddArcadeLayout(menu, shared.pinner, earnings);
+
+    SingleMultiSwitcher& switcher = owners.switcher;
+    switcher.multiplayerMenu = menu;
+    switcher.pauseWindowMultiplayer = window.Object();
+    switcher.windowsInPauseMenuMultiplayer = WindowsOf({window.Object()}, shared.transitions);
+    switcher.multiplayerPlayerLevelIndicator = earnings.level;
+    switcher.multiplayerPlayerGoldUI = earnings.gold;
+    menu.SetActive(false);
+    return {.multiplayerMenu = menu,
+            .multiplayerTransitions = AddTransitions(menu, window, shared.transitions),
+            .pauseVote = strip.Group("PauseVote"),
+            .votedPauseDisplay = AddVotedPauseDisplay(strip, menu, votedPause),
+            .countdown = countdown,
+            .titlesBoard = AddTitlesWing(window, owners.menu)};
+}
+
+} // namespace
+
+MatchMenu AddMatchMenu(Scene& scene, VotedPauseController& votedPause) {
+    SceneObject& root = scene.Add("MatchMenu");
+    root.Add<PauseMenuManager>().PauseMenuRootTransform = root;
+    const MenuOwners owners{root, root.Add<PauseMenuWave>(), root.Add<SingleMultiSwitcher>(),
+                            *scene.Find<MatchSceneController>()};
+    owners.menu.singleMultiSwitcher = owners.switcher;
+    owners.menu.gameOverElements = root.Add<GameOverElementsController>();
+    owners.switcher.pauseMenu = owners.menu;
+
+    AddSinglePlayerWindows(owners);
+    return AddMultiplayerWindows(owners, votedPause);
+}
+
+} // namespace Halvesk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/windows/Area.h"
+
+namespace Halvesk {
+
+class PlayerTitlesBoardController;
+class Scene;
+class Text;
+class VotedPauseController;
+class VotedPauseVisualsController;
+class WindowsTransitionController;
+
+/// What the rest of a co-op match hooks into its multiplayer menu.
+struct MatchMenu {
+    /// The parent of the multiplayer windows, which follows the player from platform to platform.
+    SceneObject& multiplayerMenu;
+    WindowsTransitionController& multiplayerTransitions;
+    /// A strip of the pause window for the vote on a break. About 1200 by 130.
+    Area pauseVote;
+    VotedPauseVisualsController& votedPauseDisplay;
+    /// The line that counts down to the map vote.
+    Text& countdown;
+    PlayerTitlesBoardController& titlesBoard;
+};
+
+/// The start, pause and game-over windows of a co-op match, for one player and for several. The scene must already
+/// hold its MatchSceneController.
+MatchMenu AddMatchMenu(Scene& scene, VotedPauseController& votedPause);
+
+} // namespace Halvesk
