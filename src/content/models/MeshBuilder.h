@@ -61,12 +61,12 @@ public:
     /// An uneven ball of 20 faces, or 80 if `isFine`: a rock, a bush. Each seed gives another.
     void Lump(const Vector3& center, const Vector3& radii, const Paint& paint, int seed = 0, bool isFine = false) const;
 
-    /// Turns a profile of (radius, height) points about Y. Going up the outside gives a solid; the ends are closed,
-    /// unless the profile returns to its first point.
+    /// Turns a profile of (radius, height) points about Y. The ends are closed, unless the profile returns to its
+    /// first point; such a one goes up on the outside.
     void Lathe(const std::vector<Vector2>& profile, const Paint& paint, int sides = 8) const;
     /// A flat shape in the XY plane, which may be concave and run either way, given a thickness around Z = 0.
     void Extrude(const std::vector<Vector2>& outline, float thickness, const Paint& paint) const;
-    /// Joins rings of equally many points and closes the ends. They run clockwise, looking back from the later ones.
+    /// Joins convex rings of equally many points, which may run either way, and closes the ends.
     void Loft(const std::vector<std::vector<Vector3>>& rings, const Paint& paint) const;
 
     /// A convex face, seen from the side on which its corners run clockwise.
@@ -83,8 +83,6 @@ public:
     SharedMesh BuildSmooth() const;
 
 private:
-    void ClosedSkin(std::span<const Vector3> rings, std::size_t ringSize, const Paint& paint) const;
-
     std::shared_ptr<MeshDraft> draft;
     MeshDraft::Target target;
 };

@@ -43,6 +43,9 @@ public:
         Matrix4 transform{1};
         std::uint32_t bone = 0;
         std::size_t slot = 0;
+
+        /// Goes on to a place within the present one.
+        void Place(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
     };
 
     /// A convex face with clockwise corners. One without an area is left out. `uvs` is empty or one for each corner.
@@ -50,6 +53,8 @@ public:
                  std::span<const Vector2> uvs = {});
     /// Joins each ring of `ringSize` points to the next. Rings run clockwise, looking back from the later ones.
     void AddSkin(const Target& target, std::span<const Vector3> rings, std::size_t ringSize, const Paint& paint);
+    /// A skin with both ends closed, facing outwards whichever way its rings run.
+    void AddSolid(const Target& target, std::span<const Vector3> rings, std::size_t ringSize, const Paint& paint);
     /// A copy of a finished mesh, with its colours multiplied.
     void AddMesh(const Target& target, const Mesh& mesh, const Color& tint);
 

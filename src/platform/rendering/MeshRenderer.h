@@ -36,7 +36,7 @@ public:
     Bounds WorldBounds() const;
 
     void Draw(DrawList& list) const override;
-    /// Draws the whole mesh in another material, moved by an offset in world space.
+    /// Draws the whole mesh in another, opaque material, moved by an offset in world space.
     void DrawAs(DrawList& list, const Material& material, const Vector3& offset) const;
 
 private:
@@ -46,12 +46,12 @@ private:
         bool isOwn = false;
     };
 
-    Slot& SlotAt(int slot);
-    const Slot& SlotAt(int slot) const;
+    Slot& SlotAt(int slot) const;
     std::uint32_t AddPoses(DrawList& list, const Vector3& offset) const;
 
-    Slot firstSlot;
-    std::vector<Slot> furtherSlots;
+    // Slots and their materials are made when they are first asked for.
+    mutable Slot firstSlot;
+    mutable std::vector<Slot> furtherSlots;
 };
 
 } // namespace Halvesk

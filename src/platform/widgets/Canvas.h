@@ -4,6 +4,8 @@
 
 namespace Halvesk {
 
+class ScrollView;
+
 /// Draws the widgets at and below its object in tree order, each over the ones before it, so they can all lie in
 /// one plane. They are read from the -Z side (looking along the object's Z), with X to the right and Y up.
 /// Scale the object to choose the widgets' unit; put it below the camera to lock it to the head. Keep it a little
@@ -16,6 +18,14 @@ public:
     int drawOrder = 0;
 
     void Draw(DrawList& list) const override;
+
+private:
+    void Enabled() override;
+    /// A canvas within another leaves the drawing to that one.
+    bool IsNested() const;
+    void DrawTree(DrawList& list, const SceneObject& object, float alpha, const ScrollView* window) const;
+
+    Ref<Canvas> outer;
 };
 
 /// Fades the widgets at and below its object together.

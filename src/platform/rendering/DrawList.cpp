@@ -1,0 +1,198 @@
+#include "platform/rendering/DrawList.h"
+
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/Drawable.h"
+
+#include <tuple>
+
+namespace Halvesk {
+namespace {
+
+/// The sky and the finishing pass.
+constexpr int FullViewPasses = 2;
+
+const Texture* TextureOf(const DrawCall& call) {
+    return call.sprite ? call.sprite->get() : nullptr;
+}
+
+/// Calls with the same state can be one call.
+auto StateOf(const DrawCall& call) {
+    return std::tuple(call.mesh ? call.mesh->get() : nullptr, TextureOf(call), call.slot, call.shading, call.blending,
+                      call.faces, call.isMirrored, call.isOnTop);
+}
+
+} // namespace
+
+Lens Lens::Of(const Camera* camera) {
+    if (!camera) {
+        return {.cullingMask = 0, .background = Colors::Black};
+    }
+    Lens lens{camera->nearPlane, camera->farPlane, camera->cullingMask, camera->background};
+    if (const Ref<ViewBlur> blur = camera->Get<ViewBlur>(); blur && blur->IsEnabled()) {
+        lens.blur = Clamp01(blur->spread);
+    }
+    if (const Ref<ViewOverlay> overlay = camera->Get<ViewOverlay>(); overlay && overlay->IsEnabled()) {
+        lens.wash = overlay->color;
+        lens.wash.a *= Clamp01(overlay->intensity / ViewOverlay::FullIntensity);
+    }
+    return lens;
+}
+
+void DrawList::Build(std::span<const Eye> eyes, const Lens& newLens) {
+    Clear();
+    lens = newLens;
+    atmosphere = Atmosphere::Current();
+    atmosphere.toSun = Normalized(atmosphere.toSun);
+    Look(eyes);
+
+    for (const Drawable* drawable : Drawable::All()) {
+        if (lens.cullingMask >> drawable->Object().Layer() & 1) {
+            drawable->Draw(*this);
+        }
+    }
+
+    BatchByState(shadowEntries, shadowCalls);
+    BatchByState(solidEntries, solidCalls);
+    BatchByDistance();
+    KeepStrongestLamps();
+}
+
+int DrawList::DrawCallCount() const {
+    return static_cast<int>(shadowCalls.size() + solidCalls.size() + blendedCalls.size()) + FullViewPasses;
+}
+
+int DrawList::TriangleCount() const {
+    std::uint32_t indices = 0;
+    for (const auto* calls : {&shadowCalls, &solidCalls, &blendedCalls}) {
+        for (const DrawCall& call : *calls) {
+            indices += call.count * (call.mesh ? (*call.mesh)->sections[call.slot].indexCount : 1);
+        }
+    }
+    return static_cast<int>(indices / 3) + FullViewPasses;
+}
+
+bool DrawList::Sees(const Vector3& center, float radius) const {
+    const auto isInside = [&](const Vector4& side) { return Dot(Vector3{side}, center) + side.w >= -radius; };
+    return std::ranges::any_of(eyeSides, [&](const auto& sides) { return std::ranges::all_of(sides, isInside); });
+}
+
+bool DrawList::Shadows(const Vector3& center, float radius) const {
+    const Vector3 offset = center - atmosphere.shadowCenter;
+    const Vector3 acrossLight = offset - atmosphere.toSun * Dot(offset, atmosphere.toSun);
+    const float reach = atmosphere.shadowRadius + radius;
+    return SquaredLength(acrossLight) <= reach * reach;
+}
+
+void DrawList::AddShadow(const DrawCall& call, const MeshInstance& instance) {
+    shadowEntries.push_back(Stage({.mesh = call.mesh, .slot = call.slot}, instance));
+}
+
+void DrawList::AddSolid(const DrawCall& call, const MeshInstance& instance) {
+    solidEntries.push_back(Stage(call, instance));
+}
+
+void DrawList::AddBlended(const DrawCall& call, const MeshInstance& instance, const Vector3& center, int drawOrder) {
+    blendedEntries.push_back(
+        {Stage(call, instance), drawOrder, SquaredLength(center - viewpoint.position), blendedEntries.size()});
+}
+
+void DrawList::BeginQuads(const Vector3& center, int drawOrder, bool isOnTop) {
+    const DrawCall run{.isOnTop = isOnTop, .first = static_cast<std::uint32_t>(quadVertices.size())};
+    blendedEntries.push_back({{run}, drawOrder, SquaredLength(center - viewpoint.position), blendedEntries.size()});
+}
+
+void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* sprite) {
+    if (const Texture* inUse = TextureOf(blendedEntries.back().call); sprite && inUse && inUse != sprite->get()) {
+        BlendedEntry next = blendedEntries.back();
+        next.call.first += std::exchange(next.call.count, 0);
+        ++next.sequence;
+        blendedEntries.push_back(next);
+    }
+    DrawCall& run = blendedEntries.back().call;
+    if (sprite) {
+        run.sprite = sprite;
+    }
+    run.count += corners.size();
+    quadVertices.insert(quadVertices.end(), corners.begin(), corners.end());
+}
+
+void DrawList::Clear() {
+    [](auto&... lists) {
+        (lists.clear(), ...);
+    }(shadowCalls, solidCalls, blendedCalls, instances, poses, quadVertices, quadIndices, lamps, eyeSides, staged,
+      shadowEntries, solidEntries, blendedEntries);
+}
+
+void DrawList::Look(std::span<const Eye> eyes) {
+    viewpoint = {(eyes.front().pose.position + eyes.back().pose.position) / 2, eyes.front().pose.rotation};
+    for (const Eye& eye : eyes) {
+        eyeSides.push_back(eye.Sides());
+    }
+}
+
+DrawList::Entry DrawList::Stage(const DrawCall& call, const MeshInstance& instance) {
+    staged.push_back(instance);
+    return {call, static_cast<std::uint32_t>(staged.size() - 1)};
+}
+
+void DrawList::BatchByState(std::vector<Entry>& entries, std::vector<DrawCall>& calls) {
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return StateOf(entry.call); });
+    for (const Entry& entry : entries) {
+        AppendMesh(entry, calls);
+    }
+}
+
+void DrawList::BatchByDistance() {
+    std::ranges::sort(blendedEntries, {}, [](const BlendedEntry& entry) {
+        return std::tuple(entry.drawOrder, entry.call.isOnTop, -entry.distance, entry.sequence);
+    });
+    for (const BlendedEntry& entry : blendedEntries) {
+        if (entry.call.mesh) {
+            AppendMesh(entry, blendedCalls);
+        } else if (entry.call.count > 0) {
+            AppendQuads(entry.call);
+        }
+    }
+}
+
+void DrawList::AppendMesh(const Entry& entry, std::vector<DrawCall>& calls) {
+    if (calls.empty() || StateOf(calls.back()) != StateOf(entry.call)) {
+        calls.push_back(entry.call);
+        calls.back().first = static_cast<std::uint32_t>(instances.size());
+        calls.back().count = 0;
+    }
+    ++calls.back().count;
+    instances.push_back(staged[entry.instance]);
+}
+
+void DrawList::AppendQuads(const DrawCall& run) {
+    const auto canJoin = [&run](const DrawCall& last) {
+        const bool spritesAgree = !last.sprite || !run.sprite || TextureOf(last) == TextureOf(run);
+        return !last.mesh && last.isOnTop == run.isOnTop && spritesAgree;
+    };
+    if (blendedCalls.empty() || !canJoin(blendedCalls.back())) {
+        blendedCalls.push_back({.blending = Blending::Alpha,
+                                .faces = Faces::Both,
+                                .isOnTop = run.isOnTop,
+                                .first = static_cast<std::uint32_t>(quadIndices.size())});
+    }
+    DrawCall& call = blendedCalls.back();
+    if (run.sprite) {
+        call.sprite = run.sprite;
+    }
+    for (std::uint32_t corner = run.first; corner < run.first + run.count; corner += 4) {
+        quadIndices.insert(quadIndices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+    call.count = static_cast<std::uint32_t>(quadIndices.size()) - call.first;
+}
+
+void DrawList::KeepStrongestLamps() {
+    if (lamps.size() > MaxLamps) {
+        std::ranges::nth_element(lamps, lamps.begin() + MaxLamps, std::greater{}, [this](const Lamp& lamp) {
+            return lamp.intensity * lamp.range / (lamp.range + Distance(lamp.position, viewpoint.position));
+        });
+        lamps.resize(MaxLamps);
+    }
+}
+
+} // namespace Halvesk

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/rendering/Atmosphere.h"
+#include "platform/rendering/Eye.h"
+#include "platform/rendering/Material.h"
+#include "platform/rendering/Mesh.h"
+#include "platform/rendering/Quad.h"
+
+namespace Halvesk {
+
+class Camera;
+
+/// What a camera contributes to a picture besides its place.
+struct Lens {
+    float nearPlane = 0.1f;
+    float farPlane = 1500;
+    std::uint32_t cullingMask = ~0u;
+    std::optional<Color> background;
+    float blur = 0;
+    Color wash = Colors::Clear;
+
+    /// Without a camera, a lens that shows only black.
+    static Lens Of(const Camera* camera);
+};
+
+/// The first three rows of a transform.
+using PoseRows = std::array<Vector4, 3>;
+
+/// What may differ between the copies of a mesh in one draw call. Shaders read it as three vectors.
+struct MeshInstance {
+    Color color;
+    float firstPose = 0;
+    float iceAmount = 0;
+    float glow = 0;
+    float rim = 0;
+    Vector4 textureOffset{};
+};
+
+/// One draw call: copies of a mesh's section or, without a mesh, a run of quads.
+struct DrawCall {
+    // These point into the components, and hold until the scene next changes.
+    const SharedMesh* mesh = nullptr;
+    const Sprite* sprite = nullptr;
+    std::uint8_t slot = 0;
+    Shading shading = Shading::Lit;
+    Blending blending = Blending::Opaque;
+    Faces faces = Faces::Front;
+    bool isMirrored = false;
+    bool isOnTop = false;
+    /// A range of the instances, or of the quad indices.
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+struct Lamp {
+    Vector3 position{};
+    float range = 0;
+    Color color;
+    float intensity = 0;
+};
+
+/// Everything that one or two eyes see in a frame, culled, sorted and batched for a drawing backend. It needs no
+/// graphics device, and keeps its memory from frame to frame.
+class DrawList {
+public:
+    static constexpr std::size_t MaxLamps = 8;
+
+    void Build(std::span<const Eye> eyes, const Lens& newLens);
+
+    // The result.
+    Lens lens;
+    AtmosphereSettings atmosphere;
+    std::vector<DrawCall> shadowCalls;
+    std::vector<DrawCall> solidCalls;
+    /// From far to near.
+    std::vector<DrawCall> blendedCalls;
+    std::vector<MeshInstance> instances;
+    std::vector<PoseRows> poses;
+    std::vector<QuadVertex> quadVertices;
+    std::vector<std::uint32_t> quadIndices;
+    std::vector<Lamp> lamps;
+
+    /// Of one eye with its shadows, counting the sky and the finishing pass.
+    int DrawCallCount() const;
+    int TriangleCount() const;
+
+    // For the drawables.
+
+    /// Between the eyes.
+    const Pose& Viewpoint() const { return viewpoint; }
+    bool Sees(const Vector3& center, float radius) const;
+    bool Shadows(const Vector3& center, float radius) const;
+
+    /// The call names the mesh and its state; its range is not read.
+    void AddShadow(const DrawCall& call, const MeshInstance& instance);
+    void AddSolid(const DrawCall& call, const MeshInstance& instance);
+    void AddBlended(const DrawCall& call, const MeshInstance& instance, const Vector3& center, int drawOrder);
+
+    /// The quads that follow are sorted as one thing, and keep their order.
+    void BeginQuads(const Vector3& center, int drawOrder = 0, bool isOnTop = false);
+    /// The corners go round the quad.
+    void AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* sprite = nullptr);
+
+private:
+    struct Entry {
+        DrawCall call;
+        std::uint32_t instance = 0;
+    };
+
+    struct BlendedEntry : Entry {
+        int drawOrder = 0;
+        float distance = 0;
+        std::size_t sequence = 0;
+    };
+
+    void Clear();
+    void Look(std::span<const Eye> eyes);
+    Entry Stage(const DrawCall& call, const MeshInstance& instance);
+    void BatchByState(std::vector<Entry>& entries, std::vector<DrawCall>& calls);
+    void BatchByDistance();
+    void AppendMesh(const Entry& entry, std::vector<DrawCall>& calls);
+    void AppendQuads(const DrawCall& run);
+    void KeepStrongestLamps();
+
+    Pose viewpoint;
+    std::vector<std::array<Vector4, 4>> eyeSides;
+    std::vector<MeshInstance> staged;
+    std::vector<Entry> shadowEntries;
+    std::vector<Entry> solidEntries;
+    std::vector<BlendedEntry> blendedEntries;
+};
+
+} // namespace Halvesk

@@ -1,0 +1,190 @@
+#include "platform/rendering/ParticleSystem.h"
+
+#include "platform/rendering/DrawList.h"
+
+namespace Halvesk {
+namespace {
+
+/// A longer move in one frame is a jump, and leaves no particles along its way.
+constexpr float LongestEmittingMove = 10;
+
+std::uint64_t NextParticleSeed() {
+    static RandomSource seeds;
+    return seeds.Next();
+}
+
+/// Calls the function for the particle systems on the active objects below one.
+template <class Function>
+void ForSystemsBelow(const SceneObject& object, Function function) {
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActiveSelf()) {
+            if (const Ref<ParticleSystem> system = child->Get<ParticleSystem>()) {
+                function(*system);
+            }
+            ForSystemsBelow(*child, function);
+        }
+    }
+}
+
+Vector3 DirectionInCone(RandomSource& random, const Vector3& axis, float degrees) {
+    const float along = Lerp(1, std::cos(Radians(degrees)), random.Value());
+    const float across = std::sqrt(std::max(1 - along * along, 0.0f));
+    const float turn = random.Range(0.0f, 2 * Pi);
+    return FromToRotation(Axis::Forward, axis) * Vector3{across * std::cos(turn), across * std::sin(turn), along};
+}
+
+} // namespace
+
+ParticleSystem::ParticleSystem(const ParticleSettings& settings)
+    : ParticleSettings(settings), random(NextParticleSeed()) {}
+
+void ParticleSystem::Play(WithChildren children) {
+    if (!isEmitting && Object().IsActive()) {
+        isEmitting = true;
+        isStopped = false;
+        isBurstOwed = true;
+        playTime = 0;
+        owed = rate > 0 ? 1 : 0;
+    }
+    if (children == WithChildren::Yes) {
+        ForSystemsBelow(Object(), [](ParticleSystem& system) { system.Play(WithChildren::No); });
+    }
+}
+
+void ParticleSystem::Stop(WithChildren children) {
+    isEmitting = false;
+    isStopped = true;
+    if (children == WithChildren::Yes) {
+        ForSystemsBelow(Object(), [](ParticleSystem& system) { system.Stop(WithChildren::No); });
+    }
+}
+
+void ParticleSystem::Clear(WithChildren children) {
+    particles.clear();
+    if (children == WithChildren::Yes) {
+        ForSystemsBelow(Object(), [](ParticleSystem& system) { system.Clear(WithChildren::No); });
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i) {
+        EmitAt(Object().Position());
+    }
+}
+
+void ParticleSystem::Enabled() {
+    Drawable::Enabled();
+    if (playsWhenEnabled) {
+        Play(WithChildren::No);
+    }
+}
+
+void ParticleSystem::Disabled() {
+    Drawable::Disabled();
+    Stop(WithChildren::No);
+    Clear(WithChildren::No);
+}
+
+void ParticleSystem::LateUpdate() {
+    if (!particles.empty()) {
+        Age(Time::Delta());
+    }
+    if (isEmitting) {
+        EmitDue(Time::Delta());
+    }
+}
+
+void ParticleSystem::Age(float seconds) {
+    const float kept = std::exp(-drag * seconds);
+    for (Particle& particle : particles) {
+        particle.velocity = particle.velocity * kept + Axis::Down * (gravity * seconds);
+        particle.position += (particle.velocity + particle.drift) * seconds;
+        particle.angle += particle.spin * seconds;
+        particle.age += particle.ageing * seconds;
+    }
+    std::erase_if(particles, [](const Particle& particle) { return particle.age >= 1; });
+}
+
+// The burst waits for this, so that whoever plays a system can still place and tune it.
+void ParticleSystem::EmitDue(float seconds) {
+    const Vector3 position = Object().Position();
+    if (std::exchange(isBurstOwed, false)) {
+        lastPosition = position;
+        Emit(burst);
+    } else if (Distance(lastPosition, position) > LongestEmittingMove) {
+        lastPosition = position;
+    }
+
+    owed += std::max(rate, 0.0f) * seconds + ratePerDistance * Distance(lastPosition, position);
+    const int count = FloorToInt(owed);
+    owed -= static_cast<float>(count);
+    for (int i = 1; i <= count; ++i) {
+        EmitAt(Lerp(lastPosition, position, static_cast<float>(i) / static_cast<float>(count)));
+    }
+    lastPosition = position;
+
+    playTime += seconds;
+    isEmitting = isLooping || playTime < duration;
+}
+
+void ParticleSystem::EmitAt(const Vector3& origin) {
+    if (ParticleCount() >= maxParticles) {
+        return;
+    }
+    particles.reserve(maxParticles);
+    const auto draw = [this](const Spread& spread) { return random.Range(spread.min, spread.max); };
+    const auto shares = [this] { return Vector3{random.Value(), random.Value(), random.Value()}; };
+
+    const Quaternion turn = isLocal ? Quaternion{} : Object().Rotation();
+    const Vector3 inBox = box * (shares() - 0.5f);
+    const Vector3 offset = turn * (inBox + random.InsideUnitSphere() * radius);
+    const Vector3 heading = turn * DirectionInCone(random, direction, cone);
+    particles.push_back({.position = isLocal ? offset : origin + offset,
+                         .velocity = heading * draw(speed),
+                         .drift = glm::mix(minDrift, maxDrift, shares()),
+                         .color = color,
+                         .size = draw(size),
+                         .angle = random.Range(0.0f, 2 * Pi),
+                         .spin = Radians(draw(spin)),
+                         .age = 0,
+                         .ageing = 1 / std::max(draw(lifetime), 0.001f)});
+}
+
+void ParticleSystem::Draw(DrawList& list) const {
+    if (particles.empty()) {
+        return;
+    }
+    const SceneObject& object = Object();
+    const float scale = isLocal ? std::abs(object.Scale().x) : 1;
+    const Vector3 eye = list.Viewpoint().position;
+    const auto kind = static_cast<QuadKind>(static_cast<int>(QuadKind::Particle) + static_cast<int>(look));
+    list.BeginQuads(object.Position());
+
+    for (const Particle& particle : particles) {
+        const Vector3 center = isLocal ? object.TransformPoint(particle.position) : particle.position;
+        const float half = particle.size * sizeOverLife.At(particle.age) * scale / 2;
+        const Vector3 streak = (isLocal ? object.TransformDirection(particle.velocity) : particle.velocity) +
+                               particle.drift;
+        if (!list.Sees(center, 2 * half + stretch)) {
+            continue;
+        }
+
+        // Facing the eye's place, not its direction, keeps particles from rolling with the head.
+        const Vector3 normal = isFlat ? Axis::Up : Normalized(eye - center);
+        Vector3 up = Normalized(ProjectOnPlane(stretch > 0 ? streak : (isFlat ? Axis::Forward : Axis::Up), normal));
+        if (stretch <= 0) {
+            up = up * std::cos(particle.angle) + Cross(normal, up) * std::sin(particle.angle);
+        }
+        const Vector3 across = Cross(normal, up) * half;
+        const Vector3 along = up * (half + (stretch > 0 ? Length(streak) * stretch / 2 : 0));
+
+        const PackedColor paint = Packed(particle.color * colorOverLife.At(particle.age));
+        const Vector4 details{isFlat ? 0.001f : half * 0.6f + 0.001f, Repeat(particle.size * 977, 50), 0, 0};
+        const auto corner = [&](float x, float y) {
+            return QuadVertex{center + across * x + along * y, {x, y}, paint, details, kind, ToByte(glow)};
+        };
+        list.AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+    }
+}
+
+} // namespace Halvesk

@@ -1,0 +1,78 @@
+#include "platform/widgets/Canvas.h"
+
+#include "platform/rendering/DrawList.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/WidgetPainter.h"
+
+#include <typeinfo>
+
+namespace Halvesk {
+namespace {
+
+/// Much faster than a search by base class.
+template <class T>
+const T* AsExactly(const Component& component) {
+    return &typeid(component) == &typeid(T) ? static_cast<const T*>(&component) : nullptr;
+}
+
+bool IsInView(const DrawList& list, const Widget& widget) {
+    // Text may run well over its rectangle.
+    constexpr float Overrun = 4;
+    const Vector3 scale = glm::abs(widget.Object().Scale());
+    return list.Sees(widget.Object().Position(), Length(widget.size) * std::max(scale.x, scale.y) * Overrun);
+}
+
+} // namespace
+
+void Canvas::Enabled() {
+    Drawable::Enabled();
+    outer = Object().Parent() ? Object().Parent()->GetInParents<Canvas>() : nullptr;
+}
+
+bool Canvas::IsNested() const {
+    return outer && !isOnTop && drawOrder == 0 && Object().IsWithin(outer->Object());
+}
+
+void Canvas::Draw(DrawList& list) const {
+    if (!IsNested()) {
+        list.BeginQuads(Object().Position(), drawOrder, isOnTop);
+        DrawTree(list, Object(), 1, nullptr);
+    }
+}
+
+void Canvas::DrawTree(DrawList& list, const SceneObject& object, float alpha, const ScrollView* window) const {
+    for (const auto& component : object.Components()) {
+        const auto* canvas = AsExactly<Canvas>(*component);
+        if (canvas && canvas != this && !(canvas->IsEnabled() && canvas->IsNested())) {
+            return;
+        }
+        if (const auto* group = AsExactly<CanvasGroup>(*component); group && group->IsEnabled()) {
+            alpha *= Clamp01(group->alpha);
+        }
+    }
+    if (alpha <= 0) {
+        return;
+    }
+
+    const ScrollView* innerWindow = window;
+    for (const auto& component : object.Components()) {
+        if (!component->IsEnabled()) {
+            continue;
+        }
+        if (const auto* widget = dynamic_cast<const Widget*>(component.get())) {
+            if (widget->color.a > 0 && IsInView(list, *widget)) {
+                WidgetPainter painter(list, object, alpha, window);
+                widget->Paint(painter);
+            }
+        } else if (const auto* view = dynamic_cast<const ScrollView*>(component.get())) {
+            innerWindow = view;
+        }
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActiveSelf()) {
+            DrawTree(list, *child, alpha, innerWindow);
+        }
+    }
+}
+
+} // namespace Halvesk

@@ -1,0 +1,49 @@
+#include "platform/widgets/WidgetPainter.h"
+
+#include "platform/rendering/DrawList.h"
+#include "platform/widgets/ScrollView.h"
+
+namespace Halvesk {
+
+WidgetPainter::WidgetPainter(DrawList& list, const SceneObject& object, float alpha, const ScrollView* window)
+    : list(list), toWorld(object.WorldMatrix()), alpha(alpha) {
+    if (window) {
+        const auto corner = [&](float side) {
+            return Vector2{object.InverseTransformPoint(window->Object().TransformPoint({window->size * side, 0}))};
+        };
+        clip = {glm::min(corner(-0.5f), corner(0.5f)), glm::max(corner(-0.5f), corner(0.5f))};
+    }
+}
+
+void WidgetPainter::Fill(const Rect& shape, const Rect& part, const Rect& uv, const Brush& brush) {
+    const Vector2 low = glm::max(part.min, clip.min);
+    const Vector2 high = glm::min(part.max, clip.max);
+    if (low.x < high.x && low.y < high.y) {
+        const auto at = [&](float x, float y) { return VertexAt({x, y}, shape, uv, brush); };
+        list.AddQuad({at(low.x, low.y), at(low.x, high.y), at(high.x, high.y), at(high.x, low.y)}, brush.sprite);
+    }
+}
+
+void WidgetPainter::FillSector(const Rect& shape, float share, const Rect& uv, const Brush& brush) {
+    constexpr float Eighth = 0.125f;
+    const auto onEdge = [&](float turn) {
+        const Vector2 ray{std::sin(2 * Pi * turn), std::cos(2 * Pi * turn)};
+        const Vector2 offset = ray / std::max(std::abs(ray.x), std::abs(ray.y)) * shape.Size() * 0.5f;
+        return VertexAt(shape.Center() + offset, shape, uv, brush);
+    };
+    const QuadVertex hub = VertexAt(shape.Center(), shape, uv, brush);
+    for (float turn = 0; turn < share; turn += 2 * Eighth) {
+        list.AddQuad(
+            {hub, onEdge(turn), onEdge(std::min(turn + Eighth, share)), onEdge(std::min(turn + 2 * Eighth, share))},
+            brush.sprite);
+    }
+}
+
+QuadVertex WidgetPainter::VertexAt(const Vector2& point, const Rect& shape, const Rect& uv, const Brush& brush) const {
+    const Vector2 share = (point - shape.min) / shape.Size();
+    const Color color = brush.color.Shaded(Lerp(brush.bottomShade, 1, share.y)).WithAlpha(brush.color.a * alpha);
+    return {toWorld[0] * point.x + toWorld[1] * point.y + toWorld[3], uv.min + uv.Size() * share, Packed(color),
+            brush.details, brush.kind};
+}
+
+} // namespace Halvesk
