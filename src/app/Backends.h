@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "backends/freetype/SystemFonts.h"
 
 namespace Halvesk {
 
@@ -12,6 +13,9 @@ public:
     Backends(const Backends&) = delete;
     Backends& operator=(const Backends&) = delete;
     ~Backends();
+
+private:
+    SystemFonts fonts;
 };
 
 } // namespace Halvesk

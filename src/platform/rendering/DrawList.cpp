@@ -38,12 +38,12 @@ Lens Lens::Of(const Camera* camera) {
     return lens;
 }
 
-void DrawList::Build(std::span<const Eye> eyes, const Lens& newLens) {
+void DrawList::Build(std::span<const Eye> newEyes, const Lens& newLens) {
     Clear();
     lens = newLens;
     atmosphere = Atmosphere::Current();
     atmosphere.toSun = Normalized(atmosphere.toSun);
-    Look(eyes);
+    Look(newEyes);
 
     for (const Drawable* drawable : Drawable::All()) {
         if (lens.cullingMask >> drawable->Object().Layer() & 1) {
@@ -117,13 +117,13 @@ void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* s
 }
 
 void DrawList::Clear() {
-    [](auto&... lists) {
-        (lists.clear(), ...);
-    }(shadowCalls, solidCalls, blendedCalls, instances, poses, quadVertices, quadIndices, lamps, eyeSides, staged,
-      shadowEntries, solidEntries, blendedEntries);
+    [](auto&... lists) { (lists.clear(), ...); }(shadowCalls, solidCalls, blendedCalls, instances, poses, quadVertices,
+                                                 quadIndices, lamps, eyeSides, staged, shadowEntries, solidEntries,
+                                                 blendedEntries);
 }
 
-void DrawList::Look(std::span<const Eye> eyes) {
+void DrawList::Look(std::span<const Eye> newEyes) {
+    eyes.assign(newEyes.begin(), newEyes.end());
     viewpoint = {(eyes.front().pose.position + eyes.back().pose.position) / 2, eyes.front().pose.rotation};
     for (const Eye& eye : eyes) {
         eyeSides.push_back(eye.Sides());

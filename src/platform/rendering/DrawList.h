@@ -65,7 +65,7 @@ class DrawList {
 public:
     static constexpr std::size_t MaxLamps = 8;
 
-    void Build(std::span<const Eye> eyes, const Lens& newLens);
+    void Build(std::span<const Eye> newEyes, const Lens& newLens);
 
     // The result.
     Lens lens;
@@ -86,6 +86,7 @@ public:
 
     // For the drawables.
 
+    std::span<const Eye> Eyes() const { return eyes; }
     /// Between the eyes.
     const Pose& Viewpoint() const { return viewpoint; }
     bool Sees(const Vector3& center, float radius) const;
@@ -114,7 +115,7 @@ private:
     };
 
     void Clear();
-    void Look(std::span<const Eye> eyes);
+    void Look(std::span<const Eye> newEyes);
     Entry Stage(const DrawCall& call, const MeshInstance& instance);
     void BatchByState(std::vector<Entry>& entries, std::vector<DrawCall>& calls);
     void BatchByDistance();
@@ -122,6 +123,7 @@ private:
     void AppendQuads(const DrawCall& run);
     void KeepStrongestLamps();
 
+    std::vector<Eye> eyes;
     Pose viewpoint;
     std::vector<std::array<Vector4, 4>> eyeSides;
     std::vector<MeshInstance> staged;

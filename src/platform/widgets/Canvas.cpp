@@ -12,7 +12,7 @@ namespace {
 /// Much faster than a search by base class.
 template <class T>
 const T* AsExactly(const Component& component) {
-    return &typeid(component) == &typeid(T) ? static_cast<const T*>(&component) : nullptr;
+    return typeid(component) == typeid(T) ? static_cast<const T*>(&component) : nullptr;
 }
 
 bool IsInView(const DrawList& list, const Widget& widget) {
@@ -72,6 +72,21 @@ void Canvas::DrawTree(DrawList& list, const SceneObject& object, float alpha, co
         if (child->IsActiveSelf()) {
             DrawTree(list, *child, alpha, innerWindow);
         }
+    }
+}
+
+ScreenCanvas::ScreenCanvas() {
+    isOnTop = true;
+    drawOrder = std::numeric_limits<int>::max();
+}
+
+void ScreenCanvas::Draw(DrawList& list) const {
+    if (list.Eyes().size() == 1) {
+        const Eye& eye = list.Eyes().front();
+        const Vector3 origin{Lerp(eye.left, eye.right, anchor.x), Lerp(eye.bottom, eye.top, anchor.y), 1};
+        Object().SetPose(eye.pose * Pose{origin});
+        Object().SetLocalScale((eye.top - eye.bottom) / Height);
+        Canvas::Draw(list);
     }
 }
 

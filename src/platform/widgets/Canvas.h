@@ -28,6 +28,20 @@ private:
     Ref<Canvas> outer;
 };
 
+/// A canvas that is fixed to a monitor's picture, over everything else. The picture is `Height` units high. It
+/// places its own object, which should be a root, and is not drawn in a headset.
+class ScreenCanvas : public Canvas {
+public:
+    static constexpr float Height = 720;
+
+    /// Where its origin lies: (0, 0) is the picture's bottom left, (1, 1) its top right.
+    Vector2 anchor{0.5f, 0.5f};
+
+    ScreenCanvas();
+
+    void Draw(DrawList& list) const override;
+};
+
 /// Fades the widgets at and below its object together.
 class CanvasGroup : public Component {
 public:

@@ -8,7 +8,7 @@ void Slider::SetValue(float newValue) {
     const float before = std::exchange(value, Clamp(newValue, minValue, maxValue));
     Show();
     if (value != before) {
-        OnValueChanged.Raise(value);
+        OnValueChanged(value);
     }
 }
 

@@ -6,7 +6,7 @@ void Toggle::SetIsOn(bool on) {
     const bool wasOn = std::exchange(isOn, on);
     Show();
     if (isOn != wasOn) {
-        OnValueChanged.Raise(isOn);
+        OnValueChanged(isOn);
     }
 }
 
