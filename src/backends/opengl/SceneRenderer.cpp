@@ -1,0 +1,221 @@
+#include "backends/opengl/SceneRenderer.h"
+
+#include "backends/opengl/FrameUniforms.h"
+#include "backends/opengl/Framebuffers.h"
+#include "backends/opengl/GpuAssets.h"
+#include "backends/opengl/Shaders.h"
+#include "platform/rendering/Camera.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr int ShadowMapSide = 4096;
+constexpr int SamplesPerPixel = 4;
+
+void SetEnabled(GLenum capability, bool isEnabled) {
+    if (isEnabled) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+void ApplyState(const DrawCall& call) {
+    SetEnabled(GL_BLEND, call.blending != Blending::Opaque);
+    SetEnabled(GL_DEPTH_TEST, !call.isOnTop);
+    SetEnabled(GL_CULL_FACE, call.faces != Faces::Both);
+    glDepthMask(call.blending == Blending::Opaque || call.blending == Blending::Fade);
+    glCullFace(call.faces == Faces::Back ? GL_FRONT : GL_BACK);
+    glFrontFace(call.isMirrored ? GL_CCW : GL_CW);
+}
+
+const void* IndexOffset(std::uint32_t index) {
+    return reinterpret_cast<const void*>(index * sizeof(std::uint32_t));
+}
+
+/// An array that shaders read as rows of four floats.
+class RowBuffer {
+public:
+    template <class T>
+    void Share(TextureUnit unit, const std::vector<T>& values) const {
+        Upload(GL_TEXTURE_BUFFER, buffer, std::span(values), GL_STREAM_DRAW);
+        BindTexture(unit, texture, GL_TEXTURE_BUFFER);
+        glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, buffer);
+    }
+
+private:
+    GlBuffer buffer;
+    GlTexture texture;
+};
+
+} // namespace
+
+/// Shadows once; then for each eye the solids, the sky, the see-through things and the full-view effects.
+class SceneRenderer::Passes {
+public:
+    void Draw(const DrawList& list, std::span<const EyeTarget> views) {
+        glDisable(GL_FRAMEBUFFER_SRGB);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        Share(list);
+
+        for (const EyeTarget& view : views) {
+            const FrameUniforms uniforms(list, view.eye, {view.target.width, view.target.height}, shadows.Side());
+            Upload(GL_UNIFORM_BUFFER, frameBlock, std::span(&uniforms, 1), GL_STREAM_DRAW);
+            glBindBufferBase(GL_UNIFORM_BUFFER, GlProgram::FrameBlockBinding, frameBlock);
+            if (&view == &views.front()) {
+                DrawShadows(list);
+            }
+            DrawView(list, view.target);
+            Finish(list.lens, view.target);
+        }
+    }
+
+private:
+    void Share(const DrawList& list) {
+        assets.BeginFrame();
+        instances.Share(TextureUnit::Instances, list.instances);
+        poses.Share(TextureUnit::Poses, list.poses);
+
+        glBindVertexArray(quadLayout);
+        Upload(GL_ARRAY_BUFFER, quadVertices, std::span(list.quadVertices), GL_STREAM_DRAW);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, quadIndices, std::span(list.quadIndices), GL_STREAM_DRAW);
+        DescribeVertices(sizeof(QuadVertex), {{3, GL_FLOAT, false, offsetof(QuadVertex, position)},
+                                              {2, GL_FLOAT, false, offsetof(QuadVertex, uv)},
+                                              {4, GL_UNSIGNED_BYTE, true, offsetof(QuadVertex, color)},
+                                              {4, GL_FLOAT, false, offsetof(QuadVertex, details)},
+                                              {2, GL_UNSIGNED_BYTE, false, offsetof(QuadVertex, kind)}});
+    }
+
+    void DrawShadows(const DrawList& list) {
+        shadows.Begin();
+        ApplyState({.faces = Faces::Both});
+        // What stands nearer to the sun than the map reaches still casts its shadow.
+        glEnable(GL_DEPTH_CLAMP);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1, 2);
+        shadowProgram.Use();
+        for (const DrawCall& call : list.shadowCalls) {
+            DrawInstances(call, shadowFirstInstance);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_DEPTH_CLAMP);
+        shadows.BindForReading();
+    }
+
+    void DrawView(const DrawList& list, const RenderTarget& target) {
+        buffers.Begin(target.width, target.height);
+        const Color background = list.lens.background.value_or(Colors::Black);
+        glDepthMask(GL_TRUE);
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        for (const DrawCall& call : list.solidCalls) {
+            DrawMeshes(call);
+        }
+        if (!list.lens.background) {
+            skyProgram.Use();
+            CoverView({.faces = Faces::Both});
+        }
+        buffers.ShareDepth();
+        for (const DrawCall& call : list.blendedCalls) {
+            if (call.mesh) {
+                DrawMeshes(call);
+            } else {
+                DrawQuads(call);
+            }
+        }
+    }
+
+    void Finish(const Lens& lens, const RenderTarget& target) {
+        buffers.SharePicture();
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        finishProgram.Use();
+        glUniform1f(finishBlur, lens.blur);
+        glUniform4f(finishWash, lens.wash.r, lens.wash.g, lens.wash.b, lens.wash.a);
+        CoverView({.faces = Faces::Both, .isOnTop = true});
+    }
+
+    void DrawMeshes(const DrawCall& call) {
+        ApplyState(call);
+        meshProgram.Use();
+        glUniform1i(meshShading, static_cast<GLint>(call.shading));
+        glUniform1i(meshIsAdditive, call.blending == Blending::Additive);
+        glUniform1i(meshHasPicture, call.sprite != nullptr);
+        if (call.sprite) {
+            assets.Bind(*call.sprite, true);
+        }
+        DrawInstances(call, meshFirstInstance);
+    }
+
+    void DrawInstances(const DrawCall& call, GLint firstInstanceUniform) {
+        const Mesh::Section& section = (*call.mesh)->sections[call.slot];
+        assets.Bind(*call.mesh);
+        glUniform1i(firstInstanceUniform, static_cast<GLint>(call.first));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(section.indexCount), GL_UNSIGNED_INT,
+                                IndexOffset(section.firstIndex), static_cast<GLsizei>(call.count));
+    }
+
+    void DrawQuads(const DrawCall& call) {
+        ApplyState(call);
+        quadProgram.Use();
+        if (call.sprite) {
+            assets.Bind(*call.sprite, false);
+        }
+        glBindVertexArray(quadLayout);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.count), GL_UNSIGNED_INT, IndexOffset(call.first));
+    }
+
+    void CoverView(const DrawCall& state) const {
+        ApplyState(state);
+        glBindVertexArray(emptyLayout);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    GlProgram shadowProgram{Shaders::ShadowVertex, Shaders::ShadowFragment};
+    GlProgram meshProgram{Shaders::MeshVertex, Shaders::MeshFragment};
+    GlProgram quadProgram{Shaders::QuadVertex, Shaders::QuadFragment};
+    GlProgram skyProgram{Shaders::ScreenVertex, Shaders::SkyFragment};
+    GlProgram finishProgram{Shaders::ScreenVertex, Shaders::FinishFragment};
+    GLint shadowFirstInstance = shadowProgram.Uniform("firstInstance");
+    GLint meshFirstInstance = meshProgram.Uniform("firstInstance");
+    GLint meshShading = meshProgram.Uniform("shading");
+    GLint meshHasPicture = meshProgram.Uniform("hasPicture");
+    GLint meshIsAdditive = meshProgram.Uniform("isAdditive");
+    GLint finishBlur = finishProgram.Uniform("blur");
+    GLint finishWash = finishProgram.Uniform("wash");
+
+    GpuAssets assets;
+    ShadowMap shadows{ShadowMapSide};
+    ViewBuffers buffers{SamplesPerPixel};
+    GlBuffer frameBlock;
+    RowBuffer instances;
+    RowBuffer poses;
+    GlVertexArray quadLayout;
+    GlBuffer quadVertices;
+    GlBuffer quadIndices;
+    GlVertexArray emptyLayout;
+};
+
+SceneRenderer::SceneRenderer() : passes(std::make_unique<Passes>()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Draw(std::span<const EyeTarget> views, const Lens& lens) {
+    eyes.clear();
+    for (const EyeTarget& view : views) {
+        eyes.push_back(view.eye);
+    }
+    list.Build(eyes, lens);
+    passes->Draw(list, views);
+}
+
+void SceneRenderer::DrawMainCamera(const RenderTarget& target) {
+    const Camera* camera = Camera::Main();
+    const float aspect = static_cast<float>(target.width) / static_cast<float>(target.height);
+    const Eye eye = camera ? Eye::Centered(camera->Object().WorldPose(), camera->fieldOfView, aspect) : Eye{};
+    Draw(std::array{EyeTarget{eye, target}}, Lens::Of(camera));
+}
+
+} // namespace Halvesk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/rendering/DrawList.h"
+
+#include <memory>
+
+namespace Halvesk {
+
+/// A framebuffer of the current context; 0 is the window's. It needs no depth and no multisampling. It receives
+/// sRGB values as they are, so an sRGB image of a headset and a plain window both show the right colours.
+struct RenderTarget {
+    unsigned framebuffer = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct EyeTarget {
+    Eye eye;
+    RenderTarget target;
+};
+
+/// Draws the loaded scenes with OpenGL 3.3 core. Its context must be current whenever it is made, used or destroyed.
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+
+    /// One view, or a headset's two, which share their draw list and their shadows.
+    void Draw(std::span<const EyeTarget> views, const Lens& lens);
+    /// What the main camera sees, for a monitor.
+    void DrawMainCamera(const RenderTarget& target);
+
+    /// What was last drawn, for its counts.
+    const DrawList& LastList() const { return list; }
+
+private:
+    class Passes;
+
+    std::unique_ptr<Passes> passes;
+    std::vector<Eye> eyes;
+    DrawList list;
+};
+
+} // namespace Halvesk
