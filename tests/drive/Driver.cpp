@@ -43,13 +43,21 @@ Driver::~Driver() {
 
 std::string Driver::Execute(std::string_view line) {
     static const std::map<std::string, void (Driver::*)(Words&, Json&)> commands{
-        {"step", &Driver::Step},       {"until", &Driver::Until},
-        {"log", &Driver::ReadLog},     {"texts", &Driver::Texts},
-        {"buttons", &Driver::Buttons}, {"click", &Driver::Click},
-        {"shoot", &Driver::Shoot},     {"autoplay", &Driver::SetAutoplay},
-        {"pose", &Driver::SetPose},    {"input", &Driver::SetInput},
-        {"find", &Driver::Find},       {"room", &Driver::Room},
-        {"sent", &Driver::Sent},       {"prefs", &Driver::Prefs},
+        {"step", &Driver::Step},
+        {"until", &Driver::Until},
+        {"log", &Driver::ReadLog},
+        {"texts", &Driver::Texts},
+        {"buttons", &Driver::Buttons},
+        {"click", &Driver::Click},
+        {"shoot", &Driver::Shoot},
+        {"autoplay", &Driver::SetAutoplay},
+        {"pose", &Driver::SetPose},
+        {"input", &Driver::SetInput},
+        {"find", &Driver::Find},
+        {"room", &Driver::Room},
+        {"sent", &Driver::Sent},
+        {"prefs", &Driver::Prefs},
+        {"screenshot", &Driver::Screenshot},
     };
 
     Json answer{{"ok", true}};

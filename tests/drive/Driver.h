@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "backends/opengl/OffscreenRenderer.h"
 #include "drive/Autoplay.h"
 #include "drive/NetworkReport.h"
 #include "drive/Puppet.h"
@@ -55,6 +56,7 @@ private:
     void Room(Words& words, Json& answer);
     void Sent(Words& words, Json& answer);
     void Prefs(Words& words, Json& answer);
+    void Screenshot(Words& words, Json& answer);
 
     /// The lines since the last `log`, of which `until` has passed the first few.
     std::vector<LogLine> unread;
@@ -64,6 +66,7 @@ private:
     SentMessages sent;
     Puppet puppet;
     std::optional<Autoplay> autoplay;
+    std::optional<OffscreenRenderer> renderer;
     std::optional<Game> game;
 };
 

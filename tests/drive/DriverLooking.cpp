@@ -2,6 +2,7 @@
 
 #include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/Png.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Strings.h"
@@ -104,6 +105,22 @@ void Driver::Prefs(Words& words, Json& answer) {
     for (const auto& entry : Preferences::All()) {
         std::visit([&](const auto& value) { values[entry.first] = value; }, entry.second);
     }
+}
+
+void Driver::Screenshot(Words& words, Json& answer) {
+    const std::string file = words.Take("FILE");
+    const bool isFreeView = !words.IsEmpty();
+    const Vector3 from = isFreeView ? words.TakeVector() : Vector3{};
+    const Vector3 at = isFreeView ? words.TakeVector() : Vector3{};
+    words.ExpectEnd();
+    if (!renderer) {
+        renderer.emplace();
+    }
+    if (!WritePng(isFreeView ? renderer->Render(from, at) : renderer->Render(), file)) {
+        throw std::runtime_error(fmt::format("cannot write \"{}\"", file));
+    }
+    answer["drawCalls"] = renderer->LastList().DrawCallCount();
+    answer["triangles"] = renderer->LastList().TriangleCount();
 }
 
 } // namespace Halvesk

@@ -48,6 +48,7 @@ centroid out vec3 facing;
 centroid out vec4 paint;
 out vec2 pictureUv;
 flat out vec4 look; // glow, shine, ice, rim
+flat out vec3 materialColor;
 
 void main() {
     mat4x3 pose = BonePose();
@@ -61,6 +62,7 @@ void main() {
     place = Place(pose);
     paint = vec4(ToLinear(color.rgb * mix(vec3(1.0), tint.rgb, finish.w)), color.a * tint.a);
     pictureUv = uv + InstanceRow(2).xy;
+    materialColor = tint.rgb;
     look = vec4(finish.x + effects.z, finish.y, effects.y, effects.w);
     gl_Position = worldToClip * vec4(place, 1.0);
 }
@@ -84,6 +86,7 @@ centroid in vec3 facing;
 centroid in vec4 paint;
 in vec2 pictureUv;
 flat in vec4 look;
+flat in vec3 materialColor;
 out vec4 result;
 
 float Sunlight(vec3 normal) {
@@ -144,7 +147,7 @@ void main() {
     vec3 shown;
     float fog = FogAmount(distance);
     if (shading == Unlit || shading == Silhouette) {
-        shown = pow(shading == Unlit ? color.rgb : paint.rgb, vec3(1.0 / 2.2));
+        shown = shading == Unlit ? pow(color.rgb, vec3(1.0 / 2.2)) : materialColor;
     } else {
         if (shading == Water) {
             color = WaterSurface(color, toEye);
