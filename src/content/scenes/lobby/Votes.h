@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Halvesk {
+
+class MapVotingController;
+class Scene;
+class VotedPauseController;
+struct MatchMenu;
+
+/// The vote for a break, with its strip of the pause window.
+void AddPauseVote(Scene& scene, const MatchMenu& menu, VotedPauseController& votedPause);
+/// The vote for the next map, with its window.
+MapVotingController& AddMapVote(Scene& scene, const MatchMenu& menu);
+
+} // namespace Halvesk
