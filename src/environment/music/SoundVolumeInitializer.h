@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Halvesk {
+
+/// Sets the master level, once in the life of the process.
+class SoundVolumeInitializer : public Component {
+public:
+    // In decibels.
+    float defaultVolume = 0;
+    float picoVolume = 0;
+
+private:
+    void Start() override;
+
+    static inline bool isInitialize = false;
+};
+
+} // namespace Halvesk
