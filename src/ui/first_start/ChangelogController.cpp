@@ -1,0 +1,59 @@
+#include "ui/first_start/ChangelogController.h"
+
+#include "foundation/game/ProjectSettings.h"
+#include "foundation/settings/SettingsUtility.h"
+#include "foundation/text/JsonHelper.h"
+#include "platform/storage/Data.h"
+#include "platform/widgets/Text.h"
+
+namespace Halvesk {
+
+PatchNote PatchNote::FromData(const Data& data) {
+    PatchNote note;
+    note.GameVersion = data["GameVersion"].String();
+    for (const Data& line : data["PatchsNoteInfo"].Items()) {
+        note.PatchsNoteInfo.push_back(line.String());
+    }
+    return note;
+}
+
+void ChangelogController::BuildPatchNotes() {
+    patchNotes = JsonHelper::FromJson<PatchNote>(Data::Load(projectSetting->Changelog));
+    for (int place = 0; place < NoteCount(); ++place) {
+        patchNotes[place].PatchNoteID = place + 1;
+    }
+}
+
+bool ChangelogController::CheckIfWindowShouldBeQueued() {
+    BuildPatchNotes();
+    if (SettingsUtility::IsPlayingForTheFirstTime()) {
+        SettingsUtility::SetLastReadPatchNotes(NoteCount());
+    }
+    return SettingsUtility::LastReadPatchNotes() < NoteCount();
+}
+
+void ChangelogController::Enabled() {
+    FirstWindowController::Enabled();
+    ReadPatchNote();
+}
+
+void ChangelogController::ReadPatchNote() {
+    const int readCount = std::max(SettingsUtility::LastReadPatchNotes(), 0);
+    if (readCount < NoteCount()) {
+        const PatchNote& note = patchNotes[readCount];
+        patchNoteGameVersion->text = note.GameVersion;
+        patchNoteText->text.clear();
+        for (const std::string& line : note.PatchsNoteInfo) {
+            patchNoteText->text += "• " + line + "\n";
+        }
+        SettingsUtility::SetLastReadPatchNotes(note.PatchNoteID);
+    }
+    nextPageButton->SetActive(readCount + 1 < NoteCount());
+}
+
+void ChangelogController::OnClose() {
+    SettingsUtility::SetLastReadPatchNotes(NoteCount());
+    OnContinue();
+}
+
+} // namespace Halvesk

@@ -1,0 +1,16 @@
+#include "ui/settings/ArcadeOwnerSettingsController.h"
+
+#include "?/REVozaLeaderboardsToggleController.h"
+#include "progression/arcade/ArcadeGameSwitcher.h"
+
+namespace Halvesk {
+
+void ArcadeOwnerSettingsController::OnToggleArcadeMode() {
+    arcadeGameSwitcher->ToggleArcadeMode();
+}
+
+void ArcadeOwnerSettingsController::OnToggleOldLeaderboards() {
+    reVozaLeaderboardsToggleController->Toggle();
+}
+
+} // namespace Halvesk

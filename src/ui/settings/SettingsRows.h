@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace Halvesk {
+
+class SettingsMenu;
+class Toggle;
+
+/// Shows the auto-join row, or its greyed-out look while the setting cannot be on.
+class AutoJoinToggleController : public Component {
+public:
+    // Set by the scene.
+    Ref<SceneObject> autoToggle;
+    std::vector<Ref<SceneObject>> autoToggleShaded;
+
+    void SetAutoToggle(bool ShouldToggleBeVisible);
+
+private:
+    void Enabled() override;
+};
+
+/// Gives the settings a language row of its own on the platform that offers only English and Chinese.
+class PicoVRSettingsController : public Component {
+public:
+    // Set by the scene.
+    Ref<SettingsMenu> settingsMenu;
+    Ref<SceneObject> languageSettings;
+    Ref<Toggle> englishLanguageToggle;
+    Ref<Toggle> chinesseLanguageToggle;
+
+private:
+    void Start() override;
+};
+
+/// Writes the game's version into the text on its object.
+class DisplayGameVersionInSettings : public Component {
+private:
+    void Start() override;
+};
+
+} // namespace Halvesk
