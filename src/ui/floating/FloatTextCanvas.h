@@ -45,12 +45,12 @@ public:
     bool ShouldTeleportIndicatorBeEnabled() const;
 
 private:
-    void Awake() override;
     void Enabled() override;
     void Start() override;
     void Update() override;
     void Disabled() override;
 
+    void FaceAwayFrom(const Vector3& eye);
     void UpdateFloatingText();
     void UpdatePlayerNameTransform(const Vector3& eye);
     Routine DeactivateWhenOver();

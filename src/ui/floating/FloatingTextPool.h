@@ -21,6 +21,7 @@ public:
 class FloatingTextPool : public Component, public SceneService<FloatingTextPool> {
 public:
     // Set by the scene.
+    /// On this object or below it.
     Ref<FloatingTextFactory> floatingTextFactory;
     int poolSize = 12;
 

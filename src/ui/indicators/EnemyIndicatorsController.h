@@ -19,13 +19,16 @@ public:
     Ref<SceneObject> player;
 
 private:
+    using Indicators = std::vector<Ref<EnemyIndicator>>;
+
     void Enabled() override;
 
     void Create(Ref<PlayerController> aimedAt, Ref<SceneObject> archer);
     void Remove(Ref<PlayerController> aimedAt, Ref<SceneObject> archer);
     void RemoveAllIndicators();
+    Indicators::iterator IndicatorOf(const SceneObject* archer);
 
-    std::vector<Ref<EnemyIndicator>> indicators;
+    Indicators indicators;
 };
 
 } // namespace Halvesk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?/AudioItem.h"
+#include "environment/sound/AudioItem.h"
 #include "platform/scene/Component.h"
 
 namespace Halvesk {

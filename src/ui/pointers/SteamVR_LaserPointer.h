@@ -3,6 +3,7 @@
 #include "platform/input/InputAction.h"
 #include "platform/math/Color.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/rendering/Mesh.h"
 #include "platform/scene/Component.h"
 
 #include <optional>
@@ -29,6 +30,8 @@ public:
 
     // Set by the template.
     Ref<InputAction> uiInteractionInput;
+    /// A unit cube, which is stretched into the beam.
+    SharedMesh beamMesh;
     Color color;
     float thickness = 0.002f;
     /// Gives the beam a trigger collider on a kinematic body.
@@ -64,8 +67,6 @@ private:
 
     Ref<SceneObject> holder;
     Ref<SceneObject> pointer;
-    /// The object of the highlighted button.
-    Ref<SceneObject> previousMenuItem;
 };
 
 } // namespace Halvesk

@@ -27,6 +27,8 @@ public:
     void RefreshTitles();
     /// Makes the row as high as its texts need.
     void AdjustView();
+    /// The row hangs down this far from its object.
+    float Height() const;
     /// The actor number of the player shown; -1 if there is none.
     int GetPlayerOwnerPhotonID() const;
 

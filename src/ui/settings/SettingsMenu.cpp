@@ -78,7 +78,7 @@ void SettingsMenu::ToggleMusic() {
 
 void SettingsMenu::ToggleSounds() {
     if (Flip(SettingsUtility::AreSoundsEnabled, SettingsUtility::SetAreSoundsEnabled, soundsToggle)) {
-        AudioListener::SetVolume(SettingsUtility::AreSoundsEnabled() ? 1 : 0);
+        AudioListener::volume = SettingsUtility::AreSoundsEnabled() ? 1 : 0;
     }
 }
 

@@ -1,0 +1,133 @@
+#include "ui/floating/FloatTextCanvas.h"
+
+#include "coop/match/GameTimeController.h"
+#include "platform/rendering/Camera.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Text.h"
+#include "player/rig/PlayerCameraController.h"
+#include "ui/floating/FloatingTextPool.h"
+
+namespace Halvesk {
+
+namespace {
+
+constexpr float playerNameScaleDistanceModifier = 0.3f;
+/// The share of its distance from the eye by which a text rises.
+constexpr float floatingTextMovementMultiplier = 0.05f;
+
+} // namespace
+
+Ref<SceneObject> FloatTextCanvas::MainCamera() {
+    const Ref<PlayerCameraController> rig = PlayerCameraController::Instance();
+    return rig && rig->CameraEye() ? &rig->CameraEye()->Object() : nullptr;
+}
+
+FloatTextCanvas& FloatTextCanvas::Initialize(const Color& color) {
+    TextComponent->color = color;
+    return *this;
+}
+
+void FloatTextCanvas::StartMovingText(const Vector3& startPosition, const Quaternion& /*rotation*/,
+                                      const Vector3& distanceFromPlayer, const std::string& message, float time) {
+    floatingStartPosition = startPosition;
+    Object().SetPosition(startPosition);
+    Object().SetLocalScale(defaultScale * Length(distanceFromPlayer) * genericFloatingTextScaleDistanceModifier);
+    TextComponent->text = message;
+    lifeTime = time;
+    if (const Ref<SceneObject> eye = MainCamera()) {
+        relativeMovement = Axis::Up * floatingTextMovementMultiplier * Distance(eye->Position(), startPosition);
+        FaceAwayFrom(eye->Position());
+    }
+    SetEnabled(true);
+}
+
+void FloatTextCanvas::SetDefaultValues() {
+    defaultScale = Object().LocalScale();
+    defaultPosition = Object().Position();
+    defaultRotation = Object().Rotation();
+}
+
+bool FloatTextCanvas::ShouldTeleportIndicatorBeEnabled() const {
+    return !isShootToTeleportIndicator || lifeTime + vanishTime >= GameTimeController::GameTime();
+}
+
+void FloatTextCanvas::Enabled() {
+    if (!isPlayerName) {
+        StartRoutine(DeactivateWhenOver());
+    }
+}
+
+void FloatTextCanvas::Start() {
+    if (isPlayerName) {
+        SetDefaultValues();
+    }
+}
+
+Routine FloatTextCanvas::DeactivateWhenOver() {
+    if (!ShouldTeleportIndicatorBeEnabled()) {
+        Object().SetActive(false);
+    } else if (lifeTime != 0) {
+        co_await Seconds(lifeTime + vanishTime);
+        Object().SetActive(false);
+    }
+}
+
+void FloatTextCanvas::Update() {
+    const Ref<SceneObject> eye = MainCamera();
+    if (!eye) {
+        return;
+    }
+    if (isPlayerName) {
+        UpdatePlayerNameTransform(eye->Position());
+    } else if (lifeTime != 0) {
+        UpdateFloatingText();
+    }
+    FaceAwayFrom(eye->Position());
+}
+
+void FloatTextCanvas::FaceAwayFrom(const Vector3& eye) {
+    Object().SetRotation(LookRotation(Object().Position() - eye));
+}
+
+void FloatTextCanvas::UpdateFloatingText() {
+    timer = isShootToTeleportIndicator ? GameTimeController::GameTime() : timer + Time::Delta();
+    if (timer > lifeTime && canvasGroup) {
+        canvasGroup->alpha = Clamp01(1 - (timer - lifeTime) / vanishTime);
+    }
+    if (!isShootToTeleportIndicator) {
+        Object().SetPosition(floatingStartPosition + relativeMovement * Clamp01(timer / (lifeTime + vanishTime)));
+    }
+}
+
+void FloatTextCanvas::UpdatePlayerNameTransform(const Vector3& eye) {
+    const float distanceFromCamera = Distance(eye, Object().Position());
+    const float height = playerNameHeight + distanceFromCamera * playerNameHeightDistanceModifier;
+    Object().SetPosition(playerHeadForPlayerNameTransform->Position() + Axis::Up * height);
+    Object().SetLocalScale(defaultScale * distanceFromCamera * playerNameScaleDistanceModifier);
+}
+
+void FloatTextCanvas::Disabled() {
+    if (!isPlayerName) {
+        ResetValues();
+    }
+}
+
+void FloatTextCanvas::ResetValues() {
+    Object().SetLocalScale(defaultScale);
+    Object().SetPose({defaultPosition, defaultRotation});
+    if (canvasGroup) {
+        canvasGroup->alpha = 1;
+    }
+    timer = 0;
+    BackToPoolOrDestroy();
+}
+
+void FloatTextCanvas::BackToPoolOrDestroy() {
+    if (!ShouldBackToPool) {
+        Object().Destroy();
+    } else if (const Ref<FloatingTextPool> pool = Object().GetInParents<FloatingTextPool>()) {
+        pool->Return(*this);
+    }
+}
+
+} // namespace Halvesk

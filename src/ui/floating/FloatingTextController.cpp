@@ -1,0 +1,50 @@
+#include "ui/floating/FloatingTextController.h"
+
+#include "foundation/match/PlayersColorsController.h"
+#include "foundation/text/ColorConverter.h"
+#include "platform/widgets/Markup.h"
+#include "player/model/PlayerColorSettings.h"
+#include "ui/floating/FloatingTextPool.h"
+
+namespace Halvesk {
+
+void FloatingTextController::DeclareCalls(RemoteCalls<FloatingTextController>& calls) {
+    calls.Add<&FloatingTextController::RpcShowMessage>("RpcShowMessage", From::Anyone);
+    calls.Add<&FloatingTextController::RpcShowMessageWithColor>("RpcShowMessage", From::Anyone);
+}
+
+Ref<SceneObject> FloatingTextController::ShowMessage(const std::string& message, float time, float distanceFromPlayer) {
+    CurrentFloatTextCanvas = FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromPlayer, 1);
+    return CurrentFloatTextCanvas->Object();
+}
+
+void FloatingTextController::ShowMessageInFrontOfPlayers(const std::string& message, float time,
+                                                         float distanceFromPlayer, To targets) {
+    Call<&FloatingTextController::RpcShowMessage>(targets, message, time, distanceFromPlayer);
+}
+
+void FloatingTextController::ShowMessageWithColorIndexInFrontOfPlayers(const std::string& message, float time,
+                                                                       float distanceFromPlayer, int colorIndex,
+                                                                       To targets) {
+    Call<&FloatingTextController::RpcShowMessageWithColor>(targets, message, time, distanceFromPlayer, colorIndex);
+}
+
+void FloatingTextController::RpcShowMessage(std::string message, float time, float distanceFromPlayer) {
+    ShowMessage(message, time, distanceFromPlayer);
+}
+
+void FloatingTextController::RpcShowMessageWithColor(std::string message, float time, float distanceFromPlayer,
+                                                     int /*colorIndex*/) {
+    ShowMessage(message, time, distanceFromPlayer);
+}
+
+std::string FloatingTextController::GetColoredByPlayerMessage(std::string_view message, int indexColor) const {
+    const Ref<PlayersColorsController> colors = PlayersColorsController::Instance();
+    const PlayerColorSettings* slot = colors ? colors->ColorSettingsOfSlot(indexColor) : nullptr;
+    if (!slot) {
+        return EscapeMarkup(message);
+    }
+    return "<color=" + ColorConverter::ColorToHex(slot->playerColor) + ">" + EscapeMarkup(message) + "</color>";
+}
+
+} // namespace Halvesk

@@ -1,0 +1,56 @@
+#include "ui/health/FadingHealthBar.h"
+
+#include "platform/widgets/Image.h"
+#include "ui/floating/FloatTextCanvas.h"
+
+namespace Halvesk {
+
+bool FadingHealthBar::IsHealthBarVisible() const {
+    return FillBarPart->IsEnabled();
+}
+
+void FadingHealthBar::ShowHealthBar() {
+    SetAlpha(1);
+    SetPartsEnabled(true);
+}
+
+void FadingHealthBar::HideHealthBar() {
+    isCountingDown = false;
+    SetPartsEnabled(false);
+}
+
+void FadingHealthBar::ShowForAWhile() {
+    ShowHealthBar();
+    timeFromLastHit = 0;
+    isCountingDown = true;
+}
+
+void FadingHealthBar::Update() {
+    if (!IsHealthBarVisible()) {
+        return;
+    }
+    if (const Ref<SceneObject> eye = FloatTextCanvas::MainCamera()) {
+        FaceEye(*eye);
+    }
+    timeFromLastHit += Time::Delta();
+    const float timeLeft = timeToShowHealthBarAfterHit - timeFromLastHit;
+    if (timeLeft <= 0 && isCountingDown) {
+        HideHealthBar();
+    } else {
+        SetAlpha(timeLeft < timeOfHealthBarVanishing ? Clamp01(timeLeft / timeOfHealthBarVanishing) : 1);
+    }
+}
+
+void FadingHealthBar::SetAlpha(float alpha) {
+    for (const Ref<Image>& part : {FillBarPart, BackgroundPart, OutlinePart}) {
+        part->color.a = alpha;
+    }
+}
+
+void FadingHealthBar::SetPartsEnabled(bool enabled) {
+    for (const Ref<Image>& part : {FillBarPart, BackgroundPart, OutlinePart}) {
+        part->SetEnabled(enabled);
+    }
+}
+
+} // namespace Halvesk

@@ -1,0 +1,43 @@
+#include "ui/match/WavesUI.h"
+
+#include "coop/waves/WavesController.h"
+#include "platform/network/Network.h"
+#include "platform/system/Strings.h"
+#include "platform/widgets/Text.h"
+#include "ui/floating/FloatingTextPool.h"
+
+namespace Halvesk {
+
+void WavesUI::DeclareCalls(RemoteCalls<WavesUI>& calls) {
+    calls.Add<&WavesUI::RpcShowMessage>("RpcShowMessage", From::Anyone);
+}
+
+void WavesUI::Exchange(Stream& stream) {
+    stream.Value(waveNumber, this, &WavesUI::SetWaveNumber);
+}
+
+void WavesUI::SetWaveNumber(int number) {
+    waveNumber = number;
+    lastWaveNumber = number;
+    if (Network::IsOffline()) {
+        waveNumberText->text = ToText(number);
+    }
+}
+
+void WavesUI::UpdateWaveNumberText() {
+    SetWaveNumber(WavesController::Instance()->ActiveWaveIndex() + 1);
+}
+
+void WavesUI::ShowMessage(const std::string& message, float time) {
+    Call<&WavesUI::RpcShowMessage>(To::All, message, time);
+}
+
+void WavesUI::ShowMessageToOthers(const std::string& message, float time) {
+    Call<&WavesUI::RpcShowMessage>(To::Others, message, time);
+}
+
+void WavesUI::RpcShowMessage(std::string message, float time) {
+    FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromCamera, scaleModifier);
+}
+
+} // namespace Halvesk
