@@ -5,11 +5,14 @@
 namespace Halvesk {
 
 class PlayerTitlesBoardController;
+class ScoreboardEntry;
 class VotedPauseController;
 class VotedPauseVisualsController;
 class WaveScoreboard;
 
-/// Column headings and a row for each of four players, on a group of its own. About 760 by 330.
+/// Column headings and a row for each of four players. About 760 by 330.
+std::vector<Ref<ScoreboardEntry>> AddScoreRows(Area area);
+/// Those rows on a group of their own, which hides when the match is over.
 WaveScoreboard& AddScoreboard(const Area& area);
 /// The same with each player's titles, on a group that starts hidden. About 760 by 480.
 PlayerTitlesBoardController& AddTitlesBoard(const Area& area);

@@ -6,7 +6,6 @@
 namespace Halvesk {
 
 class Image;
-class VoiceChatMuteButtonController;
 class WidgetOutline;
 
 /// Highlights a button by outlines and by the colour of its borders. Any of them may be absent.
@@ -25,18 +24,6 @@ public:
 
 private:
     void Show(bool isActive);
-};
-
-/// Highlights a scoreboard's mute button with the outline that fits the player's state.
-class MuteButtonVisuals : public Component, public IVrButtonVisuals {
-public:
-    // Set by the template.
-    Ref<VoiceChatMuteButtonController> voiceChatMuteButtonController;
-    Ref<Image> muteOutlineImage;
-    Ref<Image> unmuteOutlineImage;
-
-    void ChangeVisualsOnButtonActivation() override;
-    void ChangeVisualsOnButtonDeactivation() override;
 };
 
 /// Keeps an outline right when it appears under a pointer that is already resting on its button.

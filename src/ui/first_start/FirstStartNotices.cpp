@@ -1,6 +1,6 @@
 #include "ui/first_start/FirstStartNotices.h"
 
-#include "?/Permissions.h"
+#include "platform/store/Store.h"
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/storage/Preferences.h"
@@ -10,7 +10,6 @@ namespace Halvesk {
 
 namespace {
 
-constexpr std::string_view StoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 /// Despite its name, 1 means that the player has been asked.
 constexpr std::string_view AskedForStorageKey = "HasNotYetAskedForExternalStorage";
 
@@ -26,16 +25,11 @@ bool RpgElementsWindowController::CheckIfWindowShouldBeQueued() {
 
 bool SaveInCloudWindowController::CheckIfWindowShouldBeQueued() {
     if (VRDeviceDetector::ConnectedVRDeviceType() != VRDeviceType::OculusQuest ||
-        Permissions::IsGranted(StoragePermission) || Preferences::GetInt(AskedForStorageKey) != 0) {
+        Store::Current().HasStoragePermission() || Preferences::GetInt(AskedForStorageKey) != 0) {
         return false;
     }
     Preferences::SetInt(AskedForStorageKey, 1);
     return true;
-}
-
-void SaveInCloudWindowController::OnAllow() {
-    Permissions::Request(StoragePermission);
-    OnContinue();
 }
 
 bool ControllerTrackingWindowController::CheckIfWindowShouldBeQueued() {

@@ -20,12 +20,10 @@ public:
     bool CheckIfWindowShouldBeQueued() override;
 };
 
-/// Offers to keep progress in the cloud, once in an installation, on a headset that needs a permission for it.
+/// Tells how to keep progress in the cloud, once in an installation, on a headset that needs a permission for it.
 class SaveInCloudWindowController : public FirstWindowController {
 public:
     bool CheckIfWindowShouldBeQueued() override;
-    /// Asks for the permission, and continues.
-    void OnAllow();
 };
 
 /// Advice for the headset whose cameras lose a hand that is held at the cheek.

@@ -20,6 +20,7 @@ public:
     template <std::invocable Function>
     Caption(Function compose) : compose(std::move(compose)) {}
 
+    bool IsBlank() const { return !FollowsLanguage() && suffix.empty(); }
     bool FollowsLanguage() const { return field || compose; }
     std::string Current() const { return compose ? compose() : (field ? *field + suffix : suffix); }
 

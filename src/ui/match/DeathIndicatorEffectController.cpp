@@ -36,7 +36,7 @@ void DeathIndicatorEffectController::CopyArrow(const SceneObject& arrowToCopy) {
     if (const Ref<TrailRenderer> trail = arrowToCopy.GetInChildren<TrailRenderer>(Inactive::Include)) {
         trailRenderer->lifetime = Infinity;
         trailRenderer->AddPoints(trail->Points());
-        trailRenderer->colors = trail->colors;
+        trailRenderer->gradient = trail->gradient;
     }
     if (const Ref<MeshRenderer> model = arrowToCopy.GetInChildren<MeshRenderer>(Inactive::Include)) {
         arrow->GetInChildren<MeshRenderer>()->SetMaterials(model->Materials());

@@ -1,6 +1,6 @@
 #include "ui/menu/MainMenuWindowController.h"
 
-#include "?/DisconnectionController.h"
+#include "lobby/regions/DisconnectionController.h"
 #include "ui/menu/LobbyFocusLossController.h"
 
 namespace Halvesk {

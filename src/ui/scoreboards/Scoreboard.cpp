@@ -1,6 +1,6 @@
 #include "ui/scoreboards/Scoreboard.h"
 
-#include "?/VoiceChatMuteButtonController.h"
+#include "lobby/voice/VoiceChatMuteButtonController.h"
 #include "platform/system/Strings.h"
 #include "platform/widgets/Markup.h"
 #include "platform/widgets/Text.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/SettingsMenu.h"
 
-#include "?/SwapVoiceImages.h"
+#include "lobby/voice/SwapVoiceImages.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/system/Strings.h"

@@ -1,0 +1,123 @@
+#include "content/scenes/ui/MatchDisplays.h"
+
+#include "content/models/SpritePainter.h"
+#include "content/sounds/ui/MenuSounds.h"
+#include "content/templates/ui/WorldTexts.h"
+#include "content/windows/Scoreboards.h"
+#include "content/windows/WindowKit.h"
+#include "foundation/game/GameInfoCore.h"
+#include "foundation/maps/Map.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/network/Network.h"
+#include "platform/network/NetworkView.h"
+#include "platform/widgets/Canvas.h"
+#include "ui/floating/FloatingTextController.h"
+#include "ui/floating/FloatingTextPool.h"
+#include "ui/health/SliderColorTransition.h"
+#include "ui/indicators/EnemyIndicatorsController.h"
+#include "ui/indicators/PlayerTargetAlertController.h"
+#include "ui/match/WavesUI.h"
+#include "ui/scoreboards/OnlineScoreboardsUpdater.h"
+#include "ui/scoreboards/WaveScoreboard.h"
+
+namespace Halvesk {
+
+namespace {
+
+Sprite IndicatorSprite() {
+    static const Sprite sprite = PaintSprite([](SpritePainter& arrow) {
+        arrow.Polygon({{0, -0.9f}, {-0.95f, 0.6f}, {0, 0.2f}, {0.95f, 0.6f}}, Color::Hex(0x3A0A06));
+        arrow.Polygon({{0, -0.7f}, {-0.68f, 0.37f}, {0, 0.08f}, {0.68f, 0.37f}}, Color::Hex(0xFF4A30));
+    });
+    return sprite;
+}
+
+Template EnemyIndicatorTemplate() {
+    static const Template indicator("Enemy indicator", [](SceneObject& root) {
+        auto& controller = root.Add<EnemyIndicator>();
+        controller.rect = root;
+        controller.canvasGroup = root.Add<CanvasGroup>();
+        controller.canvasGroup->alpha = 0;
+        AddIcon(Area(root, Vector2{70}).Shifted({0, -250}), IndicatorSprite(), Colors::White);
+    });
+    return indicator;
+}
+
+/// A caption over a large number, which is returned.
+Text& AddCounter(Area area, const Caption& caption, const char* startValue) {
+    AddPlate(area);
+    AddLabel(area.CutTop(74, 0), caption, {.size = 54, .color = Kit::RedInk, .typeface = Typeface::Title});
+    return AddLabel(area.Inset(12, 0), startValue, {.size = 110, .typeface = Typeface::Bold});
+}
+
+} // namespace
+
+void AddFloatingTexts(Scene& scene) {
+    SceneObject& object = scene.Add("Floating texts");
+    object.Add<NetworkView>();
+    object.Add<FloatingTextController>();
+    auto& factory = object.Add<FloatingTextFactory>();
+    factory.floatingTextPrefab = FloatingTextTemplate();
+    object.Add<FloatingTextPool>().floatingTextFactory = factory;
+}
+
+void AddEnemyIndicators(SceneObject& eye) {
+    SceneObject& display = AddCanvas(eye, "Enemy indicators", {}).Object();
+    display.SetLocalPosition({0, 0, 3});
+    display.Get<Canvas>()->isOnTop = true;
+
+    auto& indicators = display.Add<EnemyIndicatorsController>();
+    indicators.enemyIndicatorPrefab = EnemyIndicatorTemplate();
+    indicators.holder = display;
+    indicators.player = eye;
+
+    auto& speaker = display.Add<AudioSource>(AudioClipRef{}, 0.35f);
+    speaker.spatialBlend = 0;
+    display.Add<PlayerTargetAlertController>().enemyAlertSound = {speaker, ArcherAlertSounds()};
+}
+
+GateDisplay AddGateDisplay(Scene& scene, const Pose& pose) {
+    SceneObject& place = scene.Add("Gate display", pose);
+    place.SetLocalScale(2.2f);
+    place.Add<NetworkView>();
+    const bool showsCounters = Network::IsOffline();
+    Area board = AddBoard(place, "Board", {1000, showsCounters ? 480.0f : 250.0f});
+
+    Area health = board.CutTop(178);
+    const Area name = health.CutLeft(300).Group("Name");
+    name.Object().Add<VillageHealthLocalizer>();
+    AddLabel(name, [] { return GameInfoCore::MapInfo->MapRealtedTranslations.GetMapHealthTranslation(); },
+             {.size = 60, .color = Kit::RedInk, .typeface = Typeface::Title})
+        .wraps = false;
+    const Area barArea = health.Inset(0, 18);
+    Slider& bar = AddBar(barArea, {});
+    bar.SetValue(1);
+    auto& tint = bar.Object().Add<SliderColorTransition>();
+    tint.fill = bar.fill;
+    tint.ChangeColor();
+    Text& percentage =
+        AddLabel(barArea, "100%", {.size = 92, .color = Kit::Cream, .typeface = Typeface::Bold, .isOutlined = true});
+
+    const Area counters = board.Group("Counters");
+    counters.Object().SetActive(showsCounters);
+    const std::vector<Area> columns = counters.WeightedColumns({2, 3});
+    auto& waves = place.Add<WavesUI>();
+    waves.distanceFromCamera = 3;
+    waves.scaleModifier = 3;
+    waves.waveNumberText = AddCounter(columns[0], &CoreTexts::lbWave, "-");
+    return {bar, percentage, waves, AddCounter(columns[1], &CoreTexts::lbPoints, "0")};
+}
+
+void AddWorldScoreboard(Scene& scene, const Pose& pose) {
+    SceneObject& place = scene.Add("Scoreboard", pose);
+    place.SetActive(!Network::IsOffline());
+    place.SetLocalScale(2);
+    place.Add<WaveScoreboard>().scoreboardEntries = AddScoreRows(AddBoard(place, "Board", {840, 410}));
+}
+
+void AddScoreboardsUpdater(Scene& scene) {
+    const std::vector<Ref<Scoreboard>> boards = scene.FindAll<Scoreboard>(Inactive::Include);
+    scene.Add("Scoreboards updater").Add<OnlineScoreboardsUpdater>().scoreboardsToUpdate = boards;
+}
+
+} // namespace Halvesk

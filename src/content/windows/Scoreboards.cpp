@@ -1,0 +1,142 @@
+#include "content/windows/Scoreboards.h"
+
+#include "content/windows/Icons.h"
+#include "content/windows/WindowKit.h"
+#include "lobby/voice/VoiceChatMuteButtonController.h"
+#include "ui/buttons/MuteButtonVisuals.h"
+#include "ui/match/VotedPauseVisualsController.h"
+#include "ui/scoreboards/PlayerScoreboardTitles.h"
+#include "ui/scoreboards/PlayerTitlesBoardController.h"
+#include "ui/scoreboards/ScoreboardEntryWave.h"
+#include "ui/scoreboards/WaveScoreboard.h"
+
+namespace Halvesk {
+
+namespace {
+
+constexpr int RowCount = 4;
+constexpr float HeaderHeight = 44;
+/// Player colours are bright, so their rows are dark.
+constexpr Color RowColor = Color::Hex(0x33241A, 0.94f);
+
+/// Name, score, level and the mute button.
+std::vector<Area> ScoreColumns(const Area& row) {
+    return row.Inset(14, 0).WeightedColumns({5.4f, 2.2f, 1.7f, 1}, 8);
+}
+
+void AddColumnHeadings(const Area& header) {
+    const std::vector<Area> columns = ScoreColumns(header);
+    LabelStyle style{.size = Kit::SmallText, .color = Kit::RedInk, .typeface = Typeface::Bold};
+    AddLabel(columns[1], &CoreTexts::lbScore, style);
+    AddLabel(columns[2], &CoreTexts::lbLevel, style);
+    style.align = TextAlign::Left;
+    AddLabel(columns[0], &CoreTexts::lbPlayerName, style);
+}
+
+Image& AddMuteOutline(const Area& face, const Color& color) {
+    Image& outline = AddPlate(face, color);
+    outline.frameWidth = 4;
+    outline.SetEnabled(false);
+    return outline;
+}
+
+VoiceChatMuteButtonController& AddMuteButton(const Area& area) {
+    const Button button = AddBlankButton(area.Inset(0, 5), "Mute");
+    auto& mute = area.Object().Add<VoiceChatMuteButtonController>();
+    mute.icon = button.object;
+    mute.mute = AddIcon(button.face.Inset(5), Icons::SpeakerOff(), Kit::Cream).Object();
+    mute.unMute = AddIcon(button.face.Inset(5), Icons::Speaker(), Kit::Cream).Object();
+    button.OnPress(mute, &VoiceChatMuteButtonController::ChangePlayerVoiceActive);
+
+    auto& visuals = button.object.Add<MuteButtonVisuals>();
+    visuals.voiceChatMuteButtonController = mute;
+    visuals.muteOutlineImage = AddMuteOutline(button.face, Color::Hex(0xFF5A48));
+    visuals.unmuteOutlineImage = AddMuteOutline(button.face, Palette::Gold);
+    button.button.vrButtonVisuals = visuals;
+    return mute;
+}
+
+template <class Entry>
+Entry& AddScoreLine(const Area& line) {
+    line.Object().SetActive(false);
+    const std::vector<Area> columns = ScoreColumns(line);
+    auto& entry = line.Object().Add<Entry>();
+    entry.playerName = AddLabel(columns[0], {}, {.align = TextAlign::Left, .typeface = Typeface::Bold});
+    entry.score = AddLabel(columns[1], {}, {.typeface = Typeface::Bold});
+    entry.level = AddLabel(columns[2]);
+    entry.voiceChatMuteButtonController = AddMuteButton(columns[3]);
+    return entry;
+}
+
+/// The row hangs from its object.
+PlayerScoreboardTitles& AddTitlesRow(SceneObject& rows) {
+    constexpr float Width = PlayerScoreboardTitles::rowWidth;
+    constexpr float MostTitlesHeight = 400;
+    const Area top(rows.AddChild("Row"), {Width, Kit::RowHeight});
+    Image& background = AddPlate(top, RowColor);
+    background.pivot = {0.5f, 1};
+
+    auto& row = AddScoreLine<PlayerScoreboardTitles>(top.Shifted({0, -Kit::RowHeight / 2}));
+    row.backgroundTransform = background;
+    const Area titles = top.Centered({Width - 28, MostTitlesHeight});
+    row.title = AddLabel(titles.Shifted({0, 6 - Kit::RowHeight - MostTitlesHeight / 2}), {},
+                         {.size = 24, .align = TextAlign::Left});
+    row.title->verticalAlign = VerticalAlign::Top;
+    return row;
+}
+
+} // namespace
+
+std::vector<Ref<ScoreboardEntry>> AddScoreRows(Area area) {
+    AddColumnHeadings(area.CutTop(HeaderHeight, 4));
+    std::vector<Ref<ScoreboardEntry>> entries;
+    for (const Area& place : area.Rows(RowCount, 6)) {
+        AddPlate(place);
+        const Area row = place.Group("Row");
+        AddPlate(row, RowColor);
+        entries.emplace_back(AddScoreLine<ScoreboardEntryWave>(row));
+    }
+    return entries;
+}
+
+WaveScoreboard& AddScoreboard(const Area& area) {
+    const Area group = area.Group("Scoreboard");
+    auto& board = group.Object().Add<WaveScoreboard>();
+    board.scoreboardEntries = AddScoreRows(group);
+    return board;
+}
+
+PlayerTitlesBoardController& AddTitlesBoard(const Area& area) {
+    // The rows have a width of their own, so the board is scaled to the area's.
+    const float scale = area.Size().x / PlayerScoreboardTitles::rowWidth;
+    SceneObject& object = area.Group("Titles board").Object();
+    object.SetActive(false);
+    object.SetLocalScale(scale);
+    object.Add<PlayerTitlesLocalizer>();
+    Area room(object, area.Size() / scale);
+    AddColumnHeadings(room.CutTop(HeaderHeight, 4));
+
+    auto& board = object.Add<PlayerTitlesBoardController>();
+    board.rowsHeight = room.Size().y;
+    board.rowsParent = room.CutTop(0).Group("Rows").Object();
+    for (int row = 0; row < RowCount; ++row) {
+        board.playerScoreboardTitlesEntries.emplace_back(AddTitlesRow(*board.rowsParent));
+    }
+    return board;
+}
+
+VotedPauseVisualsController& AddVotedPauseDisplay(const Area& area, SceneObject& host, VotedPauseController& pause) {
+    const Area display = area.Group("Voted pause");
+    display.Object().SetActive(false);
+    const std::vector<Area> columns = display.WeightedColumns({3, 2});
+    AddLabel(columns[0], &CoreTexts::lbGamePaused,
+             {.align = TextAlign::Right, .color = Kit::RedInk, .typeface = Typeface::Bold});
+
+    auto& visuals = host.Add<VotedPauseVisualsController>();
+    visuals.votedPauseController = pause;
+    visuals.GUIObject = display.Object();
+    visuals.timerText = AddLabel(columns[1], {}, {.align = TextAlign::Left, .typeface = Typeface::Bold});
+    return visuals;
+}
+
+} // namespace Halvesk
