@@ -2,6 +2,7 @@
 
 #include "content/windows/Icons.h"
 #include "content/windows/WindowKit.h"
+#include "coop/pause/VotedPauseController.h"
 #include "lobby/voice/VoiceChatMuteButtonController.h"
 #include "ui/buttons/MuteButtonVisuals.h"
 #include "ui/match/VotedPauseVisualsController.h"

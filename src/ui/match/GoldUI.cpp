@@ -7,11 +7,11 @@
 namespace Halvesk {
 
 void GoldUI::InitGoldUI() {
-    StartingGold = PlayerEquipment::cachedPlayerGold;
+    StartingGold = PlayerEquipment::PlayerGold();
 }
 
 void GoldUI::DisplayGoldEarnedDuringGame() {
-    goldText->text = "+" + ToText(PlayerEquipment::cachedPlayerGold - StartingGold);
+    goldText->text = "+" + ToText(PlayerEquipment::PlayerGold() - StartingGold);
 }
 
 } // namespace Halvesk

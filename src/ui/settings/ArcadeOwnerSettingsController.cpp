@@ -1,6 +1,6 @@
 #include "ui/settings/ArcadeOwnerSettingsController.h"
 
-#include "?/REVozaLeaderboardsToggleController.h"
+#include "progression/leaderboards/REVozaLeaderboardsToggleController.h"
 #include "progression/arcade/ArcadeGameSwitcher.h"
 
 namespace Halvesk {

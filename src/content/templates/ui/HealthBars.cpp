@@ -1,5 +1,6 @@
 #include "content/templates/ui/HealthBars.h"
 
+#include "archery/hits/HealthStateController.h"
 #include "content/windows/WindowKit.h"
 #include "ui/health/HealthBarController.h"
 

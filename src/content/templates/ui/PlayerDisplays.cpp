@@ -61,7 +61,7 @@ DeathIndicatorEffectController& AddDeathIndicator(SceneObject& parent) {
     SceneObject& object = parent.AddChild("Death indicator");
     object.SetActive(false);
     auto& effect = object.Add<DeathIndicatorEffectController>();
-    effect.arrow = AddModel(object, "Arrow", EnemyArrowMesh()).Object();
+    effect.arrow = AddModel(object, "Arrow", OrcArrowMesh()).Object();
 
     effect.trailRenderer = effect.arrow->Add<TrailRenderer>();
     effect.trailRenderer->isEmitting = false;
