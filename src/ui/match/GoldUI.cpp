@@ -7,11 +7,11 @@
 namespace Halvesk {
 
 void GoldUI::InitGoldUI() {
-    StartingGold = PlayerEquipment::PlayerGold();
+    StartingGold = PlayerEquipment::CachedPlayerGold();
 }
 
 void GoldUI::DisplayGoldEarnedDuringGame() {
-    goldText->text = "+" + ToText(PlayerEquipment::PlayerGold() - StartingGold);
+    goldText->text = "+" + ToText(PlayerEquipment::CachedPlayerGold() - StartingGold);
 }
 
 } // namespace Halvesk
