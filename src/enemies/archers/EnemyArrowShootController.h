@@ -62,9 +62,10 @@ private:
     void ReleaseEnemyArrow(int arrowViewId);
 
     bool CanSee(const PlayerController& player) const;
-    void PickAimPoint();
+    void PickAimPoint(const PlayerController& player);
     void SetNewTargetPosition();
     void StopFollowingTarget();
+    void AnnounceEnd();
     void DrawArrow();
     void AttachArrowToString();
     void ShootArrow();
@@ -73,7 +74,8 @@ private:
     int targetId = NetworkPlayer::NoActor;
     int shootActionCounter = 0;
     Ref<PlayerController> playerController;
-    Ref<PlayerController> followedPlayer; ///< Whose teleports move the aim, until the bow is drawn.
+    /// Whom this client has announced a shot at. The master may have chosen another.
+    Ref<PlayerController> warnedPlayer;
     bool isShooting = false;
     Vector3 positionToShootAt{};
 };

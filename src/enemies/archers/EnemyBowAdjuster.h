@@ -16,6 +16,7 @@ public:
     void ResetElement() override { SetIsAdjustingBow(false); }
 
 private:
+    void Awake() override;
     void LateUpdate() override;
     void Exchange(Stream& stream) override;
 

@@ -11,7 +11,6 @@ class HealthStateController;
 class OnArrowShootAnimationEventHandler;
 class PlayerColliderDetector;
 class PlayerController;
-class RouteController;
 
 /// Makes an archer shoot at the players it comes near, and sends it on its way again afterwards.
 class OrcArcherController : public Component {
@@ -20,7 +19,6 @@ public:
     Ref<HealthStateController> healthStateController;
     Ref<EnemyMovementController> enemyMovementController;
     Ref<GroundEnemyAnimatorController> orcAnimatorController;
-    Ref<RouteController> routeController;
     Ref<PlayerColliderDetector> playerColliderDetector;
 
     void SetReferences(Ref<EnemyArrowShootController> shooter, Ref<OnArrowShootAnimationEventHandler> events);

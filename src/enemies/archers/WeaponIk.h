@@ -32,6 +32,7 @@ private:
 
     float animationBlend = 1; ///< 1 leaves the animation alone, 0 is fully aimed.
     bool shouldAimAtTarget = false;
+    Quaternion twistedRotation{};
 };
 
 } // namespace Halvesk

@@ -68,6 +68,7 @@ private:
 
     void Fly();
     bool IsOverdue() const;
+    void Silence();
     void Touch(Collider& other);
     void StickIn(const SceneObject& obstacle);
     void ShowDodge();

@@ -12,7 +12,6 @@ class EnemyMovementController;
 class FreezeController;
 class GroundEnemyAnimatorController;
 class HealthStateController;
-class RouteController;
 
 /// An axeman's answer to being hit: once in his life he throws his axe at the hitter's head, draws his sword and
 /// walks on. The hitter's client asks for it, and the master does it.
@@ -29,7 +28,6 @@ public:
     Ref<FreezeController> freezeController;
     Ref<HealthStateController> healthStateController;
     Ref<EnemyGetHitController> enemyGetHitController;
-    Ref<RouteController> routeController;
     Ref<AttackController> attackController;
     float maxThrowingDistance = 50;
     float timeFromThrowingAnimationToGettingWeapon = 0.8f;

@@ -34,7 +34,6 @@ private:
     bool isFadingInMaterial = false;
     bool isFadingOutMaterial = false;
     float fadingActualTime = 0;
-    float shaderValueToSet = 0;
 };
 
 } // namespace Halvesk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math/Random.h"
+#include "environment/sound/GenericPlaySoundController.h"
 
 #include <iterator>
 
@@ -11,9 +11,9 @@ namespace Halvesk {
 template <class List>
 auto& DrawAnother(List& list, int& last) {
     const int count = static_cast<int>(std::size(list));
-    int index = Random.Range(0, count);
+    int index = AmbientRandom.Range(0, count);
     while (count > 1 && index == last) {
-        index = Random.Range(0, count);
+        index = AmbientRandom.Range(0, count);
     }
     last = index;
     return list[index];

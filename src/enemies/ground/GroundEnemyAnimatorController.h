@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/movement/RouteSpeedType.h"
 #include "foundation/pools/IResetable.h"
 #include "platform/network/NetworkedComponent.h"
 
@@ -39,6 +40,8 @@ public:
 
     void PlayRunAnimation();
     void PlayWalkAnimation();
+    /// Runs at the normal speed, and walks at any other.
+    void PlayGaitOf(RouteSpeedType speed);
     void StopMoving();
     void PlayThrowingAxeAnimation();
     void PlayGettingWeaponAnimation();

@@ -27,7 +27,6 @@ private:
     void SetCollidersEnabled(bool enabled);
 
     std::vector<Ref<ArrowFlyController>> arrowsInTrigger;
-    bool collidersEnabled = false;
 };
 
 } // namespace Halvesk

@@ -64,7 +64,9 @@ public:
     // For the master: these act on every client.
     void SetRoute(RoutePoint& routeStartPoint);
     void SetTargetOnNetwork(const Vector3& newTarget);
-    /// Heads for the route again, planning a new one from the last point if none is under way.
+    /// Plans anew from the point last passed.
+    void ReplanRoute();
+    /// Heads for the route again, planning a new one if none is under way.
     void ReturnToRoute();
 
     void Synchronize(Ref<NetworkPlayer> player) override;
@@ -86,7 +88,6 @@ private:
     void Move();
     void FollowRoute(float distance, float step);
     void Rotate();
-    void UpdateTransitionMultiplier();
 
     Vector3 target{};
     Vector3 routeTarget{};
