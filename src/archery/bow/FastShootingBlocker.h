@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/input/InputSource.h"
 #include "platform/network/NetworkedComponent.h"
 
 namespace Halvesk {
@@ -23,7 +22,6 @@ private:
 
     Routine WithholdArrow();
 
-    Hand controllerForHaptic = Hand::Right;
 };
 
 } // namespace Halvesk

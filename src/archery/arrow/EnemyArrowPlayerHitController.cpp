@@ -1,0 +1,29 @@
+#include "archery/arrow/EnemyArrowPlayerHitController.h"
+
+#include "foundation/objects/CollisionEvents.h"
+#include "platform/physics/Collider.h"
+#include "player/PlayerController.h"
+#include "player/death/PlayerDeathController.h"
+
+namespace Halvesk {
+
+void EnemyArrowPlayerHitController::TryKillPlayer(Collider& other) {
+    const Ref<PlayerController> player = other.Object().GetInParents<PlayerController>();
+    if (!player || player->IsPlayerDead()) {
+        return;
+    }
+    if (!player->IsMine()) {
+        Object().SetParent(&other.Object());
+        return;
+    }
+    playerKillInfo.AttackingObject = Object();
+    playerKillInfo.AttackerPosition = EnemyPosition;
+    player->PlayerDeathController()->Die(playerKillInfo);
+    arrow->SetActive(false);
+}
+
+void EnemyArrowPlayerHitController::Enabled() {
+    WhileEnabled(collisionEvents->OnTriggerEnterEvent, &EnemyArrowPlayerHitController::TryKillPlayer);
+}
+
+} // namespace Halvesk
