@@ -29,7 +29,7 @@ void ArrowEnemyHitController::ResetElement() {
     hasShotThroughWindow = false;
     ability = nullptr;
     if (std::exchange(hasSuspendedInterpolation, false)) {
-        projectileRigidbody->isInterpolated = true;
+        projectileRigidbody->interpolates = true;
     }
 }
 
@@ -56,7 +56,7 @@ void ArrowEnemyHitController::OnArrowCollision(const Collision& collision) {
     arrowCollider->SetEnabled(false);
     OnArrowHitEnemy(enemy->healthStateController, enemy, collision, this);
     projectileToEnemyAttachControler->TryAttachArrowToBody(collision);
-    hasSuspendedInterpolation = std::exchange(projectileRigidbody->isInterpolated, false);
+    hasSuspendedInterpolation = std::exchange(projectileRigidbody->interpolates, false);
     if (IsMine()) {
         ReportHit(*enemy, collision);
     }

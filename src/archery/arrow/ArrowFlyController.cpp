@@ -28,7 +28,9 @@ void ArrowFlyController::ShootArrow(const Vector3& velocity) {
     audioController->PlayArrowShot();
     Object().SetParent(nullptr);
     arrowRigidbody->SetKinematic(false);
-    arrowRigidbody->SetVelocity(velocity);
+    arrowRigidbody->useGravity = true;
+    arrowRigidbody->collisionMode = CollisionMode::Swept;
+    arrowRigidbody->velocity = velocity;
     SetIsFired(true);
 
     if (shouldTeleport && IsMine()) {
@@ -49,7 +51,7 @@ void ArrowFlyController::SetIsFired(bool fired) {
 }
 
 Vector3 ArrowFlyController::FlyDirection() const {
-    return Normalized(arrowRigidbody->Velocity());
+    return Normalized(arrowRigidbody->velocity);
 }
 
 void ArrowFlyController::StopArrow(const Collision& collision) {
@@ -61,7 +63,7 @@ void ArrowFlyController::StopArrow(const Collision& collision) {
 }
 
 void ArrowFlyController::StopArrow() {
-    Object().Move(-arrowRigidbody->Velocity() * Time::FixedStep);
+    Object().Move(-arrowRigidbody->velocity * Time::FixedStep);
     DisableArrowMovement();
 }
 

@@ -23,11 +23,9 @@ void ArrowResetController::ResetElement() {
 
 void ArrowsRemover::SetNewArrow(Ref<SceneObject> arrow) {
     AddNewArrow(*arrow);
-    // Other players' arrows get their shooter from their owner's stream.
     const Ref<ProjectileElementsHolder> holder = arrow->Get<ProjectileElementsHolder>();
-    if (holder->IsMine()) {
-        holder->playerPhotonViewId = PlayersManager::Instance()->LocalPlayer()->ViewId();
-    }
+    const Ref<PlayerControllerCore> shooter = PlayersManager::Instance()->GetPlayerControllerByPhotonPlayer(holder->Owner());
+    holder->playerPhotonViewId = shooter ? shooter->ViewId() : 0;
     RemoveExcessiveArrows();
 }
 

@@ -53,7 +53,7 @@ void ProjectileDistortionCollision::TryToCreateOnExitEffect(const Collider& arro
 }
 
 void ProjectileDistortionCollision::CreateDistortionEffect(const Collider& arrow) {
-    SceneObject& ripple = distortionEffect.Instantiate(arrow.ClosestPointOnBounds(Object().Position()));
+    SceneObject& ripple = distortionEffect.Instantiate(arrow.WorldBounds().ClosestPoint(Object().Position()));
     ripple.SetParent(Object().Parent());
     ripple.Destroy(rippleLifetime);
 }

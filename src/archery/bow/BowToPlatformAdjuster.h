@@ -19,8 +19,8 @@ public:
     Ref<SceneObject> bowHandModel;
     Ref<SceneObject> bowParentTransform;
     Ref<MeshRenderer> bowMeshRenderer;
-    MaterialRef bowMaterialMobile;
-    MaterialRef bowMaterialPC;
+    SharedMaterial bowMaterialMobile;
+    SharedMaterial bowMaterialPC;
 
     void SetReferences();
 };

@@ -23,24 +23,24 @@ void PlayOneOf(const AudioClips& clips, AudioSource& source) {
 
 void ArrowFire::StartFire() {
     StartRoutine(fire->FireStart());
-    const auto& [single, loop] = fireSounds;
+    const auto& [single, burning] = fireSounds;
     if (!fireArrow.empty() && !single->IsPlaying()) {
         PlayOneOf(fireArrow, *single);
     }
-    if (!burnArrow.empty() && !loop->IsPlaying()) {
-        loop->isLooping = true;
-        PlayOneOf(burnArrow, *loop);
+    if (!burnArrow.empty() && !burning->IsPlaying()) {
+        burning->loop = true;
+        PlayOneOf(burnArrow, *burning);
     }
 }
 
 void ArrowFire::StopFire() {
     StartRoutine(fire->FireStop());
-    const auto& [single, loop] = fireSounds;
+    const auto& [single, burning] = fireSounds;
     if (!extinctionArrow.empty()) {
         PlayOneOf(extinctionArrow, *single);
     }
-    loop->isLooping = false;
-    loop->Stop();
+    burning->loop = false;
+    burning->Stop();
 }
 
 void ArrowFire::CollisionEntered(const Collision& collision) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/Template.h"
+
+namespace Halvesk {
+
+/// The players' arrow, which sticks in a team-mate.
+Template ArrowTemplate();
+/// The orc archers' arrow, which kills a player.
+Template EnemyArrowTemplate();
+
+/// The cap on the arrows that lie about, for a scene in which bows are shot.
+void AddArrowsRemover(SceneObject& parent);
+
+} // namespace Halvesk
