@@ -16,7 +16,7 @@ void ArrowAudioController::PlaySoundByTag(std::string_view tag, bool shouldNotPl
     if (hasHitWater) {
         return;
     }
-    for (SoundStructure& sound : arrowHitSounds) {
+    for (const SoundStructure& sound : arrowHitSounds) {
         if (EnumName(sound.tagType) == tag) {
             hasHitWater = sound.tagType == TagType::Water;
             sound.PlaySound(*audioSource);

@@ -20,6 +20,8 @@ void FireArrow::Awake() {
 }
 
 void FireArrow::Update() {
+    // Flames rise, whichever way the arrow lies.
+    spellParticleSystem->Object().SetRotation({});
     if (isGrowingFire) {
         Object().SetLocalScale(Object().LocalScale() + Vector3{putOnFireGrownScale * Time::Delta()});
     }

@@ -30,7 +30,7 @@ void IceShieldCollision::TriggerEntered(Collider& other) {
         return;
     }
     if (const Ref<AxeFreeze> freeze = other.Get<AxeFreeze>()) {
-        freeze->Freeze(Object());
+        freeze->Freeze();
     }
     axe->DisableVisualsOnNetwork();
 }

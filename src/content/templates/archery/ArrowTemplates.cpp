@@ -46,14 +46,7 @@ constexpr Vector3 headCenter{ArrowTipX - headSize.x / 2, 0, 0};
 constexpr float penetration = 0.25f;
 
 SoundStructure SoundSet(TagType tag, const AudioClips& clips, float volume) {
-    SoundStructure sound;
-    sound.tagType = tag;
-    sound.audioClips = clips;
-    sound.volume = volume;
-    sound.spatialBlend = 1;
-    sound.minPitch = 0.92f;
-    sound.maxPitch = 1.08f;
-    return sound;
+    return {.tagType = tag, .audioClips = clips, .volume = volume, .minimumPitch = 0.92f, .maxiumumPitch = 1.08f};
 }
 
 void AddArrowSounds(SceneObject& root, ArrowFlyController& flight) {
