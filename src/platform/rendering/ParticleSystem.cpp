@@ -72,6 +72,16 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+void ParticleSystem::Simulate(float seconds) {
+    constexpr float step = 0.05f;
+    for (; seconds > 0; seconds -= step) {
+        Age(std::min(seconds, step));
+        if (isEmitting) {
+            EmitDue(std::min(seconds, step));
+        }
+    }
+}
+
 void ParticleSystem::Enabled() {
     Drawable::Enabled();
     if (playsWhenEnabled) {

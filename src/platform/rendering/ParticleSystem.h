@@ -91,6 +91,8 @@ public:
     void Clear(WithChildren children = WithChildren::Yes);
     /// Adds particles now, playing or not.
     void Emit(int count);
+    /// Runs that many seconds ahead at once.
+    void Simulate(float seconds);
 
     bool IsEmitting() const { return isEmitting; }
     /// From Play until Stop or, without a loop, until the last particle has died.

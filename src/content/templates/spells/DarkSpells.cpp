@@ -16,6 +16,7 @@
 #include "foundation/pools/PrefabPoolElementController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
 
 namespace Halvesk {
 namespace {

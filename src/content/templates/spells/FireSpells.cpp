@@ -14,6 +14,7 @@
 #include "content/templates/spells/SpellKit.h"
 #include "foundation/game/Quality.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
 
 namespace Halvesk {
 namespace {
@@ -98,7 +99,7 @@ void BuildFireClaws(SceneObject& root, const SpellDescription& description) {
     spell.defaultDamage = description.data.damage;
     spell.defaultAudioSource = AddSpellSound(root, SpellSounds::Claws(), 0.6f);
     spell.explosionAudioSource = AddSpellSound(root, SpellSounds::Blast(), 0.6f);
-    spell.aOECollider = AddSpellArea(root, CapsuleShape{.radius = radius, .height = radius * 3, .axis = ShapeAxis::Z});
+    spell.aOECollider = AddSpellArea(root, CapsuleShape{.radius = radius, .height = radius * 3, .axis = Along::Z});
 
     // The spell's forward axis is the ground's normal.
     const Quaternion upright = Euler(90, 0, 0);
