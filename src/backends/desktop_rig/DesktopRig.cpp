@@ -3,8 +3,6 @@
 #include "platform/system/Application.h"
 #include "platform/system/Time.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
 namespace Halvesk {
@@ -24,13 +22,13 @@ constexpr float ScrollPerNotch = 0.08f;
 struct SlotKey {
     Key key;
     Vector2 stick;
-    const char* name;
+    const char* choice;
 };
 
-constexpr SlotKey SlotKeys[] = {{Key::One, {0, 1}, "top"},
-                                {Key::Two, {-1, 0}, "left"},
-                                {Key::Three, {0, -1}, "bottom"},
-                                {Key::Four, {1, 0}, "right"}};
+constexpr SlotKey SlotKeys[] = {{Key::One, {0, 1}, "next arrow: the top spell"},
+                                {Key::Two, {-1, 0}, "next arrow: the left spell"},
+                                {Key::Three, {0, -1}, "next arrow: the bottom spell"},
+                                {Key::Four, {1, 0}, "next arrow: the right spell"}};
 
 float KeyAxis(const KeyboardAndMouse& devices, Key negative, Key positive) {
     return static_cast<float>(devices.IsDown(positive)) - static_cast<float>(devices.IsDown(negative));
@@ -38,17 +36,20 @@ float KeyAxis(const KeyboardAndMouse& devices, Key negative, Key positive) {
 
 } // namespace
 
-std::string DesktopRig::Legend() const {
+std::string_view DesktopRig::Legend() {
+    legend.clear();
     if (!showsLegend) {
         return "H\tshow the keys";
     }
-    const std::string spell =
-        spellSlot < 0 ? "choose a spell" : fmt::format("next: {} spell", SlotKeys[spellSlot].name);
-    const std::string hands =
-        feel.holdsBow ? fmt::format("Left button\thold to draw, let go to shoot\n1 2 3 4\t{}\nEsc\tmenu\n", spell)
-                      : "Left button\tclick\nWheel\tscroll\n";
-    return hands + "W A S D\tstep\nF\thold to grab\nQ E\tsnap turn\nG + 1-4\tgesture\nV\ttalk\nTab\tfree the mouse\n"
-                   "H\thide the keys";
+    if (feel.holdsBow) {
+        legend += "Left button\thold to draw, let go to shoot\n1 2 3 4\t";
+        legend += spellSlot < 0 ? "choose a spell" : SlotKeys[spellSlot].choice;
+        legend += "\nEsc\tmenu\n";
+    } else {
+        legend += "Left button\tclick\nWheel\tscroll\n";
+    }
+    return legend += "W A S D\tstep\nF\thold to grab\nQ E\tsnap turn\nG + 1-4\tgesture\nV\ttalk\nTab\tfree the mouse\n"
+                     "H\thide the keys";
 }
 
 void DesktopRig::Poll(InputState& state) {

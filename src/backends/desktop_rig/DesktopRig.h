@@ -16,7 +16,7 @@ public:
     /// How far the bow is drawn, in 0..1.
     float Draw() const { return arms.Draw(); }
     /// The keys that matter now, one to a line, with a tab between the key and what it does.
-    std::string Legend() const;
+    std::string_view Legend();
 
     void Poll(InputState& state) override;
     /// A mouse does not vibrate.
@@ -41,6 +41,7 @@ private:
     bool hasShot = false;
     float scroll = 0;
     bool showsLegend = true;
+    std::string legend;
 };
 
 } // namespace Halvesk

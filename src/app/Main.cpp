@@ -1,0 +1,10 @@
+#include "app/DesktopLoop.h"
+#include "app/Game.h"
+
+int main(int argc, char** argv) {
+    using namespace Halvesk;
+    return RunProgram(argc, argv, [](const Options& options) {
+        const Game game(options);
+        PlayOnDesktop();
+    });
+}
