@@ -5,6 +5,9 @@
 
 namespace Halvesk {
 
+/// In digits, for the window that sets a password and for the one that asks for it.
+inline constexpr int LongestRoomPassword = 8;
+
 /// The line of text, on its own field. Give it about 80 of height, and hand it to one of the keyboards below.
 Text& AddTextField(const Area& area);
 /// Letters, with a page of digits. It looks best at about 1100 by 380.
