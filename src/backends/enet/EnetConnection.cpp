@@ -71,7 +71,7 @@ private:
         const Enet::Host host = Enet::CreateHost(nullptr, 1, packetLoss);
         if (host && enet_address_set_host(&address, server.host.c_str()) == 0) {
             if (ENetPeer* peer = enet_host_connect(host.get(), &address, Enet::ChannelCount, 0)) {
-                Enet::Configure(*peer);
+                Enet::LimitSilence(*peer);
                 while (SendQueued(*peer) && ReceiveArrived(*host)) {
                     Enet::LimitBackOff(*peer);
                     Wait(*host);
@@ -107,6 +107,7 @@ private:
         while (enet_host_service(&host, &event, 0) > 0) {
             const std::lock_guard lock(mutex);
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                Enet::StopThrottling(*event.peer);
                 state = State::Open;
                 eventfd_write(wakeSignal, 1);
             } else if (event.type != ENET_EVENT_TYPE_RECEIVE || !Store(event)) {

@@ -30,8 +30,11 @@ Host CreateHost(const ENetAddress* address, std::size_t peerCount, float packetL
     return host;
 }
 
-void Configure(ENetPeer& peer) {
+void StopThrottling(ENetPeer& peer) {
     peer.packetThrottleDeceleration = 0;
+}
+
+void LimitSilence(ENetPeer& peer) {
     enet_peer_timeout(&peer, 0, LostAfterMilliseconds, LostAfterMilliseconds);
 }
 

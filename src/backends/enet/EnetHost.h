@@ -18,8 +18,11 @@ using Packet = std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)>;
 /// listens if it is given an address. Empty on failure.
 Host CreateHost(const ENetAddress* address, std::size_t peerCount, float packetLoss);
 
-/// Turns the throttle off and sets the time after which a silent peer counts as lost.
-void Configure(ENetPeer& peer);
+/// Sets the time after which a silent peer counts as lost.
+void LimitSilence(ENetPeer& peer);
+/// Keeps ENet from dropping unreliable packets of its own accord. Not before the handshake, which compares this
+/// setting.
+void StopThrottling(ENetPeer& peer);
 
 /// ENet doubles the wait before each repeat of a lost datagram, which soon stalls a lossy link for seconds and hides a
 /// dead one. This caps the wait; call it a few times a second.

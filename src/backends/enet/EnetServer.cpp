@@ -62,7 +62,8 @@ struct EnetServer::State {
         const ClientId client = event.peer->incomingPeerID;
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             ReportLoss(client, listener);
-            Enet::Configure(*event.peer);
+            Enet::LimitSilence(*event.peer);
+            Enet::StopThrottling(*event.peer);
             links[client].isReported = true;
             links[client].isOverrun = false;
             listener.Connected(client);

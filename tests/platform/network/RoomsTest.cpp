@@ -107,6 +107,8 @@ TEST_F(RoomsTest, ALevelLoadHoldsEverythingUntilTheLevelHasStarted) {
                          .viewId = 1,
                          .nameHash = Wire::NameHash("RpcSignal"),
                          .arguments = Encoded(5)});
+    int loads = 0;
+    Scenes::OnSceneLoaded.Add(this, [&loads] { ++loads; });
     Network::OnJoinedRoom.Add(this, [] {
         Network::LoadLevel("Hill");
         Network::LoadLevel("Hill");
@@ -117,7 +119,7 @@ TEST_F(RoomsTest, ALevelLoadHoldsEverythingUntilTheLevelHasStarted) {
     Settle();
     StreamFrom(host, 1, Encoded(true));
     Settle();
-    EXPECT_EQ(Logged("Loaded scene: Hill"), 1);
+    EXPECT_EQ(loads, 1);
     EXPECT_TRUE(Network::FindView(10'002));
     EXPECT_EQ(Network::FindView(1)->Get<Beacon>()->signals, (std::vector{std::pair{1, 5}}));
     EXPECT_EQ(Network::FindView(1)->Get<Beacon>()->timesRead, 0) << "that tick could have been about the last level";
