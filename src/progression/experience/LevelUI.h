@@ -33,6 +33,8 @@ public:
     /// Animates by the experience earned since SetLevel.
     void StartAnimationAfterMatch(bool reUpdate);
     bool IsAnimationFinnished() const { return animationProgress >= 1; }
+    /// The level that the bar shows now.
+    int CurrentLevel() const { return currentLevel; }
 
 private:
     void Start() override;
