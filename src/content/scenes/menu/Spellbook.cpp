@@ -1,3 +1,5 @@
+#include "content/scenes/menu/Spellbook.h"
+
 #include "archery/spellbook/MagicElementController.h"
 #include "archery/spellbook/SpellSlot.h"
 #include "archery/spellbook/SpellsTutorialController.h"
@@ -5,9 +7,11 @@
 #include "archery/spellbook/SpellsWindows.h"
 #include "archery/spellbook/WitchController.h"
 #include "content/models/archery/WitchModel.h"
-#include "content/scenes/menu/Spellbook.h"
 #include "content/windows/spellbook/SpellbookPage.h"
+#include "platform/system/EnumNames.h"
 #include "ui/menu/MenuTeleporter.h"
+#include "ui/windows/DefaultWindowEnabler.h"
+#include "ui/windows/WindowsDisabler.h"
 #include "ui/windows/WindowsTransitionController.h"
 
 namespace Halvesk {
@@ -131,6 +135,10 @@ void AddSpellbook(const MainMenuAnchors& menu) {
     tutorial.arrowOnUseIce = ice.pointerOnUse;
 
     auto& opener = platform.whileVisited.Add<DefaultWindowEnabler>();
+    opener.defaultWindowType = opener.autoJoinWindow = WindowType::FireSpells;
+    opener.windowsTransitionController = transitions;
+    platform.teleporter.windowsDisabler = platform.windows.Add<WindowsDisabler>();
+    platform.teleporter.windowsDisabler->GatherWindows();
     AddSpellbookWitch(menu, book);
 }
 

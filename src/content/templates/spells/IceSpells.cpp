@@ -1,3 +1,5 @@
+#include "archery/barrier/DistortionParticleController.h"
+#include "archery/barrier/ProjectileDistortionCollision.h"
 #include "archery/spells/ice/FreezeStorm.h"
 #include "archery/spells/ice/FreezingArrow.h"
 #include "archery/spells/ice/IceBolt.h"
@@ -41,6 +43,30 @@ void AddCirclingShards(SceneObject& dome, int count) {
     }
 }
 
+Template RippleTemplate() {
+    static const Template ripple("Ripple", [](SceneObject& root) {
+        static const SharedMaterial glint = MakeMaterial({.color = Colors::White.WithAlpha(0.6f), .blending = Blending::Alpha, .glow = 1, .rim = 1});
+        auto& fade = root.Add<DistortionParticleController>();
+        fade.rippleRenderer = AddModel(root, "Bubble", IceDomeMesh(false));
+        fade.rippleRenderer->SetMaterial(glint);
+        fade.rippleRenderer->castsShadows = false;
+        fade.rippleRenderer->Object().SetLocalScale(1.4f);
+    });
+    return ripple;
+}
+
+/// Arrows pass through the dome, and make it ripple on their way in and out.
+void AddRipples(SceneObject& dome) {
+    SceneObject& inside = dome.AddChild("Inside");
+    inside.Add<Collider>(SphereShape{0.49f}).SetTrigger();
+    for (SceneObject* volume : {&dome, &inside}) {
+        auto& barrier = volume->Add<ProjectileDistortionCollision>();
+        barrier.distortionEffect = RippleTemplate();
+        barrier.isInnerCollider = volume == &inside;
+        barrier.OuterColliderLayerMask = LayerMask::Of(dome.Layer());
+    }
+}
+
 ScalerOverTime& AddIceDome(SceneObject& root, bool isFine) {
     static const SharedMaterial ice =
         MakeMaterial({.color = Colors::White.WithAlpha(0.3f), .blending = Blending::Alpha, .faces = Faces::Both, .rim = 0.7f});
@@ -49,6 +75,7 @@ ScalerOverTime& AddIceDome(SceneObject& root, bool isFine) {
     dome.Add<MeshRenderer>(IceDomeMesh(isFine), ice).castsShadows = false;
     AddSpellArea(dome, SphereShape{0.5f}).SetEnabled(true);
     dome.Add<IceShieldCollision>();
+    AddRipples(dome);
     AddCirclingShards(dome, isFine ? 18 : 8);
     dome.SetActive(false);
     return dome.Add<ScalerOverTime>();

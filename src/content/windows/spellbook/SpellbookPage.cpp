@@ -6,6 +6,7 @@
 #include "content/models/SpritePainter.h"
 #include "content/templates/spells/SpellTemplates.h"
 #include "platform/animation/Animator.h"
+#include "platform/system/EnumNames.h"
 #include "progression/experience/LevelUI.h"
 #include "ui/localization/SpellsDescriptionLocalizer.h"
 
