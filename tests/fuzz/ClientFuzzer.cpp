@@ -36,7 +36,9 @@ void StepFrame() {
     Time::BeginFrame(NetworkRuntime::SendInterval);
     Scenes::AdvanceLoading();
     NetworkRuntime::Dispatch();
-    Scheduler::Run(Phase::Update);
+    for (const Phase phase : {Phase::FixedUpdate, Phase::Update, Phase::LateUpdate, Phase::BeforeRender}) {
+        Scheduler::Run(phase);
+    }
     NetworkRuntime::Send();
     Scheduler::EndFrame();
 }
