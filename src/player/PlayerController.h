@@ -90,6 +90,8 @@ private:
     void ReceivePlayerId(int id);
     void RespawnPlayer();
     void ResumeAfterPause();
+    void StrayFromPlatform();
+    void ReturnToPlatform();
     void SetGameOver();
     void LeaveMatch();
     Routine DisposeWhenFadedOut();
@@ -104,6 +106,9 @@ private:
     int orderOfLastHit = 0;
     Ref<Camera> cachedCamera;
     bool isGameOver = false;
+    /// How many platform warnings the head is in, and whether the first found the hands in a menu.
+    int warningsEntered = 0;
+    bool hasStrayedFromMenu = false;
     bool disposed = false;
     float level = 0;
 };

@@ -4,7 +4,10 @@
 
 namespace Halvesk {
 
-/// The view blurs and darkens.
+class ViewBlur;
+class ViewOverlay;
+
+/// The view turns red, then blurs as the red drains away.
 class PlayerDeathControllerPC : public PlayerDeathControllerWave {
 public:
     void InitializeWithoutPlayer() override;
@@ -12,6 +15,9 @@ public:
 private:
     void ShowEffect(float progress) override;
     void HideEffect() override;
+
+    Ref<ViewBlur> blur;
+    Ref<ViewOverlay> screenOverlay;
 };
 
 /// The camera's death-effect object veils the view.

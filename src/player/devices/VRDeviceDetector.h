@@ -17,7 +17,7 @@ public:
 
     static VRDeviceType ConnectedVRDeviceType();
     static VRDeviceType GetConnectedVRDeviceType();
-    static VRDeviceType Recognize(std::string_view deviceModel, bool isAndroid);
+    static VRDeviceType Recognize(std::string_view deviceModel, bool isStandalone);
     static bool AreKnucklesConnected() { return areKnucklesConnected; }
     static bool AreViveWandsConected() { return areViveWandsConnected; }
     static void UpdateConnectedDevicesIndexes(std::uint32_t deviceIndex, bool isConnected);

@@ -26,6 +26,9 @@ public:
     /// Without one, the hand may always take.
     Ref<ICustomPickUpCondition> pickUpConditionObject;
 
+    /// Of the object that an item's events name.
+    static bool IsRightHand(const SceneObject& hand);
+
     Controller HandSide() const { return handSide; }
     void PickUpItem();
     void DropDownItem();

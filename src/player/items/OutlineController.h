@@ -31,7 +31,7 @@ private:
     void TryEnableHoverOutline(Ref<SceneObject> hand);
     void TryDisableOutline(Ref<SceneObject> hand);
     void ManageOutline(Ref<SceneObject> hand);
-    void SetIsHovering(bool hovering);
+    void SetIsHovering(bool value);
 
     HandFlags grabbing;
     HandFlags hovering;

@@ -58,9 +58,8 @@ private:
     Ref<SceneObject> defaultParent;
     bool isTaken = false;
     bool isLeftHanded = false;
-    Ref<PickableItemsHandController> pickableItemsHandsController;
     /// The hand that the item has been granted to.
-    Ref<SceneObject> controllerTakingItem;
+    Ref<PickableItemsHandController> pickableItemsHandsController;
     int ownerID = 0;
     int takerID = 0;
     bool wasThrown = false;

@@ -2,8 +2,6 @@
 
 #include "platform/scene/Component.h"
 
-#include <vector>
-
 namespace Halvesk {
 
 class PickableItemHandleController;
@@ -15,8 +13,9 @@ public:
     Event<> OnItemCatch;
     Event<> OnItemRelease;
 
-    /// The bare hand, which gives way to the item.
-    std::vector<Ref<MeshRenderer>> handRenderers;
+    /// The bare hand, and the closed one that takes its place around an item.
+    Ref<MeshRenderer> handRenderer;
+    Ref<MeshRenderer> grippingHandRenderer;
     /// False while an arrow is nocked.
     bool CanTakeItem = true;
 

@@ -32,9 +32,7 @@ public:
     /// Takes effect once the materials are initialised.
     void SetIsUsingGhostMaterialsAsync(bool isUsingGhostMaterials);
     void ResetElement() override;
-    /// Collects the gauntlets below this object's parent, by their name.
-    void GetRenderers();
-
+    
 protected:
     virtual void Dress(bool isGhost) = 0;
 
@@ -47,7 +45,7 @@ private:
     Routine InitializeOnceEquipped();
 
     bool areMaterialsInitialized = false;
-    RoutineHandle waitingSwitch;
+    bool shouldBeGhost = false;
 };
 
 /// One ghost material for the whole model.

@@ -6,7 +6,7 @@ namespace Halvesk {
 
 class FloatTextCanvas;
 
-/// Shows a remote player's name over its head.
+/// Shows the label over a remote player's head. The player object writes the name into it as soon as that arrives.
 class PlayerNameTextEnabler : public NetworkedComponent {
 public:
     Ref<FloatTextCanvas> playerNameText;
@@ -14,9 +14,6 @@ public:
     /// For the local player to read: it does nothing on the local player's own copy.
     void EnablePlayerNameTextForLocalPlayer();
     void DisablePlayerNameText();
-
-private:
-    Routine ShowNameOnceKnown();
 };
 
 } // namespace Halvesk

@@ -28,15 +28,19 @@ public:
     /// The platform accepts players. This is not the component's own IsEnabled.
     bool IsPlatformEnabled() const { return isPlatformEnabled; }
     void SetPlatformEnabled(bool enabled);
+    /// A shared platform can be open under the local player's feet. It must not catch that player's own arrows.
+    void SetIsUnderLocalPlayer(bool isUnder);
 
 private:
     void Enabled() override;
     void Exchange(Stream& stream) override;
 
     void MasterSwitched();
+    void ShowWhileOpen();
 
     int id = -1;
     bool isPlatformEnabled = true;
+    bool isUnderLocalPlayer = false;
 };
 
 } // namespace Halvesk

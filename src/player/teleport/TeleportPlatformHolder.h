@@ -25,6 +25,8 @@ public:
 private:
     void Exchange(Stream& stream) override;
 
+    void CountOnPlatform(bool hasArrived);
+
     int platformID = NoPlatform;
     Ref<TeleportCollider> currentTeleportCollider;
 };
