@@ -3,7 +3,6 @@
 #include "foundation/game/GameInfoCore.h"
 #include "platform/input/TrackedPoseDriver.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
 #include "player/items/HandPickUpController.h"
 
 namespace Halvesk {
@@ -18,9 +17,6 @@ void LocalControllerTracker::Enabled() {
     }
     for (const Ref<Collider>& collider : interactersColliders) {
         collider->SetEnabled(isLocal);
-    }
-    for (const Ref<RigidBody>& body : interactersRigidbodies) {
-        body->SetDetectsCollisions(isLocal);
     }
     AdjustToPlatform(*rightHandRotationOffsetter, rightHandPositionOffset);
     AdjustToPlatform(*leftHandRotationOffsetter, leftHandPositionOffset);

@@ -8,7 +8,6 @@ namespace Halvesk {
 
 class Collider;
 class HandPickUpController;
-class RigidBody;
 class TrackedPoseDriver;
 
 /// Lets only the local player's copy follow the tracked devices and touch the world with its hands.
@@ -18,7 +17,6 @@ public:
     std::vector<Ref<TrackedPoseDriver>> trackedControllers;
     std::vector<Ref<HandPickUpController>> handInteracters;
     std::vector<Ref<Collider>> interactersColliders;
-    std::vector<Ref<RigidBody>> interactersRigidbodies;
     Ref<SceneObject> leftHandRotationOffsetter, rightHandRotationOffsetter;
     Vector3 leftHandPositionOffset{}, rightHandPositionOffset{};
 

@@ -1,0 +1,113 @@
+#include "content/models/MeshBuilder.h"
+#include "content/models/Palette.h"
+#include "content/models/ParticlePresets.h"
+#include "content/scenes/player/PlayerPieces.h"
+#include "content/templates/player/PlayerTemplate.h"
+#include "content/templates/ui/PlayerDisplays.h"
+#include "foundation/layers/LayerType.h"
+#include "platform/physics/Collider.h"
+#include "player/rig/PlatformWarning.h"
+#include "player/teleport/PlayerSpawnOnStartController.h"
+#include "player/teleport/ShootToTeleportIndicatorController.h"
+#include "player/teleport/TeleportController.h"
+#include "player/teleport/TeleportsManager.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr Color MarkerColor = Color::Hex(0x4FD2FF);
+constexpr float BeamRadius = 1.3f;
+constexpr float BeamHeight = 4.4f;
+
+/// A ring on the floor, and an arrowhead that points down into it.
+SharedMesh MarkerMesh() {
+    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& marker) {
+        const Paint light = Paint(MarkerColor).Glowing(0.85f);
+        marker.Torus({0, 0.08f, 0}, BeamRadius, 0.07f, light, 16);
+        marker.Lathe({{0, 2.2f}, {0.55f, 3.1f}, {0.2f, 3.1f}, {0.2f, 3.8f}}, light, 4);
+    });
+    return mesh;
+}
+
+/// Bands of light that thin out upwards.
+SharedMesh MarkerBeamMesh() {
+    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& beam) {
+        constexpr int bands = 12;
+        constexpr int sides = 16;
+        const auto at = [](int side, int band) {
+            return Euler(0, 360.0f * side / sides, 0) * Vector3{0, BeamHeight * band / bands, BeamRadius};
+        };
+        for (int band = 0; band < bands; ++band) {
+            const Color color = MarkerColor.Shaded(1 - static_cast<float>(band) / bands);
+            for (int side = 0; side < sides; ++side) {
+                beam.Sheet({at(side, band), at(side, band + 1), at(side + 1, band + 1), at(side + 1, band)}, color);
+            }
+        }
+    });
+    return mesh;
+}
+
+SceneObject& AddMarker(SceneObject& platform, bool hasHint) {
+    static const SharedMaterial light = MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Additive, .opacity = 0.4f});
+    SceneObject& marker = platform.AddChild("Marker");
+    AddModel(marker, "Arrowhead", MarkerMesh()).castsShadows = false;
+    MeshRenderer& beam = AddModel(marker, "Beam", MarkerBeamMesh());
+    beam.SetMaterial(light);
+    beam.castsShadows = false;
+    AddParticles(marker, "Motes", Particles::Motes(MarkerColor, 2 * BeamRadius), {0, 1.5f, 0});
+
+    auto& hint = marker.Add<ShootToTeleportIndicatorController>();
+    hint.shootToTeleportText = TeleportHintTemplate();
+    hint.forceDisable = !hasHint;
+    return marker;
+}
+
+/// Four walls, a step beyond the platform's edge, so that players may lean out to shoot.
+void AddPlatformWarnings(SceneObject& platform, float radius) {
+    constexpr float leeway = 1.5f;
+    constexpr float depth = 3;
+    constexpr float height = 6;
+    const float inner = radius + leeway;
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        SceneObject& wall = platform.AddChild("PlatformWarning", {}, Euler(0, yaw, 0));
+        wall.SetLayer(LayerType::controller);
+        wall.Add<Collider>(BoxShape{{2 * (inner + depth), height, depth}}, Vector3{0, height / 2, inner + depth / 2}).SetTrigger();
+        wall.Add<PlatformWarning>();
+    }
+}
+
+TeleportCollider& AddPlatform(SceneObject& parent, const PlatformLayout& layout, std::size_t index) {
+    SceneObject& object = parent.AddChild("Platform" + std::to_string(index), layout.floor);
+    object.SetLayer(LayerType::ignoreRaycast);
+    object.Add<NetworkView>();
+
+    auto& platform = object.Add<TeleportCollider>();
+    platform.isRestrictedToOnePlayer = index != 0;
+    platform.isEnabledOnPlayerLeft = true;
+    platform.secondsAfterPlayerLeftToEnable = 1;
+    platform.playerRigTransform = object;
+    platform.pauseMenuTransform = object.AddChild("PauseMenuAnchor", {0, 3.4f, 5}, Euler(0, 180, 0));
+    platform.visualEffects = AddMarker(object, index == 1);
+    platform.teleportCollider = object.Add<Collider>(CapsuleShape{.radius = BeamRadius, .height = BeamHeight + BeamRadius}, Vector3{0, BeamHeight / 2, 0}).SetTrigger();
+    AddPlatformWarnings(object, layout.radius);
+    return platform;
+}
+
+} // namespace
+
+TeleportCollider& AddTeleportPlatforms(Scene& scene, std::span<const PlatformLayout> platforms) {
+    SceneObject& root = scene.Add("Teleports");
+    root.Add<NetworkView>();
+    root.Add<TeleportController>();
+    auto& manager = root.Add<TeleportsManager>();
+    for (const PlatformLayout& layout : platforms) {
+        manager.teleportColliders.emplace_back(AddPlatform(root, layout, manager.teleportColliders.size()));
+    }
+
+    auto& spawner = root.Add<PlayerSpawnOnStartController>();
+    spawner.playerPrefab = PlayerTemplate();
+    spawner.playerSpawnTeleport = manager.teleportColliders.at(0);
+    return *spawner.playerSpawnTeleport;
+}
+
+} // namespace Halvesk

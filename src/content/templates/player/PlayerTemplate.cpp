@@ -1,0 +1,109 @@
+#include "content/templates/player/PlayerTemplate.h"
+
+#include "content/templates/environment/Rain.h"
+#include "content/templates/equipment/Equipment.h"
+#include "content/templates/player/PlayerBody.h"
+#include "content/templates/player/PlayerHands.h"
+#include "content/templates/ui/PlayerDisplays.h"
+#include "content/templates/voice/PlayerVoice.h"
+#include "foundation/pools/PhotonPrefabPoolElement.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/input/TrackedPoseDriver.h"
+#include "platform/network/TransformStream.h"
+#include "platform/physics/Collider.h"
+#include "player/PlayerController.h"
+#include "player/devices/PlatformTypeContainer.h"
+#include "player/haptics/HapticSuitPlayer.h"
+#include "player/items/HandPickUpController.h"
+#include "player/model/PlayerNameTextEnabler.h"
+#include "player/rig/CameraEnabler.h"
+#include "player/rig/LocalControllerTracker.h"
+#include "player/rig/ManualPoseRecenter.h"
+#include "player/setup/PlayerInitializer.h"
+#include "player/teleport/TeleportPlatformHolder.h"
+#include "progression/equipment/EquipmentChanger.h"
+#include "progression/statistics/GameOverStats.h"
+#include "ui/floating/FloatTextCanvas.h"
+
+namespace Halvesk {
+namespace {
+
+/// The owner's rig follows the devices, and every copy follows the owner's.
+void AddTracking(PlayerInitializer& parts, const TrackedRig& rig) {
+    SceneObject& root = parts.Object();
+    auto& tracker = root.Add<LocalControllerTracker>();
+    tracker.trackedControllers = root.GetAllInChildren<TrackedPoseDriver>(Inactive::Include);
+    tracker.handInteracters = {parts.leftHandPickUpController, parts.rightHandPickUpController};
+    tracker.interactersColliders = {parts.leftHandPickUpController->collider, parts.rightHandPickUpController->collider};
+    tracker.leftHandRotationOffsetter = rig.leftHand;
+    tracker.rightHandRotationOffsetter = rig.rightHand;
+    for (const Ref<TrackedPoseDriver>& driver : tracker.trackedControllers) {
+        driver->SetEnabled(false);
+        driver->Object().Add<TransformStream>();
+    }
+    for (SceneObject* joint = rig.head.Parent(); joint != &root; joint = joint->Parent()) {
+        joint->Add<TransformStream>();
+    }
+    root.Add<RoomScaleHolder>().RoomScale = rig.head.Parent();
+
+    rig.recenter.teleportPlatform = parts.teleportPlatformHolder;
+    rig.recenter.SetEnabled(false);
+    parts.cameraRig = rig.recenter;
+    parts.platformTypeContainer = root.Add<PlatformTypeContainer>();
+}
+
+void AddSenses(PlayerInitializer& parts, SceneObject& head) {
+    SceneObject& root = parts.Object();
+    root.Add<CameraEnabler>().teleportPlatformHolder = parts.teleportPlatformHolder;
+    parts.audioListener = head.Add<AudioListener>();
+    parts.audioListener->SetEnabled(false);
+
+    auto& suit = root.Add<HapticSuitPlayer>();
+    suit.bowSoundControllerLeft = parts.leftHandBowController;
+    suit.bowSoundControllerRight = parts.rightHandBowController;
+}
+
+void WirePlayer(PlayerController& player, PlayerInitializer& parts, SceneObject& head) {
+    SceneObject& root = parts.Object();
+    player.playerRig = root;
+    player.headTransform = head;
+    player.teleportPlatformHolder = parts.teleportPlatformHolder;
+    player.voiceChatPlayerController = parts.voiceChatController;
+    player.handsDominanceSwitcher = parts.handsDominanceSwitcher;
+    player.spellSelectController = parts.rightHandSpellSelectController;
+    player.leftHandedSpellSelectController = parts.leftHandSpellSelectController;
+    player.playerNameText = AddNameLabel(root, head);
+    parts.playerNameTextEnabler = root.Add<PlayerNameTextEnabler>();
+    parts.playerNameTextEnabler->playerNameText = player.playerNameText;
+}
+
+void BuildPlayer(SceneObject& root) {
+    root.Add<NetworkView>();
+    root.Add<PhotonPrefabPoolElement>();
+    auto& player = root.Add<PlayerController>();
+    auto& parts = root.Add<PlayerInitializer>();
+    parts.playerController = player;
+    parts.teleportPlatformHolder = root.Add<TeleportPlatformHolder>();
+    parts.gameOverStats = root.Add<GameOverStats>();
+
+    const TrackedRig rig = AddTrackedRig(root);
+    const PlayerAnchors anchors = AddPlayerHands(parts, rig);
+    AddEquipment(anchors);
+    parts.equipmentChangerRightHanded = anchors.rightHanded.root.Get<EquipmentChanger>();
+    parts.equipmentChangerLeftHanded = anchors.leftHanded.root.Get<EquipmentChanger>();
+    parts.voiceChatController = AddVoice(anchors);
+    parts.rainController = AddRain(root);
+    WirePlayer(player, parts, rig.head);
+    AddPlayerBody(parts, rig, anchors);
+    AddTracking(parts, rig);
+    AddSenses(parts, rig.head);
+}
+
+} // namespace
+
+Template PlayerTemplate() {
+    static const Template player("Player", BuildPlayer);
+    return player;
+}
+
+} // namespace Halvesk
