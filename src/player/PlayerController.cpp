@@ -8,7 +8,7 @@
 #include "foundation/rooms/TournamentRoomPropertiesController.h"
 #include "foundation/scenes/FadeCameraController.h"
 #include "foundation/settings/SettingsUtility.h"
-#include "lobby/voting/MapVotingController.h"
+#include "lobby/mapvote/MapVotingController.h"
 #include "platform/math/Random.h"
 #include "platform/network/Network.h"
 #include "platform/rendering/Camera.h"
@@ -131,7 +131,7 @@ void PlayerController::SetReferences(Ref<Halvesk::PlayerDeathController> deathCo
 void PlayerController::SetName(const std::string& name) {
     if (playerName != name) {
         playerName = name;
-        playerNameText->TextComponent->SetText(EscapeMarkup(name));
+        playerNameText->TextComponent->text = EscapeMarkup(name);
     }
     OnPlayerNameChange();
 }

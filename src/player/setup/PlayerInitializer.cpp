@@ -11,6 +11,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/network/Network.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/voice/VoiceClient.h"
 #include "player/PlayerController.h"
 #include "player/death/PlayerDeathController.h"
 #include "player/devices/PlatformTypeContainer.h"
@@ -42,6 +43,9 @@ void PlayerInitializer::InitializeWithPlayer() {
 }
 
 void PlayerInitializer::PrepareOwner() {
+    if (!Network::IsOffline() && !GameInfoCore::IsVoiceChatDisabled) {
+        VoiceClient::Connect();
+    }
     SetPickingUpEnabled(true);
     Network::LocalPlayer()->SetProperty("score", 0);
     audioListener->SetEnabled(true);

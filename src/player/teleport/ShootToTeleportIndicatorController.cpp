@@ -11,7 +11,7 @@ void ShootToTeleportIndicatorController::Start() {
     if (SettingsUtility::ShouldDisplayTeleportHelper() && !forceDisable) {
         SceneObject& hint = shootToTeleportText.Instantiate(Object());
         hint.SetPose({Object().Position() + positionOffset, Object().Rotation()});
-        hint.GetInChildren<FloatTextCanvas>()->TextComponent->SetText(LocalizedStringsCore::txtTeleportIndicator);
+        hint.GetInChildren<FloatTextCanvas>()->TextComponent->text = LocalizedStringsCore::txtTeleportIndicator;
     }
 }
 

@@ -1,11 +1,11 @@
 #include "content/templates/player/PlayerTemplate.h"
 
-#include "content/templates/environment/Rain.h"
+#include "environment/weather/RainController.h"
 #include "content/templates/equipment/Equipment.h"
 #include "content/templates/player/PlayerBody.h"
 #include "content/templates/player/PlayerHands.h"
 #include "content/templates/ui/PlayerDisplays.h"
-#include "content/templates/voice/PlayerVoice.h"
+#include "content/templates/lobby/Voice.h"
 #include "foundation/pools/PhotonPrefabPoolElement.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/TrackedPoseDriver.h"
@@ -84,15 +84,16 @@ void BuildPlayer(SceneObject& root) {
     auto& parts = root.Add<PlayerInitializer>();
     parts.playerController = player;
     parts.teleportPlatformHolder = root.Add<TeleportPlatformHolder>();
-    parts.gameOverStats = root.Add<GameOverStats>();
 
     const TrackedRig rig = AddTrackedRig(root);
     const PlayerAnchors anchors = AddPlayerHands(parts, rig);
+    AddGameOverStats(anchors);
+    parts.gameOverStats = root.GetInChildren<GameOverStats>(Inactive::Include);
     AddEquipment(anchors);
     parts.equipmentChangerRightHanded = anchors.rightHanded.root.Get<EquipmentChanger>();
     parts.equipmentChangerLeftHanded = anchors.leftHanded.root.Get<EquipmentChanger>();
     parts.voiceChatController = AddVoice(anchors);
-    parts.rainController = AddRain(root);
+    parts.rainController = root.AddChild("Rain").Add<RainController>();
     WirePlayer(player, parts, rig.head);
     AddPlayerBody(parts, rig, anchors);
     AddTracking(parts, rig);
