@@ -18,6 +18,7 @@
 #include "player/rig/GeometryClippingPenalizer.h"
 #include "player/setup/ControllerVisibility.h"
 #include "player/setup/PlayerInitializer.h"
+#include "ui/pointers/SteamVR_LaserPointer.h"
 
 namespace Halvesk {
 namespace {
@@ -74,7 +75,8 @@ HandSetAnchors AddHandSet(SceneObject& root, SceneObject& head, const PlayerHand
     const std::string name = dominant.side == HandSide::Right ? "RightHanded" : "LeftHanded";
     SceneObject& setRoot = root.AddChild(name);
     auto& hands = setRoot.Add<HandsController>();
-    const HandSetAnchors set{dominant.side, setRoot, other.models.AddChild(name), dominant.models.AddChild(name), head, hands};
+    const HandSetAnchors set{dominant.side, setRoot, other.models.AddChild(name), dominant.models.AddChild(name),
+                             head,          hands};
 
     AddArcheryHands(set);
     dominant.items.handRenderer = GlovesBelow(set.arrowHand).front();
@@ -83,7 +85,8 @@ HandSetAnchors AddHandSet(SceneObject& root, SceneObject& head, const PlayerHand
     hands.controllersHandsController = AddControllerHands(set);
     hands.gestureInputControllers = {dominant.gestureInput, other.gestureInput};
     hands.gesturesController = setRoot.Add<GesturesController>();
-    hands.gesturesController->gestureHands = {AddGestureHand(set.arrowHand, dominant.side), AddGestureHand(set.bowHand, other.side)};
+    hands.gesturesController->gestureHands = {AddGestureHand(set.arrowHand, dominant.side),
+                                              AddGestureHand(set.bowHand, other.side)};
     return set;
 }
 
@@ -138,7 +141,8 @@ PlayerAnchors AddPlayerHands(PlayerInitializer& parts, const TrackedRig& rig) {
     parts.handsDominanceSwitcher = root.Add<HandsDominanceSwitcher>();
     AddHandSwitches(parts, left, right);
 
-    const PlayerAnchors anchors{root, rig.head, AddHandSet(root, rig.head, right, left), AddHandSet(root, rig.head, left, right)};
+    const PlayerAnchors anchors{root, rig.head, AddHandSet(root, rig.head, right, left),
+                                AddHandSet(root, rig.head, left, right)};
     HandOverSets(parts, anchors.rightHanded.hands, anchors.leftHanded.hands);
     return anchors;
 }

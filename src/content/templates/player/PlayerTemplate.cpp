@@ -1,12 +1,13 @@
 #include "content/templates/player/PlayerTemplate.h"
 
-#include "environment/weather/RainController.h"
 #include "content/templates/equipment/Equipment.h"
+#include "content/templates/lobby/Voice.h"
 #include "content/templates/player/PlayerBody.h"
 #include "content/templates/player/PlayerHands.h"
 #include "content/templates/ui/PlayerDisplays.h"
-#include "content/templates/lobby/Voice.h"
+#include "environment/weather/RainController.h"
 #include "foundation/pools/PhotonPrefabPoolElement.h"
+#include "lobby/voice/VoiceChatPlayerController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/TrackedPoseDriver.h"
 #include "platform/network/TransformStream.h"
@@ -34,7 +35,8 @@ void AddTracking(PlayerInitializer& parts, const TrackedRig& rig) {
     auto& tracker = root.Add<LocalControllerTracker>();
     tracker.trackedControllers = root.GetAllInChildren<TrackedPoseDriver>(Inactive::Include);
     tracker.handInteracters = {parts.leftHandPickUpController, parts.rightHandPickUpController};
-    tracker.interactersColliders = {parts.leftHandPickUpController->collider, parts.rightHandPickUpController->collider};
+    tracker.interactersColliders = {parts.leftHandPickUpController->collider,
+                                    parts.rightHandPickUpController->collider};
     tracker.leftHandRotationOffsetter = rig.leftHand;
     tracker.rightHandRotationOffsetter = rig.rightHand;
     for (const Ref<TrackedPoseDriver>& driver : tracker.trackedControllers) {

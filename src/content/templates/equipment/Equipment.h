@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/scenes/player/MenuRig.h"
+#include "content/templates/player/PlayerAnchors.h"
+
+namespace Halvesk {
+
+/// Every bow's look on both hand sets, every helmet on the head, and the changers that pick among them. Add it after
+/// the bows and the PlayerController.
+void AddEquipment(const PlayerAnchors& player);
+
+/// The player's counters for the feats.
+void AddGameOverStats(const PlayerAnchors& player);
+
+/// The worn bow in the menu's hands, with its EquipmentChangesManager.
+void AddMenuEquipment(SceneObject& rigRoot, const MenuRig& rig);
+
+} // namespace Halvesk
