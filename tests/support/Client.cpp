@@ -106,6 +106,7 @@ void Client::EnterMatch(const std::string& map) {
     Click("Singleplayer");
     Click("WithSpells");
     Click(map);
+    Click("Start");
     Until("GameController state: Menu");
     Step(1.5f);
 }

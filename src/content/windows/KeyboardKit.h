@@ -6,7 +6,7 @@
 namespace Halvesk {
 
 /// In digits, for the window that sets a password and for the one that asks for it.
-inline constexpr int LongestRoomPassword = 8;
+inline constexpr int LongestRoomPassword = 2;
 
 /// The line of text, on its own field. Give it about 80 of height, and hand it to one of the keyboards below.
 Text& AddTextField(const Area& area);

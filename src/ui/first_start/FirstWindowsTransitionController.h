@@ -23,6 +23,15 @@ private:
     bool isMenuEnabled = false;
 };
 
+/// Enables the menu when it starts. Place it after the menu's start-up.
+class MainMenuEnabler : public Component {
+public:
+    Ref<MainMenuWindowsTransitionControllerSwitcher> switcher;
+
+private:
+    void Start() override { switcher->EnableMenu(); }
+};
+
 /// Shows the first-start windows that ask for it, one after another.
 class FirstWindowsTransitionController : public WindowsTransitionController {
 public:

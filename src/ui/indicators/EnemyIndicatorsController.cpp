@@ -25,7 +25,7 @@ void EnemyIndicatorsController::Create(Ref<PlayerController> aimedAt, Ref<SceneO
 
 void EnemyIndicatorsController::Remove(Ref<PlayerController> aimedAt, Ref<SceneObject> archer) {
     const auto found = IndicatorOf(archer);
-    if (found != indicators.end() && aimedAt && aimedAt->IsMine()) {
+    if (found != indicators.end() && (!aimedAt || aimedAt->IsMine())) {
         (*found)->Destroy();
         indicators.erase(found);
     }

@@ -6,6 +6,7 @@
 #include "content/windows/menu/RoomOptionsWindow.h"
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/rooms/SingleplayerRoomCreator.h"
+#include "platform/scene/Scene.h"
 #include "ui/first_start/FirstWindowsTransitionController.h"
 #include "ui/menu/ChooseLocationWindowController.h"
 #include "ui/menu/DisconnectionWindowController.h"

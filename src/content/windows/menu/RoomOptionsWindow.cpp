@@ -11,8 +11,6 @@ namespace {
 
 using RoomOptionsMenu = MatchSettingsMenuController;
 
-constexpr int PasswordLength = 2;
-
 Area AddOptionSection(const Area& area, std::string name, const Caption& heading) {
     Area section = area.Group(std::move(name));
     AddHeading(section.CutTop(Kit::RowHeight), heading);
@@ -71,8 +69,8 @@ void AddPasswordPanel(const Area& area, RoomOptionsMenu& menu) {
     Text& field = AddTextField(prompt.CutTop(84).Narrowed(280));
 
     auto& password = panel.Object().Add<PasswordKeyboardController>();
-    password.minPasswordLength = PasswordLength;
-    password.keyboard = AddDigitPad(pad, field, PasswordLength);
+    password.minPasswordLength = LongestRoomPassword;
+    password.keyboard = AddDigitPad(pad, field, LongestRoomPassword);
     password.keyboard->isMasked = true;
     password.warningOverlay = AddLabel(prompt.CutTop(90), &CoreTexts::txtPasswordMustBe, {.color = Kit::RedInk}).Object();
     menu.passwordKeyboardPanel = panel.Object();

@@ -3,7 +3,6 @@
 #include "content/windows/WindowKit.h"
 #include "content/windows/settings/LanguageRows.h"
 #include "platform/widgets/Canvas.h"
-#include "progression/arcade/ArcadeGameSwitcherCore.h"
 #include "progression/leaderboards/REVozaLeaderboardsToggleController.h"
 #include "ui/localization/FontChanger.h"
 #include "ui/settings/ArcadeOwnerSettingsController.h"
@@ -76,9 +75,10 @@ void AddAutoJoinRow(Area strip, OwnerWindow& window, SettingsMenu& menu) {
     AddLabel(strip, &CoreTexts::cbAutoJoinMessage, {.size = 31, .align = TextAlign::Left, .color = Kit::FadedInk});
 }
 
-void AddOtherRows(Area& column, OwnerWindow& window, SettingsMenu& menu) {
+/// Returns the toggle of arcade mode.
+Toggle& AddOtherRows(Area& column, OwnerWindow& window, SettingsMenu& menu) {
     AddHeading(column.CutTop(Kit::RowHeight, 10), &CoreTexts::lbOtherSettings);
-    window.arcadeGameSwitcher->ArcadeModeToggle = AddToggle(CutOwnerRow(column), "ArcadeMode", &CoreTexts::cbREVozaVersion)
+    Toggle& arcadeMode = AddToggle(CutOwnerRow(column), "ArcadeMode", &CoreTexts::cbREVozaVersion)
                                                       .OnPress(window, &OwnerWindow::OnToggleArcadeMode)
                                                       .toggle;
     const ToggleButton old = AddToggle(CutOwnerRow(column), "OldLeaderboards", &CoreTexts::lbOldLeaderboards)
@@ -94,27 +94,26 @@ void AddOtherRows(Area& column, OwnerWindow& window, SettingsMenu& menu) {
     menu.ChineseLanguageToggle = rows.chinese.OnPress(window, &OwnerWindow::OnToggleChinese).toggle;
     menu.KoreanLanguageToggle = rows.korean.OnPress(window, &OwnerWindow::OnToggleKorean).toggle;
     menu.fontChanger = window.Object().GetInChildren<FontChanger>(Inactive::Include);
+    return arcadeMode;
 }
 
 } // namespace
 
-ArcadeOwnerSettingsController& AddArcadeOwnerWindow(SceneObject& parent, SceneObject& host,
-                                                    ArcadeGameSwitcherCore& arcadeSwitch) {
+ArcadeOwnerWindow AddArcadeOwnerWindow(SceneObject& parent, SceneObject& host) {
     Area board =
         AddWindow<ArcadeOwnerSettingsLocalizer>(parent, "Arcade settings", {1480, 780}, &CoreTexts::lbArcadeSettings);
     auto& window = board.Object().Add<OwnerWindow>();
     auto& menu = host.Add<SettingsMenu>();
     window.settingsMenu = menu;
-    window.arcadeGameSwitcher = arcadeSwitch;
 
     AddButton(CutButtonRow(board, 1)[0], "Back", &CoreTexts::btBack).OnPress(window, &OwnerWindow::OnBack);
     Area others = board.CutRight(420, 44);
-    AddOtherRows(others, window, menu);
+    Toggle& arcadeModeToggle = AddOtherRows(others, window, menu);
     AddAutoJoinRow(board.CutBottom(130).Inset(0, 18), window, menu);
     std::vector<Area> columns = board.Columns(2, 44);
     AddServerRows(columns[0], window, menu);
     AddRegionRows(columns[1], window, menu);
-    return window;
+    return {window, arcadeModeToggle};
 }
 
 } // namespace Halvesk
