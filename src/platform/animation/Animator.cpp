@@ -1,0 +1,196 @@
+#include "platform/animation/Animator.h"
+
+#include "platform/animation/LayerPlayer.h"
+#include "platform/animation/Rig.h"
+#include "platform/scene/Guarded.h"
+#include "platform/system/Log.h"
+
+#include <algorithm>
+
+namespace Halvesk {
+namespace {
+
+/// The enabled ones. One that is disabled leaves a gap until the next frame.
+std::vector<Animator*> enabledAnimators;
+
+bool Holds(const AnimatorTransition::Condition& condition, float value) {
+    switch (condition.test) {
+    case AnimatorTransition::Test::IsClear: return value == 0;
+    case AnimatorTransition::Test::Above: return value > condition.threshold;
+    case AnimatorTransition::Test::Below: return value < condition.threshold;
+    case AnimatorTransition::Test::IsSet:
+    case AnimatorTransition::Test::Trigger: break;
+    }
+    return value != 0;
+}
+
+float PaceOf(const AnimatorState& state, const Animator& animator) {
+    return state.speed * (state.speedParameter ? animator.GetFloat(*state.speedParameter) : 1);
+}
+
+bool IsDue(const AnimatorTransition& transition, float time, const Animator& animator) {
+    const float earliest = transition.earliest.value_or(transition.conditions.empty() ? 1 : -Infinity);
+    return time >= earliest && std::ranges::all_of(transition.conditions, [&](const auto& condition) {
+               return Holds(condition, animator.GetFloat(condition.parameter));
+           });
+}
+
+/// Takes the first transition that is due, and says whether there was one.
+bool TakeTransition(LayerPlayer& layer, Animator& animator) {
+    for (const auto& [transition, target] : layer.Present().state->exits) {
+        if (!IsDue(transition, layer.Present().time, animator)) {
+            continue;
+        }
+        for (const AnimatorTransition::Condition& condition : transition.conditions) {
+            if (condition.test == AnimatorTransition::Test::Trigger) {
+                animator.ResetTrigger(condition.parameter);
+            }
+        }
+        layer.Enter(target, transition.fadeTime, 0);
+        return true;
+    }
+    return false;
+}
+
+/// Raises the cues between the time that the present motion had `before` and the one it has, until one interrupts it.
+void RaiseCues(const LayerPlayer& layer, const LayerPlayer::Motion& before, Animator& animator) {
+    const AnimationClip& clip = before.state->clip;
+    const float now = layer.Present().time;
+    if (clip.Cues().empty() || now <= before.time) {
+        return;
+    }
+    const std::uint32_t entries = layer.Entries();
+    const int lastLap = clip.IsLooping() ? FloorToInt(now) : 0;
+    for (int lap = clip.IsLooping() ? FloorToInt(before.time) : 0; lap <= lastLap; ++lap) {
+        for (const AnimationClip::Cue& cue : clip.Cues()) {
+            const float time = static_cast<float>(lap) + cue.time;
+            const bool isCrossed = time <= now && (before.isFresh ? time >= before.time : time > before.time);
+            if (isCrossed && layer.Entries() == entries && animator.IsActiveAndEnabled()) {
+                Guarded(&animator, [&] { cue.raise(animator.Object()); });
+            }
+        }
+    }
+}
+
+} // namespace
+
+struct Animator::Playback {
+    AnimatorGraphRef graph;
+    std::vector<AnimatorGraph::Parameter> parameters;
+    std::vector<LayerPlayer> layers;
+    std::optional<Rig> rig;
+    std::size_t placeAmongEnabled = 0;
+};
+
+Animator::Animator(AnimatorGraphRef graph) : playback(std::make_unique<Playback>()) {
+    constexpr std::size_t UsualParameterCount = 24;
+    playback->parameters.reserve(UsualParameterCount);
+    playback->parameters = graph->defaults;
+    for (const BakedLayer& layer : graph->layers) {
+        playback->layers.emplace_back(layer);
+    }
+    playback->graph = std::move(graph);
+}
+
+Animator::~Animator() = default;
+
+void Animator::SetFloat(NameHash number, float value) {
+    auto& parameters = playback->parameters;
+    if (const auto known = std::ranges::find(parameters, number, &AnimatorGraph::Parameter::name);
+        known != parameters.end()) {
+        known->value = value;
+    } else if (value != 0) {
+        parameters.push_back({number, value});
+    }
+}
+
+float Animator::GetFloat(NameHash number) const {
+    const auto known = std::ranges::find(playback->parameters, number, &AnimatorGraph::Parameter::name);
+    return known != playback->parameters.end() ? known->value : 0;
+}
+
+void Animator::CrossFade(NameHash state, float seconds, int layer, float normalizedTime) {
+    LayerPlayer& player = playback->layers.at(layer);
+    if (const std::optional<std::size_t> target = player.Layer().Find(state)) {
+        player.Enter(*target, seconds, std::isfinite(normalizedTime) ? normalizedTime : 0);
+    } else {
+        Log::Error("{}: layer {} has no state {}", Describe(), layer, state.value);
+    }
+}
+
+AnimatorStateInfo Animator::CurrentState(int layer) const {
+    const LayerPlayer::Motion& motion = playback->layers.at(layer).Present();
+    return {motion.state->name.value, motion.state->clip.Length(), PaceOf(*motion.state, *this), motion.time};
+}
+
+void Animator::ApplyPose() {
+    const std::vector<AnimationChannel>& channels = playback->graph->channels;
+    if (!playback->rig) {
+        playback->rig.emplace(Object(), channels);
+    }
+    static std::vector<Vector4> pose;
+    pose.resize(channels.size());
+    std::ranges::transform(channels, pose.begin(), &AnimationChannel::neutral);
+    for (const LayerPlayer& layer : playback->layers) {
+        layer.Blend(channels, pose);
+    }
+    playback->rig->Apply(pose);
+}
+
+void Animator::AdvanceAll(float seconds) {
+    std::erase(enabledAnimators, nullptr);
+    for (std::size_t i = 0; i < enabledAnimators.size(); ++i) {
+        enabledAnimators[i]->playback->placeAmongEnabled = i;
+    }
+    // By index, because a cue may enable others.
+    for (std::size_t i = 0; i < enabledAnimators.size(); ++i) {
+        if (enabledAnimators[i] && seconds > 0) {
+            enabledAnimators[i]->Advance(seconds);
+        }
+        if (enabledAnimators[i]) {
+            enabledAnimators[i]->ApplyPose();
+        }
+    }
+}
+
+void Animator::Enabled() {
+    playback->placeAmongEnabled = enabledAnimators.size();
+    enabledAnimators.push_back(this);
+}
+
+void Animator::Disabled() {
+    enabledAnimators[playback->placeAmongEnabled] = nullptr;
+}
+
+void Animator::Deactivating() {
+    playback->parameters = playback->graph->defaults;
+    for (LayerPlayer& layer : playback->layers) {
+        layer.Restart();
+    }
+}
+
+void Animator::Advance(float seconds) {
+    // The speed may come from another client. This bounds the laps, and so the cues, of one frame.
+    constexpr float HighestSpeed = 100;
+    const float played = std::isfinite(speed) ? seconds * Clamp(speed, -HighestSpeed, HighestSpeed) : 0;
+    for (LayerPlayer& layer : playback->layers) {
+        // Transitions come before the cues too, so that an interrupted clip raises none.
+        const bool hasChanged = TakeTransition(layer, *this);
+        const LayerPlayer::Motion before = layer.Present();
+        for (LayerPlayer::Motion& motion : layer.Motions()) {
+            const float advance = played * PaceOf(*motion.state, *this) / motion.state->clip.Length();
+            motion.time += advance;
+            motion.isFresh = motion.isFresh && advance == 0;
+        }
+        layer.AdvanceFades(std::abs(played));
+        RaiseCues(layer, before, *this);
+        if (!IsActiveAndEnabled()) {
+            return;
+        }
+        if (!hasChanged) {
+            TakeTransition(layer, *this);
+        }
+    }
+}
+
+} // namespace Halvesk

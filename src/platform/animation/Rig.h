@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/animation/BakedGraph.h"
+
+#include <span>
+
+namespace Halvesk {
+
+/// The bones that a graph's channels mean on one figure, with their rest poses.
+class Rig {
+public:
+    /// Finds the bones, and takes the pose that they have now for their rest.
+    Rig(SceneObject& root, std::span<const AnimationChannel> channels);
+
+    /// One value for each channel.
+    void Apply(std::span<const Vector4> pose) const;
+
+private:
+    struct Binding {
+        Ref<SceneObject> bone;
+        AnimationClip::Property property;
+        Vector4 rest;
+    };
+
+    std::vector<Binding> bindings;
+};
+
+} // namespace Halvesk

@@ -1,0 +1,94 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+
+namespace Halvesk {
+namespace {
+
+/// Fainter sounds are left out.
+constexpr float FaintestGain = 0.0005f;
+/// A sound fades out over this last share of its range.
+constexpr float FadingShare = 0.25f;
+
+AudioOutput* audioOutput = nullptr;
+std::vector<Ref<AudioSource>> playingSources;
+std::vector<AudibleSound> audibleSounds;
+
+float GainAtDistance(const AudioSource& source, float distance) {
+    const float fade = InverseLerp(source.maxDistance, source.maxDistance * (1 - FadingShare), distance);
+    return distance <= source.minDistance ? 1 : fade * source.minDistance / distance;
+}
+
+float VolumeOf(const AudioSource& source) {
+    const float listener = source.ignoreListenerVolume ? 1 : AudioListener::volume;
+    const float group = source.mixerGroup ? source.mixerGroup->Gain() : 1;
+    return source.mute ? 0 : Clamp01(source.volume) * listener * group * AudioMixer::Master().Gain();
+}
+
+} // namespace
+
+void Audio::SetOutput(AudioOutput* output) {
+    audioOutput = output;
+}
+
+void Audio::Advance(float seconds) {
+    std::erase_if(playingSources, [seconds](const Ref<AudioSource>& source) {
+        if (source) {
+            source->Advance(seconds);
+            source->isListed = !source->playing.empty();
+        }
+        return !source || !source->isListed;
+    });
+    if (!audioOutput) {
+        return;
+    }
+
+    for (const Ref<AudioSource>& source : playingSources) {
+        if (!source->isPaused) {
+            Collect(*source);
+        }
+    }
+    const std::size_t count = std::min(audibleSounds.size(), AudioOutput::MostSounds);
+    std::ranges::nth_element(audibleSounds, audibleSounds.begin() + static_cast<std::ptrdiff_t>(count), std::greater(),
+                             &AudibleSound::gain);
+    audioOutput->Play(std::span(audibleSounds).first(count), seconds);
+    audibleSounds.clear();
+}
+
+void Audio::Prepare(const AudioClipRef& clip) {
+    if (audioOutput && clip) {
+        audioOutput->Prepare(clip);
+    }
+}
+
+void Audio::List(AudioSource& source) {
+    playingSources.emplace_back(source);
+}
+
+void Audio::Collect(const AudioSource& source) {
+    const float blend = Clamp01(source.spatialBlend);
+    float placedGain = 0;
+    Vector3 direction{};
+    if (const Ref<AudioListener> listener = AudioListener::Current(); listener && blend > 0) {
+        const SceneObject& ears = listener->Object();
+        const Vector3 offset = ears.InverseTransformDirection(source.Object().Position() - ears.Position());
+        placedGain = GainAtDistance(source, Length(offset));
+        direction = Lerp(Axis::Forward, Normalized(offset), blend);
+    }
+    const float gain = VolumeOf(source) * Lerp(1.0f, placedGain, blend);
+
+    for (const AudioSource::Playing& sound : source.playing) {
+        AudioStream* stream = sound.clip ? nullptr : source.stream.get();
+        if (gain * sound.volumeFactor >= FaintestGain) {
+            audibleSounds.push_back({sound.id, sound.clip, stream, sound.time, gain * sound.volumeFactor, source.pitch,
+                                     source.loop && !sound.isOneShot, direction});
+        } else if (stream) {
+            stream->Clear();
+        }
+    }
+}
+
+} // namespace Halvesk
