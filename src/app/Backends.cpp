@@ -1,13 +1,20 @@
 #include "app/Backends.h"
 
 #include "app/RoomServers.h"
+#include "backends/bullet/BulletPhysics.h"
 #include "backends/opus/OpusVoiceCodec.h"
+#include "platform/audio/Microphone.h"
 #include "platform/network/NetworkRuntime.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scenes.h"
+#include "platform/system/FatalError.h"
 
 namespace Halvesk {
 
-Backends::Backends(const Options& options) {
+Backends::Backends(const Options& options) : physics(std::make_unique<PhysicsWorld>(MakeBulletPhysics())) {
+    if (!options.microphone.empty() && !Microphone::FeedFromFile(options.microphone)) {
+        throw FatalError(options.microphone.string() + " is no 16-bit WAV file");
+    }
     UseRoomServers(ServerAddress::Parse(options.server), options.packetLoss);
     VoiceCodec::Create = CreateOpusVoiceCodec;
 }

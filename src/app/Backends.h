@@ -3,7 +3,11 @@
 #include "app/Options.h"
 #include "backends/freetype/SystemFonts.h"
 
+#include <memory>
+
 namespace Halvesk {
+
+class PhysicsWorld;
 
 /// Puts a library behind each platform interface that needs no window, headset, sound card or server, and takes
 /// them away again. The game, the driver and the tests all stand on these.
@@ -16,6 +20,7 @@ public:
 
 private:
     SystemFonts fonts;
+    std::unique_ptr<PhysicsWorld> physics;
 };
 
 } // namespace Halvesk

@@ -38,6 +38,8 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--packet-loss", options.packetLoss, "For testing: the share of datagrams to ignore")
         ->type_name("SHARE")
         ->check(CLI::Range(0.0f, 1.0f));
+    parser.add_option("--microphone", options.microphone, "For testing: a WAV file to hear in place of the microphone")
+        ->type_name("FILE");
     parser.add_option("--name", options.name, "Your name, in place of your login name")->type_name("NAME");
     parser.add_option("--data-dir", options.dataDir, "Keep settings, saves and logs in this folder")->type_name("DIR");
     parser.add_option("--build", options.build, "A build configuration: pc, mobile, arcade or development")

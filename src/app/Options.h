@@ -19,6 +19,8 @@ struct Options {
     std::string server;
     /// The share of incoming datagrams to ignore.
     float packetLoss = 0;
+    /// A WAV file that speaks in place of the microphone.
+    std::filesystem::path microphone;
     /// In place of the login name.
     std::string name;
     /// In place of the XDG folders.

@@ -58,6 +58,7 @@ std::string Driver::Execute(std::string_view line) {
         {"sent", &Driver::Sent},
         {"prefs", &Driver::Prefs},
         {"screenshot", &Driver::Screenshot},
+        {"listen", &Driver::Listen},
     };
 
     Json answer{{"ok", true}};

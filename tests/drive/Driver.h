@@ -57,6 +57,7 @@ private:
     void Sent(Words& words, Json& answer);
     void Prefs(Words& words, Json& answer);
     void Screenshot(Words& words, Json& answer);
+    void Listen(Words& words, Json& answer);
 
     /// The lines since the last `log`, of which `until` has passed the first few.
     std::vector<LogLine> unread;

@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "backends/openal/SoundRecorder.h"
+#include "platform/audio/WavFile.h"
 #include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
 #include "platform/rendering/Png.h"
@@ -104,6 +106,15 @@ void Driver::Prefs(Words& words, Json& answer) {
     Json& values = answer["values"] = Json::object();
     for (const auto& entry : Preferences::All()) {
         std::visit([&](const auto& value) { values[entry.first] = value; }, entry.second);
+    }
+}
+
+void Driver::Listen(Words& words, Json& answer) {
+    const std::string file = words.Take("FILE");
+    const SoundRecorder recorder;
+    Step(words, answer);
+    if (!WriteWavFile(file, recorder.Samples(), SoundRecorder::Channels)) {
+        throw std::runtime_error(fmt::format("cannot write \"{}\"", file));
     }
 }
 

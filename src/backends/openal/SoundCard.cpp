@@ -6,6 +6,7 @@
 #include "platform/system/Log.h"
 
 #include <optional>
+#include <utility>
 
 namespace Halvesk {
 namespace {

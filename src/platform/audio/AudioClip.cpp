@@ -24,4 +24,8 @@ std::int16_t ToSixteenBits(float sample) {
     return static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * std::numeric_limits<std::int16_t>::max());
 }
 
+float FromSixteenBits(std::int16_t sample) {
+    return static_cast<float>(sample) / std::numeric_limits<std::int16_t>::max();
+}
+
 } // namespace Halvesk

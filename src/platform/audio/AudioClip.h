@@ -44,5 +44,6 @@ using AudioClips = std::vector<AudioClipRef>;
 
 /// Converts a sample of -1..1, clamping what lies outside.
 std::int16_t ToSixteenBits(float sample);
+float FromSixteenBits(std::int16_t sample);
 
 } // namespace Halvesk

@@ -3,6 +3,7 @@
 #include "platform/audio/Audio.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Halvesk {
 

@@ -101,7 +101,7 @@ std::optional<std::vector<float>> ReadWavFile(const std::filesystem::path& path,
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const std::size_t frame = i * format.rate / AudioSampleRate;
         const auto sample = ValueAt<std::int16_t>(data, frame * frameSize + channel * sizeof(std::int16_t));
-        samples[i] = static_cast<float>(sample) / 32768;
+        samples[i] = FromSixteenBits(sample);
     }
     return samples;
 }

@@ -17,7 +17,6 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     ~PhysicsWorld();
 
-    static bool Exists() { return current != nullptr; }
     /// Throws if there is none.
     static PhysicsWorld& Current();
 

@@ -1,7 +1,11 @@
 #include "platform/system/Frame.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Microphone.h"
 #include "platform/input/Input.h"
 #include "platform/network/NetworkRuntime.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Scheduler.h"
@@ -14,14 +18,18 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     Scenes::AdvanceLoading();
     Scheduler::StartNewcomers();
     Input::Poll();
+    Microphone::Poll(realSeconds);
     NetworkRuntime::Dispatch();
 
     while (Time::NextFixedStep()) {
         Scheduler::Run(Phase::FixedUpdate);
+        PhysicsWorld::Current().Step();
     }
+    PhysicsWorld::Current().Show();
 
     Scheduler::Run(Phase::Update);
     RunningRoutine::ResumeDue();
+    Animator::AdvanceAll(Time::Delta());
 
     Scheduler::Run(Phase::LateUpdate);
     NetworkRuntime::Send();
@@ -32,6 +40,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     }
 
     RunningRoutine::ResumeAtEndOfFrame();
+    Audio::Advance(realSeconds);
     Scheduler::EndFrame();
 }
 

@@ -8,6 +8,10 @@
 namespace Halvesk {
 
 void Flights::Advance(MovingBody& projectile, float seconds) {
+    if (projectile.body->Object().Position() != projectile.shown.position) {
+        // An earlier callback of this step has put it elsewhere; it sets out from there in the next.
+        return;
+    }
     parts.clear();
     met.clear();
     for (PlacedCollider* collider : projectile.colliders) {

@@ -103,7 +103,7 @@ void Simulation::KeepFromTunnelling(MovingBody& body) {
     const Vector3 from = own.bounds.Center();
     const Vector3 to = body.pose.TransformPoint(RelativeTo(body.previous, {from}).position);
     const float distance = Distance(from, to);
-    if (distance <= core) {
+    if (distance <= ShortestDirection) {
         return;
     }
     std::optional<Impact> first;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+
+#include <span>
+
+namespace Halvesk {
+
+class GateExplosionController;
+class Scene;
+class SpecialSoundEffects;
+
+/// Each scene gets one of these two, which also applies the music and sound settings.
+void AddMenuMusic(Scene& scene);
+/// The match's music gives way to the lament while `gameOverMenu` is shown.
+void AddMatchMusic(Scene& scene, SceneObject& gameOverMenu);
+
+/// The war horn and the screams from behind the gate, with a view of their own. The scene needs a SpawnController.
+SpecialSoundEffects& AddSpecialSounds(Scene& scene, const Pose& gate);
+/// The blast at the gate and the fires on those roofs.
+GateExplosionController& AddBurningTown(Scene& scene, const Pose& gate, std::span<const Vector3> fires);
+
+/// Wind and birds in a dry room; a dark sky, thunder and lightning in a rainy one. `gate` faces the open land.
+void AddWeather(Scene& scene, const Pose& gate);
+
+} // namespace Halvesk
