@@ -20,7 +20,8 @@ struct Girth {
 
 /// From the bottom up.
 void BuildTrunk(const MeshBuilder& body, std::initializer_list<Girth> levels, const Paint& paint) {
-    constexpr Vector2 corners[] = {{0.55f, 1}, {1, 0.45f}, {1, -0.45f}, {0.55f, -1}, {-0.55f, -1}, {-1, -0.45f}, {-1, 0.45f}, {-0.55f, 1}};
+    constexpr Vector2 corners[] = {{0.55f, 1},   {1, 0.45f},   {1, -0.45f}, {0.55f, -1},
+                                   {-0.55f, -1}, {-1, -0.45f}, {-1, 0.45f}, {-0.55f, 1}};
     std::vector<std::vector<Vector3>> rings;
     for (const Girth& level : levels) {
         std::vector<Vector3>& ring = rings.emplace_back();
@@ -37,9 +38,14 @@ void BuildFace(const MeshBuilder& head) {
     const MeshBuilder skull = head.At(SkullCenter);
     BuildTrunk(skull, {{-0.24f, 0.08f, 0.08f, 0.08f}, {-0.14f, 0.155f, 0.16f, 0.02f}, {0.08f, 0.165f, 0.175f}}, skin);
     BuildTrunk(skull, {{0.08f, 0.17f, 0.178f}, {0.15f, 0.14f, 0.15f}, {0.21f, 0.06f, 0.07f}}, hair);
-    BuildTrunk(skull, {{-0.31f, 0.035f, 0.03f, 0.15f}, {-0.22f, 0.115f, 0.09f, 0.1f}, {-0.145f, 0.162f, 0.125f, 0.065f}}, hair);
-    skull.TaperedBox({0, -0.075f, 0.19f}, {0.06f, 0.07f}, {0.025f, 0.02f}, 0.1f, Paint(Palette::Skin.Shaded(0.93f)).Untinted(), {0, -0.015f});
+    BuildTrunk(skull,
+               {{-0.31f, 0.035f, 0.03f, 0.15f}, {-0.22f, 0.115f, 0.09f, 0.1f}, {-0.145f, 0.162f, 0.125f, 0.065f}},
+               hair);
+    BuildTrunk(skull, {{-0.19f, 0.13f, 0.09f, -0.07f}, {0.08f, 0.173f, 0.115f, -0.068f}}, hair);
+    skull.TaperedBox({0, -0.075f, 0.19f}, {0.06f, 0.07f}, {0.025f, 0.02f}, 0.1f,
+                     Paint(Palette::Skin.Shaded(0.93f)).Untinted(), {0, -0.015f});
     for (const MeshBuilder& side : skull.BothSides()) {
+        side.Ellipsoid({0.168f, -0.03f, 0.02f}, {0.018f, 0.045f, 0.03f}, skin, 6);
         side.Box({0.062f, 0.005f, 0.174f}, {0.058f, 0.034f, 0.012f}, Paint(Palette::Snow).Untinted());
         side.Box({0.058f, 0.005f, 0.178f}, {0.026f, 0.034f, 0.012f}, Paint(Palette::Charcoal).Untinted());
         side.Beam({0.025f, 0.036f, 0.178f}, {0.1f, 0.05f, 0.172f}, {0.02f, 0.018f}, hair);
@@ -57,15 +63,22 @@ void BuildQuiver(const MeshBuilder& body) {
         const MeshBuilder arrow = quiver.At({0, 0.3f + 0.03f * (i % 3), 0}, Euler(6, 72.0f * i, 0));
         arrow.Rod({}, {0, 1.05f, 0}, 0.012f, Palette::PaleWood, 4);
         for (const float turn : {0.0f, 90.0f}) {
-            arrow.At({0, 0.84f, 0}, Euler(0, turn, 0)).Sheet({{0, 0, 0}, {-0.05f, 0.08f, 0}, {-0.05f, 0.2f, 0}, {0.05f, 0.2f, 0}, {0.05f, 0.08f, 0}},
-                                                         i % 2 == 0 ? Palette::Linen : Palette::Red);
+            arrow.At({0, 0.84f, 0}, Euler(0, turn, 0))
+                .Sheet({{0, 0, 0}, {-0.05f, 0.08f, 0}, {-0.05f, 0.2f, 0}, {0.05f, 0.2f, 0}, {0.05f, 0.08f, 0}},
+                       i % 2 == 0 ? Palette::Linen : Palette::Red);
         }
     }
 }
 
 void BuildJerkin(const MeshBuilder& body) {
     BuildTrunk(body, {{-0.5f, 0.1f, 0.08f}, {-0.3f, 0.3f, 0.2f}, {0.1f, 0.3f, 0.2f}}, Palette::DarkLeather);
-    BuildTrunk(body, {{-0.2f, 0.37f, 0.25f}, {0.2f, 0.29f, 0.2f}, {0.45f, 0.32f, 0.21f}, {0.85f, 0.41f, 0.25f, 0.02f}, {1.1f, 0.4f, 0.18f}}, Paint(Palette::Leather).Mottled());
+    BuildTrunk(body,
+               {{-0.2f, 0.37f, 0.25f},
+                {0.2f, 0.29f, 0.2f},
+                {0.45f, 0.32f, 0.21f},
+                {0.85f, 0.41f, 0.25f, 0.02f},
+                {1.1f, 0.4f, 0.18f}},
+               Paint(Palette::Leather).Mottled());
     BuildTrunk(body, {{0.14f, 0.32f, 0.235f}, {0.28f, 0.32f, 0.235f}}, Palette::DarkLeather);
     body.Rod({0, 1.1f, 0}, {0, 1.48f, 0.02f}, 0.095f, Palette::Skin, 8);
     body.BevelledBox({0, 0.21f, 0.245f}, {0.15f, 0.16f, 0.04f}, 0.015f, Paint(Palette::Gold).Shiny());
@@ -87,7 +100,8 @@ void BuildCloak(const MeshBuilder& body) {
     body.Lump({0, 1.2f, -0.22f}, {0.24f, 0.15f, 0.15f}, fold, 3);
     for (const MeshBuilder& side : body.BothSides()) {
         side.Sheet({{0, 0.95f, -0.28f}, {0.22f, 0.95f, -0.28f}, {0.28f, -0.62f, -0.37f}, {0, -0.8f, -0.44f}}, cloth);
-        side.Sheet({{0.22f, 0.95f, -0.28f}, {0.42f, 0.95f, -0.12f}, {0.54f, -0.68f, -0.24f}, {0.28f, -0.62f, -0.37f}}, fold);
+        side.Sheet({{0.22f, 0.95f, -0.28f}, {0.42f, 0.95f, -0.12f}, {0.54f, -0.68f, -0.24f}, {0.28f, -0.62f, -0.37f}},
+                   fold);
         side.Sheet({{0, 0.15f, 0.225f}, {0.15f, 0.15f, 0.225f}, {0.17f, -0.42f, 0.29f}, {0, -0.58f, 0.31f}}, cloth);
     }
 }
