@@ -4,6 +4,7 @@
 #include "content/windows/WindowKit.h"
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/maps/Maps.h"
+#include "lobby/mapvote/MapImagesReferenceSetter.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Strings.h"
 #include "ui/buttons/ButtonListeners.h"
@@ -37,6 +38,10 @@ MapThumbnailVisualsController& AddMapPictures(const Area& picture, const Map& ma
     auto& visuals = picture.Object().Add<MapThumbnailVisualsController>();
     visuals.mapImageNotSelected = AddPicture(picture, map.NotSelectedSprite, Color::Hex(0x9A948A));
     visuals.mapImageSelected = AddPicture(picture, map.SelectedSprite);
+    auto& tiers = picture.Object().Add<MapImagesReferenceSetter>();
+    tiers.imageNotSelectedReference = visuals.mapImageNotSelected;
+    tiers.imageSelectedReference = visuals.mapImageSelected;
+    tiers.mapImagesReferencesPC = tiers.mapImagesReferencesMobile = {map.NotSelectedSprite, map.SelectedSprite};
     auto& outline = visuals.mapImageSelected->Object().Add<WidgetOutline>();
     outline.color = Palette::Gold;
     outline.width = CardBorder - 2;
