@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+
+namespace Halvesk {
+
+namespace EnvironmentSounds {
+
+const AudioClips& WarHorns();
+/// Townsfolk in terror, some way off.
+const AudioClips& Screams();
+const AudioClips& Thunders();
+const AudioClipRef& GateBlast();
+const AudioClipRef& FallingTimber();
+const AudioClipRef& AlarmBell();
+
+// These loop.
+const AudioClipRef& Blaze();
+const AudioClipRef& Rain();
+/// A breeze with birds in it.
+const AudioClipRef& FairDay();
+
+} // namespace EnvironmentSounds
+
+} // namespace Halvesk
