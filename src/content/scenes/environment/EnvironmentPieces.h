@@ -20,6 +20,8 @@ SpecialSoundEffects& AddSpecialSounds(Scene& scene, const Pose& gate);
 /// The blast at the gate and the fires on those roofs.
 GateExplosionController& AddBurningTown(Scene& scene, const Pose& gate, std::span<const Vector3> fires);
 
+/// Wind and birds, heard everywhere.
+void AddFairDaySounds(SceneObject& parent);
 /// Wind and birds in a dry room; a dark sky, thunder and lightning in a rainy one. `gate` faces the open land.
 void AddWeather(Scene& scene, const Pose& gate);
 

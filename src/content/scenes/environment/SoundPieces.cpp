@@ -47,26 +47,21 @@ AudioSource& AddCarryingSource(SceneObject& parent, std::string name, const Vect
 void AddMenuMusic(Scene& scene) {
     MusicAndSoundsEnabler& enabler = AddMusicRoot(scene);
     enabler.menuMusic = AddMusicSource(enabler.Object(), Music::Menu(), 0.4f);
+    AddFairDaySounds(enabler.Object());
 }
 
-void AddMatchMusic(Scene& scene) {
+void AddMatchMusic(Scene& scene, SceneObject& gameOverMenu) {
     MusicAndSoundsEnabler& enabler = AddMusicRoot(scene);
     SceneObject& root = enabler.Object();
     AudioSource& march = AddMusicSource(root, Music::Match(), 0.24f);
     enabler.gameMusic = march;
 
-    // The lament follows the match's end, not a window, because there are several and the player may leave them.
-    SceneObject& gameOver = root.AddChild("GameOver");
-    gameOver.SetActive(false);
     auto& lament = root.Add<GameOverMusic>();
     lament.gameoverMusic = AddMusicSource(root, Music::GameOver(), 0);
-    lament.gameoverMenu = gameOver;
+    lament.gameoverMenu = gameOverMenu;
     lament.maxVolume = 0.4f;
     lament.volumeSwellMultiplier = 0.3f;
-    WaveMatchController::OnGameFinished.Add(&march, [&march, &gameOver] {
-        march.mute = true;
-        gameOver.SetActive(true);
-    });
+    WaveMatchController::OnGameFinished.Add(&march, [&march] { march.mute = true; });
 }
 
 SpecialSoundEffects& AddSpecialSounds(Scene& scene, const Pose& gate) {

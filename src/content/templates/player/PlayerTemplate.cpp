@@ -1,5 +1,6 @@
 #include "content/templates/player/PlayerTemplate.h"
 
+#include "content/templates/environment/Rain.h"
 #include "content/templates/equipment/Equipment.h"
 #include "content/templates/lobby/Voice.h"
 #include "content/templates/player/PlayerBody.h"
@@ -95,7 +96,7 @@ void BuildPlayer(SceneObject& root) {
     parts.equipmentChangerRightHanded = anchors.rightHanded.root.Get<EquipmentChanger>();
     parts.equipmentChangerLeftHanded = anchors.leftHanded.root.Get<EquipmentChanger>();
     parts.voiceChatController = AddVoice(anchors);
-    parts.rainController = root.AddChild("Rain").Add<RainController>();
+    parts.rainController = AddRain(root);
     WirePlayer(player, parts, rig.head);
     AddPlayerBody(parts, rig, anchors);
     AddTracking(parts, rig);
