@@ -13,7 +13,7 @@ struct MenuLayout {
     PlatformLayout spellbook{{{17, 0, 3}, Euler(0, 60, 0)}, 3.5f};
 };
 
-/// A patch of ground under the evening sky, for a player who stands at the origin while the game starts.
+/// The same camp, for a player who stands at the origin while the game starts.
 void AddLoadingSurroundings(Scene& scene);
 
 } // namespace Halvesk

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "content/models/MeshBuilder.h"
+#include "platform/rendering/ParticleSystem.h"
+
+namespace Halvesk {
+
+/// A place in a scenery under construction, with a builder for each thing that scenery is made of. The origin is on
+/// the ground, and a building's front faces +Z. Like a MeshBuilder, it is a cheap handle.
+class Site {
+public:
+    struct Emitter {
+        Vector3 position;
+        ParticleSettings settings;
+    };
+
+    struct Lamplight {
+        Vector3 position;
+        Color color;
+        float range;
+    };
+
+    struct Wheel {
+        Pose hub;
+        SharedMesh mesh;
+        float degreesPerSecond;
+    };
+
+    /// What moves or shines, in world space.
+    struct Fixtures {
+        std::vector<Emitter> emitters;
+        std::vector<Lamplight> lamps;
+        std::vector<Wheel> wheels;
+    };
+
+    // Arrows stick in these, each with its own sound.
+    MeshBuilder stone;
+    MeshBuilder wood;
+    MeshBuilder bark;
+    MeshBuilder straw;
+    /// Arrows pass through it: leaves, cloth, railings.
+    MeshBuilder trim;
+    /// Too far away or too flat to need a shadow.
+    MeshBuilder backdrop;
+    /// Small things that a slow machine can do without.
+    MeshBuilder cover;
+
+    Site At(const Vector3& position, float yaw = 0, float scale = 1) const;
+    Vector3 WorldPoint(const Vector3& local) const { return pose.TransformPoint(local * size); }
+
+    void AddParticles(const Vector3& position, const ParticleSettings& settings) const;
+    void AddLamp(const Vector3& position, const Color& color, float range) const;
+    /// A mesh that turns about the site's Z.
+    void AddWheel(const Vector3& hub, SharedMesh mesh, float degreesPerSecond) const;
+    const Fixtures& AllFixtures() const { return *fixtures; }
+
+private:
+    Pose pose;
+    float size = 1;
+    std::shared_ptr<Fixtures> fixtures = std::make_shared<Fixtures>();
+};
+
+} // namespace Halvesk

@@ -1,0 +1,153 @@
+#include "content/models/world/Fortifications.h"
+#include "content/models/world/Houses.h"
+#include "content/models/world/Plants.h"
+#include "content/models/world/Props.h"
+#include "content/scenes/maps/Worlds.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr float CastleLevel = 12;
+constexpr Vector2 Hillside{0, 48};
+constexpr Color Granite = Color::Hex(0x8D9099);
+
+constexpr BuildingStyle Fortress{.stone = Color::Hex(0xA6A5A4), .dressedStone = Color::Hex(0xC2C0BA)};
+constexpr BuildingStyle Village{.roof = Palette::RoofTile};
+constexpr BuildingStyle Farm{.roof = Color::Hex(0xC9A352)};
+
+constexpr AtmosphereSettings MountainMorning{.toSun = {0.66f, 0.66f, 0.3f},
+                                             .sunColor = Color::Hex(0xFFF4E0),
+                                             .sunIntensity = 1,
+                                             .skyLight = Color::Hex(0x98AACC),
+                                             .groundLight = Color::Hex(0x8A8C7C),
+                                             .zenithColor = Color::Hex(0x3678D2),
+                                             .horizonColor = Color::Hex(0xBCD6EE),
+                                             .cloudCover = 0.5f,
+                                             .fogStart = 70,
+                                             .fogDensity = 0.0011f,
+                                             .shadowCenter = {0, 10, 40},
+                                             .shadowRadius = 135};
+
+float ValleyHeight(float x, float z) {
+    const float fromCastle = std::hypot(std::max(std::abs(x) - 45, 0.0f), std::max(z - 22, 0.0f));
+    return SmoothStep(CastleLevel, 0, fromCastle / 75) + SmoothStep(0, -14, (z - 110) / 80);
+}
+
+Landscape Valley() {
+    const Vector3 market{-5, 1, 90};
+    const Vector3 millFork{38, 1, 93};
+    const Vector3 bend{-4, 4.5f, 67};
+    const Vector3 forecourt{0, 11.3f, 30};
+    return {.center = Hillside,
+            .baseHeight = ValleyHeight,
+            .hills = {{{-68, 80}, 24, 19, 0.45f},
+                      {{72, 84}, 24, 17, 0.45f},
+                      {{0, -62}, 46, 9, 0.7f},
+                      {{10, 235}, 120, -26, 0.5f},
+                      {{-40, 370}, 150, -60, 0.2f},
+                      {{-135, 20}, 70, 34, 0.2f},
+                      {{140, 10}, 70, 30, 0.2f}},
+            .mountains = {.start = 190, .height = 270, .snowLine = 115},
+            .roads = {{{-92, 0, 104}, {-66, 0, 108}, {-42, 0.5f, 99}, {-22, 0.8f, 98}, market},
+                      {{96, 0, 108}, {70, 0, 112}, {50, 0.5f, 105}, millFork},
+                      {millFork, {18, 0.8f, 98}, market},
+                      {millFork, {42, 4, 72}, {36, 7.3f, 54}, {18, 9.8f, 43}, forecourt},
+                      {market, {-6, 2.6f, 79}, bend},
+                      {bend, {-22, 6, 62}, {-30, 8, 51}, {-16, 10, 41}, forecourt},
+                      {bend, {6, 7, 56}, {2, 9.6f, 43}, forecourt},
+                      {forecourt, {0, CastleLevel, 16}, {0, CastleLevel, 0}, {0, CastleLevel, -14}}},
+            .lanes = {{market, {-2, -0.5f, 112}, {6, -4, 132}}},
+            .waterLevel = -15,
+            .colors = {.grass = Color::Hex(0x7CAA52), .otherGrass = Color::Hex(0x4F8A4C), .road = Color::Hex(0xB59E7C), .rock = Granite,
+                       .shore = Color::Hex(0xB4AE98), .water = Color::Hex(0x2A72B0)},
+            .seed = 11};
+}
+
+void BuildCastle(WorldBuilder& map) {
+    map.AddGate({0, 0});
+    map.AddWall({{-62, -40}, {-62, -4}, {-42, 22}, {-30, 2}, {-Gatehouse::HalfSpan, 0}}, 11);
+    map.AddWall({{Gatehouse::HalfSpan, 0}, {30, 2}, {40, 24}, {62, -4}, {62, -40}}, 11);
+    for (const Vector2& place : {Vector2{-62, -4}, {62, -4}, {-62, -40}, {62, -40}, {-30, 2}, {30, 2}}) {
+        BuildTower(map.Plot(place, 0, 8), Fortress, 4.2f, 21);
+    }
+    const Site keep = map.Plot({0, -55}, 0, 26);
+    BuildKeep(keep, Fortress, {30, 30, 24});
+    BuildTower(keep.At({-6, 0, -18}), Fortress, 6, 56);
+    map.AddFire(keep.WorldPoint({0, 34, 10}));
+    for (const Vector2& place : {Vector2{-20, -18}, {21, -20}, {-42, -22}, {43, -24}}) {
+        const Site site = map.Plot(place, place.x < 0 ? 70 : -70, 10);
+        BuildHouse(site, Village, 2);
+        map.AddFire(site.WorldPoint({0, 16, 0}));
+    }
+
+    map.AddPlatform({-13, 21, 23}, 12, Support::Stone, 4.2f);
+    map.AddPlatform({15, 25, 17}, -5, Support::Stone, 3.2f);
+    map.AddPlatform({-42, 28, 22}, 40, Support::Stone, 3.6f);
+    map.AddPlatform({40, 26.5f, 24}, -30, Support::Stone, 3.6f);
+    map.AddPlatform({21, 13.5f, 62}, -20, Support::Timber);
+    map.AddPlatform({-24, 12, 79}, 20, Support::Timber);
+    map.AddPlatform({16, 15, 112}, 190, Support::Stone);
+    map.AddScoreboard({-26, 24.5f, 20});
+
+    for (const Vector2& place : {Vector2{-6, 12}, {6, 12}, {7.5f, 27}, {-13, 54}, {3, 76}}) {
+        BuildLampPost(map.Plot(place, 0, 1), Fortress);
+    }
+    for (const Vector3& stakes : {Vector3{-22, -15, 32}, {17, 20, 31}, {-9, 10, 49}, {28, 30, 38}, {-37, -40, 39}, {17, 0, 53}}) {
+        BuildStakes(map.Plot({stakes.x, stakes.z}, stakes.y, 3.5f));
+    }
+    BuildSupplies(map.Plot({-19, 7}, 0, 3));
+    BuildArcheryButt(map.Plot({24, 10}, -30, 2));
+}
+
+void BuildValleyFarms(WorldBuilder& map) {
+    BuildHouse(map.Plot({-19, 114}, 160, 10), Village, 2);
+    BuildHouse(map.Plot({-38, 117}, 190, 10), Farm, 1);
+    BuildHouse(map.Plot({34, 119}, 210, 10), Village, 1);
+    BuildHouse(map.Plot({-14, 136}, 100, 10), Farm, 1);
+    BuildHouse(map.Plot({-47, 60}, 80, 10), Farm, 1);
+    BuildWindmill(map.Plot({70, 82}, -130, 14), Village);
+    BuildTower(map.Plot({-68, 80}, 0, 9), Fortress, 3.4f, 17);
+    BuildWell(map.Plot({6, 104}, 20, 4), Village);
+    BuildMarketStall(map.Plot({-13, 104}, 160, 5), Palette::Red);
+    BuildCart(map.Plot({-34, 88}, 60, 4));
+    BuildSupplies(map.Plot({26, 106}, 40, 3));
+
+    const Vector2 field{19, 80};
+    map.Plot(field, 0, 12);
+    map.Strew({.center = field, .radius = 12, .count = 380, .scale = {0.85f, 1.1f}, .roadMargin = 7}, [](const Site& site, RandomSource&) { BuildWheat(site); });
+    map.AddFence({{10, 69}, {4, 78}, {5, 86}, {16, 91}, {30, 88}, {34, 78}, {31, 68}});
+    map.AddFence({{-12, 72}, {-13, 84}, {-24, 91}});
+    for (const Vector2& place : {Vector2{-34, 73}, {-41, 79}, {53, 56}}) {
+        BuildHaystack(map.Plot(place, 0, 4));
+    }
+}
+
+void PlantValley(WorldBuilder& map) {
+    map.Strew({.center = Hillside, .radius = 135, .innerRadius = 56, .count = 900, .room = 3.4f, .scale = {0.75f, 1.5f}, .lowest = -1, .clumps = 45},
+              [](const Site& site, RandomSource& random) {
+                  const bool isPine = random.Chance(0.85f);
+                  (isPine ? BuildPine : BuildBroadleaf)(site, isPine ? Palette::Pine : Palette::Leaf, random);
+              });
+    map.Strew({.center = Hillside, .radius = 380, .innerRadius = 135, .count = 3400, .scale = {0.8f, 1.4f}, .highest = 70, .clumps = 70},
+              [](const Site& site, RandomSource& random) { BuildDistantTree(site, Palette::Pine, true, random); });
+    map.Strew({.center = Hillside, .radius = 110, .count = 260, .room = 2, .scale = {0.5f, 1.7f}},
+              [](const Site& site, RandomSource& random) { BuildRocks(site, Granite, random); });
+    map.Strew({.center = Hillside, .radius = 90, .count = 220, .room = 1.2f},
+              [](const Site& site, RandomSource& random) { BuildBush(site, Palette::Leaf, random); });
+    map.StrewMeadow(Hillside, 62, std::array{Palette::Snow, Color::Hex(0xE0483A), Color::Hex(0x6C8CF0)});
+}
+
+} // namespace
+
+const World& HumanCastleWorld() {
+    static const World world = [] {
+        WorldBuilder map(Valley(), Fortress);
+        BuildCastle(map);
+        BuildValleyFarms(map);
+        PlantValley(map);
+        return map.Finish(MountainMorning);
+    }();
+    return world;
+}
+
+} // namespace Halvesk

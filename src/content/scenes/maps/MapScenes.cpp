@@ -1,0 +1,61 @@
+#include "content/scenes/maps/MapScenes.h"
+
+#include "content/scenes/WaveMatchScene.h"
+#include "content/scenes/maps/Worlds.h"
+#include "platform/rendering/Png.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Strings.h"
+
+#include <map>
+
+namespace Halvesk {
+namespace {
+
+using WorldSource = const World& (*)();
+
+/// The scenes are those of the low, the medium and the high tier.
+void RegisterEnvironments(WorldSource world, const std::array<MapNames, 3>& scenes) {
+    for (const SceneryDetail detail : {SceneryDetail::Low, SceneryDetail::Medium, SceneryDetail::High}) {
+        Scenes::Register(ToText(scenes[static_cast<std::size_t>(detail)]),
+                         [world, detail](Scene& scene) { world().scenery.AddTo(scene, detail); });
+    }
+}
+
+void RegisterWaveMap(MapNames level, WorldSource world, const std::array<MapNames, 3>& environments) {
+    Scenes::Register(ToText(level), [world](Scene& scene) { BuildWaveMatch(scene, world().layout); });
+    RegisterEnvironments(world, environments);
+}
+
+Bitmap ReadMapPicture(MapNames map) {
+    const std::filesystem::path file = Folders::Current().assets / "pictures" / (ToText(map) + ".png");
+    std::optional<Bitmap> picture = ReadPng(file);
+    if (!picture) {
+        Log::Warning("Cannot read the map picture {}", file.string());
+        return {1, 1, {Packed(Palette::Slate)}};
+    }
+    return std::move(*picture);
+}
+
+} // namespace
+
+void RegisterMapScenes() {
+    using enum MapNames;
+    RegisterEnvironments(MenuWorld, {MainMenu_Mobile, MainMenu_Quest2, MainMenu_PC});
+    RegisterWaveMap(ElvenTown, ElvenTownWorld,
+                    {ElvenTownEnvironmentMobile, ElvenTownEnvironmentQ2, ElvenTownEnvironmentPC});
+    RegisterWaveMap(HumanCastle, HumanCastleWorld,
+                    {HumanCastleEnvironmentMobile, HumanCastleEnvironmentQ2, HumanCastleEnvironmentPC});
+}
+
+Sprite MapPicture(MapNames map) {
+    static std::map<MapNames, Sprite> pictures;
+    Sprite& picture = pictures[map];
+    if (!picture) {
+        picture = std::make_shared<Texture>([map] { return ReadMapPicture(map); });
+    }
+    return picture;
+}
+
+} // namespace Halvesk

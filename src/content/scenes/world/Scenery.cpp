@@ -1,0 +1,98 @@
+#include "content/scenes/world/Scenery.h"
+
+#include "content/models/ParticlePresets.h"
+#include "foundation/layers/LayerType.h"
+#include "foundation/layers/TagType.h"
+#include "platform/physics/Collider.h"
+#include "platform/rendering/Light.h"
+#include "platform/scene/Scene.h"
+
+namespace Halvesk {
+namespace {
+
+/// Before everything else that is seen through.
+constexpr int WaterDrawOrder = -100;
+
+/// Turns its object about its own Z.
+class SteadySpin : public Component {
+public:
+    explicit SteadySpin(float degreesPerSecond) : degreesPerSecond(degreesPerSecond) {}
+
+private:
+    void Update() override { Object().Rotate({0, 0, degreesPerSecond * Time::Delta()}); }
+
+    float degreesPerSecond;
+};
+
+std::shared_ptr<const CollisionMesh> CollisionMeshOf(const Mesh& mesh) {
+    auto solid = std::make_shared<CollisionMesh>();
+    solid->indices = mesh.indices;
+    solid->vertices.reserve(mesh.vertices.size());
+    for (const MeshVertex& vertex : mesh.vertices) {
+        solid->vertices.push_back(vertex.position);
+    }
+    return solid;
+}
+
+void AddFixtures(SceneObject& root, const Site::Fixtures& fixtures, SceneryDetail detail) {
+    for (const Site::Emitter& emitter : fixtures.emitters) {
+        AddParticles(root, "Particles", emitter.settings, emitter.position);
+    }
+    for (const Site::Wheel& wheel : fixtures.wheels) {
+        AddModel(root, "Wheel", wheel.mesh, wheel.hub.position, wheel.hub.rotation)
+            .Object()
+            .Add<SteadySpin>(wheel.degreesPerSecond);
+    }
+    if (detail == SceneryDetail::High) {
+        for (const Site::Lamplight& lamp : fixtures.lamps) {
+            Light& light = root.AddChild("Lamp", lamp.position).Add<Light>();
+            light.color = lamp.color;
+            light.range = lamp.range;
+        }
+    }
+}
+
+} // namespace
+
+void Scenery::Take(const Site& site) {
+    AddSolid("Stonework", site.stone.Build(), TagType::Wall);
+    AddSolid("Woodwork", site.wood.Build(), TagType::Wood);
+    AddSolid("Trunks", site.bark.Build(), TagType::Tree);
+    AddSolid("Straw", site.straw.Build(), TagType::Straw);
+    layers.push_back({"Trimmings", site.trim.Build()});
+    layers.push_back({.name = "Backdrop", .mesh = site.backdrop.Build(), .castsShadows = false});
+    layers.push_back(
+        {.name = "GroundCover", .mesh = site.cover.Build(), .castsShadows = false, .leastDetail = SceneryDetail::Medium});
+    fixtures = site.AllFixtures();
+}
+
+void Scenery::AddSolid(std::string name, SharedMesh mesh, TagType tag) {
+    if (!mesh->indices.empty()) {
+        layers.push_back({std::move(name), mesh, CollisionMeshOf(*mesh), tag});
+    }
+}
+
+void Scenery::AddTo(Scene& scene, SceneryDetail detail) const {
+    SceneObject& root = scene.Add("Scenery");
+    root.Add<Atmosphere>(atmosphere);
+    for (const Layer& layer : layers) {
+        if (detail < layer.leastDetail) {
+            continue;
+        }
+        MeshRenderer& renderer = AddModel(root, layer.name, layer.mesh);
+        renderer.castsShadows = layer.castsShadows;
+        if (layer.solid) {
+            renderer.Object().SetLayer(LayerType::terrain);
+            SetTag(renderer.Object(), *layer.tag);
+            renderer.Object().Add<Collider>(MeshShape{layer.solid});
+        }
+    }
+    if (water) {
+        AddModel(root, "Water", water)
+            .SetMaterial(
+                MakeMaterial({.shading = Shading::Water, .blending = Blending::Alpha, .drawOrder = WaterDrawOrder}));
+    }
+    AddFixtures(root, fixtures, detail);
+}
+
+} // namespace Halvesk

@@ -1,0 +1,173 @@
+#include "content/scenes/world/WorldBuilder.h"
+
+#include "content/models/world/Fortifications.h"
+#include "content/models/world/Lookouts.h"
+#include "content/models/world/Plants.h"
+#include "content/models/world/Props.h"
+#include "content/scenes/world/Noise.h"
+#include "foundation/layers/TagType.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr float SteepestPlanting = 0.78f;
+/// Things are set this deep, so that they do not hover on a slope.
+constexpr float PlantingDepth = 0.08f;
+
+Vector2 PlaceOf(const Vector3& position) {
+    return {position.x, position.z};
+}
+
+float YawOf(const Vector3& direction) {
+    return Degrees(std::atan2(direction.x, direction.z));
+}
+
+/// Calls the function for each piece of a line, none of which is longer than `longest`.
+void ForEachStretch(const std::vector<Vector2>& corners, float longest,
+                    const std::function<void(const Vector2& from, const Vector2& to)>& visit) {
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Vector2 along = corners[i] - corners[i - 1];
+        const float pieces = std::ceil(Length(along) / longest);
+        for (float piece = 0; piece < pieces; ++piece) {
+            visit(corners[i - 1] + along * (piece / pieces), corners[i - 1] + along * ((piece + 1) / pieces));
+        }
+    }
+}
+
+} // namespace
+
+WorldBuilder::WorldBuilder(Landscape landscape, const BuildingStyle& style)
+    : terrain(std::move(landscape)), style(style), random(terrain.Land().seed) {
+    for (const Course& course : terrain.Land().roads) {
+        RoadLayout& road = layout.roads.emplace_back();
+        for (const Vector3& point : course.Points()) {
+            road.points.push_back(IsAloft(point) ? point : Ground(PlaceOf(point)));
+        }
+    }
+}
+
+Site WorldBuilder::Plot(const Vector2& place, float yaw, float room, float scale) {
+    if (room > 0) {
+        claims.push_back({place, room});
+    }
+    return world.At(Ground(place), yaw, scale);
+}
+
+void WorldBuilder::Strew(const Strewing& strewing, const std::function<void(const Site&, RandomSource&)>& build) {
+    const int clumpSeed = random.Range(0, 1000);
+    const float lowest = std::max(strewing.lowest, terrain.Land().waterLevel + 0.1f);
+    for (int attempt = 0; attempt < strewing.count; ++attempt) {
+        const float angle = random.Range(0.0f, 2 * Pi);
+        const float distance = std::sqrt(
+            random.Range(strewing.innerRadius * strewing.innerRadius, strewing.radius * strewing.radius));
+        const Vector2 place{strewing.center.x + distance * std::sin(angle), strewing.center.y + distance * std::cos(angle)};
+        if (strewing.clumps > 0 && SmoothNoise(place.x, place.y, strewing.clumps, clumpSeed) < 0) {
+            continue;
+        }
+        const Terrain::Spot spot = terrain.At(place);
+        const float height = spot.position.y;
+        if (spot.levelness < SteepestPlanting || height < lowest || height > strewing.highest ||
+            spot.roadDistance < strewing.roadMargin + strewing.room || (strewing.room > 0 && !IsFree(place, strewing.room))) {
+            continue;
+        }
+        if (strewing.room > 0) {
+            claims.push_back({place, strewing.room});
+        }
+        const float yaw = random.Range(0.0f, 360.0f);
+        const float scale = random.Range(strewing.scale.min, strewing.scale.max);
+        build(world.At(spot.position + Axis::Down * PlantingDepth, yaw, scale), random);
+    }
+}
+
+void WorldBuilder::StrewMeadow(const Vector2& center, float radius, std::span<const Color> flowers) {
+    const GroundColors& colors = terrain.Land().colors;
+    Strew({.center = center, .radius = radius, .count = 3200, .clumps = 9}, [&](const Site& site, RandomSource& draw) {
+        BuildGrassTuft(site, Lerp(colors.grass, colors.otherGrass, draw.Value()));
+    });
+    for (const Color& color : flowers) {
+        Strew({.center = center, .radius = radius, .count = 260, .clumps = 14},
+              [&](const Site& site, RandomSource&) { BuildFlowers(site, color); });
+    }
+    Strew({.center = center, .radius = radius, .count = 260, .scale = {0.5f, 1.3f}, .roadMargin = 2.4f},
+          [&](const Site& site, RandomSource& draw) { BuildPebble(site, colors.rock, draw); });
+}
+
+void WorldBuilder::AddGate(const Vector2& place) {
+    BuildGatehouse(Plot(place, 0, 15), style);
+    layout.gate = {Ground(place)};
+    layout.gateWidth = Gatehouse::Width;
+    layout.gateDisplay = layout.gate * Pose{Gatehouse::BoardCenter, Euler(0, 180, 0)};
+}
+
+void WorldBuilder::AddWall(const std::vector<Vector2>& corners, float height) {
+    constexpr float BayLength = 13;
+    ForEachStretch(corners, BayLength, [&](const Vector2& from, const Vector2& to) {
+        const float yaw = YawOf({to.x - from.x, 0, to.y - from.y}) - 90;
+        BuildWall(Plot((from + to) * 0.5f, yaw, BayLength / 2), style, Length(to - from), height);
+    });
+}
+
+void WorldBuilder::AddFence(const std::vector<Vector2>& corners) {
+    ForEachStretch(corners, 4.5f,
+                   [&](const Vector2& from, const Vector2& to) { BuildFence(world, Ground(from), Ground(to)); });
+}
+
+void WorldBuilder::AddPlatform(const Vector3& floor, float yaw, Support support, float radius) {
+    // Nothing tall grows close enough to get in the way of a shot.
+    constexpr float Clearing = 6;
+    layout.platforms.push_back({{floor, Euler(0, yaw, 0)}, radius});
+    const Site site = Plot(PlaceOf(floor), yaw, radius + Clearing);
+    const float height = floor.y - Ground(PlaceOf(floor)).y;
+    switch (support) {
+    case Support::Timber: BuildTimberLookout(site, style, radius, height); break;
+    case Support::Stone: BuildStoneLookout(site, style, radius, height); break;
+    case Support::Tree: BuildTreeLookout(site, style, radius, height); break;
+    }
+}
+
+void WorldBuilder::AddBridges() {
+    for (const Course& road : terrain.Land().roads) {
+        const std::vector<Vector3>& points = road.Points();
+        const auto isAloft = [this](const Vector3& point) { return IsAloft(point); };
+        for (auto first = std::ranges::find_if(points, isAloft); first != points.end();) {
+            const auto end = std::find_if_not(first, points.end(), isAloft);
+            const Vector3 span = *end - first[-1];
+            BuildBridge(world.At(first[-1] + span / 2, YawOf(span)), style, Length(span));
+            first = std::find_if(end, points.end(), isAloft);
+        }
+    }
+}
+
+void WorldBuilder::AddScoreboard(const Vector3& center) {
+    const float yaw = YawOf(center - layout.platforms.front().floor.position);
+    layout.scoreboards.push_back({center, Euler(0, yaw, 0)});
+    BuildBoardStand(Plot(PlaceOf(center), yaw, 7), style, center.y - Ground(PlaceOf(center)).y);
+}
+
+World WorldBuilder::Finish(const AtmosphereSettings& atmosphere) const {
+    World finished{layout, {.atmosphere = atmosphere}};
+    finished.scenery.AddSolid("Ground", terrain.BuildGround(), TagType::Terrain);
+    finished.scenery.Take(world);
+    if (const Landscape& land = terrain.Land(); std::isfinite(land.waterLevel)) {
+        finished.scenery.water = BuildMesh([&](const MeshBuilder& water) {
+            water.At({land.center.x, land.waterLevel, land.center.y}, Euler(90, 0, 0))
+                .Quad({}, Vector2{Terrain::Reach * 2}, land.colors.water);
+        });
+    }
+    return finished;
+}
+
+bool WorldBuilder::IsFree(const Vector2& place, float room) const {
+    return std::ranges::none_of(claims, [&](const Claim& claim) {
+        const float x = claim.place.x - place.x;
+        const float z = claim.place.y - place.y;
+        return x * x + z * z < (claim.radius + room) * (claim.radius + room);
+    });
+}
+
+bool WorldBuilder::IsAloft(const Vector3& roadPoint) const {
+    constexpr float DeepestDip = 0.6f;
+    return !terrain.Land().rivers.empty() && roadPoint.y - Ground(PlaceOf(roadPoint)).y > DeepestDip;
+}
+
+} // namespace Halvesk

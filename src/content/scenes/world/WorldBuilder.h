@@ -1,0 +1,86 @@
+#pragma once
+
+#include "content/models/world/BuildingStyle.h"
+#include "content/scenes/WaveMapLayout.h"
+#include "content/scenes/world/Scenery.h"
+#include "content/scenes/world/Terrain.h"
+
+namespace Halvesk {
+
+/// A finished place: what the rules need to know of it, and what there is to see.
+struct World {
+    WaveMapLayout layout;
+    Scenery scenery;
+};
+
+/// Where to strew things, and how many to try. They keep off roads, water, cliffs and claimed ground.
+struct Strewing {
+    Vector2 center{};
+    float radius = 50;
+    /// Leaves the middle free.
+    float innerRadius = 0;
+    int count = 50;
+    /// The ground that each claims. What needs none may grow under others.
+    float room = 0;
+    Spread scale{0.8f, 1.25f};
+    /// The least distance from the middle of a road, to which the room is added.
+    float roadMargin = Landscape::RoadHalfWidth + 1;
+    float lowest = -Infinity;
+    float highest = Infinity;
+    /// Above 0, they gather in clumps about that wide.
+    float clumps = 0;
+};
+
+/// What carries a platform.
+enum class Support { Timber, Stone, Tree };
+
+/// Furnishes a landscape, and notes the layout of a match as it goes. Places are (x, z), and a yaw of 0 faces +Z.
+class WorldBuilder {
+public:
+    WorldBuilder(Landscape landscape, const BuildingStyle& style);
+
+    /// A site on the ground, which claims that much room around it.
+    Site Plot(const Vector2& place, float yaw = 0, float room = 0, float scale = 1);
+    /// The whole world, at its origin.
+    const Site& Everywhere() const { return world; }
+    Vector3 Ground(const Vector2& place) const { return terrain.At(place).position; }
+
+    void Strew(const Strewing& strewing, const std::function<void(const Site&, RandomSource&)>& build);
+    /// Grass, flowers and pebbles.
+    void StrewMeadow(const Vector2& center, float radius, std::span<const Color> flowers);
+
+    /// The gatehouse, facing +Z, with the board that shows its health.
+    void AddGate(const Vector2& place);
+    /// A wall from corner to corner, with its battlements on the left as one walks along it.
+    void AddWall(const std::vector<Vector2>& corners, float height);
+    void AddFence(const std::vector<Vector2>& corners);
+    /// A place to shoot from, with its floor at that height. Players start on the first.
+    void AddPlatform(const Vector3& floor, float yaw, Support support, float radius = 2.8f);
+    /// Bridges every road where it crosses a river.
+    void AddBridges();
+    /// A board on two posts that is read from the first platform.
+    void AddScoreboard(const Vector3& center);
+    /// Marks a roof that burns when the gate falls.
+    void AddFire(const Vector3& position) { layout.fires.push_back(position); }
+
+    World Finish(const AtmosphereSettings& atmosphere) const;
+
+private:
+    struct Claim {
+        Vector2 place;
+        float radius;
+    };
+
+    bool IsFree(const Vector2& place, float room) const;
+    /// Whether the road at that point runs well above the ground.
+    bool IsAloft(const Vector3& roadPoint) const;
+
+    Terrain terrain;
+    BuildingStyle style;
+    Site world;
+    WaveMapLayout layout;
+    std::vector<Claim> claims;
+    RandomSource random;
+};
+
+} // namespace Halvesk
