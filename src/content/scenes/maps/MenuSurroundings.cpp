@@ -3,10 +3,10 @@
 #include "content/models/world/BuildingParts.h"
 #include "content/models/world/Fortifications.h"
 #include "content/models/world/Houses.h"
-#include "content/models/world/Lookouts.h"
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
 #include "content/scenes/maps/Worlds.h"
+#include "content/scenes/menu/MenuPlatforms.h"
 
 namespace Halvesk {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr BuildingStyle Rangers{.planks = Color::Hex(0xB58652), .banner = Palette::Green};
 constexpr std::array CampLeaves{Palette::Leaf, Palette::Grass, Palette::Amber};
 /// The decks' floors are at 0, a step above the ground.
-constexpr float CampLevel = -0.55f;
+constexpr float CampLevel = -0.3f;
 
 constexpr AtmosphereSettings Evening{.toSun = {-0.8f, 0.36f, 0.45f},
                                      .sunColor = Color::Hex(0xFFCE96),
@@ -31,39 +31,41 @@ constexpr AtmosphereSettings Evening{.toSun = {-0.8f, 0.36f, 0.45f},
 
 Landscape Hilltop() {
     const auto height = [](float x, float z) {
-        return CampLevel - 0.4f + SmoothStep(0, -24, (z - 30 - std::abs(x) * 0.2f) / 70);
+        return CampLevel + SmoothStep(0, -24, (z - 30 - std::abs(x) * 0.2f) / 70);
     };
-    return {.baseHeight = height,
-            .hills = {{{0, 170}, 130, -12, 0.5f}, {{92, 150}, 55, 36, 0.6f}, {{-20, 330}, 160, -50, 0.2f}, {{10, -70}, 50, 14}},
-            .mountains = {.start = 190, .height = 230, .snowLine = 105},
-            .lanes = {{{-17, CampLevel, 3}, {-8, CampLevel, -1}, {0, CampLevel, 0}, {8, CampLevel, -1}, {17, CampLevel, 3}},
-                      {{0, CampLevel, 0}, {-2, CampLevel, -16}, {-14, 0, -34}, {-40, 1, -50}}},
-            .waterLevel = -24,
-            .colors = {.road = Color::Hex(0xBE9E70), .rock = Color::Hex(0x948E92), .water = Color::Hex(0x3A78A8)},
-            .seed = 5};
+    return {
+        .baseHeight = height,
+        .roughness = 0.04f,
+        .hills = {{{0, 170}, 130, -12, 0.5f},
+                  {{92, 150}, 55, 36, 0.6f},
+                  {{-20, 330}, 160, -50, 0.2f},
+                  {{10, -70}, 50, 14}},
+        .mountains = {.start = 190, .height = 230, .snowLine = 105},
+        .lanes = {{{-11, CampLevel, 13}, {-8, CampLevel, 4}, {0, CampLevel, 0}, {8, CampLevel, 4}, {11, CampLevel, 13}},
+                  {{0, CampLevel, 0}, {-2, CampLevel, -16}, {-14, 0, -34}, {-40, 1, -50}}},
+        .waterLevel = -24,
+        .colors = {.road = Color::Hex(0xBE9E70), .rock = Color::Hex(0x948E92), .water = Color::Hex(0x3A78A8)},
+        .seed = 5};
 }
 
 void PitchCamp(WorldBuilder& map) {
-    const MenuLayout layout;
-    for (const PlatformLayout& platform : {layout.main, layout.shop, layout.spellbook}) {
-        const Vector3& floor = platform.floor.position;
-        map.Plot({floor.x, floor.z}, 0, 10);
-        BuildDeck(map.Everywhere().At(floor, EulerAngles(platform.floor.rotation).y), Rangers, platform.radius);
+    using namespace MenuLayout;
+    for (const Vector3& floor : {MainPlatform, ShopPlatform, SpellbookPlatform}) {
+        map.Plot({floor.x, floor.z + 3}, 0, 8);
     }
-    BuildMarketStall(map.Plot({-29, 4}, 95, 5), Palette::Red);
-    BuildSupplies(map.Plot({-25, 16}, 120, 3));
-    BuildCart(map.Plot({-27, -8}, 30, 4));
-    for (const float angle : {20.0f, 48.0f, 76.0f, 104.0f}) {
-        const Vector3 place = layout.spellbook.floor.position + Around(angle, 12);
+    BuildMarketStall(map.Plot({21, 20}, -125, 5), Palette::Red);
+    BuildSupplies(map.Plot({22, 11}, 120, 3));
+    BuildCart(map.Plot({21, 1}, 200, 4));
+    for (const float angle : {-125.0f, -95.0f, -65.0f, -35.0f}) {
+        const Vector3 place = SpellbookPlatform + Around(angle, 12, 0) + Axis::Forward * 2;
         BuildRuneStone(map.Plot({place.x, place.z}, angle + 180, 2), Palette::DarkMagic);
     }
     for (const float side : {-1.0f, 1.0f}) {
-        BuildLampPost(map.Plot({side * 9, 9}, 0, 1), Rangers);
+        BuildLampPost(map.Plot({side * 11, -1.5f}, 0, 1), Rangers);
     }
-    BuildArcheryButt(map.Plot({-15, 21}, 150, 3));
-    BuildArcheryButt(map.Plot({-10, 25}, 165, 3));
-    BuildHaystack(map.Plot({19, 24}, 0, 3, 0.8f));
-    map.AddFence({{-28, 24}, {-14, 30}, {0, 31}, {14, 30}, {28, 25}});
+    BuildArcheryButt(map.Plot({-19, -3}, 80, 3));
+    BuildArcheryButt(map.Plot({-20, 2}, 95, 3));
+    map.AddFence({{-28, 22}, {-14, 28}, {0, 29}, {14, 28}, {28, 25}});
     BuildCampfire(map.Plot({8, -13}, 0, 4));
     BuildTent(map.Plot({17, -21}, -45, 7), Palette::Linen, Palette::Green);
     BuildTent(map.Plot({-16, -17}, 50, 7), Palette::Linen, Palette::Red);

@@ -13,7 +13,7 @@ constexpr float FoothillsWidth = 230;
 
 float WildHeight(const Landscape& land, float x, float z) {
     const float fromCenter = std::hypot(x - land.center.x, z - land.center.y);
-    float height = land.baseHeight(x, z) + 0.6f * SmoothNoise(x, z, 13, land.seed) +
+    float height = land.baseHeight(x, z) + land.roughness * SmoothNoise(x, z, 13, land.seed) +
                    SmoothStep(0, 9, (fromCenter - 90) / 120) * (SmoothNoise(x, z, 60, land.seed + 1) + 0.4f);
 
     const float raggedness = 1 + 0.16f * SmoothNoise(x, z, 9, land.seed + 2);

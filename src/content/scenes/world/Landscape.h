@@ -42,6 +42,8 @@ struct Landscape {
     Vector2 center{};
     /// The broad shape that everything else is added to.
     std::function<float(float x, float z)> baseHeight = [](float, float) { return 0.0f; };
+    /// The height of the small bumps in the ground.
+    float roughness = 0.6f;
     std::vector<Hill> hills;
     Mountains mountains;
     /// The ground is levelled to their height. They fork and merge where they share a waypoint.

@@ -3,6 +3,8 @@
 #include "content/scenes/world/Noise.h"
 #include "platform/rendering/MeshDraft.h"
 
+#include <utility>
+
 namespace Halvesk {
 namespace {
 
