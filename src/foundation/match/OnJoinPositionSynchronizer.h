@@ -28,6 +28,7 @@ private:
     void Enabled() override;
     void Disabled() override;
 
+    void SendTransform(const Recipients& recipients);
     void RPCSsynchronizeTransform(Sender sender, Vector3 position, Quaternion rotation, Vector3 target);
 };
 

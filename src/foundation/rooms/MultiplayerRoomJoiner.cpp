@@ -1,0 +1,26 @@
+#include "foundation/rooms/MultiplayerRoomJoiner.h"
+
+#include "foundation/game/GameInfoCore.h"
+#include "foundation/scenes/FadeCameraController.h"
+#include "lobby/browser/ServerListElement.h"
+#include "platform/network/Network.h"
+#include "platform/system/Log.h"
+
+namespace Halvesk {
+
+void MultiplayerRoomJoiner::JoinRoom(const ServerListElement& serverListElement) {
+    Log::Info("joining game, name:{}", serverListElement.RoomName());
+    FadeCameraController::Instance()->FadeOutSmooth();
+    StartRoutine(JoinWhenFadedOut(serverListElement.RoomName(), serverListElement.MapInfo));
+}
+
+Routine MultiplayerRoomJoiner::JoinWhenFadedOut(std::string roomName, const Map* map) {
+    co_await Until([] { return FadeCameraController::Instance()->IsFadedOut; });
+    GameInfoCore::MapInfo = map;
+    if (!Network::JoinRoom(roomName)) {
+        // The connection went during the fade. Without this, the view would stay black.
+        Network::OnJoinRoomFailed(RoomError::Missing, "not connected");
+    }
+}
+
+} // namespace Halvesk

@@ -1,0 +1,114 @@
+#include "foundation/rooms/PasswordedRoomAuthenticator.h"
+
+#include "foundation/game/GameInfoCore.h"
+#include "foundation/rooms/MultiplayerRoomJoiner.h"
+#include "foundation/rooms/PasswordKeyboardController.h"
+#include "foundation/rooms/RoomInfoExtensions.h"
+#include "lobby/browser/ServerListController.h"
+#include "lobby/browser/ServerListElement.h"
+#include "platform/system/Strings.h"
+#include "platform/widgets/Text.h"
+#include "ui/buttons/VrButton.h"
+#include "ui/localization/LocalizedStringsCore.h"
+#include "ui/pointers/UILasersController.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr const char* wrongPasswordMessage = "WRONG PASSWORD";
+// In seconds.
+constexpr float warningMessageDuration = 3;
+constexpr int firstCooldownTime = 3;
+constexpr int cooldownIncreaseRate = 2;
+constexpr int loginAttemptsCountWithNoCooldown = 2;
+
+} // namespace
+
+void PasswordedRoomAuthenticator::Initialize(const RoomInfo& listedRoom, Ref<ServerListElement> row,
+                                             Ref<ServerListController> browser) {
+    room = listedRoom;
+    serverListElement = row;
+    serverListController = browser;
+}
+
+bool PasswordedRoomAuthenticator::CheckPasswordAndTryToJoinGame() {
+    if (!canTryToLogin) {
+        return false;
+    }
+    if (RoomInfoExtensions::CheckPasswordCorrect(room, password)) {
+        return TryToJoinRoom();
+    }
+    passwordKeyboardController->Clear();
+    if (currentLoginAttempt < maxFreeLoginAttempts) {
+        ShowPasswordIncorrect(wrongPasswordMessage, warningMessageDuration);
+    } else {
+        canTryToLogin = false;
+        SetCooldownForIncorrectPassword(currentLoginAttempt);
+    }
+    ++currentLoginAttempt;
+    return false;
+}
+
+void PasswordedRoomAuthenticator::Enabled() {
+    passwordKeyboardController->Initialize(password);
+    WhileEnabled(passwordKeyboardController->OnPasswordUpdated, &PasswordedRoomAuthenticator::UpdatePassword);
+    joinButton->SetActive(passwordKeyboardController->IsPasswordLongEnough());
+    incorrectPasswordMessage->SetActive(false);
+    if (!canTryToLogin) {
+        SetCooldownForIncorrectPassword(currentLoginAttempt - 1);
+    }
+}
+
+void PasswordedRoomAuthenticator::UpdatePassword(bool isComplete, const std::string& newPassword) {
+    password = newPassword;
+    joinButton->SetActive(isComplete);
+}
+
+bool PasswordedRoomAuthenticator::TryToJoinRoom() {
+    if (!serverListController->IsRoomStillActive(room)) {
+        backButton->FireButton();
+        return false;
+    }
+    StopAllRoutines();
+    StartRoutine(HidePasswordIncorrect(0));
+    joiningMessage->SetActive(true);
+    joinButton->SetActive(false);
+    backButton->Object().SetActive(false);
+    JoinPasswordedGame();
+    return true;
+}
+
+void PasswordedRoomAuthenticator::JoinPasswordedGame() {
+    UILasersController::OnDisableLasers();
+    GameInfoCore::SetGameMode(GameInfoCore::GameModeType::Multiplayer);
+    multiplayerRoomJoiner->JoinRoom(*serverListElement);
+}
+
+void PasswordedRoomAuthenticator::SetCooldownForIncorrectPassword(int attempt) {
+    int currentFailedTime = 0;
+    std::string failedPasswordMessage;
+    if (attempt >= loginAttemptsCountWithNoCooldown) {
+        currentFailedTime = firstCooldownTime + (attempt - loginAttemptsCountWithNoCooldown) * cooldownIncreaseRate;
+        failedPasswordMessage = Format(LocalizedStringsCore::txtPasswordCooldown, currentFailedTime);
+    }
+    ShowPasswordIncorrect(failedPasswordMessage, static_cast<float>(currentFailedTime));
+    StartRoutine(GiveAccessToLoginAgain(static_cast<float>(currentFailedTime)));
+}
+
+void PasswordedRoomAuthenticator::ShowPasswordIncorrect(const std::string& warningMessage, float duration) {
+    incorrectPasswordMessage->SetActive(true);
+    warningText->text = warningMessage;
+    StartRoutine(HidePasswordIncorrect(duration));
+}
+
+Routine PasswordedRoomAuthenticator::HidePasswordIncorrect(float waitDuration) {
+    co_await Seconds(waitDuration);
+    incorrectPasswordMessage->SetActive(false);
+}
+
+Routine PasswordedRoomAuthenticator::GiveAccessToLoginAgain(float duration) {
+    co_await Seconds(duration);
+    canTryToLogin = true;
+}
+
+} // namespace Halvesk
