@@ -2,6 +2,8 @@
 
 #include "app/RoomServers.h"
 #include "backends/bullet/BulletPhysics.h"
+#include "backends/local_store/LocalStore.h"
+#include "platform/storage/Files.h"
 #include "backends/opus/OpusVoiceCodec.h"
 #include "platform/audio/Microphone.h"
 #include "platform/network/NetworkRuntime.h"
@@ -16,12 +18,21 @@ Backends::Backends(const Options& options) : physics(std::make_unique<PhysicsWor
         throw FatalError(options.microphone.string() + " is no 16-bit WAV file");
     }
     UseRoomServers(ServerAddress::Parse(options.server), options.packetLoss);
+    Store::Install(std::make_unique<LocalStore>(LocalStore::Settings{
+        .folder = Folders::Current().saves / "store",
+        .userName = options.name,
+        .deepLink = options.launchLink,
+        .groupId = options.launchGroup,
+        .hasStoragePermission = options.hasStoragePermission,
+        .failingCalls = options.failingStoreCalls,
+    }));
     VoiceCodec::Create = CreateOpusVoiceCodec;
 }
 
 Backends::~Backends() {
     Scenes::Clear();
     NetworkRuntime::Reset();
+    Store::Install(nullptr);
 }
 
 } // namespace Halvesk

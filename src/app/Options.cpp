@@ -45,6 +45,13 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--build", options.build, "A build configuration: pc, mobile, arcade or development")
         ->type_name("NAME");
     parser.add_option("--seed", options.seed, "The same seed and input give the same offline match")->type_name("N");
+    parser.add_option("--launch", options.launchLink, "Go straight to DirectLaunch:MAP or JoinToUser:ROOM:REGION")
+        ->type_name("LINK");
+    parser.add_option("--group", options.launchGroup, "With --launch: meet all who give this number in one room")
+        ->type_name("N");
+    parser.add_flag("!--no-cloud-save", options.hasStoragePermission, "Keep progress in the preferences alone");
+    parser.add_option("--store-fails", options.failingStoreCalls, "Have the store refuse a request, for testing")
+        ->check(CLI::IsMember({"start", "user", "presence", "cloud", "launch"}));
     parser.footer("Switches of arcade venues and test bots:\n"
                   "  -arcade                     Start in arcade mode\n"
                   "  -botname NAME               The end of a test bot's name");

@@ -27,6 +27,12 @@ struct Options {
     std::filesystem::path dataDir;
     std::string build = "pc";
     std::optional<std::uint64_t> seed;
+    /// The deep link that the store launches the game with, and the id of a group that is launched together.
+    std::string launchLink;
+    std::uint64_t launchGroup = 0;
+    bool hasStoragePermission = true;
+    /// The requests that the store refuses.
+    std::vector<std::string> failingStoreCalls;
     /// All of it, for the switches that the game reads itself.
     std::vector<std::string> arguments;
 };

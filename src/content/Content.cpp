@@ -1,11 +1,16 @@
 #include "content/Content.h"
 
+#include "content/Builds.h"
 #include "content/CollisionMatrix.h"
 #include "content/scenes/maps/MapScenes.h"
+#include "content/scenes/startup/Startup.h"
+#include "platform/scene/Scenes.h"
 
 namespace Halvesk {
 
-void RegisterContent(const char* /*buildName*/) {
+void RegisterContent(const char* buildName) {
+    ChooseBuild(buildName);
+    Scenes::Register(FirstScene, BuildLoadingScene);
     SetUpCollisionMatrix();
     RegisterMapScenes();
 }

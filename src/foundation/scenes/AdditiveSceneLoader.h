@@ -1,14 +1,14 @@
 #pragma once
 
 #include "foundation/maps/MapNames.h"
-#include "platform/scene/SceneService.h"
+#include "foundation/scenes/ProcessService.h"
 
 #include <vector>
 
 namespace Halvesk {
 
-/// Swaps the stage scenes of a running escort. One lives for the whole process.
-class AdditiveSceneLoader : public Component, public SceneService<AdditiveSceneLoader> {
+/// Swaps the stage scenes of a running escort.
+class AdditiveSceneLoader : public Component, public ProcessService<AdditiveSceneLoader> {
 public:
     static inline Event<MapNames> OnBeforeSceneUnload;
 

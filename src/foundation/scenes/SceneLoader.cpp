@@ -23,11 +23,11 @@ std::string SceneLoader::GetSceneToLoadName() const {
 }
 
 void SceneLoader::ShowWaitingForMaster() {
-    loadingScreenController->ShowWaitingForMaster();
+    LoadingScreenController::Instance()->ShowWaitingForMaster();
 }
 
 void SceneLoader::ShowLoadingScreen(std::string_view loadingScene) {
-    loadingScreenController->ShowLoadingScreenOverlay(loadingScene);
+    LoadingScreenController::Instance()->ShowLoadingScreenOverlay(loadingScene);
 }
 
 void SceneLoader::Awake() {

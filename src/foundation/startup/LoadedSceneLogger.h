@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/scene/SceneService.h"
+#include "foundation/scenes/ProcessService.h"
 
 namespace Halvesk {
 
-/// Logs every scene that is loaded. One lives for the whole process.
-class LoadedSceneLogger : public Component, public SceneService<LoadedSceneLogger> {
+/// Logs every scene that is loaded.
+class LoadedSceneLogger : public Component, public ProcessService<LoadedSceneLogger> {
     void Awake() override;
 };
 

@@ -5,6 +5,8 @@
 #include "foundation/game/InitGameInfo.h"
 #include "foundation/quality/ReferenceSetterController.h"
 #include "foundation/settings/SettingsLoader.h"
+#include "lobby/arcade/AutoJoiner.h"
+#include "lobby/voice/VoiceChatInitializer.h"
 #include "player/devices/VRDeviceDetector.h"
 #include "progression/arcade/ArcadeGameSwitcherCore.h"
 #include "progression/storage/PlayerProgressionLoader.h"
@@ -22,6 +24,8 @@ void MainMenuInitializer::Start() {
     arcadeGameSwitcher->Initialize();
     playerProgressionLoader->Initialize();
     spells->Initialize();
+    voiceChatInitializer->Initialize();
+    autoJoiner->Initialize();
 }
 
 } // namespace Halvesk

@@ -5,11 +5,13 @@
 namespace Halvesk {
 
 class ArcadeGameSwitcherCore;
+class AutoJoiner;
 class InitGameInfo;
 class MainMenuTeleportsController;
 class PlayerProgressionLoader;
 class ReferenceSetterController;
 class Spells;
+class VoiceChatInitializer;
 class VRDeviceDetector;
 
 /// The start-up steps of the main menu, which run on every entry. Those that must run only once see to that themselves.
@@ -22,6 +24,8 @@ public:
     Ref<ArcadeGameSwitcherCore> arcadeGameSwitcher;
     Ref<PlayerProgressionLoader> playerProgressionLoader;
     Ref<Spells> spells;
+    Ref<VoiceChatInitializer> voiceChatInitializer;
+    Ref<AutoJoiner> autoJoiner;
 
 private:
     void Start() override;

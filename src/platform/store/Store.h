@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <variant>
-#include <vector>
 
 namespace Halvesk {
 
@@ -52,15 +51,6 @@ struct LaunchDetails {
     std::uint64_t roomId = 0;
 };
 
-struct LeaderboardEntry {
-    /// From 1.
-    int rank = 0;
-    std::string name;
-    int score = 0;
-};
-
-enum class LeaderboardStart { Top, AroundViewer };
-
 /// The store that the game was installed from. It answers every request in a later frame, on the main thread.
 class Store {
 public:
@@ -84,11 +74,6 @@ public:
     virtual LaunchDetails CurrentLaunchDetails() const = 0;
     virtual void SetPresence(StorePresence presence, StoreCallback<> done) = 0;
     virtual void ClearPresence(StoreCallback<> done) = 0;
-
-    /// The store keeps each user's best score.
-    virtual void WriteLeaderboardEntry(std::string board, int score, StoreCallback<> done) = 0;
-    virtual void GetLeaderboardEntries(std::string board, int count, LeaderboardStart start,
-                                       StoreCallback<std::vector<LeaderboardEntry>> done) = 0;
 
     /// Whether the player lets the game write to the cloud folder.
     virtual bool HasStoragePermission() const = 0;

@@ -9,6 +9,7 @@
 #include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Scheduler.h"
+#include "platform/store/Store.h"
 #include "platform/system/Time.h"
 
 namespace Halvesk {
@@ -19,6 +20,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     Scheduler::StartNewcomers();
     Input::Poll();
     Microphone::Poll(realSeconds);
+    Store::Dispatch();
     NetworkRuntime::Dispatch();
 
     while (Time::NextFixedStep()) {

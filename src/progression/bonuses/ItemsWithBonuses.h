@@ -18,6 +18,9 @@ struct ItemBonus {
 };
 
 struct ItemWithBonuses {
+    /// As many as the shop has lines for.
+    static constexpr std::size_t mostBonuses = 3;
+
     EquipmentItemKey equipmentItemKey{};
     /// In gold.
     int cost = 0;

@@ -8,31 +8,26 @@
 
 namespace Halvesk {
 
-/// The look of one bow. All looks share a bow's main objects, and differ by its material and by parts of their own.
+/// The look of one bow. The looks of a hand share its plain bow, and differ by material and by parts of their own.
 class BowModelInfo : public Component {
 public:
-    /// One place where the bow is seen.
-    struct Placement {
-        Ref<SceneObject> Bow;
-        Ref<SceneObject> BowHandle;
-        /// Shown with this look, and given its material.
-        std::vector<Ref<SceneObject>> BowParts;
-        /// Shown with this look as they are.
-        std::vector<Ref<SceneObject>> BowAdditionalElements;
-    };
-
     EquipmentItemKey equipmentItemKey = DefaultBow;
+    /// The plain bow. It is shown with every look, and given the look's material.
+    Ref<SceneObject> Bow;
     SharedMaterial BowMaterial;
-    /// The bow that is shot with or displayed, and the one that is carried while a menu is open. Any object may be
-    /// absent.
-    Placement main;
-    Placement menu;
-    /// The look replaces the main objects' own meshes.
+    /// Shown with this look, and given its material.
+    std::vector<Ref<SceneObject>> BowParts;
+    /// Shown with this look as they are.
+    std::vector<Ref<SceneObject>> BowAdditionalElements;
+    /// The parts take the place of the plain bow's mesh.
     bool hideDefaultModel = false;
 
     void ShowModel();
-    void HideModel();
+    void HideModel() { SetObjectsActive(false); }
     void SetDefaultBowVisibility(bool visible);
+
+private:
+    void SetObjectsActive(bool active);
 };
 
 } // namespace Halvesk

@@ -50,8 +50,9 @@ public:
 private:
     void Exchange(Stream& stream) override;
 
-    void SetEquipedItemNames();
-    void WearStoredItems();
+    /// False if a stored name is no item's, so that the defaults are shown instead.
+    bool SetEquipedItemNames();
+    static void ReplaceUnboughtItems();
     void SetEquippedItemsBonuses();
 
     Ref<BowModelInfo> _currentBowModelInfo;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/SceneService.h"
+#include "foundation/scenes/ProcessService.h"
 #include "progression/equipment/EquipmentItemKey.h"
 
 #include <map>
@@ -14,7 +14,7 @@ struct ItemsWithBonuses;
 
 /// The player's gold, and the items bought and worn. All of it is static; the one component, which lives for the
 /// whole process, connects the gold to the events of a match.
-class PlayerEquipment : public Component, public SceneService<PlayerEquipment> {
+class PlayerEquipment : public Component, public ProcessService<PlayerEquipment> {
 public:
     /// With the new balance.
     static inline Event<int> OnPlayerGoldChange;

@@ -38,6 +38,7 @@ public:
 
 private:
     void Start() override;
+    void Disabled() override;
     void Update() override;
 
     bool IsInView() const;

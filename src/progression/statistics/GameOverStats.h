@@ -19,7 +19,9 @@ public:
     static void DeclareCalls(RemoteCalls<GameOverStats>& calls);
 
 private:
-    /// Counts an event that names a player here if that is the local one, else passes it to this object's owner.
+    void Enabled() override;
+
+    /// Has an event that names this object's player counted by that player's client.
     template <auto Rpc>
     void CountFor(int playerID);
     void RPCCountAttacksIn(int playerID);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/store/Store.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Halvesk {
+
+/// Stands in for a store, with one user and one folder on this machine:
+///
+///     user-id    the user's number, made up on first use
+///     cloud/     the cloud folder
+///     launch     written while the game runs, it is taken as a new launch: a deep link, and a group's id on a second line
+class LocalStore final : public Store {
+public:
+    struct Settings {
+        std::filesystem::path folder;
+        /// Empty for the login name.
+        std::string userName;
+        /// Empty for an ordinary start.
+        std::string deepLink;
+        std::uint64_t groupId = 0;
+        bool hasStoragePermission = true;
+        /// Any of "start", "user", "presence", "cloud" and "launch".
+        std::vector<std::string> failingCalls;
+    };
+
+    explicit LocalStore(Settings settings);
+
+    void Initialize(StoreCallback<> done) override;
+    bool IsInitialized() const override { return isInitialized; }
+    void GetLoggedInUser(StoreCallback<StoreUser> done) override;
+    void GetUser(std::uint64_t id, StoreCallback<StoreUser> done) override;
+    LaunchDetails CurrentLaunchDetails() const override;
+    void SetPresence(StorePresence newPresence, StoreCallback<> done) override;
+    void ClearPresence(StoreCallback<> done) override { SetPresence({}, std::move(done)); }
+    bool HasStoragePermission() const override { return settings.hasStoragePermission; }
+    void GetCloudFolder(StoreCallback<std::string> done) override;
+
+private:
+    void DeliverAnswers() override;
+
+    /// In the next frame, answers with the error of a call that is made to fail, or else with what `serve` gives.
+    template <class T, class Serve>
+    void Answer(const char* call, StoreCallback<T> done, Serve serve);
+    StoreUser User() const;
+    void LookForNewLaunch();
+
+    Settings settings;
+    std::filesystem::path launchFile;
+    std::vector<std::function<void()>> answers;
+    StorePresence presence;
+    double nextLookForLaunch = 0;
+    bool isInitialized = false;
+};
+
+} // namespace Halvesk

@@ -1,0 +1,88 @@
+#include "archery/spells/Spells.h"
+#include "content/Builds.h"
+#include "content/models/MeshBuilder.h"
+#include "content/models/archery/BowModel.h"
+#include "content/scenes/startup/Startup.h"
+#include "content/scenes/startup/StartupPieces.h"
+#include "content/windows/WindowKit.h"
+#include "foundation/game/ArcadeModeOnLaunchParameterSwitcher.h"
+#include "foundation/game/HeadsetQualityVersionSetter.h"
+#include "foundation/rooms/DisconnectMarker.h"
+#include "foundation/scenes/AdditiveSceneLoader.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/startup/LoadedSceneLogger.h"
+#include "foundation/startup/MainMenuLoadingScreenInitializer.h"
+#include "lobby/launch/DestinationController.h"
+#include "lobby/launch/MainMenuLoaderController.h"
+#include "lobby/launch/RichPresenceAndDestination.h"
+#include "lobby/launch/VRPlatformController.h"
+#include "platform/input/Input.h"
+#include "platform/input/TrackedPoseDriver.h"
+#include "platform/rendering/Camera.h"
+#include "progression/equipment/PlayerEquipment.h"
+#include "progression/storage/PlayerProgressionLoader.h"
+#include "progression/storage/TypedPrefs.h"
+#include "ui/localization/LanguageChanger.h"
+
+namespace Halvesk {
+namespace {
+
+void AddProcessServices(Scene& scene) {
+    scene.Add("LoadedSceneLogger").Add<LoadedSceneLogger>();
+    scene.Add("SceneLoader").Add<SceneLoader>();
+    scene.Add("AdditiveSceneLoader").Add<AdditiveSceneLoader>();
+    scene.Add("DisconnectMarker").Add<DisconnectMarker>();
+    scene.Add("PlayerEquipment").Add<PlayerEquipment>();
+    scene.Add("LanguageChanger").Add<LanguageChanger>();
+}
+
+void AddWaitingHead(Scene& scene) {
+    SceneObject& rig = scene.Add("Rig");
+    rig.SetLocalScale(UnitsPerMetre);
+    rig.SetActive(false);
+    SceneObject& head = rig.AddChild("Head");
+    head.Add<TrackedPoseDriver>();
+    head.Add<Camera>().background = Palette::Charcoal.Shaded(0.5f);
+    scene.Add("VRPlatformController").Add<VRPlatformController>().playerRig = rig;
+}
+
+/// The game's name over a bow. Returns the notice below them, which is hidden.
+SceneObject& AddTitleCard(Scene& scene) {
+    SceneObject& card = scene.Add("Title", {0, Kit::ReadingHeight, Kit::ReadingDistance});
+    card.Add<Localizer>();
+    SceneObject& bow = card.AddChild("Bow", {0, 0.95f, 0}, Euler(90, 90, 0));
+    bow.SetLocalScale(1.6f);
+    AddBowLook(AddBowSkeleton(bow), "Look", WoodenBowMesh());
+
+    Area canvas = AddCanvas(card, "Texts", {1400, 420}).Shifted({0, -120});
+    AddLabel(canvas.CutTop(260), "Quiverfall", {.size = 190, .color = Palette::Gold, .typeface = Typeface::Title});
+    const Area notice = canvas.Group("Connecting");
+    AddLabel(notice, &ExtraText("lbJoiningDestination"), {.size = Kit::LargeText, .color = Kit::Cream});
+    notice.Object().SetActive(false);
+    return notice.Object();
+}
+
+} // namespace
+
+void BuildLoadingScene(Scene& scene) {
+    AddProcessServices(scene);
+    AddWaitingHead(scene);
+
+    SceneObject& startup = scene.Add("Startup");
+    startup.Add<ArcadeModeOnLaunchParameterSwitcher>();
+    startup.Add<HeadsetQualityVersionSetter>();
+    startup.Add<TypedPrefsSetup>();
+    startup.Add<LocalizerInitializer>();
+    startup.Add<DestinationController>().maps = &MapsCatalogue();
+    startup.Add<MainMenuLoaderController>().mainMenuMap = &EditMap(MapNames::MainMenu);
+
+    auto& initializer = startup.Add<MainMenuLoadingScreenInitializer>();
+    initializer.initGameInfo = AddInitGameInfo(startup);
+    initializer.playerProgressionLoader = startup.Add<PlayerProgressionLoader>();
+    initializer.spells = AddSpellRegistry(scene);
+    initializer.initCanvas = AddTitleCard(scene);
+
+    scene.Add("RichPresenceAndDestination").Add<RichPresenceAndDestination>().mainMenuLoadingScreenInitializer = initializer;
+}
+
+} // namespace Halvesk

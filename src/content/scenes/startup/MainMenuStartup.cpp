@@ -1,0 +1,36 @@
+#include "content/scenes/startup/Startup.h"
+#include "content/scenes/startup/StartupPieces.h"
+#include "foundation/quality/ReferenceSetterController.h"
+#include "foundation/startup/MainMenuInitializer.h"
+#include "lobby/arcade/AutoJoiner.h"
+#include "lobby/voice/VoiceChatInitializer.h"
+#include "player/devices/VRDeviceDetector.h"
+#include "progression/arcade/ArcadeGameSwitcher.h"
+#include "progression/equipment/EquipmentChangesManager.h"
+#include "progression/storage/PlayerProgressionLoader.h"
+#include "ui/menu/MainMenuTeleportsController.h"
+#include "ui/settings/SettingMenuArcadePinner.h"
+
+namespace Halvesk {
+
+ArcadeGameSwitcher& AddMainMenuStartup(Scene& scene) {
+    SceneObject& startup = *scene.Roots().front()->FindChild("Startup");
+
+    auto& arcade = startup.Add<ArcadeGameSwitcher>();
+    arcade.settingMenuArcadePinner = scene.Find<SettingMenuArcadePinner>(Inactive::Include);
+    arcade.equipmentChangesManager = scene.Find<EquipmentChangesManager>(Inactive::Include);
+
+    auto& initializer = startup.Add<MainMenuInitializer>();
+    initializer.initGameInfo = AddInitGameInfo(startup);
+    initializer.vRDeviceDetector = scene.Add("VRDeviceDetector").Add<VRDeviceDetector>();
+    initializer.referenceSetterController = startup.Add<ReferenceSetterController>();
+    initializer.mainMenuTeleportsController = scene.Find<MainMenuTeleportsController>(Inactive::Include);
+    initializer.arcadeGameSwitcher = arcade;
+    initializer.playerProgressionLoader = startup.Add<PlayerProgressionLoader>();
+    initializer.spells = AddSpellRegistry(scene);
+    initializer.voiceChatInitializer = scene.Find<VoiceChatInitializer>(Inactive::Include);
+    initializer.autoJoiner = scene.Find<AutoJoiner>(Inactive::Include);
+    return arcade;
+}
+
+} // namespace Halvesk
