@@ -11,7 +11,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/system/Strings.h"
-#include "pvp/DeathMatchController.h"
+#include "pvp/match/DeathMatchController.h"
 
 namespace Halvesk {
 namespace {

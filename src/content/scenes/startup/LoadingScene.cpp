@@ -3,7 +3,8 @@
 #include "content/models/MeshBuilder.h"
 #include "content/models/archery/BowModel.h"
 #include "content/scenes/startup/Startup.h"
-#include "content/scenes/startup/StartupPieces.h"
+#include "content/templates/spells/SpellTemplates.h"
+#include "foundation/game/InitGameInfo.h"
 #include "content/windows/WindowKit.h"
 #include "foundation/game/ArcadeModeOnLaunchParameterSwitcher.h"
 #include "foundation/game/HeadsetQualityVersionSetter.h"
@@ -41,7 +42,7 @@ void AddWaitingHead(Scene& scene) {
     rig.SetLocalScale(UnitsPerMetre);
     rig.SetActive(false);
     SceneObject& head = rig.AddChild("Head");
-    head.Add<TrackedPoseDriver>();
+    head.Add<TrackedPoseDriver>(TrackedDevice::Head);
     head.Add<Camera>().background = Palette::Charcoal.Shaded(0.5f);
     scene.Add("VRPlatformController").Add<VRPlatformController>().playerRig = rig;
 }
@@ -77,9 +78,10 @@ void BuildLoadingScene(Scene& scene) {
     startup.Add<MainMenuLoaderController>().mainMenuMap = &EditMap(MapNames::MainMenu);
 
     auto& initializer = startup.Add<MainMenuLoadingScreenInitializer>();
-    initializer.initGameInfo = AddInitGameInfo(startup);
+    initializer.initGameInfo = startup.Add<InitGameInfo>();
+    initializer.initGameInfo->_projectSettingsSetter = &BuildSettings();
     initializer.playerProgressionLoader = startup.Add<PlayerProgressionLoader>();
-    initializer.spells = AddSpellRegistry(scene);
+    initializer.spells = AddSpellRegistry(scene.Add("SpellRegistry"));
     initializer.initCanvas = AddTitleCard(scene);
 
     scene.Add("RichPresenceAndDestination").Add<RichPresenceAndDestination>().mainMenuLoadingScreenInitializer = initializer;

@@ -1,5 +1,8 @@
+#include "archery/spells/Spells.h"
+#include "content/Builds.h"
 #include "content/scenes/startup/Startup.h"
-#include "content/scenes/startup/StartupPieces.h"
+#include "content/templates/spells/SpellTemplates.h"
+#include "foundation/game/InitGameInfo.h"
 #include "foundation/quality/ReferenceSetterController.h"
 #include "foundation/startup/MainMenuInitializer.h"
 #include "lobby/arcade/AutoJoiner.h"
@@ -21,13 +24,14 @@ ArcadeGameSwitcher& AddMainMenuStartup(Scene& scene) {
     arcade.equipmentChangesManager = scene.Find<EquipmentChangesManager>(Inactive::Include);
 
     auto& initializer = startup.Add<MainMenuInitializer>();
-    initializer.initGameInfo = AddInitGameInfo(startup);
+    initializer.initGameInfo = startup.Add<InitGameInfo>();
+    initializer.initGameInfo->_projectSettingsSetter = &BuildSettings();
     initializer.vRDeviceDetector = scene.Add("VRDeviceDetector").Add<VRDeviceDetector>();
     initializer.referenceSetterController = startup.Add<ReferenceSetterController>();
     initializer.mainMenuTeleportsController = scene.Find<MainMenuTeleportsController>(Inactive::Include);
     initializer.arcadeGameSwitcher = arcade;
     initializer.playerProgressionLoader = startup.Add<PlayerProgressionLoader>();
-    initializer.spells = AddSpellRegistry(scene);
+    initializer.spells = AddSpellRegistry(scene.Add("SpellRegistry"));
     initializer.voiceChatInitializer = scene.Find<VoiceChatInitializer>(Inactive::Include);
     initializer.autoJoiner = scene.Find<AutoJoiner>(Inactive::Include);
     return arcade;
