@@ -1,13 +1,18 @@
 #include "content/templates/NetworkedTemplates.h"
 
+#include "content/templates/archery/ArrowTemplates.h"
+#include "content/templates/enemies/EnemyTemplates.h"
 #include "content/templates/player/PlayerTemplate.h"
+#include "content/templates/spells/SpellTemplates.h"
 
 namespace Halvesk {
 
 const PrefabsContainerScriptableObject& NetworkedTemplates() {
     static const PrefabsContainerScriptableObject container = [] {
-        std::vector<Template> templates;
-        templates.push_back(PlayerTemplate());
+        std::vector<Template> templates = {PlayerTemplate(), ArrowTemplate(), EnemyArrowTemplate()};
+        for (const std::vector<Template>& group : {EnemyTemplates(), SpellTemplates()}) {
+            templates.insert(templates.end(), group.begin(), group.end());
+        }
         return PrefabsContainerScriptableObject{templates};
     }();
     return container;

@@ -1,5 +1,6 @@
 #include "content/scenes/maps/MapScenes.h"
 
+#include "content/Builds.h"
 #include "content/scenes/WaveMatchScene.h"
 #include "content/scenes/maps/Worlds.h"
 #include "platform/rendering/Png.h"
@@ -26,6 +27,7 @@ void RegisterEnvironments(WorldSource world, const std::array<MapNames, 3>& scen
 void RegisterWaveMap(MapNames level, WorldSource world, const std::array<MapNames, 3>& environments) {
     Scenes::Register(ToText(level), [world](Scene& scene) { BuildWaveMatch(scene, world().layout); });
     RegisterEnvironments(world, environments);
+    EditMap(level).SelectedSprite = EditMap(level).NotSelectedSprite = MapPicture(level);
 }
 
 Bitmap ReadMapPicture(MapNames map) {

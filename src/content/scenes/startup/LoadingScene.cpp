@@ -2,12 +2,13 @@
 #include "content/Builds.h"
 #include "content/models/MeshBuilder.h"
 #include "content/models/archery/BowModel.h"
+#include "content/scenes/maps/MenuSurroundings.h"
 #include "content/scenes/startup/Startup.h"
 #include "content/templates/spells/SpellTemplates.h"
-#include "foundation/game/InitGameInfo.h"
 #include "content/windows/WindowKit.h"
 #include "foundation/game/ArcadeModeOnLaunchParameterSwitcher.h"
 #include "foundation/game/HeadsetQualityVersionSetter.h"
+#include "foundation/game/InitGameInfo.h"
 #include "foundation/rooms/DisconnectMarker.h"
 #include "foundation/scenes/AdditiveSceneLoader.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -43,7 +44,7 @@ void AddWaitingHead(Scene& scene) {
     rig.SetActive(false);
     SceneObject& head = rig.AddChild("Head");
     head.Add<TrackedPoseDriver>(TrackedDevice::Head);
-    head.Add<Camera>().background = Palette::Charcoal.Shaded(0.5f);
+    head.Add<Camera>();
     scene.Add("VRPlatformController").Add<VRPlatformController>().playerRig = rig;
 }
 
@@ -56,9 +57,11 @@ SceneObject& AddTitleCard(Scene& scene) {
     AddBowLook(AddBowSkeleton(bow), "Look", WoodenBowMesh());
 
     Area canvas = AddCanvas(card, "Texts", {1400, 420}).Shifted({0, -120});
-    AddLabel(canvas.CutTop(260), "Quiverfall", {.size = 190, .color = Palette::Gold, .typeface = Typeface::Title});
+    AddLabel(canvas.CutTop(260), "Quiverfall",
+             {.size = 190, .color = Palette::Gold, .typeface = Typeface::Title, .isOutlined = true});
     const Area notice = canvas.Group("Connecting");
-    AddLabel(notice, &ExtraText("lbJoiningDestination"), {.size = Kit::LargeText, .color = Kit::Cream});
+    AddLabel(notice, &ExtraText("lbJoiningDestination"),
+             {.size = Kit::LargeText, .color = Kit::Cream, .isOutlined = true});
     notice.Object().SetActive(false);
     return notice.Object();
 }
@@ -68,6 +71,7 @@ SceneObject& AddTitleCard(Scene& scene) {
 void BuildLoadingScene(Scene& scene) {
     AddProcessServices(scene);
     AddWaitingHead(scene);
+    AddLoadingSurroundings(scene);
 
     SceneObject& startup = scene.Add("Startup");
     startup.Add<ArcadeModeOnLaunchParameterSwitcher>();
@@ -84,7 +88,8 @@ void BuildLoadingScene(Scene& scene) {
     initializer.spells = AddSpellRegistry(scene.Add("SpellRegistry"));
     initializer.initCanvas = AddTitleCard(scene);
 
-    scene.Add("RichPresenceAndDestination").Add<RichPresenceAndDestination>().mainMenuLoadingScreenInitializer = initializer;
+    scene.Add("RichPresenceAndDestination").Add<RichPresenceAndDestination>().mainMenuLoadingScreenInitializer =
+        initializer;
 }
 
 } // namespace Halvesk
