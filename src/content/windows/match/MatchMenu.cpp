@@ -175,7 +175,8 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
     Text& countdown = AddLabel(outcomeRows[1]);
     countdown.SetEnabled(false);
     const Text& gameOver = AddLabel(notice, &CoreTexts::lbGameOver, {.size = Kit::LargeText, .color = Kit::RedInk});
-    owners.menu.gameOverElements->elementsToDisable = {outcome.Object(), gameOver.Object()};
+    SceneObject& whenOver = owners.root.AddChild("WhenOver");
+    owners.menu.gameOverElements->elementsToDisable = {outcome.Object(), gameOver.Object(), whenOver};
     AddScoreboard(window.Narrowed(1000));
 
     MatchSettingsWindows shared = AddMatchSettingsWindows(menu, true);
@@ -194,22 +195,24 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
             .pauseVote = strip.Group("PauseVote"),
             .votedPauseDisplay = AddVotedPauseDisplay(strip, menu, votedPause),
             .countdown = countdown,
-            .titlesBoard = AddTitlesWing(window, owners.menu)};
+            .titlesBoard = AddTitlesWing(window, owners.menu),
+            .whenOver = whenOver};
 }
 
 } // namespace
 
-MatchMenu AddMatchMenu(Scene& scene, VotedPauseController& votedPause) {
+MatchMenu AddMatchMenu(Scene& scene, MatchSceneController& match, VotedPauseController& votedPause) {
     SceneObject& root = scene.Add("MatchMenu");
     root.Add<PauseMenuManager>().PauseMenuRootTransform = root;
-    const MenuOwners owners{root, root.Add<PauseMenuWave>(), root.Add<SingleMultiSwitcher>(),
-                            *scene.Find<MatchSceneController>()};
+    const MenuOwners owners{root, root.Add<PauseMenuWave>(), root.Add<SingleMultiSwitcher>(), match};
     owners.menu.singleMultiSwitcher = owners.switcher;
     owners.menu.gameOverElements = root.Add<GameOverElementsController>();
     owners.switcher.pauseMenu = owners.menu;
 
     AddSinglePlayerWindows(owners);
-    return AddMultiplayerWindows(owners, votedPause);
+    const MatchMenu menu = AddMultiplayerWindows(owners, votedPause);
+    owners.menu.gameOverElements->DisableGameOverElements();
+    return menu;
 }
 
 } // namespace Halvesk

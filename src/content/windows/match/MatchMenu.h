@@ -4,6 +4,7 @@
 
 namespace Halvesk {
 
+class MatchSceneController;
 class PlayerTitlesBoardController;
 class Scene;
 class Text;
@@ -22,10 +23,11 @@ struct MatchMenu {
     /// The line that counts down to the map vote.
     Text& countdown;
     PlayerTitlesBoardController& titlesBoard;
+    /// An empty object that is active once the match is over, for one player too.
+    SceneObject& whenOver;
 };
 
-/// The start, pause and game-over windows of a co-op match, for one player and for several. The scene must already
-/// hold its MatchSceneController.
-MatchMenu AddMatchMenu(Scene& scene, VotedPauseController& votedPause);
+/// The start, pause and game-over windows of a co-op match, for one player and for several.
+MatchMenu AddMatchMenu(Scene& scene, MatchSceneController& match, VotedPauseController& votedPause);
 
 } // namespace Halvesk

@@ -1,0 +1,148 @@
+#include "content/scenes/WaveMatchScene.h"
+
+#include "content/scenes/SceneServices.h"
+#include "content/scenes/enemies/EnemyPieces.h"
+#include "content/scenes/environment/EnvironmentPieces.h"
+#include "content/scenes/lobby/Votes.h"
+#include "content/scenes/player/PlayerPieces.h"
+#include "content/scenes/progression/MatchProgression.h"
+#include "content/scenes/ui/MatchDisplays.h"
+#include "content/templates/archery/ArrowTemplates.h"
+#include "content/windows/match/MatchMenu.h"
+#include "coop/gate/GateController.h"
+#include "coop/gate/GateTriggers.h"
+#include "coop/gate/HordeController.h"
+#include "coop/match/MasterChanger.h"
+#include "coop/match/WaveGamePointsAndExpGiver.h"
+#include "coop/match/WaveGameTimeController.h"
+#include "coop/match/WaveMatchController.h"
+#include "coop/pause/PauseController.h"
+#include "coop/pause/SinglePlayerPauseController.h"
+#include "coop/pause/VotedPauseController.h"
+#include "coop/waves/InitialWavesSkipper.h"
+#include "coop/waves/SiegeRules.h"
+#include "coop/waves/WavesController.h"
+#include "coop/waves/WavesProgressMessagess.h"
+#include "environment/effects/GateExplosionController.h"
+#include "environment/sound/SpecialSoundEffects.h"
+#include "foundation/match/MultiplayerGameplayController.h"
+#include "foundation/time/Timer.h"
+#include "lobby/mapvote/MapVotingController.h"
+#include "platform/input/Input.h"
+#include "platform/network/NetworkView.h"
+#include "platform/physics/Collider.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "player/rig/PlayerCameraController.h"
+#include "progression/points/PlayerStatistics.h"
+#include "progression/statistics/GameOverStatsDisplayer.h"
+#include "ui/match/WavesUI.h"
+#include "ui/scoreboards/OnlineScoreboardsUpdater.h"
+#include "ui/scoreboards/PlayerTitlesBoardController.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr int GateAllowance = 20;
+constexpr float VotedPauseSeconds = 60;
+
+SceneObject& AddNetworkedRoot(Scene& scene, std::string name, const Pose& pose = {}) {
+    SceneObject& root = scene.Add(std::move(name), pose);
+    root.Add<NetworkView>();
+    return root;
+}
+
+/// A curtain across the gateway, that far behind it.
+SceneObject& AddGateVolume(SceneObject& gate, std::string name, float width, float depth) {
+    constexpr float height = 10;
+    SceneObject& volume = gate.AddChild(std::move(name), {0, height / 2, -depth});
+    volume.Add<Collider>(BoxShape{{width, height, 1}}).SetTrigger();
+    return volume;
+}
+
+void AddTownGate(Scene& scene, const WaveMapLayout& layout, const GateDisplay& display) {
+    SceneObject& root = AddNetworkedRoot(scene, "Gate", layout.gate);
+    auto& gate = root.Add<GateController>(GateAllowance);
+    gate.healthSlider = display.healthSlider;
+    gate.healthText = display.healthText;
+    gate.gateTriggers = {AddGateVolume(root, "Threshold", layout.gateWidth, 1).Add<GateTrigger>()};
+    gate.gateExplosionController = AddBurningTown(scene, layout.gate, layout.fires);
+    AddGateVolume(root, "Alarm", layout.gateWidth, 1).Add<BreakingInIndicationTrigger>().SpecialSoundsEffects =
+        AddSpecialSounds(scene, layout.gate);
+}
+
+/// The state and the wave loop share a view, so that a client never sees one ahead of the other.
+void AddWaveRules(Scene& scene, WavesUI& wavesUI) {
+    SceneObject& root = AddNetworkedRoot(scene, "WaveRules");
+    root.Add<WaveMatchController>();
+    root.Add<HordeController>();
+    root.Add<InitialWavesSkipper>();
+    root.Add<MasterChanger>();
+    root.Add<MasterChangerOnApplicationPause>();
+    root.Add<WavesProgressMessagess>().wavesUI = wavesUI;
+
+    auto& waves = root.Add<WavesController>();
+    waves.wavesSpawningConditions = root.Add<SiegeWavesSpawningConditions>();
+    waves.siegeWaveBreakTimeCalculator = root.Add<SiegeWaveBreakTimeCalculator>();
+    waves.canStartNextWaveCondition = root.Add<DefaultNextWaveCondition>();
+    waves.SetEnabled(false);
+}
+
+VotedPauseController& AddPausing(Scene& scene, SceneObject& hiddenWhilePaused) {
+    SceneObject& root = AddNetworkedRoot(scene, "Pause");
+    auto& pause = root.Add<PauseController>();
+    pause.interactionInputsSteam = pause.interactionInputsOculus = {Input::Menu()};
+    root.Add<SinglePlayerPauseController>();
+    root.Add<WaveGameObjectDisabler>().itemsToDisableOnPause = {hiddenWhilePaused};
+
+    auto& votedPause = root.Add<VotedPauseController>();
+    votedPause.fullPauseTimeInSeconds = VotedPauseSeconds;
+    return votedPause;
+}
+
+void AddMatchClock(Scene& scene, const MatchMenu& menu, GameOverStatsDisplayer& feats, MapVotingController& mapVote) {
+    SceneObject& root = AddNetworkedRoot(scene, "MatchClock");
+    auto& clock = root.Add<WaveGameTimeController>();
+    clock.newGameWillStartIn = menu.countdown;
+    clock.restartCounterTimer = root.Add<Timer>();
+    clock.gameOverStatsDisplayer = feats;
+    clock.mapVotingController = mapVote;
+}
+
+} // namespace
+
+void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
+    AddSceneServices(scene);
+    AddFloatingTexts(scene);
+    SceneObject& indicators = AddPlayerServices(scene).cameraRig->AddChild("Indicators");
+    AddEnemyIndicators(indicators);
+    AddArrowsRemover(scene.Add("Arrows"));
+
+    const GateDisplay display = AddGateDisplay(scene, layout.gateDisplay);
+    AddSiegeSpawners(scene, AddRoutes(scene, layout));
+    AddTownGate(scene, layout, display);
+    AddWaveRules(scene, display.wavesUI);
+
+    MatchSceneController& match = AddMatchServices(scene);
+    VotedPauseController& votedPause = AddPausing(scene, indicators);
+    const MatchMenu menu = AddMatchMenu(scene, match, votedPause);
+    AddPauseVote(scene, menu, votedPause);
+    for (const Pose& pose : layout.scoreboards) {
+        AddWorldScoreboard(scene, pose);
+    }
+    AddScoreboardsUpdater(scene);
+    scene.Find<MultiplayerGameplayController>()->scoreboard = scene.Find<OnlineScoreboardsUpdater>(Inactive::Include);
+
+    const MatchProgression progression =
+        AddMatchProgression(scene, layout.gate, display.pointsText, menu.titlesBoard.Object());
+    progression.statistics.Object().Add<WaveGamePointsAndExpGiver>().playerStatistics = progression.statistics;
+    AddMatchClock(scene, menu, progression.feats, AddMapVote(scene, menu));
+
+    AddMatchMusic(scene, menu.whenOver);
+    AddWeather(scene, layout.gate);
+
+    // Last, because the player spawns as this wakes.
+    AddTeleportPlatforms(scene, layout.platforms);
+}
+
+} // namespace Halvesk
