@@ -1,0 +1,123 @@
+#include "content/scenes/menu/MainMenuScene.h"
+
+#include "content/Builds.h"
+#include "content/scenes/SceneServices.h"
+#include "content/scenes/lobby/LobbyPieces.h"
+#include "content/scenes/menu/MenuPlatforms.h"
+#include "content/scenes/menu/Spellbook.h"
+#include "content/scenes/player/MenuRig.h"
+#include "content/scenes/startup/Startup.h"
+#include "content/templates/ui/PlayerDisplays.h"
+#include "content/windows/WindowKit.h"
+#include "content/windows/menu/FirstStartWindows.h"
+#include "content/windows/menu/MenuWindows.h"
+#include "content/windows/settings/ArcadeOwnerWindow.h"
+#include "content/windows/settings/PlayerWindows.h"
+#include "content/windows/settings/SettingsWindow.h"
+#include "platform/rendering/Camera.h"
+#include "platform/widgets/Toggle.h"
+#include "player/rig/ManualPoseRecenter.h"
+#include "progression/arcade/ArcadeGameSwitcher.h"
+#include "ui/first_start/FirstStartNotices.h"
+#include "ui/first_start/FirstWindowsTransitionController.h"
+#include "ui/first_start/PrivacyController.h"
+#include "ui/menu/LobbyFocusLossController.h"
+#include "ui/menu/MainMenuTeleportsController.h"
+#include "ui/pointers/UILasersController.h"
+#include "ui/settings/ArcadeOwnerSettingsController.h"
+#include "ui/settings/SettingsWindowController.h"
+#include "ui/windows/DefaultWindowEnabler.h"
+#include "ui/windows/WindowsDisabler.h"
+
+namespace Halvesk {
+
+namespace {
+
+/// The two controllers that take turns at answering for the main platform's windows.
+struct MenuTransitions {
+    MainMenuWindowsTransitionControllerSwitcher& switcher;
+    FirstWindowsTransitionController& firstStart;
+    WindowsTransitionController& normal;
+};
+
+MenuRig AddMenuPlayer(SceneObject& root) {
+    auto& lasers = root.Add<UILasersController>();
+    return AddMenuRig(root, [&](SceneObject& hand, HandSide side) -> SteamVR_LaserPointer& {
+        return *lasers.lasers.emplace_back(AddMenuLaserPointer(hand, side, root));
+    });
+}
+
+MenuTransitions AddMenuTransitions(const MenuPlatform& platform) {
+    auto& switcher = platform.whileVisited.Add<MainMenuWindowsTransitionControllerSwitcher>();
+    switcher.firstWindowsTransitionControllerGO = platform.whileVisited.AddChild("First-start transitions");
+    switcher.windowsTransitionControllerGO = platform.whileVisited.AddChild("Transitions");
+    switcher.firstWindowsTransitionControllerGO->SetActive(false);
+    switcher.windowsTransitionControllerGO->SetActive(false);
+
+    auto& firstStart = switcher.firstWindowsTransitionControllerGO->Add<FirstWindowsTransitionController>();
+    firstStart.mainMenuWindowsTransitionController = switcher;
+    firstStart.firstWindowsContainer = platform.windows.AddChild("First start");
+
+    auto& normal = switcher.windowsTransitionControllerGO->Add<WindowsTransitionController>();
+    auto& opener = normal.Object().Add<DefaultWindowEnabler>();
+    opener.windowsTransitionController = normal;
+    opener.autoJoinWindow = WindowType::Connecting;
+    return {switcher, firstStart, normal};
+}
+
+void AddSettingsWindows(SceneObject& windows, WindowsTransitionController& menu, PrivacyController& privacy) {
+    SettingsWindowController& settings = AddSettingsWindow(windows, SettingsPlace::MainMenu);
+    SceneObject& policyOpened = AddPolicyOpenedWindow(windows);
+    settings.privacyController = privacy;
+    settings.settingsMenu->privacyHandler = privacy;
+    settings.settingsMenu->settingsPrivacyWindow = policyOpened;
+    settings.settingsMenu->settingsMainMenuRoot = settings.Object();
+
+    menu.windowsTransition.push_back({WindowType::Settings, settings.Object()});
+    menu.windowsTransition.push_back({WindowType::PolicyOpened, policyOpened});
+    ListWindow(menu, WindowType::Controls, AddControlsWindow(windows, OpenedFrom::Settings));
+    ListWindow(menu, WindowType::ChoosePlayerNick, AddPlayerNameWindow(windows, OpenedFrom::Settings));
+}
+
+/// What follows the start-up steps, in the order in which it must start.
+void AddMenuOpening(Scene& scene, MainMenuWindowsTransitionControllerSwitcher& switcher) {
+    scene.Add("First launch").Add<FirstTimeMainMenuInLaunchChecker>();
+    SceneObject& opening = scene.Add("Menu opening");
+    opening.Add<MainMenuEnabler>().switcher = switcher;
+    opening.Add<LobbyFocusLossController>();
+}
+
+} // namespace
+
+void BuildMainMenuScene(Scene& scene) {
+    AddSceneServices(scene);
+    SceneObject& player = scene.Add("Menu player", MenuLayout::MainPlatform);
+    const MenuRig rig = AddMenuPlayer(player);
+    const MenuPlatforms platforms = AddMenuPlatforms(scene, player);
+    rig.recenter.menuTeleportsController = platforms.teleports;
+
+    SceneObject& windows = platforms.main.windows;
+    const MenuTransitions transitions = AddMenuTransitions(platforms.main);
+    PrivacyController& privacy = AddFirstStartWindows(*transitions.firstStart.firstWindowsContainer, BuildSettings());
+    AddPlayWindows(windows, transitions.normal);
+    AddDisconnectionWindow(windows, transitions.normal, transitions.firstStart);
+    AddSettingsWindows(windows, transitions.normal, privacy);
+    const ArcadeOwnerWindow owner = AddArcadeOwnerWindow(windows, scene.Add("Arcade settings"));
+    transitions.normal.windowsTransition.push_back({WindowType::ArcadeOwnerSettings, owner.controller.Object()});
+
+    const MainMenuAnchors anchors{scene, player, platforms.main, platforms.shop, platforms.spellbook, transitions.normal,
+                                  *owner.controller.settingsMenu};
+    AddLobbyWindows(anchors);
+    AddSpellbook(anchors);
+
+    platforms.main.teleporter.windowsDisabler = windows.Add<WindowsDisabler>();
+    platforms.main.teleporter.windowsDisabler->GatherWindows();
+
+    ArcadeGameSwitcher& arcadeSwitch = AddMainMenuStartup(scene);
+    arcadeSwitch.ArcadeModeToggle = owner.arcadeModeToggle;
+    arcadeSwitch.objectsDisabledInArcade = {platforms.shop.teleporter.Object(), platforms.spellbook.teleporter.Object()};
+    owner.controller.arcadeGameSwitcher = arcadeSwitch;
+    AddMenuOpening(scene, transitions.switcher);
+}
+
+} // namespace Halvesk
