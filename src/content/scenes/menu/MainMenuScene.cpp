@@ -18,6 +18,9 @@
 #include "platform/widgets/Toggle.h"
 #include "player/rig/ManualPoseRecenter.h"
 #include "progression/arcade/ArcadeGameSwitcher.h"
+#include "content/scenes/menu/Promotion.h"
+#include "ui/links/Addresses.h"
+#include "ui/menu/ContentSwitchers.h"
 #include "ui/first_start/FirstStartNotices.h"
 #include "ui/first_start/FirstWindowsTransitionController.h"
 #include "ui/first_start/PrivacyController.h"
@@ -93,6 +96,8 @@ void BuildMainMenuScene(Scene& scene) {
     AddSceneServices(scene);
     SceneObject& player = scene.Add("Menu player", MenuLayout::MainPlatform);
     const MenuRig rig = AddMenuPlayer(player);
+    rig.camera.SetEnabled(false);
+    player.Add<MenuCameraEnabler>().camera = rig.camera;
     const MenuPlatforms platforms = AddMenuPlatforms(scene, player);
     rig.recenter.menuTeleportsController = platforms.teleports;
 
@@ -109,6 +114,10 @@ void BuildMainMenuScene(Scene& scene) {
                                   *owner.controller.settingsMenu};
     AddLobbyWindows(anchors);
     AddSpellbook(anchors);
+
+    if (!Addresses::Get().promotedProduct.empty()) {
+        AddPromotion(scene, rig.head, Addresses::Get().promotedProduct);
+    }
 
     platforms.main.teleporter.windowsDisabler = windows.Add<WindowsDisabler>();
     platforms.main.teleporter.windowsDisabler->GatherWindows();

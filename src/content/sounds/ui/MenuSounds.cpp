@@ -26,4 +26,21 @@ const AudioClips& ArcherAlertSounds() {
     return clips;
 }
 
+const AudioClips& HeraldGreetings() {
+    static const AudioClips clips = Synth::Variations("HeraldGreeting", 2, 0.7f, [](int take) {
+        const float pitch = 150 + 20 * static_cast<float>(take);
+        return Synth::Voice(0.18f, pitch, {.seed = take})
+            .Add(Synth::Voice(0.45f, {{0, pitch * 1.5f}, {0.45f, pitch * 1.1f}}, {.breath = 0.3f, .seed = take}), 0.22f);
+    });
+    return clips;
+}
+
+const AudioClips& HeraldGrumbles() {
+    static const AudioClips clips = Synth::Variations("HeraldGrumble", 2, 1.4f, [](int take) {
+        const Synth::Throat throat{.from = Synth::Vowel::O, .to = Synth::Vowel::U, .growl = 0.4f, .seed = take};
+        return Synth::Voice(1.4f, {{0, 150}, {1.4f, 90}}, throat).Flutter(7, 0.8f, take);
+    });
+    return clips;
+}
+
 } // namespace Halvesk

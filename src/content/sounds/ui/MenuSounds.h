@@ -10,5 +10,8 @@ const AudioClipRef& ButtonOverSound();
 const AudioClipRef& ButtonPressSound();
 /// A creaking bow and two sharp notes: somebody is aiming at the player.
 const AudioClips& ArcherAlertSounds();
+/// "A-ha!"
+const AudioClips& HeraldGreetings();
+const AudioClips& HeraldGrumbles();
 
 } // namespace Halvesk
