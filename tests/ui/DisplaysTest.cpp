@@ -1,0 +1,162 @@
+#include "archery/hits/HealthStateController.h"
+#include "content/scenes/ui/MatchDisplays.h"
+#include "content/templates/ui/HealthBars.h"
+#include "content/templates/ui/PlayerDisplays.h"
+#include "content/windows/WindowKit.h"
+#include "foundation/match/PlayersColorsController.h"
+#include "platform/network/NetworkView.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/Light.h"
+#include "platform/widgets/Canvas.h"
+#include "player/model/PlayerColorSettings.h"
+#include "player/rig/PlayerCameraController.h"
+#include "support/SceneTest.h"
+#include "ui/floating/FloatingTextController.h"
+#include "ui/floating/FloatingTextPool.h"
+#include "ui/health/HealthBarController.h"
+#include "ui/health/SliderColorTransition.h"
+#include "ui/indicators/EnemyIndicator.h"
+#include "ui/match/DeathIndicatorEffectController.h"
+
+namespace Halvesk {
+
+namespace {
+
+/// An eye at the origin that looks along Z, and the pool of floating texts.
+class DisplaysTest : public SceneTest {
+protected:
+    DisplaysTest() {
+        Scenes::Register("Displays", [](Scene& scene) {
+            SceneObject& eye = scene.Add("Eye");
+            auto& rig = eye.Add<PlayerCameraController>();
+            rig.cameraEye = eye.Add<Camera>();
+            rig.SetEnabled(false);
+            AddFloatingTexts(scene);
+        });
+        Scenes::Load("Displays");
+        StepFrames(2);
+    }
+
+    static FloatingTextController& Messages() { return *FloatingTextController::Instance(); }
+};
+
+TEST_F(DisplaysTest, AMessageRisesFadesAndIsUsedAgain) {
+    const Ref<SceneObject> message = Messages().ShowMessage("Hello", 2, 4);
+    const FloatTextCanvas& text = *Messages().CurrentFloatTextCanvas;
+    EXPECT_THAT(message->Position(), IsNear({0, 0, 4}));
+    Step(2 + text.vanishTime / 2);
+    EXPECT_NEAR(text.canvasGroup->alpha, 0.5f, 0.05f);
+    EXPECT_NEAR(message->Position().y, 0.18f, 0.01f);
+    Step(text.vanishTime);
+    EXPECT_THAT(Text::AllShown(), testing::IsEmpty());
+
+    // More than the pool holds, twice over: it grows once.
+    for (int round = 0; round < 2; ++round) {
+        for (int count = 0; count < 20; ++count) {
+            Messages().ShowMessage("Again", 1, 4);
+        }
+        EXPECT_THAT(Text::AllShown(), testing::SizeIs(20));
+        Step(2);
+    }
+    EXPECT_THAT(Scenes::FindAll<FloatTextCanvas>(Inactive::Include), testing::SizeIs(20));
+}
+
+TEST_F(DisplaysTest, AMessageWithoutATimeStays) {
+    Messages().ShowMessage("Hint", 0, 4);
+    Step(10);
+    EXPECT_THAT(Text::AllShown(), testing::ElementsAre("Hint"));
+}
+
+TEST_F(DisplaysTest, ANameIsColouredByAValidSlotAndNeverReadAsMarkup) {
+    static const PlayerColorSettings red{.playerColor = {1, 0, 0}};
+    Spawn([](SceneObject& root) {
+        root.Add<NetworkView>();
+        root.Add<PlayersColorsController>().multiPlayerColorSettingsPC = {&red};
+    });
+    EXPECT_EQ(Messages().GetColoredByPlayerMessage("abc", 0), "<color=#FF0000>abc</color>");
+    EXPECT_EQ(Messages().GetColoredByPlayerMessage("abc", -1), "abc");
+    EXPECT_EQ(Messages().GetColoredByPlayerMessage("abc", 1), "abc");
+
+    Messages().ShowMessage(Messages().GetColoredByPlayerMessage("</color><size=900>Orc", 0) + " <b>joined</b>", 1, 4);
+    EXPECT_THAT(Text::AllShown(), testing::ElementsAre("</color><size=900>Orc joined"));
+}
+
+TEST_F(DisplaysTest, AHealthBarShowsAfterEachWoundAndFadesOverItsVanishingTime) {
+    SceneObject& orc = Spawn([](SceneObject& root) {
+        root.Add<NetworkView>();
+        AddHealthBar(root, root.Add<HealthStateController>(), 4).timeOfHealthBarVanishing = 2;
+    });
+    HealthStateController& health = *orc.Get<HealthStateController>();
+    const HealthBarController& bar = *orc.GetInChildren<HealthBarController>();
+    health.SetHealth(100);
+    EXPECT_FALSE(bar.IsHealthBarVisible());
+
+    health.SetCurrentHealthPoints(75);
+    Step(2);
+    EXPECT_NEAR(bar.FillBarPart->color.a, 0.5f, 0.02f);
+    health.SetCurrentHealthPoints(25);
+    Step(0.9f);
+    EXPECT_EQ(bar.FillBarPart->color.a, 1);
+    EXPECT_EQ(bar.FillBarPart->Object().LocalScale().x, 0.25f);
+    Step(2.2f);
+    EXPECT_FALSE(bar.IsHealthBarVisible());
+
+    health.SetCurrentHealthPoints(10);
+    health.SetCurrentHealthPoints(0);
+    EXPECT_FALSE(bar.IsHealthBarVisible());
+}
+
+TEST_F(DisplaysTest, TheGatesBarTurnsFromHealthyToBadAndThenEmpty) {
+    Slider& slider = AddBar(AddCanvas(NewObject(), "Gate", {400, 60}), {});
+    auto& tint = slider.Object().Add<SliderColorTransition>();
+    tint.fill = slider.fill;
+    for (const auto& [value, color] : {std::pair{1.0f, tint.healthyColor},
+                                       {0.5f, tint.middleColor},
+                                       {0.25f, Lerp(tint.badColor, tint.middleColor, 0.5f)},
+                                       {0.01f, Colors::Clear}}) {
+        slider.SetValue(value);
+        tint.ChangeColor();
+        EXPECT_NEAR(slider.fill->color.g, color.g, 0.001f) << value;
+        EXPECT_EQ(slider.fill->color.a, color.a) << value;
+    }
+}
+
+TEST_F(DisplaysTest, AnIndicatorPointsAtAnArcherOutsideTheView) {
+    SceneObject& head = NewObject("Head");
+    SceneObject& archer = NewObject("Archer", {10, 5, 20});
+    const Ref<EnemyIndicator> indicator = head.AddChild("Indicator").Add<EnemyIndicator>();
+    indicator->rect = indicator->Object();
+    indicator->canvasGroup = indicator->Object().Add<CanvasGroup>();
+    indicator->ShowIndicator(archer, head);
+    Step(0.3f);
+    EXPECT_EQ(indicator->canvasGroup->alpha, 0);
+
+    // With the head turned right, an archer on the Z axis is to the left.
+    archer.SetPosition({0, 5, 20});
+    head.SetEulerAngles({0, 90, 0});
+    Step(0.2f);
+    EXPECT_EQ(indicator->canvasGroup->alpha, 0.8f);
+    EXPECT_THAT(indicator->rect->LocalRotation() * Axis::Down, IsNear(Axis::Left));
+
+    indicator->Destroy();
+    Step(0.2f);
+    EXPECT_FALSE(indicator);
+}
+
+TEST_F(DisplaysTest, TheDeathIndicatorStaysInTheWorldUntilTheRespawn) {
+    SceneObject& player = NewObject("Player");
+    DeathIndicatorEffectController& effect = AddDeathIndicator(player);
+    effect.SetReferences(5);
+    effect.EnableDeathIndicatorEffect(NewObject("Arrow", {1, 2, 3}), {0, 0, 35}, {});
+    player.SetPosition({50, 0, 0});
+    EXPECT_THAT(effect.arrow->Position(), IsNear({1, 2, 3}));
+    EXPECT_FLOAT_EQ(effect.hitLightIndicator->Get<Light>()->intensity, 1.75f);
+
+    Step(5.1f);
+    EXPECT_FALSE(effect.Object().IsActive());
+    EXPECT_TRUE(effect.Object().IsWithin(player));
+}
+
+} // namespace
+
+} // namespace Halvesk
