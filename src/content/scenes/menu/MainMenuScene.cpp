@@ -2,6 +2,7 @@
 
 #include "content/Builds.h"
 #include "content/scenes/SceneServices.h"
+#include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/scenes/lobby/LobbyPieces.h"
 #include "content/scenes/menu/MenuPlatforms.h"
 #include "content/scenes/menu/Spellbook.h"
@@ -94,6 +95,7 @@ void AddMenuOpening(Scene& scene, MainMenuWindowsTransitionControllerSwitcher& s
 
 void BuildMainMenuScene(Scene& scene) {
     AddSceneServices(scene);
+    AddMenuMusic(scene);
     SceneObject& player = scene.Add("Menu player", MenuLayout::MainPlatform);
     const MenuRig rig = AddMenuPlayer(player);
     rig.camera.SetEnabled(false);
