@@ -3,6 +3,7 @@
 #include "content/Builds.h"
 #include "content/CollisionMatrix.h"
 #include "content/scenes/maps/MapScenes.h"
+#include "content/scenes/menu/MainMenuScene.h"
 #include "content/scenes/startup/Startup.h"
 #include "platform/scene/Scenes.h"
 
@@ -11,6 +12,7 @@ namespace Halvesk {
 void RegisterContent(const char* buildName) {
     ChooseBuild(buildName);
     Scenes::Register(FirstScene, BuildLoadingScene);
+    Scenes::Register("MainMenu", BuildMainMenuScene);
     SetUpCollisionMatrix();
     RegisterMapScenes();
 }

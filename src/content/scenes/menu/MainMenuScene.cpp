@@ -5,9 +5,11 @@
 #include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/scenes/lobby/LobbyPieces.h"
 #include "content/scenes/menu/MenuPlatforms.h"
+#include "content/scenes/menu/Promotion.h"
 #include "content/scenes/menu/Spellbook.h"
 #include "content/scenes/player/MenuRig.h"
 #include "content/scenes/startup/Startup.h"
+#include "content/templates/equipment/Equipment.h"
 #include "content/templates/ui/PlayerDisplays.h"
 #include "content/windows/WindowKit.h"
 #include "content/windows/menu/FirstStartWindows.h"
@@ -19,12 +21,11 @@
 #include "platform/widgets/Toggle.h"
 #include "player/rig/ManualPoseRecenter.h"
 #include "progression/arcade/ArcadeGameSwitcher.h"
-#include "content/scenes/menu/Promotion.h"
-#include "ui/links/Addresses.h"
-#include "ui/menu/ContentSwitchers.h"
 #include "ui/first_start/FirstStartNotices.h"
 #include "ui/first_start/FirstWindowsTransitionController.h"
 #include "ui/first_start/PrivacyController.h"
+#include "ui/links/Addresses.h"
+#include "ui/menu/ContentSwitchers.h"
 #include "ui/menu/LobbyFocusLossController.h"
 #include "ui/menu/MainMenuTeleportsController.h"
 #include "ui/pointers/UILasersController.h"
@@ -96,8 +97,9 @@ void AddMenuOpening(Scene& scene, MainMenuWindowsTransitionControllerSwitcher& s
 void BuildMainMenuScene(Scene& scene) {
     AddSceneServices(scene);
     AddMenuMusic(scene);
-    SceneObject& player = scene.Add("Menu player", MenuLayout::MainPlatform);
+    SceneObject& player = scene.Add("Menu player");
     const MenuRig rig = AddMenuPlayer(player);
+    AddMenuEquipment(player, rig);
     rig.camera.SetEnabled(false);
     player.Add<MenuCameraEnabler>().camera = rig.camera;
     const MenuPlatforms platforms = AddMenuPlatforms(scene, player);
@@ -112,7 +114,12 @@ void BuildMainMenuScene(Scene& scene) {
     const ArcadeOwnerWindow owner = AddArcadeOwnerWindow(windows, scene.Add("Arcade settings"));
     transitions.normal.windowsTransition.push_back({WindowType::ArcadeOwnerSettings, owner.controller.Object()});
 
-    const MainMenuAnchors anchors{scene, player, platforms.main, platforms.shop, platforms.spellbook, transitions.normal,
+    const MainMenuAnchors anchors{scene,
+                                  player,
+                                  platforms.main,
+                                  platforms.shop,
+                                  platforms.spellbook,
+                                  transitions.normal,
                                   *owner.controller.settingsMenu};
     AddLobbyWindows(anchors);
     AddSpellbook(anchors);
@@ -126,7 +133,8 @@ void BuildMainMenuScene(Scene& scene) {
 
     ArcadeGameSwitcher& arcadeSwitch = AddMainMenuStartup(scene);
     arcadeSwitch.ArcadeModeToggle = owner.arcadeModeToggle;
-    arcadeSwitch.objectsDisabledInArcade = {platforms.shop.teleporter.Object(), platforms.spellbook.teleporter.Object()};
+    arcadeSwitch.objectsDisabledInArcade = {platforms.shop.teleporter.Object(),
+                                            platforms.spellbook.teleporter.Object()};
     owner.controller.arcadeGameSwitcher = arcadeSwitch;
     AddMenuOpening(scene, transitions.switcher);
 }

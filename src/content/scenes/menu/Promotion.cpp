@@ -2,7 +2,6 @@
 
 #include "content/models/MeshBuilder.h"
 #include "content/models/ui/HeraldModel.h"
-#include "content/scenes/menu/MenuPlatforms.h"
 #include "content/sounds/ui/MenuSounds.h"
 #include "content/windows/WindowKit.h"
 #include "foundation/layers/LayerType.h"
@@ -17,7 +16,8 @@ namespace Halvesk {
 
 namespace {
 
-constexpr Vector3 HeraldPlace = MenuLayout::MainPlatform + Vector3{-6.5f, -0.3f, 0.5f};
+/// The main platform is at the origin.
+constexpr Vector3 HeraldPlace{-6.5f, -0.3f, -1.5f};
 
 AnimatorGraphRef SignGraph() {
     AnimatorGraph graph;
@@ -29,8 +29,9 @@ AnimatorGraphRef SignGraph() {
 }
 
 Animator& AddPromotionSign(SceneObject& herald, CrosspromotionController& promotion) {
-    static const SharedMesh pole =
-        BuildMesh([](const MeshBuilder& wood) { wood.Rod({0, 0, 0.15f}, {0, 3, 0.15f}, 0.07f, Palette::DarkWood); });
+    static const SharedMesh pole = BuildMesh([](const MeshBuilder& wood) {
+        wood.Rod({0, 0, 0.15f}, {0, 3, 0.15f}, 0.07f, Palette::DarkWood);
+    });
     static const AnimatorGraphRef graph = SignGraph();
 
     SceneObject& sign = AddModel(herald, "Sign", pole, {2.3f, 0, 0.2f}, Euler(0, 180, 0)).Object();
@@ -56,7 +57,7 @@ Spline WayOut() {
 } // namespace
 
 void AddPromotion(Scene& scene, SceneObject& eye, const std::string& storePage) {
-    SceneObject& herald = scene.Add("Herald", HeraldPlace, LookRotation(Flat(MenuLayout::MainPlatform - HeraldPlace)));
+    SceneObject& herald = scene.Add("Herald", HeraldPlace, LookRotation(Flat(-HeraldPlace)));
     auto& promotion = herald.Add<CrosspromotionController>();
     promotion.storePage = storePage;
     promotion.animator = AddHerald(herald);
