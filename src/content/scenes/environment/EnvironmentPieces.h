@@ -20,6 +20,9 @@ SpecialSoundEffects& AddSpecialSounds(Scene& scene, const Pose& gate);
 /// The blast at the gate and the fires on those roofs.
 GateExplosionController& AddBurningTown(Scene& scene, const Pose& gate, std::span<const Vector3> fires);
 
+/// A bell in its frame, which rings for the player whose arrow swings it.
+void AddAlarmBell(Scene& scene, const Pose& ground);
+
 /// Wind and birds, heard everywhere.
 void AddFairDaySounds(SceneObject& parent);
 /// Wind and birds in a dry room; a dark sky, thunder and lightning in a rainy one. `gate` faces the open land.
