@@ -3,10 +3,10 @@
 #include "content/models/world/BuildingParts.h"
 #include "content/models/world/Fortifications.h"
 #include "content/models/world/Houses.h"
-#include "content/models/world/Lookouts.h"
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
 #include "content/scenes/maps/Worlds.h"
+#include "content/scenes/menu/MenuPlatforms.h"
 
 namespace Halvesk {
 namespace {
@@ -41,7 +41,7 @@ Landscape Hilltop() {
                   {{-20, 330}, 160, -50, 0.2f},
                   {{10, -70}, 50, 14}},
         .mountains = {.start = 190, .height = 230, .snowLine = 105},
-        .lanes = {{{-14, CampLevel, 12}, {-8, CampLevel, 4}, {0, CampLevel, 0}, {8, CampLevel, 4}, {14, CampLevel, 12}},
+        .lanes = {{{-11, CampLevel, 13}, {-8, CampLevel, 4}, {0, CampLevel, 0}, {8, CampLevel, 4}, {11, CampLevel, 13}},
                   {{0, CampLevel, 0}, {-2, CampLevel, -16}, {-14, 0, -34}, {-40, 1, -50}}},
         .waterLevel = -24,
         .colors = {.road = Color::Hex(0xBE9E70), .rock = Color::Hex(0x948E92), .water = Color::Hex(0x3A78A8)},
@@ -49,18 +49,15 @@ Landscape Hilltop() {
 }
 
 void PitchCamp(WorldBuilder& map) {
-    const MenuLayout layout;
-    for (const PlatformLayout& platform : {layout.main, layout.shop, layout.spellbook}) {
-        const Vector3 front = platform.floor.TransformPoint({0, 0, 3});
-        map.Plot({front.x, front.z}, 0, 8);
-        BuildDeck(map.Everywhere().At(platform.floor.position, EulerAngles(platform.floor.rotation).y), Rangers,
-                  platform.radius);
+    using namespace MenuLayout;
+    for (const Vector3& floor : {MainPlatform, ShopPlatform, SpellbookPlatform}) {
+        map.Plot({floor.x, floor.z + 3}, 0, 8);
     }
-    BuildMarketStall(map.Plot({27, 13}, -105, 5), Palette::Red);
-    BuildSupplies(map.Plot({16, 23}, 120, 3));
-    BuildCart(map.Plot({23, 2}, 200, 4));
-    for (const float angle : {-100.0f, -75.0f, -25.0f, 0.0f}) {
-        const Vector3 place = layout.spellbook.floor.position + Around(angle, 13);
+    BuildMarketStall(map.Plot({21, 20}, -125, 5), Palette::Red);
+    BuildSupplies(map.Plot({22, 11}, 120, 3));
+    BuildCart(map.Plot({21, 1}, 200, 4));
+    for (const float angle : {-125.0f, -95.0f, -65.0f, -35.0f}) {
+        const Vector3 place = SpellbookPlatform + Around(angle, 12, 0) + Axis::Forward * 2;
         BuildRuneStone(map.Plot({place.x, place.z}, angle + 180, 2), Palette::DarkMagic);
     }
     for (const float side : {-1.0f, 1.0f}) {
@@ -68,7 +65,7 @@ void PitchCamp(WorldBuilder& map) {
     }
     BuildArcheryButt(map.Plot({-19, -3}, 80, 3));
     BuildArcheryButt(map.Plot({-20, 2}, 95, 3));
-    map.AddFence({{-30, 24}, {-14, 29}, {0, 29}, {14, 28}, {28, 25}});
+    map.AddFence({{-28, 22}, {-14, 28}, {0, 29}, {14, 28}, {28, 25}});
     BuildCampfire(map.Plot({8, -13}, 0, 4));
     BuildTent(map.Plot({17, -21}, -45, 7), Palette::Linen, Palette::Green);
     BuildTent(map.Plot({-16, -17}, 50, 7), Palette::Linen, Palette::Red);
