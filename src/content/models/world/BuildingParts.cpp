@@ -66,9 +66,15 @@ void BuildRoundMasonry(const MeshBuilder& stone, float bottom, float top, float 
         return Vector2{Lerp(bottomRadius, topRadius, course / courses), Lerp(bottom, top, course / courses)};
     };
     for (float course = 0; course < courses; ++course) {
-        stone.At({}, Euler(0, course * 180 / Sides, 0))
-            .Lathe({ring(course), ring(course + 1)}, CoursePaint(color, ring(course).y), Sides);
+        const Vector2 low = ring(course);
+        const Vector2 high = ring(course + 1);
+        ForEachAngle(Sides, (course + 1) * 180 / Sides, [&](float from) {
+            const float to = from + 360.0f / Sides;
+            stone.Face({Around(from, low.x, low.y), Around(to, low.x, low.y), Around(to, high.x, high.y), Around(from, high.x, high.y)}, CoursePaint(color, low.y));
+        });
     }
+    // The core shows in the chinks between the courses.
+    stone.Lathe({{bottomRadius * 0.96f, bottom}, {topRadius * 0.96f, top}}, color.Shaded(0.7f), Sides);
 }
 
 void BuildMerlon(const MeshBuilder& stone, const BuildingStyle& style, float width, float height) {

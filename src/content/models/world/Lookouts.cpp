@@ -6,7 +6,7 @@
 namespace Halvesk {
 namespace {
 
-constexpr float RailHeight = 1.3f;
+constexpr float RailHeight = 1.1f;
 constexpr int DeckSides = 12;
 
 void BuildRailing(const Site& floor, const BuildingStyle& style, float radius) {
@@ -17,6 +17,19 @@ void BuildRailing(const Site& floor, const BuildingStyle& style, float radius) {
         floor.trim.Beam(Around(angle, radius, RailHeight - 0.1f), Around(next, radius, RailHeight - 0.1f), {0.13f, 0.1f},
                         style.planks);
         floor.trim.Rod(Around(angle, radius, 0.6f), Around(next, radius, 0.6f), 0.035f, Palette::Rope, 3);
+    });
+}
+
+/// Low battlements of single stones.
+void BuildParapet(const MeshBuilder& trim, const BuildingStyle& style, float radius) {
+    constexpr int Stones = 24;
+    const float width = 2 * Pi * radius / Stones;
+    RandomSource random;
+    bool isMerlon = false;
+    ForEachAngle(Stones, 0, [&](float angle) {
+        const float height = (isMerlon = !isMerlon) ? 0.95f : 0.5f;
+        trim.At(Around(angle, radius, -0.1f), Euler(0, angle, 0))
+            .TaperedBox({}, {width, 0.55f}, {width - 0.1f, 0.45f}, height, (style.stone * Color{1.06f, 1, 0.92f}).Shaded(random.Range(0.88f, 1.1f)));
     });
 }
 
@@ -90,9 +103,11 @@ void BuildStoneLookout(const Site& site, const BuildingStyle& style, float radiu
 
     const Site floor = site.At({0, height, 0});
     BuildDeck(floor, style, radius);
-    ForEachAngle(DeckSides, 0, [&](float angle) {
-        BuildMerlon(floor.trim.At(Around(angle, rim * 0.966f - 0.2f, -0.1f), Euler(0, angle, 0), 0.6f), style, rim * 0.5f, 1.7f);
-    });
+    if (style.isGraceful) {
+        BuildRailing(floor, style, radius + 0.1f);
+    } else {
+        BuildParapet(floor.trim, style, rim - 0.3f);
+    }
     BuildLookoutMarks(floor, style, radius + 0.1f);
     BuildDoor(site.At({0, 0, -shaft * 1.1f}, 180), style);
     for (const float angle : {-60.0f, 60.0f}) {

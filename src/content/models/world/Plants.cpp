@@ -19,7 +19,7 @@ const SharedMesh& AnyLump(RandomSource& random, bool isFine, float sway = 0) {
     SharedMesh& lump = lumps[{shape, isFine, sway}];
     if (!lump) {
         lump = BuildMesh([&](const MeshBuilder& builder) {
-            builder.Lump({}, Vector3{1}, Paint(Blank).Mottled(0.055f).Swaying(sway), shape, isFine);
+            builder.Lump({}, Vector3{1}, Paint(Blank).Mottled(0.055f).Swaying(sway).Glowing(sway * 0.4f), shape, isFine);
         });
     }
     return lump;

@@ -133,9 +133,11 @@ void BuildRuneStone(const Site& site, const Color& rune) {
     site.stone.TaperedBox({0, -1.5f, 0}, {2.1f, 1.3f}, {2.4f, 1.3f}, 5.5f, stone);
     site.stone.TaperedBox({0, 4, 0}, {2.4f, 1.3f}, {1.1f, 0.7f}, 1.8f, stone, {0.3f, 0});
     const MeshBuilder carving = site.backdrop.At({0, 2.4f, 0.66f});
-    for (const auto& [from, to] : {std::pair<Vector2, Vector2>{{0, -1.2f}, {0, 1.2f}}, {{0, 1.2f}, {0.6f, 0.5f}}, {{0.6f, 0.5f}, {-0.5f, -0.4f}}}) {
-        carving.Rod({from, 0}, {to, 0}, 0.1f, Paint(rune).Glowing(), 4);
+    std::vector<TubePoint> spiral;
+    for (float turn = 0; turn < 12; turn += 0.75f) {
+        spiral.push_back({Vector3{std::sin(turn), std::cos(turn) * 1.4f, 0} * (0.1f + turn * 0.06f), 0.07f});
     }
+    carving.Tube(spiral, Paint(rune).Glowing(), 3);
 }
 
 void BuildWaterfall(const Site& site, float width, float height, float setback) {

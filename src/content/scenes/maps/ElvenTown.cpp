@@ -22,17 +22,17 @@ constexpr BuildingStyle Elven{.stone = Color::Hex(0xDCD2BA),
                               .leaves = GoldenLeaves,
                               .isGraceful = true};
 
-constexpr AtmosphereSettings GoldenHour{.toSun = {-0.78f, 0.56f, 0.2f},
+constexpr AtmosphereSettings GoldenHour{.toSun = {-0.8f, 0.47f, 0.16f},
                                         .sunColor = Color::Hex(0xFFE0AA),
                                         .sunIntensity = 1.15f,
-                                        .skyLight = Color::Hex(0x9CA6BC),
-                                        .groundLight = Color::Hex(0xA08C66),
+                                        .skyLight = Color::Hex(0xA8AABC),
+                                        .groundLight = Color::Hex(0xB49A6C),
                                         .zenithColor = Color::Hex(0x5C9CD2),
                                         .horizonColor = Color::Hex(0xF6DCAA),
                                         .cloudColor = Color::Hex(0xFFEED2),
                                         .cloudCover = 0.4f,
-                                        .fogStart = 50,
-                                        .fogDensity = 0.0017f,
+                                        .fogStart = 65,
+                                        .fogDensity = 0.0014f,
                                         .shadowCenter = {0, 5, 35},
                                         .shadowRadius = 135};
 
@@ -50,7 +50,7 @@ Landscape Woodland() {
                       {{0, -85}, 75, 13, 0.4f},
                       {{-105, 10}, 45, 15},
                       {{105, 5}, 45, 14}},
-            .mountains = {.start = 230, .height = 150},
+            .mountains = {.start = 220, .height = 200},
             .roads = {{{-92, 2, 106}, {-68, 2, 109}, {-46, 1.2f, 100}, westFork},
                       {{90, 2, 111}, {65, 2, 114}, {42, 1.2f, 103}, eastFork},
                       {westFork, {-29, 0, 72}, {-29, 0, 60}, {-29, 0, 48}, {-18, 0, 36}, green},
@@ -63,7 +63,7 @@ Landscape Woodland() {
             .rivers = {{{-190, -4, 30}, {-110, -4, 58}, {-62, -4, 55}, {-29, -4, 60}, {1, -4, 58}, {30, -4, 58}, {64, -4, 60}, {110, -4, 52}, {190, -4, 70}},
                        {{-6, -4, 107}, {6, -4, 107}}},
             .waterLevel = -1.7f,
-            .colors = {.grass = Color::Hex(0x9CB04A), .otherGrass = Color::Hex(0x6A9842), .road = Color::Hex(0xD8B880), .rock = Color::Hex(0xA39A8A),
+            .colors = {.grass = Color::Hex(0x9CB04A), .otherGrass = Color::Hex(0x6A9842), .road = Color::Hex(0xD8B880), .rock = Color::Hex(0xB0A48E),
                        .shore = Color::Hex(0xB8A474), .water = Color::Hex(0x2E9A9C)},
             .seed = 3};
 }

@@ -44,10 +44,10 @@ Landscape Valley() {
                       {{72, 84}, 24, 17, 0.45f},
                       {{0, -62}, 46, 9, 0.7f},
                       {{10, 235}, 120, -26, 0.5f},
-                      {{-40, 370}, 150, -60, 0.2f},
+                      {{-10, 370}, 130, -30, 0.3f},
                       {{-135, 20}, 70, 34, 0.2f},
                       {{140, 10}, 70, 30, 0.2f}},
-            .mountains = {.start = 190, .height = 270, .snowLine = 115},
+            .mountains = {.start = 250, .height = 330, .snowLine = 135},
             .roads = {{{-92, 0, 104}, {-66, 0, 108}, {-42, 0.5f, 99}, {-22, 0.8f, 98}, market},
                       {{96, 0, 108}, {70, 0, 112}, {50, 0.5f, 105}, millFork},
                       {millFork, {18, 0.8f, 98}, market},
@@ -123,12 +123,12 @@ void BuildValleyFarms(WorldBuilder& map) {
 }
 
 void PlantValley(WorldBuilder& map) {
-    map.Strew({.center = Hillside, .radius = 135, .innerRadius = 56, .count = 900, .room = 3.4f, .scale = {0.75f, 1.5f}, .lowest = -1, .clumps = 45},
+    map.Strew({.center = Hillside, .radius = 135, .innerRadius = 56, .count = 620, .room = 3.2f, .scale = {0.75f, 1.5f}, .lowest = -1},
               [](const Site& site, RandomSource& random) {
                   const bool isPine = random.Chance(0.85f);
                   (isPine ? BuildPine : BuildBroadleaf)(site, isPine ? Palette::Pine : Palette::Leaf, random);
               });
-    map.Strew({.center = Hillside, .radius = 380, .innerRadius = 135, .count = 3400, .scale = {0.8f, 1.4f}, .highest = 70, .clumps = 70},
+    map.Strew({.center = Hillside, .radius = 480, .innerRadius = 135, .count = 4600, .scale = {0.8f, 1.4f}, .highest = 90, .clumps = 70},
               [](const Site& site, RandomSource& random) { BuildDistantTree(site, Palette::Pine, true, random); });
     map.Strew({.center = Hillside, .radius = 110, .count = 260, .room = 2, .scale = {0.5f, 1.7f}},
               [](const Site& site, RandomSource& random) { BuildRocks(site, Granite, random); });

@@ -16,7 +16,7 @@ constexpr std::array CampLeaves{Palette::Leaf, Palette::Grass, Palette::Amber};
 /// The decks' floors are at 0, a step above the ground.
 constexpr float CampLevel = -0.3f;
 
-constexpr AtmosphereSettings Evening{.toSun = {-0.8f, 0.36f, 0.45f},
+constexpr AtmosphereSettings Evening{.toSun = {-0.72f, 0.5f, -0.42f},
                                      .sunColor = Color::Hex(0xFFCE96),
                                      .sunIntensity = 1.25f,
                                      .skyLight = Color::Hex(0x9C9CC0),
@@ -31,16 +31,16 @@ constexpr AtmosphereSettings Evening{.toSun = {-0.8f, 0.36f, 0.45f},
 
 Landscape Hilltop() {
     const auto height = [](float x, float z) {
-        return CampLevel + SmoothStep(0, -24, (z - 30 - std::abs(x) * 0.2f) / 70);
+        return CampLevel + SmoothStep(0, -24, (z - 22 - std::abs(x) * 0.15f) / 60);
     };
     return {
         .baseHeight = height,
         .roughness = 0.04f,
         .hills = {{{0, 170}, 130, -12, 0.5f},
                   {{92, 150}, 55, 36, 0.6f},
-                  {{-20, 330}, 160, -50, 0.2f},
+                  {{-20, 330}, 160, -25, 0.3f},
                   {{10, -70}, 50, 14}},
-        .mountains = {.start = 190, .height = 230, .snowLine = 105},
+        .mountains = {.start = 250, .height = 290, .snowLine = 115},
         .lanes = {{{-11, CampLevel, 13}, {-8, CampLevel, 4}, {0, CampLevel, 0}, {8, CampLevel, 4}, {11, CampLevel, 13}},
                   {{0, CampLevel, 0}, {-2, CampLevel, -16}, {-14, 0, -34}, {-40, 1, -50}}},
         .waterLevel = -24,
@@ -71,7 +71,7 @@ void PitchCamp(WorldBuilder& map) {
     BuildTent(map.Plot({-16, -17}, 50, 7), Palette::Linen, Palette::Red);
 
     const BuildingStyle castle;
-    const Site crag = map.Plot({92, 150}, 205, 34);
+    const Site crag = map.Plot({92, 150}, 205, 34, 1.25f);
     BuildKeep(crag, castle, {24, 24, 20});
     BuildTower(crag.At({3, 0, -14}), castle, 5, 46);
 }
@@ -79,13 +79,13 @@ void PitchCamp(WorldBuilder& map) {
 void PlantHilltop(WorldBuilder& map) {
     // Nothing grows in front of the view.
     map.Plot({0, 50}, 0, 34);
-    map.Plot({30, 70}, 0, 26);
-    map.Strew({.radius = 100, .innerRadius = 33, .count = 300, .room = 4, .scale = {0.9f, 1.4f}},
+    map.Plot({32, 62}, 0, 30);
+    map.Strew({.radius = 100, .innerRadius = 38, .count = 300, .room = 4, .scale = {0.9f, 1.4f}},
               [](const Site& site, RandomSource& random) {
                   const bool isPine = random.Chance(0.5f);
                   (isPine ? BuildPine : BuildBroadleaf)(site, isPine ? Palette::Pine : random.Pick(CampLeaves), random);
               });
-    map.Strew({.radius = 360, .innerRadius = 110, .count = 2600, .highest = 65, .clumps = 60},
+    map.Strew({.radius = 460, .innerRadius = 110, .count = 3600, .lowest = -23, .highest = 75, .clumps = 60},
               [](const Site& site, RandomSource& random) { BuildDistantTree(site, Palette::Pine, true, random); });
     map.Strew({.radius = 50, .count = 70, .room = 1.2f},
               [](const Site& site, RandomSource& random) { BuildBush(site, random.Pick(CampLeaves), random); });

@@ -9,7 +9,7 @@ namespace {
 constexpr float LevelledWidth = 5.5f;
 constexpr float EmbankmentWidth = 13;
 constexpr float RiverBankWidth = 5;
-constexpr float FoothillsWidth = 230;
+constexpr float FoothillsWidth = 330;
 
 float WildHeight(const Landscape& land, float x, float z) {
     const float fromCenter = std::hypot(x - land.center.x, z - land.center.y);
@@ -26,7 +26,7 @@ float WildHeight(const Landscape& land, float x, float z) {
 
     if (fromCenter > land.mountains.start) {
         const float rise = SmoothStep(0, land.mountains.height, (fromCenter - land.mountains.start) / FoothillsWidth);
-        height += rise * (0.15f + 0.85f * RidgeNoise(x, z, 190, land.seed + 3));
+        height += rise * (0.2f + 0.8f * RidgeNoise(x, z, 260, land.seed + 3) + 0.06f * SmoothNoise(x, z, 35, land.seed));
     }
     return height;
 }

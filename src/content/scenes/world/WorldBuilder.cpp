@@ -10,7 +10,7 @@
 namespace Halvesk {
 namespace {
 
-constexpr float SteepestPlanting = 0.78f;
+constexpr float SteepestPlanting = 0.72f;
 /// Things are set this deep, so that they do not hover on a slope.
 constexpr float PlantingDepth = 0.08f;
 
@@ -64,7 +64,7 @@ void WorldBuilder::Strew(const Strewing& strewing, const std::function<void(cons
         if (strewing.clumps > 0 && SmoothNoise(place.x, place.y, strewing.clumps, clumpSeed) < 0) {
             continue;
         }
-        const Terrain::Spot spot = terrain.At(place);
+        const GroundSpot spot = terrain.At(place);
         const float height = spot.position.y;
         if (spot.levelness < SteepestPlanting || height < lowest || height > strewing.highest ||
             spot.roadDistance < strewing.roadMargin + strewing.room || (strewing.room > 0 && !IsFree(place, strewing.room))) {
@@ -146,7 +146,8 @@ void WorldBuilder::AddScoreboard(const Vector3& center) {
 
 World WorldBuilder::Finish(const AtmosphereSettings& atmosphere) const {
     World finished{layout, {.atmosphere = atmosphere}};
-    finished.scenery.AddSolid("Ground", terrain.BuildGround(), TagType::Terrain);
+    finished.scenery.AddSolid("Ground", terrain.BuildNearGround(), TagType::Terrain);
+ finished.scenery.layers.push_back({.name = "Distance", .mesh = terrain.BuildFarGround(), .castsShadows = false});
     finished.scenery.Take(world);
     if (const Landscape& land = terrain.Land(); std::isfinite(land.waterLevel)) {
         finished.scenery.water = BuildMesh([&](const MeshBuilder& water) {
