@@ -13,9 +13,10 @@ void BuildRailing(const Site& floor, const BuildingStyle& style, float radius) {
     ForEachAngle(DeckSides, 180.0f / DeckSides, [&](float angle) {
         const float next = angle + 360.0f / DeckSides;
         floor.trim.At(Around(angle, radius))
-            .Lathe({{0.1f, -0.3f}, {0.08f, RailHeight}, {0.13f, RailHeight + 0.1f}, {0, RailHeight + 0.3f}}, style.timber, 4);
-        floor.trim.Beam(Around(angle, radius, RailHeight - 0.1f), Around(next, radius, RailHeight - 0.1f), {0.13f, 0.1f},
-                        style.planks);
+            .Lathe({{0.1f, -0.3f}, {0.08f, RailHeight}, {0.13f, RailHeight + 0.1f}, {0, RailHeight + 0.3f}},
+                   style.timber, 4);
+        floor.trim.Beam(Around(angle, radius, RailHeight - 0.1f), Around(next, radius, RailHeight - 0.1f),
+                        {0.13f, 0.1f}, style.planks);
         floor.trim.Rod(Around(angle, radius, 0.6f), Around(next, radius, 0.6f), 0.035f, Palette::Rope, 3);
     });
 }
@@ -29,15 +30,17 @@ void BuildParapet(const MeshBuilder& trim, const BuildingStyle& style, float rad
     ForEachAngle(Stones, 0, [&](float angle) {
         const float height = (isMerlon = !isMerlon) ? 0.95f : 0.5f;
         trim.At(Around(angle, radius, -0.1f), Euler(0, angle, 0))
-            .TaperedBox({}, {width, 0.55f}, {width - 0.1f, 0.45f}, height, (style.stone * Color{1.06f, 1, 0.92f}).Shaded(random.Range(0.88f, 1.1f)));
+            .TaperedBox({}, {width, 0.55f}, {width - 0.1f, 0.45f}, height,
+                        (style.stone * Color{1.06f, 1, 0.92f}).Shaded(random.Range(0.88f, 1.1f)));
     });
 }
 
-/// A light on a post and a pennant, behind the archer's shoulders.
-void BuildLookoutMarks(const Site& floor, const BuildingStyle& style, float radius) {
-    floor.trim.Rod(Around(165, radius), Around(165, radius, 2.6f), 0.1f, style.timber, 4);
-    BuildLight(floor.At(Around(165, radius, 2.6f), 0, 0.7f), style);
-    BuildPennant(floor.At(Around(195, radius), 0, 0.7f), style.banner, 11);
+/// A light under the floor, where it is in nobody's line of sight.
+void BuildLookoutLight(const Site& floor, const BuildingStyle& style, float radius) {
+    const Vector3 foot = Around(180, radius + 1, -2.7f);
+    floor.trim.Tube({{Around(180, radius - 1, -0.5f), 0.09f}, {Around(180, radius, -3), 0.08f}, {foot, 0.08f}},
+                    style.timber, 4);
+    BuildLight(floor.At(foot, 0, 0.9f), style);
 }
 
 void BuildLadder(const MeshBuilder& trim, const Vector3& foot, const Vector3& top, const Color& color) {
@@ -62,20 +65,24 @@ void BuildDeck(const Site& site, const BuildingStyle& style, float radius) {
         const float joint = random.Range(-0.6f, 0.6f) * std::min(halfLength(left), halfLength(right));
         for (const float end : {-1.0f, 1.0f}) {
             const float seam = joint + end * 0.015f;
-            site.wood.Sheet({{left, 0, seam}, {left, 0, end * halfLength(left)}, {right, 0, end * halfLength(right)}, {right, 0, seam}},
+            site.wood.Sheet({{left, 0, seam},
+                             {left, 0, end * halfLength(left)},
+                             {right, 0, end * halfLength(right)},
+                             {right, 0, seam}},
                             style.planks.Shaded(random.Range(0.9f, 1.07f)));
         }
     }
     const float rim = radius + 0.3f;
-    site.wood.Lathe({{0, -0.6f}, {rim, -0.6f}, {rim, 0.06f}, {radius - 0.15f, 0.06f}, {radius - 0.15f, -0.04f}, {0, -0.04f}},
-                    style.timber, DeckSides);
+    site.wood.Lathe(
+        {{0, -0.6f}, {rim, -0.6f}, {rim, 0.06f}, {radius - 0.15f, 0.06f}, {radius - 0.15f, -0.04f}, {0, -0.04f}},
+        style.timber, DeckSides);
 }
 
 void BuildTimberLookout(const Site& site, const BuildingStyle& style, float radius, float height) {
     const Site floor = site.At({0, height, 0});
     BuildDeck(floor, style, radius);
     BuildRailing(floor, style, radius + 0.1f);
-    BuildLookoutMarks(floor, style, radius + 0.1f);
+    BuildLookoutLight(floor.At({}, -35), style, radius + 0.1f);
 
     const float tiers = std::ceil(height / 5.5f);
     const auto onLeg = [&](float angle, float share) {
@@ -98,8 +105,9 @@ void BuildStoneLookout(const Site& site, const BuildingStyle& style, float radiu
     const float shaft = radius * (style.isGraceful ? 0.72f : 0.95f);
     const float rim = radius + 0.75f;
     BuildRoundMasonry(site.stone, -FoundationDepth, height - 1, shaft * 1.2f, shaft, style.stone);
-    site.stone.Lathe({{shaft * 0.95f, height - 3}, {shaft + 0.3f, height - 1.8f}, {rim, height - 0.9f}, {rim, height - 0.1f}},
-                     Paint(style.dressedStone).Mottled(0.03f), DeckSides);
+    site.stone.Lathe(
+        {{shaft * 0.95f, height - 3}, {shaft + 0.3f, height - 1.8f}, {rim, height - 0.9f}, {rim, height - 0.1f}},
+        Paint(style.dressedStone).Mottled(0.03f), DeckSides);
 
     const Site floor = site.At({0, height, 0});
     BuildDeck(floor, style, radius);
@@ -108,7 +116,7 @@ void BuildStoneLookout(const Site& site, const BuildingStyle& style, float radiu
     } else {
         BuildParapet(floor.trim, style, rim - 0.3f);
     }
-    BuildLookoutMarks(floor, style, radius + 0.1f);
+    BuildLookoutLight(floor.At({}, -35), style, radius + 0.1f);
     BuildDoor(site.At({0, 0, -shaft * 1.1f}, 180), style);
     for (const float angle : {-60.0f, 60.0f}) {
         BuildBanner(site.At(Around(angle, rim, height - 0.9f), angle), style, 1.9f, std::min(height * 0.55f, 6.0f));
@@ -130,7 +138,7 @@ void BuildTreeLookout(const Site& site, const BuildingStyle& style, float radius
                        style.timber, 5);
     }
     BuildDoor(floor.At({0, 0, -radius - 0.5f}), style);
-    BuildLight(floor.At(Around(135, radius + 0.1f, RailHeight + 0.3f), 0, 0.7f), style);
+    BuildLookoutLight(floor.At({}, 250), style, radius);
     BuildBanner(floor.At({0, -0.6f, radius + 0.35f}), style, 1.7f, 4.5f);
 }
 
@@ -138,12 +146,14 @@ void BuildBoardStand(const Site& site, const BuildingStyle& style, float height)
     constexpr float HalfWidth = 4.2f;
     constexpr float HalfHeight = 3;
     for (const MeshBuilder& side : site.wood.BothSides()) {
-        side.Rod({HalfWidth, -FoundationDepth, 0.6f}, {HalfWidth, height + HalfHeight + 0.6f, 0.6f}, 0.32f, style.timber);
+        side.Rod({HalfWidth, -FoundationDepth, 0.6f}, {HalfWidth, height + HalfHeight + 0.6f, 0.6f}, 0.32f,
+                 style.timber);
     }
     for (float y = -HalfHeight + 0.5f; y < HalfHeight; ++y) {
         site.wood.Box({0, height + y, 0.35f}, {HalfWidth * 2 + 0.8f, 0.96f, 0.25f}, Paint(style.planks).Mottled());
     }
-    site.wood.TaperedBox({0, height + HalfHeight + 0.4f, 0.5f}, {HalfWidth * 2 + 2, 2.2f}, {HalfWidth * 2 + 1, 0}, 1, style.roof);
+    site.wood.TaperedBox({0, height + HalfHeight + 0.4f, 0.5f}, {HalfWidth * 2 + 2, 2.2f}, {HalfWidth * 2 + 1, 0}, 1,
+                         style.roof);
 }
 
 } // namespace Halvesk

@@ -3,10 +3,10 @@
 #include "content/models/world/BuildingParts.h"
 #include "content/models/world/Fortifications.h"
 #include "content/models/world/Houses.h"
+#include "content/models/world/Lookouts.h"
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
 #include "content/scenes/maps/Worlds.h"
-#include "content/scenes/menu/MenuPlatforms.h"
 
 namespace Halvesk {
 namespace {
@@ -31,7 +31,7 @@ constexpr AtmosphereSettings Evening{.toSun = {-0.72f, 0.5f, -0.42f},
 
 Landscape Hilltop() {
     const auto height = [](float x, float z) {
-        return CampLevel + SmoothStep(0, -24, (z - 22 - std::abs(x) * 0.15f) / 60);
+        return CampLevel + SmoothStep(0, -24, (z - 24 - std::abs(x) * 0.15f) / 60);
     };
     return {
         .baseHeight = height,
@@ -41,7 +41,7 @@ Landscape Hilltop() {
                   {{-20, 330}, 160, -25, 0.3f},
                   {{10, -70}, 50, 14}},
         .mountains = {.start = 250, .height = 290, .snowLine = 115},
-        .lanes = {{{-11, CampLevel, 13}, {-8, CampLevel, 4}, {0, CampLevel, 0}, {8, CampLevel, 4}, {11, CampLevel, 13}},
+        .lanes = {{{-14, CampLevel, 12}, {-8, CampLevel, 4}, {0, CampLevel, 0}, {8, CampLevel, 4}, {14, CampLevel, 12}},
                   {{0, CampLevel, 0}, {-2, CampLevel, -16}, {-14, 0, -34}, {-40, 1, -50}}},
         .waterLevel = -24,
         .colors = {.road = Color::Hex(0xBE9E70), .rock = Color::Hex(0x948E92), .water = Color::Hex(0x3A78A8)},
@@ -49,15 +49,18 @@ Landscape Hilltop() {
 }
 
 void PitchCamp(WorldBuilder& map) {
-    using namespace MenuLayout;
-    for (const Vector3& floor : {MainPlatform, ShopPlatform, SpellbookPlatform}) {
-        map.Plot({floor.x, floor.z + 3}, 0, 8);
+    const MenuLayout layout;
+    for (const PlatformLayout& platform : {layout.main, layout.shop, layout.spellbook}) {
+        const Vector3 front = platform.floor.TransformPoint({0, 0, 3});
+        map.Plot({front.x, front.z}, 0, 8);
+        BuildDeck(map.Everywhere().At(platform.floor.position, EulerAngles(platform.floor.rotation).y), Rangers,
+                  platform.radius);
     }
-    BuildMarketStall(map.Plot({21, 20}, -125, 5), Palette::Red);
-    BuildSupplies(map.Plot({22, 11}, 120, 3));
-    BuildCart(map.Plot({21, 1}, 200, 4));
-    for (const float angle : {-125.0f, -95.0f, -65.0f, -35.0f}) {
-        const Vector3 place = SpellbookPlatform + Around(angle, 12, 0) + Axis::Forward * 2;
+    BuildMarketStall(map.Plot({27, 13}, -105, 5), Palette::Red);
+    BuildSupplies(map.Plot({16, 23}, 120, 3));
+    BuildCart(map.Plot({23, 2}, 200, 4));
+    for (const float angle : {-100.0f, -75.0f, -25.0f, 0.0f}) {
+        const Vector3 place = layout.spellbook.floor.position + Around(angle, 13);
         BuildRuneStone(map.Plot({place.x, place.z}, angle + 180, 2), Palette::DarkMagic);
     }
     for (const float side : {-1.0f, 1.0f}) {
@@ -65,7 +68,7 @@ void PitchCamp(WorldBuilder& map) {
     }
     BuildArcheryButt(map.Plot({-19, -3}, 80, 3));
     BuildArcheryButt(map.Plot({-20, 2}, 95, 3));
-    map.AddFence({{-28, 22}, {-14, 28}, {0, 29}, {14, 28}, {28, 25}});
+    map.AddFence({{-30, 24}, {-14, 29}, {0, 29}, {14, 28}, {28, 25}});
     BuildCampfire(map.Plot({8, -13}, 0, 4));
     BuildTent(map.Plot({17, -21}, -45, 7), Palette::Linen, Palette::Green);
     BuildTent(map.Plot({-16, -17}, 50, 7), Palette::Linen, Palette::Red);
@@ -85,7 +88,7 @@ void PlantHilltop(WorldBuilder& map) {
                   const bool isPine = random.Chance(0.5f);
                   (isPine ? BuildPine : BuildBroadleaf)(site, isPine ? Palette::Pine : random.Pick(CampLeaves), random);
               });
-    map.Strew({.radius = 460, .innerRadius = 110, .count = 3600, .lowest = -23, .highest = 75, .clumps = 60},
+    map.Strew({.radius = 460, .innerRadius = 110, .count = 3600, .room = 2, .highest = 75, .clumps = 60},
               [](const Site& site, RandomSource& random) { BuildDistantTree(site, Palette::Pine, true, random); });
     map.Strew({.radius = 50, .count = 70, .room = 1.2f},
               [](const Site& site, RandomSource& random) { BuildBush(site, random.Pick(CampLeaves), random); });

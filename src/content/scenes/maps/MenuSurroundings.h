@@ -1,10 +1,19 @@
 #pragma once
 
+#include "content/scenes/WaveMapLayout.h"
+
 namespace Halvesk {
 
 class Scene;
 
-/// The main menu's camp, for a player who stands at the origin while the game starts.
+/// The decks of the main menu's camp. The ground is clear for 10 units around each.
+struct MenuLayout {
+    PlatformLayout main{{{0, 0, 0}}, 4.5f};
+    PlatformLayout shop{{{13, 0, 11}, Euler(0, 50, 0)}, 3.5f};
+    PlatformLayout spellbook{{{-13, 0, 11}, Euler(0, -50, 0)}, 3.5f};
+};
+
+/// The same camp, for a player who stands at the origin while the game starts.
 void AddLoadingSurroundings(Scene& scene);
 
 } // namespace Halvesk
