@@ -6,7 +6,10 @@ namespace {
 // Places in front of a right-handed archer's eyes, in metres.
 constexpr Vector3 BowPlace{0.15f, -0.15f, 0.8f};
 constexpr Vector3 RestingHandPlace{0.42f, -0.4f, 0.3f};
-constexpr Vector3 LaserHandPlace{0.2f, -0.22f, 0.4f};
+constexpr Vector3 LaserHandPlace{0.26f, -0.3f, 0.45f};
+/// In the main menu this hand carries the bow, which must not hide the windows.
+constexpr Vector3 IdleHandPlace{0.52f, -0.42f, 0.62f};
+constexpr Vector3 IdleHandTilt{10, 10, -50};
 /// The bow leans away from the line of sight.
 constexpr float BowCant = -18;
 
@@ -142,7 +145,8 @@ Vector3 SimulatedArms::DrawingHand(const Vector3& eye, const Pose& bow, const Ha
 void SimulatedArms::PoseForLaser(const ArmsIntent& intent, const HandsFeel& feel, InputState& state) const {
     const Pose& head = state.head;
     state[feel.dominant].pose = Pointing(head, BeforeEyes(head, LaserHandPlace, feel.dominant), intent.target);
-    state[OtherHand(feel.dominant)].pose = {BeforeEyes(head, LaserHandPlace, OtherHand(feel.dominant)), head.rotation};
+    const Hand idle = OtherHand(feel.dominant);
+    state[idle].pose = {BeforeEyes(head, IdleHandPlace, idle), head.rotation * Euler(IdleHandTilt * Vector3{1, Handedness(idle), Handedness(idle)})};
 }
 
 void SimulatedArms::ReachOut(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state) {

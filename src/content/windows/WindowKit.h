@@ -35,7 +35,7 @@ namespace Kit {
 /// World units to one canvas unit. From ReadingDistance, a window of up to 1500 by 950 is taken in at a glance.
 inline constexpr float Scale = 0.005f;
 /// From the player to a window, and from the floor to the window's middle, in world units.
-inline constexpr float ReadingDistance = 6;
+inline constexpr float ReadingDistance = 5.4f;
 inline constexpr float ReadingHeight = 3.3f;
 
 inline constexpr float ButtonHeight = 84;

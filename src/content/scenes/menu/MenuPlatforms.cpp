@@ -31,7 +31,7 @@ void FurnishMarker(SceneObject& marker, const Caption& caption, const Vector3& v
 
     SceneObject& sign = marker.AddChild("Sign", Axis::Up * 1.4f);
     sign.SetRotation(LookRotation(Flat(marker.Position() - viewer)));
-    sign.SetLocalScale(1.7f);
+    sign.SetLocalScale(1.3f);
     AddLabel(AddBoard(sign, "Board", {400, 170}).Inset(-10), caption, {.size = 84, .typeface = Typeface::Title});
 }
 
