@@ -1,0 +1,31 @@
+#include "content/models/enemies/HumanoidModel.h"
+
+#include "content/models/enemies/EnemyWeapons.h"
+
+namespace Halvesk {
+
+SharedMesh BuildHumanoidMesh(const HumanoidLook& look) {
+    const HumanoidDraft draft{{}, look};
+    if (look.people == HumanoidLook::People::Orc) {
+        DrawOrcBody(draft);
+    } else {
+        DrawSkeletonBody(draft);
+    }
+    DrawArmour(draft);
+    DrawHeadgear(draft);
+
+    if (look.weapon == HumanoidLook::Weapon::Bow) {
+        DrawQuiver(draft.On(Bone::Chest).At({0.1f, 0.75f, -0.68f}, Euler(0, 0, -25)));
+    } else {
+        DrawHandWeapon(draft.On(Bone::Weapon), look);
+    }
+    if (look.hasThrowingAxe) {
+        DrawHandWeapon(draft.On(Bone::SheathedWeapon), look);
+    }
+    if (look.hasShield) {
+        DrawShield(draft.On(Bone::LeftForearm).At(ShieldCenter, Euler(0, 0, 90)), look);
+    }
+    return draft.builder.Build();
+}
+
+} // namespace Halvesk

@@ -1,0 +1,93 @@
+#include "content/scenes/WaveMapLayout.h"
+#include "content/scenes/enemies/EnemyPieces.h"
+#include "content/templates/enemies/EnemyEffects.h"
+#include "enemies/death/PortalLightController.h"
+#include "enemies/routes/RoutePoint.h"
+#include "platform/physics/Collider.h"
+#include "platform/system/Strings.h"
+
+#include <algorithm>
+
+namespace Halvesk {
+namespace {
+
+/// How far from the middle of a road enemies walk.
+constexpr float RouteHalfWidth = 2.5f;
+
+struct RoadNode {
+    Vector3 middle;
+    Vector3 heading{}; ///< The sum of the directions of all roads that pass.
+    std::vector<std::size_t> successors;
+    bool hasPredecessor = false;
+};
+
+std::vector<RoadNode> JoinRoads(const std::vector<RoadLayout>& roads) {
+    std::vector<RoadNode> nodes;
+    const auto nodeAt = [&nodes](const Vector3& place) {
+        const auto index = static_cast<std::size_t>(std::ranges::find(nodes, place, &RoadNode::middle) - nodes.begin());
+        if (index == nodes.size()) {
+            nodes.push_back({place});
+        }
+        return index;
+    };
+
+    for (const RoadLayout& road : roads) {
+        for (std::size_t point = 1; point < road.points.size(); ++point) {
+            const std::size_t from = nodeAt(road.points[point - 1]);
+            const std::size_t to = nodeAt(road.points[point]);
+            if (std::ranges::count(nodes[from].successors, to) == 0) {
+                const Vector3 direction = Normalized(Flat(nodes[to].middle - nodes[from].middle));
+                nodes[from].successors.push_back(to);
+                nodes[from].heading += direction;
+                nodes[to].heading += direction;
+                nodes[to].hasPredecessor = true;
+            }
+        }
+    }
+    return nodes;
+}
+
+/// A point spans the road from its left edge to its right.
+RoutePoint& AddRoutePoint(SceneObject& routes, const RoadNode& node, std::size_t number) {
+    const Quaternion facing = LookRotation(node.heading);
+    const Vector3 leftEdge = node.middle + facing * Axis::Left * RouteHalfWidth;
+    SceneObject& object = routes.AddChild(Format("RoutePoint{0}", number), leftEdge, facing);
+    auto& point = object.Add<RoutePoint>();
+    point.roadPoint2 = object.AddChild("FarEdge", Axis::Right * (2 * RouteHalfWidth));
+    return point;
+}
+
+/// Hides the enemies' vanishing at the end of a route in a shimmer.
+void AddRouteEnd(SceneObject& routes, const RoadNode& node) {
+    SceneObject& portal = routes.AddChild("RouteEnd", node.middle + Axis::Up * 2, LookRotation(node.heading));
+    portal.Add<Collider>(BoxShape{{2 * RouteHalfWidth, 4, 2}}).SetTrigger();
+    portal.Add<PortalLightController>().particle = EnemyDisappearTemplate();
+}
+
+} // namespace
+
+std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout) {
+    SceneObject& routes = scene.Add("Routes");
+    const std::vector<RoadNode> nodes = JoinRoads(layout.roads);
+
+    std::vector<Ref<RoutePoint>> points;
+    for (const RoadNode& node : nodes) {
+        points.emplace_back(AddRoutePoint(routes, node, points.size()));
+    }
+
+    std::vector<Ref<RoutePoint>> entrances;
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        for (const std::size_t successor : nodes[index].successors) {
+            points[index]->allNextRoutePoints.push_back(points[successor]);
+        }
+        if (!nodes[index].hasPredecessor) {
+            entrances.push_back(points[index]);
+        }
+        if (nodes[index].successors.empty()) {
+            AddRouteEnd(routes, nodes[index]);
+        }
+    }
+    return entrances;
+}
+
+} // namespace Halvesk

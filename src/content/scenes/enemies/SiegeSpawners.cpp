@@ -1,0 +1,108 @@
+#include "content/scenes/enemies/EnemyPieces.h"
+#include "content/templates/enemies/EnemyTemplates.h"
+#include "coop/waves/SiegeRules.h"
+#include "enemies/routes/RoutePoint.h"
+#include "enemies/spawning/CustomDifficulty.h"
+#include "enemies/spawning/RandomRouteSpawner.h"
+#include "enemies/spawning/SpawnAreaChoosers.h"
+#include "enemies/spawning/SpawnController.h"
+#include "platform/storage/Data.h"
+
+namespace Halvesk {
+namespace {
+
+/// How a spawner spreads its enemies over the entrances: by chance, in turn, or by chance with a rest after each use.
+enum class AreaRule { Weighted, Queued, Reserved };
+/// Whether its waves grow with the number of players and past the designed ones.
+enum class DifficultyRule { Fixed, Growing };
+
+EnemyWaveData ReadWave(const Data& row, EnemyType enemyType) {
+    const float minDelay = row["minDelay"].Float(0);
+    EnemyWaveData wave{.enemiesAmount = row["enemiesAmount"].Int(0, 1000),
+                       .minDelayBetweenSpawns = minDelay,
+                       .maxDelayBetweenSpawns = row["maxDelay"].Float(minDelay),
+                       .enemyType = enemyType};
+    for (const auto& [name, weight] : row["enemyTypes"].Fields()) {
+        const std::optional<EnemyPoolType> type = ParseEnum<EnemyPoolType>(name);
+        if (!type || !EnemyCatalogue().Find(*type)) {
+            weight.Fail("the name of an enemy that exists");
+        }
+        wave.enemyTypes.push_back({*type, weight.Int(0, 1000)});
+    }
+    if (wave.enemiesAmount > 0 && wave.enemyTypes.empty()) {
+        row["enemyTypes"].Fail("at least one enemy");
+    }
+    return wave;
+}
+
+std::shared_ptr<WavesDataContainer> ReadWaves(const Data& spawner) {
+    auto waves = std::make_shared<WavesDataContainer>();
+    for (const Data& row : spawner["waves"].Items()) {
+        waves->enemyWaveData.push_back(ReadWave(row, spawner["enemyType"].Enum<EnemyType>()));
+    }
+    if (waves->enemyWaveData.empty()) {
+        spawner["waves"].Fail("at least one wave");
+    }
+    return waves;
+}
+
+/// That many areas, going round the entrances from the one at `first`.
+EnemySpawnData AreasInTurn(const std::vector<Ref<RoutePoint>>& entrances, std::size_t first, std::size_t count) {
+    EnemySpawnData areas;
+    for (std::size_t turn = first; turn < first + count; ++turn) {
+        areas.spawnAreaWithProbabilities.push_back({.originRoutePoint = entrances[turn % entrances.size()]});
+    }
+    return areas;
+}
+
+SpawnAreaChooser& AddChooser(SceneObject& object, AreaRule rule, const std::vector<Ref<RoutePoint>>& entrances,
+                             const std::shared_ptr<WavesDataContainer>& waves) {
+    if (rule == AreaRule::Queued) {
+        auto& queue = object.Add<QueuedSpawnAreaChooser>();
+        queue.wavesDataContainer = waves;
+        for (const EnemyWaveData& wave : waves->enemyWaveData) {
+            const auto count = static_cast<std::size_t>(wave.enemiesAmount);
+            queue.enemySpawnDatas.push_back(AreasInTurn(entrances, queue.enemySpawnDatas.size(), count));
+        }
+        return queue;
+    }
+
+    SpawnAreaChooser& chooser = rule == AreaRule::Reserved
+                                    ? static_cast<SpawnAreaChooser&>(object.Add<BossSpawnAreaChooser>())
+                                    : object.Add<EnemySpawnAreaChooser>();
+    chooser.enemySpawnDatas = {AreasInTurn(entrances, 0, entrances.size())};
+    return chooser;
+}
+
+RandomRouteSpawner& AddSpawner(SceneObject& parent, const Data& row, const std::vector<Ref<RoutePoint>>& entrances) {
+    SceneObject& object = parent.AddChild(row["name"].String());
+    auto& spawner = object.Add<RandomRouteSpawner>();
+    spawner.wavesDataContainer = ReadWaves(row);
+    spawner.enemiesData = &EnemyCatalogue();
+    spawner.enemySpawnDelayCalculator = object.Add<SiegeEnemySpawnDelayCalculator>();
+    spawner.spawnAreaChooser = AddChooser(object, row["areas"].Enum<AreaRule>(), entrances, spawner.wavesDataContainer);
+    if (row["difficulty"].Enum<DifficultyRule>() == DifficultyRule::Growing) {
+        spawner.difficultyCalculator = object.Add<CustomDifficulty>();
+    } else {
+        spawner.difficultyCalculator = object.Add<BaseDifficulty>();
+    }
+    return spawner;
+}
+
+} // namespace
+
+SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances) {
+    SceneObject& spawners = scene.Add("Spawners");
+    spawners.Add<NetworkView>();
+    auto& controller = spawners.Add<SpawnController>();
+    for (const Data& row : Data::Load("waves/siege.json")["spawners"].Items()) {
+        RandomRouteSpawner& spawner = AddSpawner(spawners, row, entrances);
+        controller.EnemySpawners.emplace_back(spawner);
+        if (!controller.wavesDataContainer) {
+            controller.wavesDataContainer = spawner.wavesDataContainer;
+        }
+    }
+    return controller;
+}
+
+} // namespace Halvesk

@@ -1,0 +1,89 @@
+#include "content/templates/enemies/EnemyEffects.h"
+
+#include "content/models/Palette.h"
+#include "content/models/ParticlePresets.h"
+#include "content/models/enemies/EnemyWeapons.h"
+#include "content/sounds/enemies/EnemySounds.h"
+#include "enemies/death/ExplodeObject.h"
+#include "enemies/death/PortalLightController.h"
+#include "enemies/freezing/IceFragmentController.h"
+#include "environment/sound/OnEnableSoundPlayer.h"
+#include "foundation/layers/LayerType.h"
+#include "foundation/pools/PrefabPoolElementAfterTimeDestroyer.h"
+#include "foundation/pools/PrefabPoolElementController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace Halvesk {
+namespace {
+
+void BuildPooledCry(SceneObject& root, const AudioClips& clips) {
+    root.Add<PrefabPoolElementController>();
+    root.Add<PrefabPoolElementAfterTimeDestroyer>().secondsToDestroy = clips.front()->Length();
+    auto& source = root.Add<AudioSource>(nullptr, 0.4f);
+    auto& player = root.Add<OnEnableSoundPlayer>();
+    player.audioSource = source;
+    player.isSettingRandomAudioClip = true;
+    player.audioClips = clips;
+}
+
+} // namespace
+
+Template OrcRoarTemplate() {
+    static const Template roar("OrcRoar", [](SceneObject& root) { BuildPooledCry(root, {OrcVoice().roar}); });
+    return roar;
+}
+
+Template OrcGruntTemplate() {
+    static const Template grunt("OrcGrunt", [](SceneObject& root) { BuildPooledCry(root, OrcVoice().grunts); });
+    return grunt;
+}
+
+Template EnemyDisappearTemplate() {
+    static const Template shimmer("EnemyDisappear", [](SceneObject& root) {
+        ParticleSettings motes = Particles::Motes(Palette::Flame, 3.5f);
+        motes.isLooping = false;
+        motes.duration = 1.5f;
+        motes.rate = 60;
+        motes.lifetime = {0.3f, 0.6f};
+        root.Add<PrefabPoolElementController>();
+        root.Add<EnemyDisappearEffect>().particle = AddParticles(root, "Motes", motes, Axis::Up * 2);
+    });
+    return shimmer;
+}
+
+const SharedMaterial& PlainEnemyMaterial() {
+    static const SharedMaterial material = MakeMaterial();
+    return material;
+}
+
+const SharedMaterial& EnemyIceMaterial() {
+    static const SharedMaterial material = MakeMaterial({.rim = 0.25f});
+    return material;
+}
+
+ExplodeObject& AddIceBody(SceneObject& whole, std::span<const IceChunk> chunks) {
+    SceneObject& ice = whole.AddChild("IceBody");
+    SceneObject& fragments = ice.AddChild("Fragments");
+    fragments.SetActive(false);
+    fragments.SetLayer(LayerType::ragdoll);
+
+    auto& burst = ice.Add<ExplodeObject>();
+    burst.gameObjectToDestroy = whole;
+    burst.objectToActivate = fragments;
+    burst.secondsToDestroyYourselfAfterExplosion = 5;
+    for (const IceChunk& chunk : chunks) {
+        MeshRenderer& renderer = AddModel(fragments, "Fragment", IceChunkMesh(), chunk.position);
+        SceneObject& fragment = renderer.Object();
+        fragment.SetLocalScale(chunk.size);
+        fragment.Add<Collider>(BoxShape{Vector3{0.7f}});
+        auto& body = fragment.Add<RigidBody>();
+        body.mass = 25;
+        body.drag = 0.8f;
+        fragment.Add<IceFragmentController>();
+        burst.listOfAllRenderers.emplace_back(renderer);
+    }
+    return burst;
+}
+
+} // namespace Halvesk

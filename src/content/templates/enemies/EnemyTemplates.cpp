@@ -1,0 +1,27 @@
+#include "content/templates/enemies/EnemyTemplates.h"
+
+#include "content/templates/enemies/AxeTemplate.h"
+#include "content/templates/enemies/HumanoidTemplate.h"
+
+namespace Halvesk {
+
+const EnemiesData& EnemyCatalogue() {
+    static const EnemiesData catalogue = [] {
+        EnemiesData data;
+        for (const HumanoidKind& kind : LoadHumanoidKinds()) {
+            data.enemies.push_back({HumanoidTemplate(kind), kind.type});
+        }
+        return data;
+    }();
+    return catalogue;
+}
+
+std::vector<Template> EnemyTemplates() {
+    std::vector<Template> templates{ThrownAxeTemplate()};
+    for (const EnemyData& enemy : EnemyCatalogue().enemies) {
+        templates.push_back(enemy.enemyPrefab);
+    }
+    return templates;
+}
+
+} // namespace Halvesk

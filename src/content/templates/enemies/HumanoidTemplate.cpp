@@ -1,0 +1,192 @@
+#include "content/templates/enemies/HumanoidTemplate.h"
+
+#include "archery/hits/EnemyGetHitController.h"
+#include "archery/hits/EnemyGetKilledController.h"
+#include "archery/hits/HealthStateController.h"
+#include "content/models/enemies/HumanoidModel.h"
+#include "content/templates/archery/EnemyTargets.h"
+#include "content/templates/enemies/EnemyEffects.h"
+#include "content/templates/ui/HealthBars.h"
+#include "coop/attacks/AttackController.h"
+#include "enemies/freezing/FrozenEnemyCollisions.h"
+#include "enemies/freezing/IceExplosionParticlesController.h"
+#include "enemies/freezing/OrcFreezeController.h"
+#include "enemies/freezing/SlowingController.h"
+#include "enemies/ground/AnimationsPicker.h"
+#include "enemies/ground/GroundEnemyAnimatorController.h"
+#include "enemies/ground/OrcCaptainController.h"
+#include "enemies/ground/OrcReferenceSetter.h"
+#include "enemies/identity/EnemyFloatingTextOnHitPosition.h"
+#include "enemies/identity/EnemyGateDamager.h"
+#include "enemies/identity/EnemyInfo.h"
+#include "enemies/identity/EnemyType.h"
+#include "enemies/lifecycle/BodyDissapearController.h"
+#include "enemies/lifecycle/EnemyAnimatorStateController.h"
+#include "enemies/lifecycle/EnemyEnableController.h"
+#include "enemies/lifecycle/EnemyTimeoutController.h"
+#include "enemies/lifecycle/OnDiedParenter.h"
+#include "enemies/lifecycle/OnRouteFinishedEnemyDestroyer.h"
+#include "enemies/movement/DirectMovement.h"
+#include "enemies/movement/EnemyMovementController.h"
+#include "enemies/movement/MovementSynchronizer.h"
+#include "enemies/routes/IRouteFinder.h"
+#include "enemies/routes/RouteController.h"
+#include "foundation/match/OnJoinPositionSynchronizer.h"
+#include "foundation/pools/PhotonPrefabPoolElement.h"
+#include "platform/system/Strings.h"
+#include "progression/gold/GoldDropController.h"
+
+namespace Halvesk {
+namespace {
+
+void AddIdentity(const HumanoidAssembly& humanoid) {
+    SceneObject& root = humanoid.root;
+    const HumanoidKind& kind = humanoid.kind;
+    root.Add<NetworkView>();
+    root.Add<PhotonPrefabPoolElement>();
+
+    auto& health = root.Add<HealthStateController>();
+    health.SetHealth(kind.health);
+    AddHealthBar(root, health, (HumanoidBuild::Height + 0.7f) * kind.look.size);
+
+    auto& info = root.Add<EnemyInfo>();
+    info.enemyType = ToText(EnemyType::Orc);
+    info.isBoss = kind.isChampion;
+
+    auto& damager = root.Add<EnemyGateDamager>();
+    damager.damage = kind.gateDamage;
+    damager.healthStateController = health;
+
+    // Texts appear a fixed way above their anchor, which suits a figure of size 1.
+    root.Add<EnemyFloatingTextOnHitPosition>().floatingTextOnHitTransform =
+        root.AddChild("TextAnchor", Axis::Up * (HumanoidBuild::Height * (kind.look.size - 1)));
+
+    auto& hits = root.Add<EnemyGetHitController>();
+    hits.healthStateController = health;
+    hits.enemyInfo = info;
+    auto& kills = root.Add<EnemyGetKilledController>();
+    kills.enemyInfo = info;
+
+    auto& gold = root.Add<GoldDropController>();
+    gold.enemyGetKilledController = kills;
+    gold.minGold = kind.minGold;
+    gold.maxGold = kind.maxGold;
+    gold.goldDropChance = kind.goldChance;
+}
+
+void AddWalking(const HumanoidAssembly& humanoid) {
+    SceneObject& root = humanoid.root;
+    auto& route = root.Add<RouteController>();
+    route.routeFinder = root.Add<SimpleRouteFinder>();
+
+    auto& movement = root.Add<EnemyMovementController>();
+    movement.routeController = route;
+    movement.movementProcessor = root.Add<GroundMovement>();
+    movement.lowSpeed = humanoid.kind.SpeedOf(MarchingGait);
+    movement.normalSpeed = humanoid.kind.SpeedOf(GaitOf(humanoid.kind.tread));
+    movement.highSpeed = movement.normalSpeed * 1.3f;
+    movement.rotationSpeed = 6;
+
+    auto& stopper = root.Add<MovementSynchronizer>();
+    stopper.healthStateController = humanoid.Part();
+    stopper.enemyMovementController = movement;
+
+    auto& lateJoin = root.Add<OnJoinPositionSynchronizer>();
+    lateJoin.routeController = route;
+    lateJoin.enemyMovementController = movement;
+}
+
+void AddActing(const HumanoidAssembly& humanoid) {
+    SceneObject& root = humanoid.root;
+    auto& animation = root.Add<GroundEnemyAnimatorController>();
+
+    auto& striker = root.Add<OrcAnimationAttackPlayer>();
+    striker.animatorController = animation;
+    striker.orcRoarSoundPrefab = OrcRoarTemplate();
+
+    auto& attack = root.Add<AttackController>();
+    attack.damage = 10 * static_cast<float>(humanoid.kind.gateDamage);
+    attack.animatorController = animation;
+    attack.enemyMovementController = humanoid.Part();
+    attack.attackPlayer = striker;
+    animation.attackController = attack;
+
+    humanoid.figure.Add<AnimEventAttackWraper>().attackController = attack;
+    auto& picker = humanoid.figure.Add<AnimationsPicker>();
+    picker.animatorController = animation;
+    picker.attackController = attack;
+
+    if (humanoid.kind.isChampion) {
+        auto& captain = root.Add<OrcCaptainController>();
+        captain.movementController = humanoid.Part();
+        captain.orcAnimator = animation;
+    }
+}
+
+void AddLifeCycle(const HumanoidAssembly& humanoid) {
+    SceneObject& root = humanoid.root;
+    auto& fade = root.Add<BodyDissapearController>();
+    fade.SetEnabled(false);
+
+    auto& cleanUp = root.Add<EnemyEnableController>();
+    cleanUp.bodyDissapearController = fade;
+    cleanUp.healthStateController = humanoid.Part();
+
+    // The slow ones, and those who stop to fight, get the time to reach the gate.
+    root.Add<EnemyTimeoutController>().additionalTimeToDestroy = 40;
+    root.Add<OnRouteFinishedEnemyDestroyer>().routeController = humanoid.Part();
+
+    auto& parenter = root.Add<OnDiedParenter>();
+    parenter.healthStateController = humanoid.Part();
+    parenter.photonPrefabPoolElement = humanoid.Part();
+}
+
+/// `setter` comes first in the tree, so the references are there before any other part needs them.
+void ConnectReferences(const HumanoidAssembly& humanoid, OrcReferenceSetter& setter) {
+    setter.slowingController = humanoid.Part();
+    setter.orcFreezeController = humanoid.Part();
+    setter.bodyDissapearController = humanoid.Part();
+    setter.iceExplosionParticlesController = humanoid.Part();
+    setter.orcAnimatorController = humanoid.Part();
+    setter.frozenEnemyBreakOnCollisionController = humanoid.Part();
+    setter.enemyAnimatorStateController = humanoid.Part();
+    setter.orcReferencesMobile = setter.orcReferencesPC;
+    setter.orcReferencesMobile.CastsShadows = false;
+}
+
+void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const SharedMesh& mesh) {
+    auto& setter = root.Add<OrcReferenceSetter>();
+    SceneObject& figure = root.AddChild("Figure");
+    figure.SetLocalScale(kind.look.size);
+    const HumanoidAssembly humanoid{kind, mesh, root, figure, {figure, kind.look.girth}, setter.orcReferencesPC};
+
+    AddIdentity(humanoid);
+    AddWalking(humanoid);
+    AddActing(humanoid);
+    AddLifeCycle(humanoid);
+    AddHumanoidBody(humanoid);
+    AddHumanoidVoice(humanoid);
+    AddHumanoidFreezing(humanoid);
+    AddHumanoidHitHandlers(humanoid);
+    AddSpellTargets(root, humanoid.rig[Bone::Chest].AddChild("Heart", {0, 0.6f, 0}), 1.5f * kind.look.size);
+    if (kind.look.hasThrowingAxe) {
+        AddAxeThrowing(humanoid);
+    }
+    if (kind.look.weapon == HumanoidLook::Weapon::Bow) {
+        AddBowShooting(humanoid);
+    }
+    ConnectReferences(humanoid, setter);
+}
+
+} // namespace
+
+Template HumanoidTemplate(const HumanoidKind& kind) {
+    return {ToText(kind.type), [kind, mesh = SharedMesh()](SceneObject& root) mutable {
+                if (!mesh) {
+                    mesh = BuildHumanoidMesh(kind.look);
+                }
+                BuildHumanoid(root, kind, mesh);
+            }};
+}
+
+} // namespace Halvesk

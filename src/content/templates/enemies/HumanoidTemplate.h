@@ -1,0 +1,43 @@
+#pragma once
+
+#include "content/models/enemies/HumanoidRig.h"
+#include "content/templates/enemies/HumanoidKind.h"
+#include "platform/rendering/Mesh.h"
+#include "platform/scene/Template.h"
+
+namespace Halvesk {
+
+struct OrcReferences;
+
+/// The networked template of one kind, named after its EnemyPoolType.
+Template HumanoidTemplate(const HumanoidKind& kind);
+
+/// A humanoid while its template is being built. Each piece finds what the earlier ones have added.
+struct HumanoidAssembly {
+    const HumanoidKind& kind;
+    SharedMesh mesh;
+    SceneObject& root;
+    SceneObject& figure; ///< Scaled to the kind's size. It carries the animator and the receivers of its cues.
+    HumanoidRig rig;
+    OrcReferences& references;
+
+    /// Converts to a Ref of whichever component is asked for: `killed.freezeController = humanoid.Part()`.
+    struct AnyPart {
+        const SceneObject& root;
+
+        template <class T>
+        operator Ref<T>() const {
+            return *root.GetInChildren<T>(Inactive::Include);
+        }
+    };
+    AnyPart Part() const { return {root}; }
+};
+
+void AddHumanoidBody(const HumanoidAssembly& humanoid);
+void AddHumanoidVoice(const HumanoidAssembly& humanoid);
+void AddHumanoidFreezing(const HumanoidAssembly& humanoid);
+void AddHumanoidHitHandlers(const HumanoidAssembly& humanoid);
+void AddAxeThrowing(const HumanoidAssembly& humanoid);
+void AddBowShooting(const HumanoidAssembly& humanoid);
+
+} // namespace Halvesk
