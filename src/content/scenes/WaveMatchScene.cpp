@@ -141,6 +141,9 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     AddMatchMusic(scene, menu.whenOver);
     AddWeather(scene, layout.gate);
 
+    const PlatformLayout& spawn = layout.platforms.front();
+    AddTorchRack(scene, spawn.floor * Pose{{spawn.radius * 0.5f, 0, -spawn.radius * 0.2f}});
+
     // Last, because the player spawns as this wakes.
     AddTeleportPlatforms(scene, layout.platforms);
 }
