@@ -9,8 +9,8 @@ class Scene;
 /// The decks of the main menu's camp. The ground is clear for 10 units around each.
 struct MenuLayout {
     PlatformLayout main{{{0, 0, 0}}, 4.5f};
-    PlatformLayout shop{{{13, 0, 11}, Euler(0, 50, 0)}, 3.5f};
-    PlatformLayout spellbook{{{-13, 0, 11}, Euler(0, -50, 0)}, 3.5f};
+    PlatformLayout shop{{{12, 0, 13}, Euler(0, 30, 0)}, 3.5f};
+    PlatformLayout spellbook{{{-12, 0, 13}, Euler(0, -30, 0)}, 3.5f};
 };
 
 /// The same camp, for a player who stands at the origin while the game starts.

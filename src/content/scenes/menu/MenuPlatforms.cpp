@@ -2,6 +2,7 @@
 
 #include "content/models/MeshBuilder.h"
 #include "content/models/ParticlePresets.h"
+#include "content/scenes/maps/MenuSurroundings.h"
 #include "content/windows/WindowKit.h"
 #include "foundation/layers/LayerType.h"
 #include "platform/rendering/MeshRenderer.h"
@@ -13,23 +14,6 @@ namespace {
 
 constexpr float MarkerHeight = 4.2f;
 constexpr Color MarkerColor = Color::Hex(0x5FE8DC);
-
-SharedMesh DeckMesh() {
-    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& deck) {
-        constexpr float Radius = MenuLayout::PlatformRadius;
-        constexpr int PlankCount = 9;
-        constexpr float PlankWidth = 2 * (Radius - 0.2f) / PlankCount;
-        deck.Lathe({{Radius + 0.3f, -0.6f}, {Radius + 0.15f, -0.08f}}, Palette::Stone, 16);
-        deck.Torus({0, -0.06f, 0}, Radius - 0.05f, 0.17f, Palette::DarkWood, 16);
-        for (int plank = 0; plank < PlankCount; ++plank) {
-            const float x = static_cast<float>(plank - PlankCount / 2) * PlankWidth;
-            const float length = 2 * std::sqrt((Radius - 0.1f) * (Radius - 0.1f) - x * x);
-            deck.Box({x, -0.05f, 0}, {PlankWidth - 0.03f, 0.1f, length},
-                     Palette::Wood.Shaded(plank % 2 ? 1.08f : 0.94f));
-        }
-    });
-    return mesh;
-}
 
 /// A column of light under the platform's name, which faces `viewer`.
 void FurnishMarker(SceneObject& marker, const Caption& caption, const Vector3& viewer) {
@@ -52,11 +36,10 @@ void FurnishMarker(SceneObject& marker, const Caption& caption, const Vector3& v
 }
 
 MenuPlatform AddPlatform(SceneObject& platforms, const std::string& name, const Caption& caption,
-                         const Vector3& position, const Vector3& viewer) {
-    SceneObject& floor = platforms.AddChild(name + " platform", position);
-    AddModel(floor, "Deck", DeckMesh());
+                         const PlatformLayout& layout, const Vector3& viewer) {
+    SceneObject& floor = platforms.AddChild(name + " platform", layout.floor);
     SceneObject& whileVisited = floor.AddChild("While visited");
-    whileVisited.SetActive(position == MenuLayout::MainPlatform);
+    whileVisited.SetActive(false);
 
     SceneObject& marker = floor.AddChild(name, Axis::Up * (MarkerHeight / 2));
     marker.SetLayer(LayerType::ui);
@@ -73,15 +56,10 @@ MenuPlatform AddPlatform(SceneObject& platforms, const std::string& name, const 
             teleporter};
 }
 
-/// The main platform lies behind whoever has left it, so a signpost at the edge of the view leads back as well.
+/// The main platform lies behind whoever has left it, so a button below the windows leads back as well.
 void AddWayBack(const MenuPlatform& platform, const MenuPlatforms& all, SceneObject& rig) {
-    const float side = -Sign(platform.floor.Position().x);
-    SceneObject& post = platform.whileVisited.AddChild("Signpost", {side * 4.3f, 1.5f, 4.2f}, Euler(12, side * 42, 0));
-    static const SharedMesh pole = BuildMesh([](const MeshBuilder& wood) {
-        wood.Rod({0, -2.2f, 0.1f}, {0, 0.35f, 0.1f}, 0.07f, Palette::DarkWood);
-    });
-    AddModel(post, "Pole", pole);
-    AddButton(AddCanvas(post, "Sign", {230, 90}), "ToMenu", &GameTexts::lbMenu)
+    SceneObject& post = platform.windows.AddChild("Way back", {0, -2.65f, -0.7f}, Euler(25, 0, 0));
+    AddButton(AddCanvas(post, "Sign", {320, 76}), "ToMenu", &GameTexts::lbMenu)
         .OnPress(all.teleports, [&teleports = all.teleports, &target = all.main.teleporter, &rig] {
             teleports.Teleport(rig, target);
         });
@@ -90,14 +68,17 @@ void AddWayBack(const MenuPlatform& platform, const MenuPlatforms& all, SceneObj
 } // namespace
 
 MenuPlatforms AddMenuPlatforms(Scene& scene, SceneObject& rig) {
-    using namespace MenuLayout;
+    const MenuLayout layout;
+    const Vector3 center = layout.main.floor.position;
+    const Vector3 betweenOthers = (layout.shop.floor.position + layout.spellbook.floor.position) / 2;
     SceneObject& root = scene.Add("Platforms");
-    const MenuPlatforms platforms{
-        root.Add<MainMenuTeleportsController>(),
-        AddPlatform(root, "Menu", &GameTexts::lbMenu, MainPlatform, (ShopPlatform + SpellbookPlatform) / 2),
-        AddPlatform(root, "Shop", &CoreTexts::lbShop, ShopPlatform, MainPlatform),
-        AddPlatform(root, "Spellbook", &GameTexts::btSpells, SpellbookPlatform, MainPlatform)};
+    const MenuPlatforms platforms{root.Add<MainMenuTeleportsController>(),
+                                  AddPlatform(root, "Menu", &GameTexts::lbMenu, layout.main, betweenOthers),
+                                  AddPlatform(root, "Shop", &CoreTexts::lbShop, layout.shop, center),
+                                  AddPlatform(root, "Spellbook", &GameTexts::btSpells, layout.spellbook, center)};
     platforms.teleports.currentTeleportPlatform = platforms.main.teleporter;
+    platforms.main.whileVisited.SetActive(true);
+    rig.SetPose(layout.main.floor);
     AddWayBack(platforms.shop, platforms, rig);
     AddWayBack(platforms.spellbook, platforms, rig);
     return platforms;
