@@ -6,6 +6,7 @@
 #include "content/scenes/lobby/LobbyPieces.h"
 #include "content/scenes/menu/MenuPlatforms.h"
 #include "content/scenes/menu/Promotion.h"
+#include "content/scenes/menu/Shop.h"
 #include "content/scenes/menu/Spellbook.h"
 #include "content/scenes/player/MenuRig.h"
 #include "content/scenes/startup/Startup.h"
@@ -122,6 +123,7 @@ void BuildMainMenuScene(Scene& scene) {
                                   transitions.normal,
                                   *owner.controller.settingsMenu};
     AddLobbyWindows(anchors);
+    AddShop(anchors);
     AddSpellbook(anchors);
 
     if (!Addresses::Get().promotedProduct.empty()) {

@@ -1,0 +1,120 @@
+#include "backends/local_store/LocalStore.h"
+#include "foundation/game/GameInfoCore.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "progression/equipment/PlayerEquipment.h"
+#include "progression/experience/PlayerExperience.h"
+#include "progression/storage/OculusCloudStorage2Controller.h"
+#include "progression/storage/PlayerProgressionLoader.h"
+#include "support/SceneTest.h"
+
+namespace Halvesk {
+namespace {
+
+using SaveData = OculusCloudStorage2SaveData;
+
+class ProgressStorageTest : public SceneTest {
+protected:
+    ProgressStorageTest() {
+        GameInfoCore::SetVRPlatform(VRSDK::Oculus);
+        std::filesystem::create_directories(saveFile.parent_path());
+        UseStore({});
+    }
+
+    void UseStore(LocalStore::Settings settings) {
+        settings.folder = dataFolder.Path();
+        Store::Install(std::make_unique<LocalStore>(std::move(settings)));
+    }
+
+    static void FillPreferences() {
+        Preferences::SetInt("PlayerExperienceKey", 900);
+        Preferences::SetInt("PlayerGoldKey", 120);
+        Preferences::SetString("PlayerItemsKey", "Set_HolySet,Spoon,,Bow_SteelDefender,Set_HolySet,");
+    }
+
+    static void Load() {
+        NewObject().Add<PlayerProgressionLoader>().Initialize();
+        StepFrames(2);
+    }
+
+    std::optional<SaveData> Saved() const { return ReadSaveRecord(Files::Read(saveFile).value_or("")).record; }
+
+    const SaveData ofPreferences{900, 120, "Bow_SteelDefender,Set_HolySet,"};
+    const std::filesystem::path saveFile = dataFolder.Path() / "cloud" / "save.dat";
+};
+
+TEST_F(ProgressStorageTest, AFirstStartMakesTheFileAndEveryWriteGoesToBothStores) {
+    Load();
+    EXPECT_EQ(Logged("***** Initializing save file *****"), 1);
+    EXPECT_EQ(Saved(), (SaveData{0, 0, ""}));
+
+    PlayerEquipment::SetGold(35);
+    PlayerEquipment::SetIsItemBought(EquipmentItemKey::Bow_NaturesCall, true);
+    EXPECT_EQ(Saved(), (SaveData{0, 35, "Bow_NaturesCall,"}));
+    EXPECT_EQ(Preferences::GetInt("PlayerGoldKey"), 35);
+    EXPECT_EQ(Preferences::GetString("PlayerItemsKey"), "Bow_NaturesCall,");
+}
+
+TEST_F(ProgressStorageTest, ThePreferencesMigrateOnceAndThenTheFileCounts) {
+    FillPreferences();
+    Load();
+    EXPECT_EQ(Saved(), ofPreferences);
+    EXPECT_EQ(Logged("Migrating save"), 1);
+    EXPECT_EQ(Logged("Loading save file"), 0);
+
+    ASSERT_TRUE(Files::Replace(saveFile, WriteSaveRecord({1000, 5, "Set_OrcHunter,"})));
+    Load();
+    EXPECT_EQ(PlayerExperience::Level(), 6);
+    EXPECT_EQ(PlayerEquipment::CachedPlayerGold(), 5);
+    EXPECT_TRUE(PlayerEquipment::GetIsItemBought("Set_OrcHunter"));
+}
+
+TEST_F(ProgressStorageTest, AnUnreadableFileIsKeptAsideAndMadeAnewFromThePreferences) {
+    FillPreferences();
+    ASSERT_TRUE(Files::Replace(saveFile, "abc"));
+    Load();
+    EXPECT_EQ(Logged("Could not load save, beacuse"), 1);
+    EXPECT_EQ(Saved(), ofPreferences);
+    EXPECT_EQ(PlayerEquipment::CachedPlayerGold(), 120);
+    EXPECT_EQ(Files::Read(saveFile.string() + ".damaged-1"), "abc");
+}
+
+TEST_F(ProgressStorageTest, UntilTheFolderIsKnownThePreferencesCountAndNoFileIsOpened) {
+    UseStore({.failingCalls = {"cloud"}});
+    FillPreferences();
+    Load();
+    EXPECT_EQ(Logged("Could not get Cloud Storage 2 user directory path"), 1);
+    EXPECT_EQ(PlayerEquipment::Gold(), 120);
+
+    PlayerEquipment::SetCachedPlayerGold(PlayerEquipment::CachedPlayerGold() + 10);
+    PlayerEquipment::SaveGold();
+    EXPECT_EQ(Preferences::GetInt("PlayerGoldKey"), 130);
+    OculusCloudStorage2Controller::SetGold(1);
+    EXPECT_EQ(Logged("the cloud folder is not known yet"), 1);
+
+    UseStore({});
+    Load();
+    EXPECT_EQ(Saved().value().Gold, 130);
+}
+
+TEST_F(ProgressStorageTest, AFileIsReplacedWholeAndTheWriteAfterAFailedOneCatchesUp) {
+    Load();
+    const std::filesystem::path oldName = dataFolder.Path() / "old";
+    std::filesystem::create_hard_link(saveFile, oldName);
+    PlayerEquipment::SetGold(10);
+    EXPECT_EQ(Files::Read(oldName), WriteSaveRecord({0, 0, ""})) << "the old file must never be written into";
+
+    std::filesystem::remove_all(saveFile.parent_path());
+    ASSERT_TRUE(Files::Replace(saveFile.parent_path(), "in the folder's way"));
+    PlayerEquipment::SetGold(20);
+    EXPECT_EQ(Logged("Could not save the progress"), 1);
+
+    std::filesystem::remove(saveFile.parent_path());
+    std::filesystem::create_directory(saveFile.parent_path());
+    OculusCloudStorage2Controller::SetExperience(3);
+    EXPECT_EQ(Saved(), (SaveData{3, 20, ""}));
+}
+
+} // namespace
+
+} // namespace Halvesk
