@@ -68,17 +68,17 @@ void LogClearedPresenceOf(const StoreAnswer<StoreUser>& user) {
 }
 
 /// A callback that logs a failure, and after a success reads the user back.
-StoreCallback<> ThenReadUser(std::uint64_t userId, StoreCallback<StoreUser> report) {
-    return [userId, report = std::move(report)](const StoreAnswer<>& answer) {
+StoreCallback<> ThenReadUser(StoreCallback<StoreUser> report) {
+    return [report = std::move(report)](const StoreAnswer<>& answer) {
         if (answer.IsError()) {
             Log::Info("error {}", answer.error);
         } else {
-            Store::Current().GetUser(userId, report);
+            Store::Current().GetUser(RichPresence::LoggedInUserID, report);
         }
     };
 }
 
-void SetupRichPresence(const RoomInfoDetails& details, std::uint64_t userId) {
+void SetupRichPresence(const RoomInfoDetails& details) {
     const Destination* destination = std::ranges::find(destinations, details.map, &Destination::map);
     if (destination == std::end(destinations)) {
         return;
@@ -88,25 +88,25 @@ void SetupRichPresence(const RoomInfoDetails& details, std::uint64_t userId) {
          .deepLink = "JoinToUser:" + details.RoomCode + ":" + details.Region,
          .isJoinable = details.isMultiplayer,
          .startTime = std::chrono::floor<std::chrono::seconds>(Time::UtcNow().time_since_epoch()).count()},
-        ThenReadUser(userId, LogPresenceOf));
+        ThenReadUser(LogPresenceOf));
 }
 
 } // namespace
 
-void RichPresence::Update(std::uint64_t userId) {
+void RichPresence::Update() {
     RoomInfoDetails details{.map = ParseEnum<MapNames>(Scenes::Active().Name()).value_or(MapNames::MainMenu),
                             .isMultiplayer = GameInfoCore::GameMode() == GameInfoCore::GameModeType::Multiplayer};
     if (ShouldClearPresence(details)) {
-        ClearPresence(userId);
+        ClearPresence();
         return;
     }
     details.Region = Network::Settings().fixedRegion;
     details.RoomCode = Network::CurrentRoom()->Name();
-    SetupRichPresence(details, userId);
+    SetupRichPresence(details);
 }
 
-void RichPresence::ClearPresence(std::uint64_t userId) {
-    Store::Current().ClearPresence(ThenReadUser(userId, LogClearedPresenceOf));
+void RichPresence::ClearPresence() {
+    Store::Current().ClearPresence(ThenReadUser(LogClearedPresenceOf));
 }
 
 } // namespace Halvesk

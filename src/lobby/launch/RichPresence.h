@@ -4,12 +4,15 @@
 
 namespace Halvesk {
 
-/// Tells the store where the player is, so that friends can follow. The user's id serves to log the outcome.
+/// Tells the store where the player is, so that friends can follow.
 class RichPresence {
 public:
+    /// 0 until it is known.
+    static inline std::uint64_t LoggedInUserID = 0;
+
     /// Publishes a link to the current room if it can be joined, and clears the presence otherwise.
-    static void Update(std::uint64_t userId);
-    static void ClearPresence(std::uint64_t userId);
+    static void Update();
+    static void ClearPresence();
 };
 
 } // namespace Halvesk

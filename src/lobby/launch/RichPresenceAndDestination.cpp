@@ -41,10 +41,9 @@ void RichPresenceAndDestination::Enabled() {
         }
         TryRemoveCachedDeeplinkMessage(scene);
     });
-    const auto clearPresence = [this] { RichPresence::ClearPresence(LoggedInUserID); };
-    WhileEnabled(DeathMatchController::OnGameFinished, clearPresence);
-    WhileEnabled(WaveMatchController::OnGameFinished, clearPresence);
-    WhileEnabled(Application::OnPauseChanged, [this](bool isPaused) {
+    WhileEnabled(DeathMatchController::OnGameFinished, RichPresence::ClearPresence);
+    WhileEnabled(WaveMatchController::OnGameFinished, RichPresence::ClearPresence);
+    WhileEnabled(Application::OnPauseChanged, [](bool isPaused) {
         if (!isPaused) {
             TryToSetPresence();
         }
@@ -64,7 +63,7 @@ void RichPresenceAndDestination::OnStoreStarted(const StoreAnswer<>& answer) {
     }
     mainMenuLoadingScreenInitializer->RunInitialization();
     SettingsLoader::LoadSettings();
-    Store::Current().GetLoggedInUser([self = Ref(this)](const auto& user) { self->OnLoggedInUser(user); });
+    Store::Current().GetLoggedInUser(OnLoggedInUser);
     LoadGameBasedOnDestination(std::nullopt);
     Store::OnLaunchIntentChanged.Add(this, &RichPresenceAndDestination::OnLaunch);
 }
@@ -73,7 +72,7 @@ void RichPresenceAndDestination::OnLoggedInUser(const StoreAnswer<StoreUser>& us
     if (user.IsError()) {
         Log::Error("Cannot get logged in user");
     } else {
-        LoggedInUserID = user.value.id;
+        RichPresence::LoggedInUserID = user.value.id;
     }
 }
 
@@ -144,7 +143,7 @@ void RichPresenceAndDestination::RestoreVoiceChat() {
 
 void RichPresenceAndDestination::TryToSetPresence() {
     if (Store::Current().IsInitialized()) {
-        RichPresence::Update(LoggedInUserID);
+        RichPresence::Update();
     }
 }
 

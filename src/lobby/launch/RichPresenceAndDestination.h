@@ -28,8 +28,6 @@ public:
     static inline Event<const std::string&, const std::string&> OnCreateCustomGame;
 
     Ref<MainMenuLoadingScreenInitializer> mainMenuLoadingScreenInitializer;
-    /// 0 until it is known.
-    std::uint64_t LoggedInUserID = 0;
 
 private:
     void Awake() override;
@@ -38,7 +36,7 @@ private:
 
     void LoadPresence();
     void OnStoreStarted(const StoreAnswer<>& answer);
-    void OnLoggedInUser(const StoreAnswer<StoreUser>& user);
+    static void OnLoggedInUser(const StoreAnswer<StoreUser>& user);
 
     void LoadGameBasedOnDestination(const std::optional<LaunchDetails>& warmDetails);
     void SetupConnectionDetails(const LaunchDetails& details);
@@ -47,7 +45,7 @@ private:
     void DisableVoiceChat();
     void RestoreVoiceChat();
 
-    void TryToSetPresence();
+    static void TryToSetPresence();
 
     void OnLaunch(const StoreAnswer<>& answer);
     static void TryToCloseRoom();
