@@ -1,5 +1,6 @@
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/settings/SettingsUtility.h"
+#include "platform/system/EnumNames.h"
 #include "support/SceneTest.h"
 #include "ui/windows/DefaultWindowEnabler.h"
 #include "ui/windows/WindowsTransitionController.h"

@@ -1,0 +1,140 @@
+#include "foundation/game/GameInfoCore.h"
+#include "foundation/maps/Map.h"
+#include "foundation/rooms/RoomPropertiesController.h"
+#include "foundation/text/StringHasher.h"
+#include "lobby/regions/DisconnectionController.h"
+#include "support/GameTest.h"
+#include "support/Party.h"
+#include "ui/windows/WindowController.h"
+#include "ui/windows/WindowsTransitionController.h"
+
+namespace Halvesk {
+
+namespace {
+
+using testing::ElementsAre;
+using MainMenuTest = GameTest;
+
+/// Continues through the first-start windows, and gives the first text of each: its title.
+std::vector<std::string> FirstStartTitles(Client& game) {
+    game.Until("Loaded scene: MainMenu");
+    game.Step(0.5f);
+    std::vector<std::string> titles;
+    while (!game.HasButton("Singleplayer") && titles.size() < 8) {
+        titles.push_back(game.Texts().front());
+        game.Click("Continue");
+    }
+    return titles;
+}
+
+TEST(FirstStartTest, OnlyAFirstLaunchExplainsTheGame) {
+    const TemporaryFolder folder;
+    {
+        DriverProcess first(folder.Path());
+        EXPECT_THAT(FirstStartTitles(first), ElementsAre("Mind your surroundings", "Controls", "Grow stronger"));
+    }
+    DriverProcess second(folder.Path());
+    EXPECT_THAT(FirstStartTitles(second), ElementsAre("Mind your surroundings"));
+}
+
+TEST_F(MainMenuTest, AnArcadeAsksEachGuestsNameAndSkipsTheChoiceOfMode) {
+    Launch({"--build", "arcade"});
+    EXPECT_THAT(FirstStartTitles(*this), ElementsAre("Mind your surroundings", "Choose your name", "Controls"));
+    EXPECT_THAT(GameInfoCore::PlayerName(), testing::MatchesRegex("[A-Z][a-z]+ [A-Z][a-z]+"));
+    EXPECT_FALSE(HasButton("Shop"));
+
+    Click("Singleplayer");
+    EXPECT_TRUE(HasButton("ElvenTown"));
+    EXPECT_EQ(GameInfoCore::SingleplayerGameMode(), GameInfoCore::SingleplayerGameType::WithSpells);
+    Click("Back");
+    EXPECT_TRUE(HasButton("Singleplayer"));
+}
+
+TEST_F(MainMenuTest, TheFirstStartQueueSurvivesADisconnectionAndAVisitElsewhere) {
+    Until("Loaded scene: MainMenu");
+    Step(0.5f);
+    Click("Continue");
+    DisconnectionController::OnDisconnection();
+    EXPECT_TRUE(Shows("You were disconnected"));
+    EXPECT_FALSE(Shows("Draw the string"));
+    Click("Continue");
+    EXPECT_TRUE(Shows("Draw the string"));
+
+    Click("Spellbook");
+    EXPECT_FALSE(Shows("Draw the string"));
+    Click("ToMenu");
+    EXPECT_TRUE(Shows("Draw the string"));
+    Click("Continue");
+    Click("Continue");
+    EXPECT_TRUE(HasButton("Singleplayer"));
+}
+
+TEST_F(MainMenuTest, EachPlatformShowsItsOwnWindowsEveryTime) {
+    GoToMainMenu();
+    for (int visit = 0; visit < 2; ++visit) {
+        Click("Settings");
+        Click("Back");
+        Click("Spellbook");
+        EXPECT_TRUE(HasButton("IceSpells"));
+        EXPECT_FALSE(HasButton("Spellbook"));
+        EXPECT_FALSE(HasButton("Singleplayer"));
+        Click("Menu");
+        EXPECT_FALSE(HasButton("IceSpells"));
+    }
+}
+
+TEST_F(MainMenuTest, TheMapThatIsShownChosenIsTheOneThatIsPlayed) {
+    GoToMainMenu();
+    for (const char* button : {"Singleplayer", "WithoutSpells", "HumanCastle", "Back"}) {
+        Click(button);
+    }
+    // The other map choice has a choice of its own.
+    WindowsTransitionController::ActiveController()->CloseAllWindows();
+    WindowController::OnOpenWindowRequest(WindowType::MultiplayerChooseLocation);
+    Click("ElvenTown");
+    WindowsTransitionController::ActiveController()->CloseAllWindows();
+    WindowController::OnOpenWindowRequest(WindowType::SingleplayerChooseLocation);
+    Click("Start");
+    Until("Loaded scene: HumanCastle");
+}
+
+class RoomOptionsTest : public GameTest {
+protected:
+    RoomOptionsTest() {
+        GoToMainMenu();
+        WindowsTransitionController::ActiveController()->CloseAllWindows();
+        WindowController::OnOpenWindowRequest(WindowType::MultiplayerChooseLocation);
+        for (const char* button : {"ElvenTown", "Create", "Private", "Next", "4"}) {
+            Click(button);
+        }
+    }
+
+    template <class Value>
+    static Value Option(const char* key) {
+        return RoomPropertiesController::Options.properties.Get<Value>(key).value();
+    }
+};
+
+TEST_F(RoomOptionsTest, APrivateRoomNeedsItsWholePasswordWhichIsNeverShown) {
+    EXPECT_FALSE(HasButton("Create"));
+    Click("2");
+    EXPECT_TRUE(Shows("••"));
+    EXPECT_FALSE(Shows("42"));
+    Click("Create");
+    EXPECT_TRUE(Option<bool>(RoomKeys::isPassworded));
+    EXPECT_EQ(Option<std::string>(RoomKeys::password), StringHasher::GetStringSha256Hash("42"));
+}
+
+TEST_F(RoomOptionsTest, AnOpenRoomListsNoPasswordThatWasTypedBefore) {
+    for (const char* button : {"2", "Back", "Create", "Private", "SkipWaves", "Create"}) {
+        Click(button);
+    }
+    EXPECT_FALSE(Option<bool>(RoomKeys::isPassworded));
+    EXPECT_EQ(Option<std::string>(RoomKeys::password), "");
+    EXPECT_TRUE(Option<bool>(RoomKeys::isSkippingInitialWaves));
+    EXPECT_FALSE(Option<bool>(RoomKeys::isFastShootingLocked));
+}
+
+} // namespace
+
+} // namespace Halvesk
