@@ -31,11 +31,12 @@ public:
     virtual void ButtonUp() { hasClickedButton = false; }
 
 protected:
-    void PlayOverSound();
     void PlayActionSound();
 
 private:
     void Update() override;
+
+    void PlayOverSound();
 
     bool isOverButton = false;
     bool hasClickedButton = false;

@@ -15,10 +15,13 @@ void VRKeyboardButtonColliderBased::FireButton() {
 }
 
 void VRKeyboardButtonColliderBased::ActivateButton() {
-    if (interactionEnabled) {
-        ShowIfInteractive(highlightBackground);
-        PlayOverSound();
-    }
+    VrButton::ActivateButton();
+    ShowIfInteractive(highlightBackground);
+}
+
+void VRKeyboardButtonColliderBased::DeactivateButton() {
+    VrButton::DeactivateButton();
+    ShowIfInteractive(normalBackground);
 }
 
 void VRKeyboardButtonColliderBased::Disabled() {

@@ -30,7 +30,7 @@ public:
 
     void FireButton() override;
     void ActivateButton() override;
-    void DeactivateButton() override { ShowIfInteractive(normalBackground); }
+    void DeactivateButton() override;
     void ButtonUp() override { ShowIfInteractive(normalBackground); }
 
 private:
