@@ -121,6 +121,9 @@ vec3 Lit(vec3 albedo, vec3 normal, vec3 toEye, float shine) {
 vec4 WaterSurface(vec4 color, vec3 toEye) {
     vec2 drift = place.xz * 0.45 + pictureUv;
     vec2 ripple = vec2(Noise(drift + time * 0.5), Noise(drift * 1.3 - time * 0.4 + 9.0)) - 0.5;
+    // Ripples smaller than a pixel would only sparkle.
+    float calm = smoothstep(0.15, 0.9, length(fwidth(drift)));
+    ripple *= 1.0 - 0.85 * calm;
     vec3 normal = normalize(facing + vec3(ripple.x, 0.0, ripple.y) * 0.22);
     float depth = (ViewDepth(texture(solidDepth, gl_FragCoord.xy * pixelSize).r) - ViewDepth(gl_FragCoord.z)) *
                   max(toEye.y, 0.15);

@@ -62,6 +62,10 @@ void BuildGatehouse(const Site& site, const BuildingStyle& style) {
     }
 
     for (const MeshBuilder& side : site.wood.BothSides()) {
+        for (const float y : {-0.8f, 0.8f}) {
+            side.Beam({3.6f, Gatehouse::BoardCenter.y + y * 2.4f, Depth / 2},
+                      Gatehouse::BoardCenter + Vector3{3.6f, y, -0.45f}, {0.5f, 0.5f}, style.timber);
+        }
         BuildGateLeaf(side.At({half - 0.1f, 0, -Depth / 2 - 0.6f}, Euler(0, 100, 0)), style);
     }
     for (const float side : {-1.0f, 1.0f}) {
@@ -91,8 +95,11 @@ void BuildTower(const Site& site, const BuildingStyle& style, float radius, floa
                      style.dressedStone, 12);
     site.stone.Lathe({{wide, gallery + 0.6f}, {wide, height}},
                      Paint(style.isGraceful ? style.plaster : style.stone).Mottled(0.04f), 12);
-    ForEachAngle(6, 0, [&](float angle) { BuildWindow(site.At(Around(angle, wide * 0.966f, gallery + 1.4f), angle, 0.95f), style); });
-    ForEachAngle(3, 60, [&](float angle) { BuildArrowSlit(site.At(Around(angle, radius, gallery * 0.55f), angle), style); });
+    ForEachAngle(6, 0, [&](float angle) {
+        BuildWindow(site.At(Around(angle, wide * 0.966f, gallery + 1.4f), angle, 0.95f), style);
+    });
+    ForEachAngle(3, 60,
+                 [&](float angle) { BuildArrowSlit(site.At(Around(angle, radius, gallery * 0.55f), angle), style); });
 
     const float spire = wide * (style.isGraceful ? 3 : 2.1f);
     BuildSpire(site.At({0, height, 0}), style, wide + (style.isGraceful ? 1.5f : 0.8f), spire);
@@ -141,9 +148,11 @@ void BuildBridge(const Site& site, const BuildingStyle& style, float length) {
     }
     for (const float x : {-HalfWidth, HalfWidth}) {
         for (const float z : {-half, half}) {
-            site.stone.TaperedBox({x, -FoundationDepth, z}, {1.7f, 1.7f}, {1, 1}, FoundationDepth + 2, style.dressedStone);
+            site.stone.TaperedBox({x, -FoundationDepth, z}, {1.7f, 1.7f}, {1, 1}, FoundationDepth + 2,
+                                  style.dressedStone);
         }
-        site.stone.TaperedBox({x, -FoundationDepth - 1, 0}, {1.4f, 2.2f}, {0.9f, 1.2f}, FoundationDepth + 0.4f, style.stone);
+        site.stone.TaperedBox({x, -FoundationDepth - 1, 0}, {1.4f, 2.2f}, {0.9f, 1.2f}, FoundationDepth + 0.4f,
+                              style.stone);
         BuildLight(site.At({x, 2.05f, -half}), style);
     }
 }

@@ -10,8 +10,8 @@ namespace Gatehouse {
 inline constexpr float Width = 10;
 /// Where the walls meet its towers.
 inline constexpr float HalfSpan = 12;
-/// The middle of the wall above the arch, a little in front of it.
-inline constexpr Vector3 BoardCenter{0, 16.4f, 3.3f};
+/// Above the arch, on beams that hold it clear of the towers.
+inline constexpr Vector3 BoardCenter{0, 16.2f, 4.9f};
 } // namespace Gatehouse
 
 /// An open gateway between two towers.

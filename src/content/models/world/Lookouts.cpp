@@ -21,20 +21,6 @@ void BuildRailing(const Site& floor, const BuildingStyle& style, float radius) {
     });
 }
 
-/// Low battlements of single stones.
-void BuildParapet(const MeshBuilder& trim, const BuildingStyle& style, float radius) {
-    constexpr int Stones = 24;
-    const float width = 2 * Pi * radius / Stones;
-    RandomSource random;
-    bool isMerlon = false;
-    ForEachAngle(Stones, 0, [&](float angle) {
-        const float height = (isMerlon = !isMerlon) ? 0.95f : 0.5f;
-        trim.At(Around(angle, radius, -0.1f), Euler(0, angle, 0))
-            .TaperedBox({}, {width, 0.55f}, {width - 0.1f, 0.45f}, height,
-                        (style.stone * Color{1.06f, 1, 0.92f}).Shaded(random.Range(0.88f, 1.1f)));
-    });
-}
-
 /// A light under the floor, where it is in nobody's line of sight.
 void BuildLookoutLight(const Site& floor, const BuildingStyle& style, float radius) {
     const Vector3 foot = Around(180, radius + 1, -2.7f);
@@ -103,7 +89,7 @@ void BuildTimberLookout(const Site& site, const BuildingStyle& style, float radi
 
 void BuildStoneLookout(const Site& site, const BuildingStyle& style, float radius, float height) {
     const float shaft = radius * (style.isGraceful ? 0.72f : 0.95f);
-    const float rim = radius + 0.75f;
+    const float rim = radius + 0.55f;
     BuildRoundMasonry(site.stone, -FoundationDepth, height - 1, shaft * 1.2f, shaft, style.stone);
     site.stone.Lathe(
         {{shaft * 0.95f, height - 3}, {shaft + 0.3f, height - 1.8f}, {rim, height - 0.9f}, {rim, height - 0.1f}},
@@ -111,15 +97,14 @@ void BuildStoneLookout(const Site& site, const BuildingStyle& style, float radiu
 
     const Site floor = site.At({0, height, 0});
     BuildDeck(floor, style, radius);
-    if (style.isGraceful) {
-        BuildRailing(floor, style, radius + 0.1f);
-    } else {
-        BuildParapet(floor.trim, style, rim - 0.3f);
-    }
+    BuildRailing(floor, style, radius + 0.1f);
+    ForEachAngle(DeckSides, 0, [&](float angle) {
+        BuildMerlon(floor.trim.At(Around(angle, rim - 0.2f, -0.9f), Euler(0, angle, 0), 0.6f), style, rim * 0.5f, 1.7f);
+    });
     BuildLookoutLight(floor.At({}, -35), style, radius + 0.1f);
     BuildDoor(site.At({0, 0, -shaft * 1.1f}, 180), style);
     for (const float angle : {-60.0f, 60.0f}) {
-        BuildBanner(site.At(Around(angle, rim, height - 0.9f), angle), style, 1.9f, std::min(height * 0.55f, 6.0f));
+        BuildBanner(site.At(Around(angle, rim + 0.1f, height - 1), angle), style, 1.9f, std::min(height * 0.55f, 6.0f));
     }
 }
 
@@ -143,16 +128,20 @@ void BuildTreeLookout(const Site& site, const BuildingStyle& style, float radius
 }
 
 void BuildBoardStand(const Site& site, const BuildingStyle& style, float height) {
-    constexpr float HalfWidth = 4.2f;
-    constexpr float HalfHeight = 3;
+    constexpr float HalfWidth = 3.9f;
+    constexpr float HalfHeight = 2;
     for (const MeshBuilder& side : site.wood.BothSides()) {
-        side.Rod({HalfWidth, -FoundationDepth, 0.6f}, {HalfWidth, height + HalfHeight + 0.6f, 0.6f}, 0.32f,
+        side.Rod({HalfWidth, -FoundationDepth, 1.1f}, {HalfWidth, height + HalfHeight + 0.6f, 1.1f}, 0.32f,
                  style.timber);
     }
     for (float y = -HalfHeight + 0.5f; y < HalfHeight; ++y) {
-        site.wood.Box({0, height + y, 0.35f}, {HalfWidth * 2 + 0.8f, 0.96f, 0.25f}, Paint(style.planks).Mottled());
+        site.wood.Box({0, height + y, 0.75f}, {HalfWidth * 2 + 0.8f, 0.96f, 0.25f}, Paint(style.planks).Mottled());
     }
-    site.wood.TaperedBox({0, height + HalfHeight + 0.4f, 0.5f}, {HalfWidth * 2 + 2, 2.2f}, {HalfWidth * 2 + 1, 0}, 1,
+    // These show when no board hangs in front of them.
+    for (const float x : {-2.4f, 0.0f, 2.4f}) {
+        BuildBanner(site.At({x, height + HalfHeight - 0.3f, 0.45f}, 180), style, 1.7f, 3.4f);
+    }
+    site.wood.TaperedBox({0, height + HalfHeight + 0.4f, 0.8f}, {HalfWidth * 2 + 2, 2.2f}, {HalfWidth * 2 + 1, 0}, 1,
                          style.roof);
 }
 

@@ -19,7 +19,8 @@ const SharedMesh& AnyLump(RandomSource& random, bool isFine, float sway = 0) {
     SharedMesh& lump = lumps[{shape, isFine, sway}];
     if (!lump) {
         lump = BuildMesh([&](const MeshBuilder& builder) {
-            builder.Lump({}, Vector3{1}, Paint(Blank).Mottled(0.055f).Swaying(sway).Glowing(sway * 0.4f), shape, isFine);
+            builder.Lump({}, Vector3{1}, Paint(Blank).Mottled(0.055f).Swaying(sway).Glowing(sway * 0.4f), shape,
+                         isFine);
         });
     }
     return lump;
@@ -51,12 +52,15 @@ void BuildBroadleaf(const Site& site, const Color& leaves, RandomSource& random)
     static const SharedMesh trunk = BuildMesh([](const MeshBuilder& bark) {
         const Paint paint = Paint(Palette::Bark).Mottled();
         bark.Tube({{{0, -1.5f, 0}, 1.5f}, {{0, 1, 0}, 0.8f}, {{0.4f, 6, 0.2f}, 0.6f}, {{0, 12, 0}, 0.3f}}, paint, 5);
-        ForEachAngle(3, 0, [&](float angle) { bark.Cone({0.3f, 5.2f, 0.1f}, Around(angle, 4, 10.5f), 0.45f, paint, 3); });
+        ForEachAngle(3, 0, [&](float angle) {
+            bark.Cone({0.3f, 5.2f, 0.1f}, Around(angle, 4, 10.5f), 0.45f, paint, 3);
+        });
     });
     site.bark.Add(trunk);
     BuildLeafMass(site.trim, {0, 13.2f, 0}, 4.7f, leaves.Shaded(1.06f), random);
     ForEachAngle(5, 0, [&](float angle) {
-        BuildLeafMass(site.trim, Around(angle, 3.7f, random.Range(9.0f, 11.5f)), random.Range(2.8f, 3.8f), leaves, random);
+        BuildLeafMass(site.trim, Around(angle, 3.7f, random.Range(9.0f, 11.5f)), random.Range(2.8f, 3.8f), leaves,
+                      random);
     });
 }
 
@@ -64,7 +68,8 @@ void BuildBirch(const Site& site, const Color& leaves, RandomSource& random) {
     static const SharedMesh trunk = BuildMesh([](const MeshBuilder& bark) {
         bark.TaperedRod({0, -1.5f, 0}, {0, 15, 0}, 0.55f, 0.2f, Paint(Palette::Bone).Mottled(), 5);
         for (const float y : {1.4f, 3.4f, 4.6f, 6.8f}) {
-            bark.At({}, Euler(0, y * 200, 0)).Box({0.12f, y, 0.12f}, {0.62f - y * 0.025f, 0.2f, 0.62f - y * 0.025f}, Palette::DarkStone);
+            bark.At({}, Euler(0, y * 200, 0))
+                .Box({0.12f, y, 0.12f}, {0.62f - y * 0.025f, 0.2f, 0.62f - y * 0.025f}, Palette::DarkStone);
         }
     });
     site.bark.Add(trunk);
@@ -76,13 +81,15 @@ void BuildBirch(const Site& site, const Color& leaves, RandomSource& random) {
 }
 
 void BuildPine(const Site& site, const Color& needles, RandomSource& random) {
-    static const SharedMesh trunk =
-        BuildMesh([](const MeshBuilder& bark) { bark.TaperedRod({0, -1.5f, 0}, {0, 9, 0}, 0.8f, 0.4f, Palette::Bark, 5); });
+    static const SharedMesh trunk = BuildMesh([](const MeshBuilder& bark) {
+        bark.TaperedRod({0, -1.5f, 0}, {0, 9, 0}, 0.8f, 0.4f, Palette::Bark, 5);
+    });
     static const SharedMesh boughs = BuildMesh([](const MeshBuilder& tree) {
         for (float tier = 0; tier < 5; ++tier) {
             tree.At({0, 3.2f + tier * 2.9f, 0}, Euler(3, tier * 100, 0))
                 .Cone({}, {0, 6 - tier * 0.2f, 0}, 4.9f - tier * 0.78f,
-                      Paint(Blank.Shaded(0.86f + tier * 0.045f)).Mottled(0.05f).Swaying(tier * 0.06f), 7);
+                      Paint(Blank.Shaded(0.86f + tier * 0.045f)).Mottled(0.05f).Glowing(0.15f).Swaying(tier * 0.06f),
+                      7);
         }
     });
     site.bark.Add(trunk);
@@ -93,12 +100,20 @@ void BuildGreatTree(const Site& site, const Color& leaves, RandomSource& random)
     constexpr float Fork = 27;
     const Paint bark = Paint(Palette::Bark.Shaded(1.15f)).Mottled(0.07f);
     const float girth = GreatTreeRadius;
-    site.bark.Lathe({{girth * 1.7f, -3}, {girth * 1.25f, 2}, {girth * 1.05f, 6}, {girth, 12}, {girth * 0.95f, 19}, {girth, Fork}, {girth * 0.4f, 42}},
+    site.bark.Lathe({{girth * 1.7f, -3},
+                     {girth * 1.25f, 2},
+                     {girth * 1.05f, 6},
+                     {girth, 12},
+                     {girth * 0.95f, 19},
+                     {girth, Fork},
+                     {girth * 0.4f, 42}},
                     bark, 9);
     ForEachAngle(7, 10, [&](float angle) {
         const float reach = random.Range(8.0f, 11.0f);
-        site.bark.Tube({{Around(angle, girth * 0.5f, 8), 1.5f}, {Around(angle, girth * 1.2f, 2.2f), 1.5f},
-                        {Around(angle + 8, reach * 0.7f, 0.2f), 1}, {Around(angle + 20, reach, -1.5f), 0.4f}},
+        site.bark.Tube({{Around(angle, girth * 0.5f, 8), 1.5f},
+                        {Around(angle, girth * 1.2f, 2.2f), 1.5f},
+                        {Around(angle + 8, reach * 0.7f, 0.2f), 1},
+                        {Around(angle + 20, reach, -1.5f), 0.4f}},
                        bark, 5);
     });
 
@@ -108,7 +123,8 @@ void BuildGreatTree(const Site& site, const Color& leaves, RandomSource& random)
         site.bark.Tube({{Around(angle, 1, Fork - 4), 2}, {Around(angle, 6.5f, Fork + 4), 1.3f}, {tip, 0.5f}}, bark, 5);
         BuildLeafMass(site.trim, tip + Axis::Up * 2, random.Range(7.0f, 8.8f), leaves, random, true);
         for (const float turn : {-14.0f, 36.0f}) {
-            BuildLeafMass(site.trim, Around(angle + turn, random.Range(15.0f, 20.0f), tip.y + random.Range(-3.0f, 1.0f)),
+            BuildLeafMass(site.trim,
+                          Around(angle + turn, random.Range(15.0f, 20.0f), tip.y + random.Range(-3.0f, 1.0f)),
                           random.Range(3.8f, 5.2f), leaves.Shaded(0.95f), random);
         }
     });
@@ -142,8 +158,10 @@ void BuildFlowers(const Site& site, const Color& color) {
     static const SharedMesh flowers = BuildMesh([](const MeshBuilder& bed) {
         ForEachAngle(3, 0, [&](float angle) {
             const Vector3 head = Around(angle, 0.55f, 0.75f + angle / 900);
-            bed.Sheet({Around(angle - 20, 0.3f), Around(angle + 20, 0.3f), head}, Paint(Palette::Leaf).Untinted().Swaying(0.12f));
-            bed.Cone(head, head - Around(angle, 0.08f, 0.2f), 0.24f, Paint(Colors::White).Swaying(0.12f).Glowing(0.25f), 5);
+            bed.Sheet({Around(angle - 20, 0.3f), Around(angle + 20, 0.3f), head},
+                      Paint(Palette::Leaf).Untinted().Swaying(0.12f));
+            bed.Cone(head, head - Around(angle, 0.08f, 0.2f), 0.24f, Paint(Colors::White).Swaying(0.12f).Glowing(0.25f),
+                     5);
         });
     });
     site.cover.Add(flowers, color);
@@ -166,6 +184,10 @@ void BuildToadstools(const Site& site) {
 void BuildRocks(const Site& site, const Color& color, RandomSource& random) {
     site.stone.At({0, 0.5f, 0}).Scaled({2.3f, random.Range(1.3f, 2.2f), 1.8f}).Add(AnyLump(random, false), color);
     site.stone.At({2.2f, 0.1f, 0.9f}).Scaled({1.2f, 0.9f, 1}).Add(AnyLump(random, false), color.Shaded(0.92f));
+}
+
+void BuildCrag(const Site& site, const Color& color, RandomSource& random) {
+    site.stone.At({0, -1, 0}).Scaled({2, 3, 1.8f}).Add(AnyLump(random, false), Varied(color.Shaded(1.08f), random));
 }
 
 void BuildPebble(const Site& site, const Color& color, RandomSource& random) {

@@ -26,6 +26,8 @@ void BuildToadstools(const Site& site);
 
 /// A boulder about 4 wide, with smaller ones at its foot.
 void BuildRocks(const Site& site, const Color& color, RandomSource& random);
+/// An upright rock, half sunk into a cliff.
+void BuildCrag(const Site& site, const Color& color, RandomSource& random);
 void BuildPebble(const Site& site, const Color& color, RandomSource& random);
 
 } // namespace Halvesk

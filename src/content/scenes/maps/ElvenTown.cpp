@@ -51,8 +51,8 @@ Landscape Woodland() {
                       {{-105, 10}, 45, 15},
                       {{105, 5}, 45, 14}},
             .mountains = {.start = 220, .height = 200},
-            .roads = {{{-92, 2, 106}, {-68, 2, 109}, {-46, 1.2f, 100}, westFork},
-                      {{90, 2, 111}, {65, 2, 114}, {42, 1.2f, 103}, eastFork},
+            .roads = {{{-94, 2, 93}, {-82, 2, 105}, {-64, 2, 108}, {-46, 1.2f, 100}, westFork},
+                      {{92, 2, 97}, {80, 2, 110}, {62, 2, 113}, {42, 1.2f, 103}, eastFork},
                       {westFork, {-29, 0, 72}, {-29, 0, 60}, {-29, 0, 48}, {-18, 0, 36}, green},
                       {eastFork, {30, 0, 72}, {30, 0, 58}, {29, 0, 45}, {17, 0, 34}, green},
                       {westFork, {-14, 0.2f, 85}, ford},
@@ -60,11 +60,23 @@ Landscape Woodland() {
                       {ford, {1, 0, 66}, {1, 0, 54}, {1, 0, 42}, green},
                       {green, {0, 0, 14}, {0, 0, 0}, {0, 0, -14}}},
             .lanes = {{{0, 0, -14}, {2, 2, -30}, {0, 7, -48}}},
-            .rivers = {{{-190, -4, 30}, {-110, -4, 58}, {-62, -4, 55}, {-29, -4, 60}, {1, -4, 58}, {30, -4, 58}, {64, -4, 60}, {110, -4, 52}, {190, -4, 70}},
+            .rivers = {{{-190, -4, 30},
+                        {-110, -4, 58},
+                        {-62, -4, 55},
+                        {-29, -4, 60},
+                        {1, -4, 58},
+                        {30, -4, 58},
+                        {64, -4, 60},
+                        {110, -4, 52},
+                        {190, -4, 70}},
                        {{-6, -4, 107}, {6, -4, 107}}},
             .waterLevel = -1.7f,
-            .colors = {.grass = Color::Hex(0x9CB04A), .otherGrass = Color::Hex(0x6A9842), .road = Color::Hex(0xD8B880), .rock = Color::Hex(0xB0A48E),
-                       .shore = Color::Hex(0xB8A474), .water = Color::Hex(0x2E9A9C)},
+            .colors = {.grass = Color::Hex(0x9CB04A),
+                       .otherGrass = Color::Hex(0x6A9842),
+                       .road = Color::Hex(0xD8B880),
+                       .rock = Color::Hex(0xB8A98E),
+                       .shore = Color::Hex(0xB8A474),
+                       .water = Color::Hex(0x2E9A9C)},
             .seed = 3};
 }
 
@@ -76,14 +88,14 @@ void BuildElvenDefences(WorldBuilder& map) {
         BuildTower(map.Plot(place, 0, 7), Elven, 3.4f, 18);
     }
 
-    map.AddPlatform({-12, 8, 21}, 12, Support::Stone, 4.2f);
-    map.AddPlatform({15, 12, 17}, -5, Support::Stone);
-    map.AddPlatform({-40, 14, 37}, 50, Support::Tree);
+    map.AddPlatform({-13, 7.5f, 23}, 14, Support::Stone, 3.6f);
+    map.AddPlatform({15, 12, 20}, -5, Support::Stone);
+    map.AddPlatform({-42, 14, 70}, 110, Support::Tree);
     map.AddPlatform({41, 11, 36}, -45, Support::Tree);
     map.AddPlatform({15, 5.5f, 47}, -10, Support::Timber);
     map.AddPlatform({-15, 7, 72}, -20, Support::Timber);
     map.AddPlatform({15, 10, 98}, 195, Support::Stone);
-    map.AddScoreboard({-25, 11.5f, 18});
+    map.AddScoreboard({-25, 10.5f, 22});
     map.AddBridges();
 }
 
@@ -93,15 +105,26 @@ void BuildElvenHomes(WorldBuilder& map) {
         float yaw;
         int storeys;
     };
-    for (const Home& home : {Home{{-17, -20}, 60, 2}, {{18, -22}, -60, 3}, {{-36, -30}, 20, 3}, {{52, -26}, -20, 2}, {{24, -50}, -20, 2},
-                             {{-24, -54}, 20, 3}, {{-58, 18}, 70, 1}, {{62, 42}, -80, 2}, {{-47, 70}, 130, 1}}) {
+    for (const Home& home : {Home{{-17, -20}, 60, 2},
+                             {{18, -22}, -60, 3},
+                             {{-36, -30}, 20, 3},
+                             {{52, -26}, -20, 2},
+                             {{24, -50}, -20, 2},
+                             {{-24, -54}, 20, 3},
+                             {{-60, 18}, 70, 1},
+                             {{62, 42}, -80, 2},
+                             {{-45, 38}, 100, 2},
+                             {{64, 86}, -120, 2},
+                             {{-68, 82}, 120, 1},
+                             {{17, 124}, 190, 2}}) {
         const Site site = map.Plot(home.place, home.yaw, 9);
         BuildRoundHouse(site, Elven, home.storeys);
         if (home.place.y < 0) {
             map.AddFire(site.WorldPoint({0, 7.0f * static_cast<float>(home.storeys) + 2, 2}));
         }
     }
-    for (const Home& home : {Home{{35, -18}, -10, 2}, {{-54, -26}, 30, 2}, {{2, -42}, 0, 1}, {{48, 73}, -120, 1}, {{56, 16}, -60, 1}}) {
+    for (const Home& home :
+         {Home{{35, -18}, -10, 2}, {{-54, -26}, 30, 2}, {{2, -42}, 0, 1}, {{-58, -52}, 40, 1}, {{56, 16}, -60, 1}}) {
         BuildHouse(map.Plot(home.place, home.yaw, 10), Elven, home.storeys);
     }
     BuildTower(map.Plot({-42, -62}, 0, 7), Elven, 4.2f, 36);
@@ -113,7 +136,7 @@ void BuildElvenHomes(WorldBuilder& map) {
     BuildWell(map.Plot({29, 19}, 20, 4), Elven);
     BuildMarketStall(map.Plot({-31, 8}, 10, 5), Palette::Teal);
     BuildSupplies(map.Plot({22, 6}, 0, 3));
-    BuildCart(map.Plot({-13, 45}, 130, 4));
+    BuildCart(map.Plot({44, 71}, 230, 4));
     BuildArcheryButt(map.Plot({34, 9}, -20, 2));
     map.AddFence({{-23, 50}, {-20, 45}, {-15, 40}, {-7, 37}});
     map.AddFence({{7, 36}, {14, 39}, {21, 44}});
@@ -122,15 +145,17 @@ void BuildElvenHomes(WorldBuilder& map) {
 void PlantWoodland(WorldBuilder& map) {
     RandomSource giants(1);
     BuildGreatTree(map.Plot({0, -78}, 0, 20, 1.9f), GoldenLeaves, giants);
-    BuildGreatTree(map.Plot({-33, 118}, 0, 10, 1.05f), WoodlandLeaves[1], giants);
+    BuildGreatTree(map.Plot({-30, 124}, 0, 10, 0.95f), WoodlandLeaves[1], giants);
     BuildGreatTree(map.Plot({44, 130}, 0, 10, 1.15f), GoldenLeaves, giants);
+    map.Plot({0, 110}, 0, 8);
     BuildWaterfall(map.Everywhere().At({0, -1.8f, 106}, 180), 8, 29, 9);
     for (const float angle : {-70.0f, -25.0f, 20.0f, 65.0f}) {
         const Vector3 place = Vector3{16, 0, 70} + Euler(0, angle, 0) * Vector3{0, 0, 5.5f};
         BuildRuneStone(map.Plot({place.x, place.z}, angle + 180, 2, 0.85f), Palette::Ice);
     }
 
-    map.Strew({.center = Glade, .radius = 135, .innerRadius = 54, .count = 520, .room = 4.2f, .scale = {0.85f, 1.5f}},
+    map.StrewCrags(Glade, 95);
+    map.Strew({.center = Glade, .radius = 135, .innerRadius = 58, .count = 440, .room = 4.2f, .scale = {0.85f, 1.5f}},
               [](const Site& site, RandomSource& random) {
                   const auto build = random.Chance(0.3f) ? BuildBirch : BuildBroadleaf;
                   build(site, random.Pick(WoodlandLeaves), random);
@@ -144,12 +169,25 @@ void PlantWoodland(WorldBuilder& map) {
               [](const Site& site, RandomSource& random) { BuildBush(site, random.Pick(WoodlandLeaves), random); });
     map.Strew({.center = Glade, .radius = 95, .count = 130, .room = 1.8f, .scale = {0.5f, 1.3f}},
               [](const Site& site, RandomSource& random) { BuildRocks(site, Palette::Stone, random); });
-    map.Strew({.center = Glade, .radius = 70, .count = 50}, [](const Site& site, RandomSource&) { BuildToadstools(site); });
-    map.Strew({.center = Glade, .radius = 70, .count = 2600, .highest = -0.9f}, [](const Site& site, RandomSource&) { BuildReeds(site); });
+    map.Strew({.center = Glade, .radius = 70, .count = 50},
+              [](const Site& site, RandomSource&) { BuildToadstools(site); });
+    map.Strew({.center = Glade, .radius = 70, .count = 2600, .highest = -0.9f},
+              [](const Site& site, RandomSource&) { BuildReeds(site); });
     map.StrewMeadow(Glade, 62, std::array{Palette::Snow, Color::Hex(0xA98BEA), Palette::Flame});
 
-    map.Everywhere().AddParticles({0, 24, 40}, {.rate = 9, .maxParticles = 160, .box = {110, 14, 80}, .speed = 0, .minDrift = {0.4f, -2, -0.6f}, .maxDrift = {1.6f, -1.3f, 0.6f},
-         .lifetime = 15, .size = {0.4f, 0.6f}, .color = GoldenLeaves, .colorOverLife = {{0, Colors::White.WithAlpha(0)}, {0.05f, Colors::White}}, .look = ParticleLook::Shard, .spin = {-160, 160}});
+    map.Everywhere().AddParticles({0, 24, 40},
+                                  {.rate = 9,
+                                   .maxParticles = 160,
+                                   .box = {110, 14, 80},
+                                   .speed = 0,
+                                   .minDrift = {0.4f, -2, -0.6f},
+                                   .maxDrift = {1.6f, -1.3f, 0.6f},
+                                   .lifetime = 15,
+                                   .size = {0.4f, 0.6f},
+                                   .color = GoldenLeaves,
+                                   .colorOverLife = {{0, Colors::White.WithAlpha(0)}, {0.05f, Colors::White}},
+                                   .look = ParticleLook::Shard,
+                                   .spin = {-160, 160}});
 }
 
 } // namespace

@@ -11,15 +11,15 @@ constexpr float CastleLevel = 12;
 constexpr Vector2 Hillside{0, 48};
 constexpr Color Granite = Color::Hex(0x8D9099);
 
-constexpr BuildingStyle Fortress{.stone = Color::Hex(0xA6A5A4), .dressedStone = Color::Hex(0xC2C0BA)};
+constexpr BuildingStyle Fortress{.stone = Color::Hex(0xB2AEA6), .dressedStone = Color::Hex(0xD0CBC0)};
 constexpr BuildingStyle Village{.roof = Palette::RoofTile};
 constexpr BuildingStyle Farm{.roof = Color::Hex(0xC9A352)};
 
-constexpr AtmosphereSettings MountainMorning{.toSun = {0.66f, 0.66f, 0.3f},
+constexpr AtmosphereSettings MountainMorning{.toSun = {0.75f, 0.62f, 0.18f},
                                              .sunColor = Color::Hex(0xFFF4E0),
                                              .sunIntensity = 1,
-                                             .skyLight = Color::Hex(0x98AACC),
-                                             .groundLight = Color::Hex(0x8A8C7C),
+                                             .skyLight = Color::Hex(0xA0B0CE),
+                                             .groundLight = Color::Hex(0x969480),
                                              .zenithColor = Color::Hex(0x3678D2),
                                              .horizonColor = Color::Hex(0xBCD6EE),
                                              .cloudCover = 0.5f,
@@ -47,9 +47,9 @@ Landscape Valley() {
                       {{-10, 370}, 130, -30, 0.3f},
                       {{-135, 20}, 70, 34, 0.2f},
                       {{140, 10}, 70, 30, 0.2f}},
-            .mountains = {.start = 250, .height = 330, .snowLine = 135},
-            .roads = {{{-92, 0, 104}, {-66, 0, 108}, {-42, 0.5f, 99}, {-22, 0.8f, 98}, market},
-                      {{96, 0, 108}, {70, 0, 112}, {50, 0.5f, 105}, millFork},
+            .mountains = {.start = 250, .height = 290, .snowLine = 125},
+            .roads = {{{-92, 1, 92}, {-80, 0, 103}, {-62, 0, 106}, {-42, 0.5f, 99}, {-22, 0.8f, 98}, market},
+                      {{98, 1, 92}, {87, 0, 106}, {68, 0, 111}, {50, 0.5f, 105}, millFork},
                       {millFork, {18, 0.8f, 98}, market},
                       {millFork, {42, 4, 72}, {36, 7.3f, 54}, {18, 9.8f, 43}, forecourt},
                       {market, {-6, 2.6f, 79}, bend},
@@ -58,15 +58,19 @@ Landscape Valley() {
                       {forecourt, {0, CastleLevel, 16}, {0, CastleLevel, 0}, {0, CastleLevel, -14}}},
             .lanes = {{market, {-2, -0.5f, 112}, {6, -4, 132}}},
             .waterLevel = -15,
-            .colors = {.grass = Color::Hex(0x7CAA52), .otherGrass = Color::Hex(0x4F8A4C), .road = Color::Hex(0xB59E7C), .rock = Granite,
-                       .shore = Color::Hex(0xB4AE98), .water = Color::Hex(0x2A72B0)},
+            .colors = {.grass = Color::Hex(0x7CAA52),
+                       .otherGrass = Color::Hex(0x4F8A4C),
+                       .road = Color::Hex(0xB59E7C),
+                       .rock = Granite,
+                       .shore = Color::Hex(0xB4AE98),
+                       .water = Color::Hex(0x2A72B0)},
             .seed = 11};
 }
 
 void BuildCastle(WorldBuilder& map) {
     map.AddGate({0, 0});
-    map.AddWall({{-62, -40}, {-62, -4}, {-42, 22}, {-30, 2}, {-Gatehouse::HalfSpan, 0}}, 11);
-    map.AddWall({{Gatehouse::HalfSpan, 0}, {30, 2}, {40, 24}, {62, -4}, {62, -40}}, 11);
+    map.AddWall({{-62, -40}, {-62, -4}, {-42, 28}, {-30, 2}, {-Gatehouse::HalfSpan, 0}}, 11);
+    map.AddWall({{Gatehouse::HalfSpan, 0}, {30, 2}, {40, 26}, {62, -4}, {62, -40}}, 11);
     for (const Vector2& place : {Vector2{-62, -4}, {62, -4}, {-62, -40}, {62, -40}, {-30, 2}, {30, 2}}) {
         BuildTower(map.Plot(place, 0, 8), Fortress, 4.2f, 21);
     }
@@ -80,19 +84,20 @@ void BuildCastle(WorldBuilder& map) {
         map.AddFire(site.WorldPoint({0, 16, 0}));
     }
 
-    map.AddPlatform({-13, 21, 23}, 12, Support::Stone, 4.2f);
-    map.AddPlatform({15, 25, 17}, -5, Support::Stone, 3.2f);
-    map.AddPlatform({-42, 28, 22}, 40, Support::Stone, 3.6f);
-    map.AddPlatform({40, 26.5f, 24}, -30, Support::Stone, 3.6f);
+    map.AddPlatform({-14, 19.5f, 24}, 14, Support::Stone, 3.6f);
+    map.AddPlatform({15, 24, 20}, -5, Support::Stone, 3.2f);
+    map.AddPlatform({-42, 26, 28}, 50, Support::Stone);
+    map.AddPlatform({40, 27.5f, 26}, -40, Support::Stone);
     map.AddPlatform({21, 13.5f, 62}, -20, Support::Timber);
     map.AddPlatform({-24, 12, 79}, 20, Support::Timber);
     map.AddPlatform({16, 15, 112}, 190, Support::Stone);
-    map.AddScoreboard({-26, 24.5f, 20});
+    map.AddScoreboard({-22, 22.5f, 15});
 
     for (const Vector2& place : {Vector2{-6, 12}, {6, 12}, {7.5f, 27}, {-13, 54}, {3, 76}}) {
         BuildLampPost(map.Plot(place, 0, 1), Fortress);
     }
-    for (const Vector3& stakes : {Vector3{-22, -15, 32}, {17, 20, 31}, {-9, 10, 49}, {28, 30, 38}, {-37, -40, 39}, {17, 0, 53}}) {
+    for (const Vector3& stakes :
+         {Vector3{-22, -15, 32}, {17, 20, 31}, {-9, 10, 49}, {28, 30, 38}, {-37, -40, 39}, {17, 0, 53}}) {
         BuildStakes(map.Plot({stakes.x, stakes.z}, stakes.y, 3.5f));
     }
     BuildSupplies(map.Plot({-19, 7}, 0, 3));
@@ -104,8 +109,8 @@ void BuildValleyFarms(WorldBuilder& map) {
     BuildHouse(map.Plot({-38, 117}, 190, 10), Farm, 1);
     BuildHouse(map.Plot({34, 119}, 210, 10), Village, 1);
     BuildHouse(map.Plot({-14, 136}, 100, 10), Farm, 1);
-    BuildHouse(map.Plot({-47, 60}, 80, 10), Farm, 1);
-    BuildWindmill(map.Plot({70, 82}, -130, 14), Village);
+    BuildHouse(map.Plot({-52, 56}, 80, 10), Farm, 1);
+    BuildWindmill(map.Plot({72, 83}, -140, 14), Village);
     BuildTower(map.Plot({-68, 80}, 0, 9), Fortress, 3.4f, 17);
     BuildWell(map.Plot({6, 104}, 20, 4), Village);
     BuildMarketStall(map.Plot({-13, 104}, 160, 5), Palette::Red);
@@ -114,7 +119,8 @@ void BuildValleyFarms(WorldBuilder& map) {
 
     const Vector2 field{19, 80};
     map.Plot(field, 0, 12);
-    map.Strew({.center = field, .radius = 12, .count = 380, .scale = {0.85f, 1.1f}, .roadMargin = 7}, [](const Site& site, RandomSource&) { BuildWheat(site); });
+    map.Strew({.center = field, .radius = 12, .count = 380, .scale = {0.85f, 1.1f}, .roadMargin = 7},
+              [](const Site& site, RandomSource&) { BuildWheat(site); });
     map.AddFence({{10, 69}, {4, 78}, {5, 86}, {16, 91}, {30, 88}, {34, 78}, {31, 68}});
     map.AddFence({{-12, 72}, {-13, 84}, {-24, 91}});
     for (const Vector2& place : {Vector2{-34, 73}, {-41, 79}, {53, 56}}) {
@@ -123,12 +129,25 @@ void BuildValleyFarms(WorldBuilder& map) {
 }
 
 void PlantValley(WorldBuilder& map) {
-    map.Strew({.center = Hillside, .radius = 135, .innerRadius = 56, .count = 620, .room = 3.2f, .scale = {0.75f, 1.5f}, .lowest = -1},
+    map.StrewCrags(Hillside, 100);
+    map.Strew({.center = Hillside,
+               .radius = 135,
+               .innerRadius = 56,
+               .count = 540,
+               .room = 3.2f,
+               .scale = {0.75f, 1.5f},
+               .lowest = -1},
               [](const Site& site, RandomSource& random) {
                   const bool isPine = random.Chance(0.85f);
                   (isPine ? BuildPine : BuildBroadleaf)(site, isPine ? Palette::Pine : Palette::Leaf, random);
               });
-    map.Strew({.center = Hillside, .radius = 480, .innerRadius = 135, .count = 4600, .scale = {0.8f, 1.4f}, .highest = 90, .clumps = 70},
+    map.Strew({.center = Hillside,
+               .radius = 480,
+               .innerRadius = 135,
+               .count = 4600,
+               .scale = {0.8f, 1.4f},
+               .highest = 90,
+               .clumps = 70},
               [](const Site& site, RandomSource& random) { BuildDistantTree(site, Palette::Pine, true, random); });
     map.Strew({.center = Hillside, .radius = 110, .count = 260, .room = 2, .scale = {0.5f, 1.7f}},
               [](const Site& site, RandomSource& random) { BuildRocks(site, Granite, random); });

@@ -17,15 +17,15 @@ constexpr std::array CampLeaves{Palette::Leaf, Palette::Grass, Palette::Amber};
 constexpr float CampLevel = -0.3f;
 
 constexpr AtmosphereSettings Evening{.toSun = {-0.72f, 0.5f, -0.42f},
-                                     .sunColor = Color::Hex(0xFFCE96),
+                                     .sunColor = Color::Hex(0xFFD8A4),
                                      .sunIntensity = 1.25f,
                                      .skyLight = Color::Hex(0x9C9CC0),
                                      .groundLight = Color::Hex(0x9A8270),
                                      .zenithColor = Color::Hex(0x4A6EB8),
-                                     .horizonColor = Color::Hex(0xF4C49E),
+                                     .horizonColor = Color::Hex(0xF6D0A8),
                                      .cloudColor = Color::Hex(0xFFD4BC),
-                                     .fogStart = 50,
-                                     .fogDensity = 0.0014f,
+                                     .fogStart = 90,
+                                     .fogDensity = 0.0009f,
                                      .shadowCenter = {0, 0, 5},
                                      .shadowRadius = 75};
 
@@ -44,7 +44,7 @@ Landscape Hilltop() {
         .lanes = {{{-14, CampLevel, 12}, {-8, CampLevel, 4}, {0, CampLevel, 0}, {8, CampLevel, 4}, {14, CampLevel, 12}},
                   {{0, CampLevel, 0}, {-2, CampLevel, -16}, {-14, 0, -34}, {-40, 1, -50}}},
         .waterLevel = -24,
-        .colors = {.road = Color::Hex(0xBE9E70), .rock = Color::Hex(0x948E92), .water = Color::Hex(0x3A78A8)},
+        .colors = {.road = Color::Hex(0xBE9E70), .rock = Color::Hex(0x84869A), .water = Color::Hex(0x3A78A8)},
         .seed = 5};
 }
 

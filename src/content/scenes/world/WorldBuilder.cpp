@@ -58,16 +58,18 @@ void WorldBuilder::Strew(const Strewing& strewing, const std::function<void(cons
     const float lowest = std::max(strewing.lowest, terrain.Land().waterLevel + 0.1f);
     for (int attempt = 0; attempt < strewing.count; ++attempt) {
         const float angle = random.Range(0.0f, 2 * Pi);
-        const float distance = std::sqrt(
-            random.Range(strewing.innerRadius * strewing.innerRadius, strewing.radius * strewing.radius));
-        const Vector2 place{strewing.center.x + distance * std::sin(angle), strewing.center.y + distance * std::cos(angle)};
+        const float distance =
+            std::sqrt(random.Range(strewing.innerRadius * strewing.innerRadius, strewing.radius * strewing.radius));
+        const Vector2 place{strewing.center.x + distance * std::sin(angle),
+                            strewing.center.y + distance * std::cos(angle)};
         if (strewing.clumps > 0 && SmoothNoise(place.x, place.y, strewing.clumps, clumpSeed) < 0) {
             continue;
         }
         const GroundSpot spot = terrain.At(place);
         const float height = spot.position.y;
-        if (spot.levelness < SteepestPlanting || height < lowest || height > strewing.highest ||
-            spot.roadDistance < strewing.roadMargin + strewing.room || (strewing.room > 0 && !IsFree(place, strewing.room))) {
+        if ((spot.levelness < SteepestPlanting) != strewing.isOnCliffs || height < lowest ||
+            height > strewing.highest || spot.roadDistance < strewing.roadMargin + strewing.room ||
+            (strewing.room > 0 && !IsFree(place, strewing.room))) {
             continue;
         }
         if (strewing.room > 0) {
@@ -79,6 +81,18 @@ void WorldBuilder::Strew(const Strewing& strewing, const std::function<void(cons
     }
 }
 
+void WorldBuilder::StrewCrags(const Vector2& center, float radius) {
+    Strew({.center = center,
+           .radius = radius,
+           .count = 1500,
+           .room = 1.2f,
+           .scale = {1, 2},
+           .roadMargin = 8,
+           .lowest = terrain.Land().waterLevel + 2,
+           .isOnCliffs = true},
+          [&](const Site& site, RandomSource& draw) { BuildCrag(site, terrain.Land().colors.rock, draw); });
+}
+
 void WorldBuilder::StrewMeadow(const Vector2& center, float radius, std::span<const Color> flowers) {
     const GroundColors& colors = terrain.Land().colors;
     Strew({.center = center, .radius = radius, .count = 3200, .clumps = 9}, [&](const Site& site, RandomSource& draw) {
@@ -88,7 +102,11 @@ void WorldBuilder::StrewMeadow(const Vector2& center, float radius, std::span<co
         Strew({.center = center, .radius = radius, .count = 260, .clumps = 14},
               [&](const Site& site, RandomSource&) { BuildFlowers(site, color); });
     }
-    Strew({.center = center, .radius = radius, .count = 260, .scale = {0.5f, 1.3f}, .roadMargin = 2.4f},
+    Strew({.center = center,
+           .radius = radius,
+           .count = RoundToInt(radius * radius / 20),
+           .scale = {0.5f, 1.2f},
+           .roadMargin = 2.4f},
           [&](const Site& site, RandomSource& draw) { BuildPebble(site, colors.rock, draw); });
 }
 
@@ -147,7 +165,7 @@ void WorldBuilder::AddScoreboard(const Vector3& center) {
 World WorldBuilder::Finish(const AtmosphereSettings& atmosphere) const {
     World finished{layout, {.atmosphere = atmosphere}};
     finished.scenery.AddSolid("Ground", terrain.BuildNearGround(), TagType::Terrain);
- finished.scenery.layers.push_back({.name = "Distance", .mesh = terrain.BuildFarGround(), .castsShadows = false});
+    finished.scenery.layers.push_back({.name = "Distance", .mesh = terrain.BuildFarGround(), .castsShadows = false});
     finished.scenery.Take(world);
     if (const Landscape& land = terrain.Land(); std::isfinite(land.waterLevel)) {
         finished.scenery.water = BuildMesh([&](const MeshBuilder& water) {

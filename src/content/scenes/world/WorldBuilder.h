@@ -29,6 +29,8 @@ struct Strewing {
     float highest = Infinity;
     /// Above 0, they gather in clumps about that wide.
     float clumps = 0;
+    /// Turns the rule about cliffs round: only there.
+    bool isOnCliffs = false;
 };
 
 /// What carries a platform.
@@ -46,6 +48,8 @@ public:
     Vector3 Ground(const Vector2& place) const { return terrain.At(place).position; }
 
     void Strew(const Strewing& strewing, const std::function<void(const Site&, RandomSource&)>& build);
+    /// Outcrops that break up the faces of cliffs.
+    void StrewCrags(const Vector2& center, float radius);
     /// Grass, flowers and pebbles.
     void StrewMeadow(const Vector2& center, float radius, std::span<const Color> flowers);
 

@@ -1,0 +1,131 @@
+#include "content/scenes/maps/Worlds.h"
+#include "foundation/layers/TagType.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "support/SceneTest.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr Vector3 EyeOffset{0, 3.4f, 0};
+constexpr Vector3 ChestOffset{0, 2.4f, 0};
+
+struct WaveMap {
+    const char* name;
+    const World& (*world)();
+};
+
+/// What every wave map must get right, checked against the colliders of its lowest tier.
+class WaveMapTest : public SceneTest, public testing::WithParamInterface<WaveMap> {
+protected:
+    WaveMapTest() {
+        Scenes::Register("Map", [](Scene& scene) { GetParam().world().scenery.AddTo(scene, SceneryDetail::Low); });
+        Scenes::Load("Map");
+        StepFrames();
+    }
+
+    static bool IsClear(const Vector3& from, const Vector3& to) {
+        return !Physics::Raycast(from, to - from, Distance(from, to));
+    }
+
+    std::vector<const RoadLayout*> RoadsFrom(const Vector3& point) const {
+        std::vector<const RoadLayout*> onward;
+        for (const RoadLayout& road : layout.roads) {
+            if (road.points.front() == point) {
+                onward.push_back(&road);
+            }
+        }
+        return onward;
+    }
+
+    bool IsEntrance(const RoadLayout& road) const {
+        return std::ranges::none_of(
+            layout.roads, [&](const RoadLayout& other) { return other.points.back() == road.points.front(); });
+    }
+
+    const WaveMapLayout& layout = GetParam().world().layout;
+};
+
+std::string Where(const Vector3& point) {
+    return testing::PrintToString(point);
+}
+
+TEST_P(WaveMapTest, RoadsLieOnTheGroundWithNothingInTheWay) {
+    for (const RoadLayout& road : layout.roads) {
+        for (std::size_t i = 1; i < road.points.size(); ++i) {
+            const Vector3 from = road.points[i - 1];
+            const Vector3 to = road.points[i];
+            for (const float side : {-2.5f, 0.0f, 2.5f}) {
+                const Vector3 aside = Normalized(Cross(Axis::Up, to - from)) * side;
+                const Vector3 foot = (from + to) / 2 + aside;
+                const std::optional<RayHit> ground = Physics::Raycast(foot + Axis::Up * 5, Axis::Down);
+                ASSERT_TRUE(ground) << Where(foot);
+                EXPECT_NEAR(ground->point.y, foot.y, 0.35f) << Where(foot);
+                EXPECT_TRUE(IsClear(from + aside + ChestOffset, to + aside + ChestOffset)) << Where(foot);
+            }
+        }
+    }
+}
+
+TEST_P(WaveMapTest, RoadsStartOutOfSightForkAndEndBehindTheGate) {
+    int entrances = 0;
+    int forks = 0;
+    for (const RoadLayout& road : layout.roads) {
+        const std::size_t onward = RoadsFrom(road.points.back()).size();
+        forks += onward > 1 ? 1 : 0;
+        if (onward == 0) {
+            EXPECT_THAT(road.points.back(), IsNear(layout.gate.TransformPoint({0, 0, -12}), 4));
+        }
+        if (IsEntrance(road)) {
+            ++entrances;
+            for (const PlatformLayout& platform : layout.platforms) {
+                EXPECT_FALSE(IsClear(platform.floor.position + EyeOffset, road.points.front() + Axis::Up * 4.5f))
+                    << Where(road.points.front()) << " is seen from " << Where(platform.floor.position);
+            }
+        }
+    }
+    EXPECT_GE(entrances, 2);
+    EXPECT_GE(forks, 2);
+}
+
+TEST_P(WaveMapTest, PlatformsHaveFloorsAndCommandTheRoads) {
+    ASSERT_GE(layout.platforms.size(), 6u);
+    for (const PlatformLayout& platform : layout.platforms) {
+        const Vector3 eye = platform.floor.position + EyeOffset;
+        SCOPED_TRACE(Where(eye));
+        const std::optional<RayHit> floor = Physics::Raycast(eye, Axis::Down);
+        ASSERT_TRUE(floor);
+        EXPECT_THAT(floor->point, IsNear(platform.floor.position, 0.1f));
+        EXPECT_TRUE(HasTag(floor->collider->Object(), TagType::Wood));
+
+        int inRange = 0;
+        int inSight = 0;
+        for (const RoadLayout& road : layout.roads) {
+            for (const Vector3& point : road.points) {
+                if (Distance(eye, point) < 60) {
+                    ++inRange;
+                    inSight += IsClear(eye, point + ChestOffset) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(inSight, inRange * 0.7);
+
+        const auto isInSight = [&](const PlatformLayout& other) {
+            return IsClear(eye, other.floor.position + ChestOffset);
+        };
+        EXPECT_TRUE(isInSight(layout.platforms.front()));
+        EXPECT_GE(std::ranges::count_if(layout.platforms, isInSight), std::ssize(layout.platforms) - 1);
+        EXPECT_TRUE(IsClear(eye, layout.gateDisplay.position));
+    }
+    for (const Pose& board : layout.scoreboards) {
+        EXPECT_TRUE(IsClear(layout.platforms.front().floor.position + EyeOffset, board.position));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, WaveMapTest,
+                         testing::Values(WaveMap{"ElvenTown", ElvenTownWorld},
+                                         WaveMap{"HumanCastle", HumanCastleWorld}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace Halvesk

@@ -1,0 +1,131 @@
+#include "backends/opengl/OffscreenRenderer.h"
+#include "content/models/MeshBuilder.h"
+#include "platform/rendering/Camera.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Text.h"
+#include "support/SceneTest.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr Color PureRed{1, 0, 0};
+constexpr Color PureBlue{0, 0, 1};
+constexpr Lens AgainstBlack{.background = Colors::Black};
+
+class DrawingTest : public SceneTest {
+protected:
+    static constexpr int Side = 100;
+
+    static MeshRenderer& AddCube(const Vector3& position, const Material& material = {}) {
+        static const SharedMesh cube = BuildMesh([](const MeshBuilder& mesh) { mesh.Box({}, {2, 2, 2}, Paint()); });
+        return NewObject("Cube", position).Add<MeshRenderer>(cube, MakeMaterial(material));
+    }
+
+    /// `x` runs to the right and `y` down.
+    static Vector3 Pixel(const Bitmap& picture, int x = Side / 2, int y = Side / 2) {
+        const PackedColor pixel = picture.pixels[y * Side + x];
+        return Vector3{pixel.r, pixel.g, pixel.b} / 255;
+    }
+};
+
+TEST_F(DrawingTest, ACrowdOfJointedFiguresIsOneCallAndItsShadowAnother) {
+    const SharedMesh figure = BuildMesh([](const MeshBuilder& mesh) {
+        mesh.Box({}, {1, 1, 1}, Paint());
+        mesh.OnBone(1).Box({}, {1, 1, 1}, Paint());
+    });
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& body = NewObject("Figure", {0, 0, i < 70 ? 20 : -20});
+        MeshRenderer& renderer = body.Add<MeshRenderer>(figure);
+        renderer.bones = {body, body.AddChild("Arm")};
+        renderer.OwnMaterial().blending = Blending::Fade;
+        renderer.Properties().iceAmount = static_cast<float>(i) / 100;
+    }
+
+    DrawList list;
+    list.Build(std::array{Eye{}}, {});
+    ASSERT_EQ(list.solidCalls.size(), 1u);
+    ASSERT_EQ(list.shadowCalls.size(), 1u);
+    EXPECT_EQ(list.solidCalls[0].count, 70u) << "those behind the eye are culled";
+    EXPECT_EQ(list.shadowCalls[0].count, 100u) << "but still cast shadows";
+
+    list.Build(std::array{Eye{}, Eye{{{}, Euler(0, 180, 0)}}}, {});
+    EXPECT_EQ(list.solidCalls[0].count, 100u) << "either eye will do";
+}
+
+TEST_F(DrawingTest, ThingsAppearWhereAndInTheColourTheyShould) {
+    OffscreenRenderer renderer(Side, Side);
+    const Color ochre{0.8f, 0.5f, 0.2f};
+    AddCube({5, 5, 10}, {.color = ochre, .shading = Shading::Unlit});
+    const Vector3 shown{ochre.r, ochre.g, ochre.b};
+
+    const Bitmap centered = renderer.Render(Eye{}, AgainstBlack);
+    EXPECT_THAT(Pixel(centered, 75, 25), IsNear(shown, 0.01f));
+    EXPECT_THAT(Pixel(centered, 25, 25), IsNear({}));
+    EXPECT_THAT(Pixel(renderer.Render(Eye{.left = -0.1f, .right = 1.9f}, AgainstBlack), 30, 25), IsNear(shown, 0.01f));
+    EXPECT_THAT(Pixel(renderer.Render(Eye{}, {.cullingMask = ~1u, .background = PureBlue}), 75, 25), IsNear({0, 0, 1}));
+}
+
+TEST_F(DrawingTest, MirroredThingsAreLitAlikeAndShadowsFallAwayFromTheSun) {
+    OffscreenRenderer renderer(Side, Side);
+    NewObject().Add<Atmosphere>(AtmosphereSettings{.toSun = {1, 0, -1}});
+    SceneObject& wall = AddCube({0, 0, 10}, {.color = Color::Hex(0x808080)}).Object();
+    const Vector3 sunlit = Pixel(renderer.Render(Eye{}));
+    wall.SetLocalScale({-8, 8, 1});
+    EXPECT_THAT(Pixel(renderer.Render(Eye{})), IsNear(sunlit, 0.01f));
+
+    AddCube({4, 0, 5});
+    const Bitmap picture = renderer.Render(Eye{});
+    EXPECT_LT(Pixel(picture).g, sunlit.g * 0.75f);
+    EXPECT_THAT(Pixel(picture, 25, 50), IsNear(sunlit, 0.01f));
+}
+
+TEST_F(DrawingTest, SeeThroughThingsBlendFromFarToNearAndFadeOnTheirOwn) {
+    OffscreenRenderer renderer(Side, Side);
+    MeshRenderer& front = AddCube({0, 0, 5}, {.color = PureRed, .shading = Shading::Unlit, .blending = Blending::Fade});
+    MeshRenderer& back = AddCube({0, 0, 10});
+    back.SetMaterial(front.GetMaterial());
+    back.OwnMaterial().color = PureBlue.WithAlpha(0.5f);
+    EXPECT_THAT(Pixel(renderer.Render(Eye{}, AgainstBlack)), IsNear({1, 0, 0}));
+
+    front.Properties().opacity = 0.5f;
+    EXPECT_THAT(Pixel(renderer.Render(Eye{}, AgainstBlack)), IsNear({0.5f, 0, 0.25f}, 0.02f));
+
+    back.OwnMaterial().drawOrder = 1;
+    back.OwnMaterial().isOnTop = true;
+    EXPECT_THAT(Pixel(renderer.Render(Eye{}, AgainstBlack)), IsNear({0.25f, 0, 0.5f}, 0.02f));
+}
+
+TEST_F(DrawingTest, TheViewIsBlackWithoutACameraAndTakesItsEffects) {
+    OffscreenRenderer renderer(Side, Side);
+    EXPECT_THAT(Pixel(renderer.Render()), IsNear({}));
+
+    SceneObject& head = NewObject();
+    head.Add<Camera>().background = PureBlue;
+    ViewOverlay& overlay = head.Add<ViewOverlay>();
+    overlay.color = PureRed;
+    EXPECT_THAT(Pixel(renderer.Render(), 0, 0), IsNear({1, 0, 0}, 0.02f));
+    overlay.SetEnabled(false);
+    EXPECT_THAT(Pixel(renderer.Render(), 0, 0), IsNear({0, 0, 1}));
+}
+
+TEST_F(DrawingTest, TextOfEveryScriptHasItsOwnShape) {
+    OffscreenRenderer renderer(Side, Side);
+    SceneObject& sign = NewObject();
+    sign.Add<ScreenCanvas>();
+    Text& label = sign.Add<Text>();
+    label.fontSize = ScreenCanvas::Height;
+
+    const auto inkOf = [&](const char* text) {
+        label.text = text;
+        const Bitmap picture = renderer.Render(Eye{}, AgainstBlack);
+        return std::ranges::count_if(picture.pixels, [](const PackedColor& pixel) { return pixel.g > 127; });
+    };
+    // A font without these would show the same empty box for each of a pair.
+    for (const auto& [light, heavy] : {std::pair{"i", "M"}, {"一", "圍"}, {"이", "뷁"}, {"一", "<b>一</b>"}}) {
+        EXPECT_GT(inkOf(light), 100) << light;
+        EXPECT_GT(inkOf(heavy), inkOf(light) * 1.2) << heavy;
+    }
+}
+
+} // namespace
+} // namespace Halvesk
