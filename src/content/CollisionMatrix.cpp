@@ -29,8 +29,8 @@ void SetUpCollisionMatrix() {
     Meets(axe, defaultLayerName, ignoreRaycast, terrain, water, player);
     Meets(catapultRock, defaultLayerName, terrain, water, bodyPart, freezeLayer);
 
-    // The volume around an enemy that wakes its bones, and the one that draws homing arrows.
-    Meets(target, arrow, catapultRock);
+    // The volume in which an archer notices players, and the one that draws homing arrows.
+    Meets(target, player);
     Meets(wyvernGuidedArrowCollider, arrow);
 
     // The front and back of a frozen enemy, which others run into.

@@ -6,7 +6,7 @@ namespace Halvesk {
 
 void DeathAnimAdjuster::StartAdjusting() {
     SetEnabled(true);
-    const auto ground = Physics::Raycast(Object().Position(), Axis::Down, groundReach, layerMask);
+    const auto ground = Physics::Raycast(Object().Position(), Axis::Down, groundReach, layerMask, Triggers::Ignore);
     const Vector3 normal = ground ? ground->normal : Vector3{};
 
     const SceneObject& body = *transformToRotate;

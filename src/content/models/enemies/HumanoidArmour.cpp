@@ -12,12 +12,12 @@ bool IsOrc(const HumanoidDraft& draft) {
 
 void DrawKilt(const HumanoidDraft& draft) {
     const MeshBuilder hips = draft.AroundTrunk(Bone::Hips);
-    hips.Lathe({{0.76f, -0.36f}, {0.62f, 0.14f}}, draft.Cloth());
+    hips.Lathe({{0.86f, -0.36f}, {0.64f, 0.14f}}, draft.Cloth());
     hips.Lathe({{0.67f, 0.06f}, {0.65f, 0.28f}}, Palette::DarkLeather);
     hips.TaperedBox({0, 0.02f, 0.68f}, {0.2f, 0.12f}, {0.34f, 0.14f}, 0.3f, Palette::Bone);
     for (const float turn : {0.0f, 180.0f}) {
         hips.At({}, Euler(0, turn, 0))
-            .At({0, 0.05f, 0.68f}, Euler(-16, 0, 0))
+            .At({0, 0.05f, 0.68f}, Euler(-24, 0, 0))
             .Extrude({{-0.24f, 0}, {0.24f, 0}, {0.26f, -0.7f}, {0.08f, -0.6f}, {-0.04f, -0.85f}, {-0.26f, -0.66f}},
                      0.05f, draft.look.cloth.Shaded(1.15f));
     }
@@ -41,8 +41,8 @@ void DrawCuirass(const HumanoidDraft& draft, const Paint& paint) {
 void DrawBaldric(const HumanoidDraft& draft, const Paint& paint) {
     draft.AroundTrunk(Bone::Chest)
         .At({0, 0.66f, 0}, Euler(0, 0, -38))
-        .Scaled({1.02f, 1, 1})
-        .Lathe({{0.87f, -0.09f}, {0.87f, 0.09f}, {0.6f, 0}, {0.87f, -0.09f}}, paint);
+        .Scaled({0.98f, 1, 1})
+        .Lathe({{0.92f, -0.1f}, {0.95f, 0.1f}}, paint);
 }
 
 void DrawTrunkArmour(const HumanoidDraft& draft) {
@@ -76,7 +76,7 @@ void DrawLimbArmour(const HumanoidDraft& draft, const HumanoidBuild::Side& side)
 
     if (isPlated) {
         DrawPauldron(limb(side.upperArm), draft.Metal(), 2);
-        limb(side.shin).Lathe({{0.24f, -0.6f}, {0.32f, -0.26f}, {0.26f, 0.1f}}, draft.Metal(), 6);
+        limb(side.shin).Lathe({{0.26f, -0.62f}, {0.35f, -0.28f}, {0.26f, 0.13f}}, draft.Metal(), 6);
     } else if (side.sign < 0 && draft.look.armour == Armour::Leather) {
         DrawPauldron(limb(side.upperArm), draft.Metal(), 1);
     }

@@ -27,6 +27,7 @@
 #include "content/templates/archery/ElementParticles.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/objects/CollisionEvents.h"
+#include "foundation/objects/LifetimeDestroyer.h"
 #include "foundation/pools/PhotonPrefabPoolElement.h"
 #include "foundation/pools/PoolNames.h"
 #include "foundation/pools/PrefabPoolElementAfterTimeDestroyer.h"
@@ -237,6 +238,7 @@ Template EnemyArrowTemplate() {
         auto& hit = root.Add<EnemyArrowPlayerHitController>();
         hit.collisionEvents = flight.collisionEvents;
         hit.arrow = AddModel(root, "Model", OrcArrowMesh()).Object();
+        root.Add<LifetimeDestroyer>().timeToDestroy = 20;
     });
     return arrow;
 }

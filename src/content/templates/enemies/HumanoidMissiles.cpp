@@ -36,7 +36,7 @@ PlayerColliderDetector& AddLookout(SceneObject& root) {
     SceneObject& lookout = root.AddChild("Lookout", Axis::Up * 4);
     lookout.SetLayer(LayerType::target);
     SetTag(lookout, TagType::PlayerColliderDetector);
-    for (const float radius : {28.0f, 24.0f, 20.0f, 16.0f, 12.0f}) {
+    for (const float radius : {42.0f, 35.0f, 28.0f, 21.0f, 14.0f}) {
         lookout.Add<Collider>(SphereShape{radius}, Axis::Forward * (radius * 1.15f)).SetTrigger();
     }
     return lookout.Add<PlayerColliderDetector>();
@@ -116,7 +116,7 @@ void AddAxeThrowing(const HumanoidAssembly& humanoid) {
     thrower.healthStateController = humanoid.Part();
     thrower.enemyGetHitController = humanoid.Part();
     thrower.attackController = humanoid.Part();
-    thrower.maxThrowingDistance = 70;
+    thrower.maxThrowingDistance = 90;
     thrower.orcAnimatorController->orcThrowingAxeController = thrower;
     humanoid.figure.Add<OrcAxeAnimationEvents>().orcThrowingAxeController = thrower;
 

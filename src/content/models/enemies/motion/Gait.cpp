@@ -41,8 +41,10 @@ Stance StanceAt(const Gait& gait, float phase, bool carriesShield) {
             .leftArm = carriesShield ? shieldArm : freeArm,
             .rightArm = {.forward = 14 + gait.armSwing * 0.6f * stride,
                          .out = 20,
+                         .inward = -8,
                          .elbow = 70 + 10 * stride,
-                         .wrist = 8 - 6 * bounce},
+                         .wrist = 8 - 6 * bounce,
+                         .wristRoll = 34},
             .leftFoot = FootAt(gait, phase),
             .rightFoot = FootAt(gait, Repeat(phase + 0.5f, 1))};
 }

@@ -15,7 +15,7 @@ float CornerAngle(float a, float b, float opposite) {
 void KeyArm(AnimationClip& clip, float time, const Side& side, const ArmPose& arm) {
     clip.Pose(time, {{EnumName(side.upperArm), {-arm.forward, -side.sign * arm.inward, side.sign * arm.out}},
                      {EnumName(side.forearm), {-arm.elbow, 0, 0}},
-                     {EnumName(side.grip), {arm.wrist, -side.sign * arm.wristYaw, 0}}});
+                     {EnumName(side.grip), {arm.wrist, -side.sign * arm.wristYaw, -side.sign * arm.wristRoll}}});
 }
 
 void KeyLeg(AnimationClip& clip, float time, const Side& side, const Stance& stance, const FootPose& foot) {

@@ -10,8 +10,9 @@ struct ArmPose {
     float out = 14;    ///< Away from the body.
     float inward = 0;  ///< The whole arm's turn about the vertical, across the body.
     float elbow = 35;
-    float wrist = 15;   ///< Tips the weapon towards the line of the forearm.
-    float wristYaw = 0; ///< Turns the weapon about its own length, across the body.
+    float wrist = 15;    ///< Tips the weapon towards the line of the forearm.
+    float wristYaw = 0;  ///< Turns the weapon about its own length, across the body.
+    float wristRoll = 0; ///< Leans the weapon away from the body.
 };
 
 /// Where a foot is put, from the spot on the ground below its hip at rest.
@@ -30,7 +31,7 @@ struct Stance {
     Vector3 chest{10, 0, 0};
     Vector3 head{-10, 0, 0};
     ArmPose leftArm;
-    ArmPose rightArm{.forward = 10, .elbow = 60};
+    ArmPose rightArm{.forward = 10, .elbow = 60, .wristRoll = 20};
     FootPose leftFoot{.ahead = 0.2f};
     FootPose rightFoot{.ahead = -0.2f};
 };

@@ -1,0 +1,109 @@
+#include "enemies/Battlefield.h"
+#include "enemies/curves/Bezier.h"
+#include "enemies/curves/BezierCubicCurve.h"
+#include "enemies/curves/BezierRoutePartInfo.h"
+#include "enemies/curves/SplineCreator.h"
+#include "enemies/movement/EnemyMovementController.h"
+#include "enemies/movement/SplineMovement.h"
+#include "enemies/routes/RouteController.h"
+#include "enemies/routes/RoutePoint.h"
+
+namespace Halvesk {
+namespace {
+
+class CurvesTest : public Battlefield {
+protected:
+    /// Two curved legs, from (50, 0, 0) by (70, 0, 20) to (90, 0, 40), and one spline along both.
+    static RoutePoint& BentRoad() {
+        SceneObject& road = NewObject("Road");
+        Ref<RoutePoint> next;
+        for (const auto& [place, control] :
+             {std::pair<Vector3, Vector3>{{90, 0, 40}, {}}, {{70, 0, 20}, {90, 0, 20}}, {{50, 0, 0}, {50, 0, 20}}}) {
+            SceneObject& object = road.AddChild("Point", place);
+            auto& point = object.Add<RoutePoint>();
+            if (next) {
+                point.allNextRoutePoints = {next};
+                point.ControlPointForBezierCurve = NewObject("Control", control);
+                object.Add<Bezier>();
+            }
+            next = point;
+        }
+        road.Add<ConvertToNewBezier>().Convert();
+
+        auto& generator = road.Add<SplineFromBezierRouteGenerator>();
+        generator.splineCreator = next->splineCreator = road.Add<SplineCreator>();
+        generator.bezierRoutePartInfo = next->nextBezierRouteParts.at(0);
+        generator.Generate();
+        return *next;
+    }
+};
+
+TEST_F(CurvesTest, TheLengthOfAQuadraticCurveIsEstimatedFromOneChord) {
+    EXPECT_NEAR(Bezier::CalculateBezierCurveLength({}, {10, 0, 0}, {5, 0, 0}, 4), 10, 0.001f);
+    EXPECT_FLOAT_EQ(Bezier::CalculateBezierCurveLength({}, {3, 0, 0}, {0, 9, 0}, 4), 3);
+    EXPECT_THAT(Bezier::CalculateQuadraticBezierCurvePoint({}, {4, 0, 0}, {2, 4, 0}, 0.5f), IsNear({2, 2, 0}));
+    EXPECT_THAT(Bezier::CalculateQuadraticBezierCurvePoint({}, {4, 0, 0}, {2, 4, 0}, 1.5f), IsNear({4, 0, 0}));
+}
+
+TEST_F(CurvesTest, ACubicCurveIsWalkedInWholeStepsAndBeyondItsEnd) {
+    auto& curve = NewObject().Add<BezierCubicCurve>();
+    curve.startPoint = NewObject("P0", {0, 0, 0});
+    curve.midpoint1 = NewObject("P1", {0, 0, 10});
+    curve.midpoint2 = NewObject("P2", {0, 0, 20});
+    curve.endPoint = NewObject("P3", {0, 0, 30});
+    curve.numberOfPoints = 10;
+    EXPECT_FLOAT_EQ(curve.GetTFromDistance(0.5f, 0), 0.5f);
+    EXPECT_NEAR(curve.GetTFromDistance(0.5f, 4), 0.7f, 0.001f);
+    EXPECT_NEAR(curve.GetTFromDistance(0.5f, 20), 1.2f, 0.001f);
+    EXPECT_THAT(curve.GetDirection(0.3f), IsNear(Axis::Forward));
+}
+
+TEST_F(CurvesTest, ASplineIsSampledEvenlyAndClampsOrWrapsDistances) {
+    Spline spline({}, 1, 0.1f);
+    spline.AddSegment({10, 0, 10});
+    spline.UpdateEvenlySpacedPoints();
+    const std::vector<Vector3>& samples = spline.PointsOnSpline();
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        ASSERT_NEAR(Distance(samples[i - 1], samples[i]), 0.1f, 0.005f) << i;
+    }
+    EXPECT_THAT(spline.GetPointAtDistance(-5), IsNear({0, 0, -3}));
+    EXPECT_THAT(spline.GetPointAtDistance(1000), IsNear({10, 0, 10}, 0.1f));
+
+    spline.isLooped = true;
+    EXPECT_THAT(spline.GetPointAtDistance(spline.Length() + 2), IsNear(spline.GetPointAtDistance(2)));
+}
+
+TEST_F(CurvesTest, MovingASplinesPointKeepsItSmooth) {
+    Spline spline({}, 1, 0.1f);
+    spline.AddSegment({10, 0, 10});
+    const float reach = Distance(spline[3], spline[4]);
+    spline.MovePoint(2, spline[3] + Axis::Left * 7, true);
+    EXPECT_THAT(spline[4], IsNear(spline[3] + Axis::Right * reach));
+
+    spline.MovePoint(3, {0, 5, 3}, true);
+    EXPECT_THAT(spline[2], IsNear({-7, 5, 3}));
+    EXPECT_THAT(spline[4], IsNear({reach, 5, 3}));
+}
+
+TEST_F(CurvesTest, BothSplineMoversFollowABentRoadAtTheirSpeed) {
+    RoutePoint& start = BentRoad();
+    const Spline& spline = *start.Spline();
+    EXPECT_THAT(spline.PointsOnSpline().back(), IsNear({90, 0, 40}, 0.1f));
+
+    SceneObject& onRails = SendEnemy(EnemyPoolType::Orc2Hit, &start);
+    EXPECT_EQ(onRails.Get<RouteController>()->BezierRoutePartInfo(), start.nextBezierRouteParts[0]);
+    onRails.Get<EnemyMovementController>()->SetMovementProcessor(onRails.Add<SplineSimpleMovementProcessor>());
+
+    SceneObject& steered = SendEnemy(EnemyPoolType::Orc2Hit, &start);
+    auto& follower = steered.Add<SplineFollowerMovementProcessor>();
+    follower.distanceToFollowedPoint = 3;
+    steered.Get<EnemyMovementController>()->SetMovementProcessor(follower);
+
+    Step(5);
+    const Vector3 expected = spline.GetPointAtDistance(5 * onRails.Get<EnemyMovementController>()->Speed());
+    EXPECT_THAT(onRails.Position(), IsNear(expected, 0.1f));
+    EXPECT_THAT(steered.Position(), IsNear(expected, 1));
+}
+
+} // namespace
+} // namespace Halvesk

@@ -1,0 +1,156 @@
+#include "enemies/archers/EnemyArrowShootController.h"
+#include "enemies/axes/AxeController.h"
+#include "enemies/freezing/SlowingController.h"
+#include "enemies/identity/EnemyInfo.h"
+#include "enemies/movement/EnemyMovementController.h"
+#include "enemies/routes/RoutePoint.h"
+#include "enemies/spawning/RandomRouteSpawner.h"
+#include "enemies/spawning/SpawnController.h"
+#include "platform/network/Network.h"
+#include "player/PlayerController.h"
+#include "player/PlayersManager.h"
+#include "support/GameTest.h"
+#include "support/Party.h"
+
+namespace Halvesk {
+namespace {
+
+/// A real match whose first wave is held back, so that the test sends the enemies.
+class FightingBackTest : public GameTest {
+protected:
+    static RandomRouteSpawner& Spawner() {
+        return *SpawnController::Instance()->EnemySpawners[0].As<RandomRouteSpawner>();
+    }
+    static PlayerControllerCore& Player(int actor = 1) {
+        return *PlayersManager::Instance()->GetPlayerControllerByActorNumber(actor);
+    }
+
+    static void ClearField() {
+        SpawnController::Instance()->PauseSpawningEnemies();
+        for (const Ref<EnemyInfo>& enemy : Scenes::FindAll<EnemyInfo>()) {
+            Network::Destroy(enemy->Object());
+        }
+    }
+
+    /// Down the middle road, from the point on it that is about that far from the gate.
+    static SceneObject& Send(EnemyPoolType type, float fromGate) {
+        const auto distance = [fromGate](const Ref<RoutePoint>& point) {
+            return Distance(point->Object().Position(), Axis::Forward * fromGate);
+        };
+        return *Spawner().InstantiateEnemy(*std::ranges::min(RoutePoint::AllRoutePoints(), {}, distance), type);
+    }
+
+    /// Stands it still for the time that drawing the bow takes.
+    void Wound(Client& archer, SceneObject& enemy) {
+        enemy.Get<EnemyMovementController>()->SetCanMove(false);
+        archer.Shoot(enemy.FindChild("Hips")->Position());
+    }
+
+    /// Launches this game as the host and starts the match.
+    void Host(Party& party) {
+        Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:ElvenTown", "--group", "7"});
+        party.Include(*this);
+        ASSERT_TRUE(party.StepUntil([this] { return Logged("state: Menu") > 0 && HasButton("Start"); }));
+        party.Step(1);
+        Click("Start");
+    }
+
+    static DriverProcess& Join(Party& party) {
+        DriverProcess& guest = party.Add("Guest", {"--launch", "DirectLaunch:ElvenTown", "--group", "7"});
+        EXPECT_TRUE(party.StepUntil([&] { return guest.Logged("state: Playing") > 0; }));
+        party.Step(2);
+        return guest;
+    }
+};
+
+TEST_F(FightingBackTest, AnArcherStopsToShootThreeTimesAtMostAndKills) {
+    StartMatch();
+    ClearField();
+    int shots = 0;
+    EnemyArrowShootController::OnStartingShootAction.Add([&shots] { ++shots; });
+    const SceneObject& archer = Send(EnemyPoolType::OrcArcher, 76);
+    const EnemyArrowShootController& shot = *archer.Get<EnemyArrowShootController>();
+
+    ASSERT_TRUE(StepUntil([&] { return shot.IsShooting(); }));
+    const Vector3 stand = archer.Position();
+    ASSERT_TRUE(StepUntil([&] { return !shot.IsShooting(); }));
+    EXPECT_THAT(archer.Position(), IsNear(stand, 0.1f));
+
+    EXPECT_TRUE(StepUntil([] { return Player().IsPlayerDead(); }, 20));
+    EXPECT_TRUE(Shows("You were killed by Orc Archer"));
+    EXPECT_TRUE(StepUntil([&] { return !archer.IsActive(); }, 40));
+    EXPECT_LE(shots, 3);
+}
+
+TEST_F(FightingBackTest, AWoundedAxemanThrowsOnceKillsAndWalksOnWithHisSword) {
+    StartMatch();
+    ClearField();
+    SceneObject& axeman = Send(EnemyPoolType::OrcRedAxeman, 45);
+    Wound(*this, axeman);
+    ASSERT_TRUE(StepUntil([this] { return Find("AxeController").size() == 1; }, 4));
+    ASSERT_TRUE(StepUntil([] { return Player().IsPlayerDead(); }, 4));
+    EXPECT_FALSE(axeman.FindChild("OrcAxe")->IsActive());
+    EXPECT_TRUE(axeman.FindChild("Weapon")->IsActive());
+    EXPECT_TRUE(axeman.Get<EnemyMovementController>()->CanMove());
+}
+
+TEST_F(FightingBackTest, AnAxeCanBeSidesteppedAndIsRemovedLater) {
+    StartMatch();
+    ClearField();
+    Wound(*this, Send(EnemyPoolType::OrcAxeman, 45));
+    ASSERT_TRUE(StepUntil([this] { return Find("AxeController").size() == 1; }, 4));
+    Do("pose head -1 1.7 0 0 0 0");
+    Step(9);
+    EXPECT_FALSE(Player().IsPlayerDead());
+    EXPECT_TRUE(StepUntil([this] { return Find("AxeController").empty(); }, 2));
+}
+
+TEST_F(FightingBackTest, ALateJoinerSeesTheSameOrcsInTheSamePlaces) {
+    Party party;
+    Host(party);
+    party.Step(6);
+    Send(EnemyPoolType::OrcGnur, 120);
+    Send(EnemyPoolType::SkeletonWarrior_Armored, 120).Get<SlowingController>()->SetSlowed(true);
+    party.Step(6);
+    DriverProcess& guest = Join(party);
+
+    for (const float seconds : {0.0f, 12.0f}) {
+        party.Step(seconds);
+        const std::vector<FoundObject> mine = Find("EnemyInfo");
+        const std::vector<FoundObject> theirs = guest.Find("EnemyInfo");
+        ASSERT_GE(mine.size(), 3U);
+        ASSERT_EQ(theirs.size(), mine.size());
+        for (const FoundObject& orc : mine) {
+            const auto copy = std::ranges::find(theirs, orc.viewId, &FoundObject::viewId);
+            ASSERT_NE(copy, theirs.end());
+            EXPECT_THAT(copy->position, IsNear(orc.position, 1.5f));
+        }
+    }
+}
+
+TEST_F(FightingBackTest, EnemiesAimAtThePlayerWhoIsNotMaster) {
+    Party party;
+    Host(party);
+    DriverProcess& guest = Join(party);
+    ClearField();
+    guest.Do("pose head 1.2 1.7 0 0 0 0");
+    party.Step(0.5f);
+
+    const SceneObject& archer = Send(EnemyPoolType::OrcArcher, 66);
+    EnemyArrowShootController& shot = *archer.Get<EnemyArrowShootController>();
+    shot.TakeShootAction(Ref(Player(2)).As<PlayerController>());
+    EXPECT_THAT(shot.PositionToShootAt(), IsNear(Player(2).HeadTransform()->Position(), 0.41f));
+    Network::Destroy(&shot.Object());
+
+    SceneObject& axeman = Send(EnemyPoolType::OrcAxeman, 45);
+    axeman.Get<EnemyMovementController>()->SetCanMove(false);
+    party.Step(0.5f);
+    guest.Shoot(guest.Find("EnemyInfo").at(0).position + Axis::Up * 1.8f);
+    ASSERT_TRUE(party.StepUntil([] { return Player(2).IsPlayerDead(); }, 8));
+    party.Step(0.5f);
+    EXPECT_FALSE(Player(1).IsPlayerDead());
+    EXPECT_TRUE(Scenes::Find<AxeController>(Inactive::Include)->Object().IsWithin(Player(2).Object()));
+}
+
+} // namespace
+} // namespace Halvesk
