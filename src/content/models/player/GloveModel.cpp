@@ -64,12 +64,14 @@ void BuildFinger(const MeshBuilder& hand, float height, float size, const Finger
 }
 
 void BuildBracer(const MeshBuilder& hand) {
-    const MeshBuilder arm = hand.At({0.06f, -0.005f, -0.15f}, Euler(-90, 0, 0)).Scaled({0.85f, 1, 1});
+    // The wrist bends down and outwards, towards the elbow, so that its wearer sees the bracer from the side.
+    const MeshBuilder arm = hand.At({0.062f, -0.005f, -0.14f}, Euler(-112, -24, 0)).Scaled({0.85f, 1, 1});
     arm.Lathe({{0.066f, -0.02f}, {0.062f, 0.05f}}, GloveLeather);
     arm.Lathe({{0.07f, 0.04f}, {0.082f, 0.16f}, {0.102f, 0.3f}}, GloveCloth);
     arm.Lathe({{0.078f, 0.03f}, {0.081f, 0.075f}}, GloveStrap);
     arm.Lathe({{0.089f, 0.17f}, {0.094f, 0.2f}}, GloveStrap);
     arm.Lathe({{0.108f, 0.28f}, {0.112f, 0.32f}, {0.09f, 0.335f}}, GloveStrap);
+    arm.Lathe({{0.092f, 0.33f}, {0.08f, 0.39f}, {0.04f, 0.42f}}, Paint(Palette::Linen).Untinted());
     arm.Box({0, 0.185f, 0.09f}, {0.04f, 0.04f, 0.02f}, GloveStud);
     arm.Box({0.09f, 0.185f, 0}, {0.02f, 0.04f, 0.04f}, GloveStud);
 }

@@ -15,7 +15,7 @@
 namespace Halvesk {
 namespace {
 
-constexpr Color MarkerColor = Color::Hex(0x4FD2FF);
+constexpr Color MarkerColor = Color::Hex(0x18B4FF);
 constexpr float BeamRadius = 1.3f;
 constexpr float BeamHeight = 4.4f;
 
@@ -24,7 +24,7 @@ SharedMesh MarkerMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& marker) {
         const Paint light = Paint(MarkerColor).Glowing(0.85f);
         marker.Torus({0, 0.08f, 0}, BeamRadius, 0.07f, light, 16);
-        marker.Lathe({{0, 2.2f}, {0.55f, 3.1f}, {0.2f, 3.1f}, {0.2f, 3.8f}}, light, 4);
+        marker.Lathe({{0, 2}, {1.05f, 3.4f}, {0.4f, 3.4f}, {0.4f, 4.6f}}, light, 4);
     });
     return mesh;
 }
