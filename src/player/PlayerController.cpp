@@ -243,7 +243,9 @@ void PlayerController::ActivateGestures() {
 }
 
 void PlayerController::RespawnPlayer() {
-    handsDominanceSwitcher->HandsController()->isGhostly = false;
+    // The player may have changed hands while dead.
+    handsDominanceSwitcher->rightHandedHandsController->isGhostly = false;
+    handsDominanceSwitcher->leftHandedHandsController->isGhostly = false;
     if (isGameOver) {
         ActivateControllers();
     } else {

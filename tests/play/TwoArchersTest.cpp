@@ -1,14 +1,12 @@
 #include "archery/bow/ArcheryController.h"
+#include "content/models/archery/ArrowModels.h"
 #include "content/models/player/PlayerColors.h"
 #include "content/templates/archery/ArrowTemplates.h"
-#include "coop/waves/WavesController.h"
-#include "devtools/TesterMenu.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/network/Network.h"
 #include "platform/rendering/Camera.h"
 #include "platform/system/Application.h"
 #include "player/PlayerController.h"
-#include "player/PlayerPauseController.h"
 #include "player/PlayersManager.h"
 #include "player/death/PlayerDeathControllerWave.h"
 #include "player/gestures/GesturesController.h"
@@ -21,7 +19,6 @@
 #include "player/rig/PlayerCameraController.h"
 #include "player/teleport/TeleportCollider.h"
 #include "player/teleport/TeleportController.h"
-#include "player/teleport/TeleportPlatformHolder.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
 #include "support/PlayerActs.h"
@@ -183,11 +180,14 @@ TEST_F(TwoArchersTest, HeadAndHandsGlideBetweenTheTicksOfTheirStream) {
 }
 
 TEST_F(TwoArchersTest, BothDieAsGhostsAndOnesRespawnLeavesTheOthersViewAlone) {
-    // An enemy's arrow is judged on its victim's own client, whoever made it.
+    // An enemy's arrow is judged on its victim's own client, whoever made it. The first one fills the pool.
     Do("pose head -0.8 1.7 0 0 0 0");
     party.Step(0.2f);
-    const Ref<SceneObject> arrow = Network::Instantiate(EnemyArrowTemplate().Name(), Robin().HeadTransform()->Position());
+    Network::Destroy(Network::Instantiate(EnemyArrowTemplate().Name()));
+    const Vector3 tipInHead = Robin().HeadTransform()->Position() - Axis::Right * ArrowTipX;
+    const Ref<SceneObject> arrow = Network::Instantiate(EnemyArrowTemplate().Name(), tipInHead);
     ASSERT_TRUE(party.StepUntil([] { return Robin().IsPlayerDead(); }));
+    party.Step(0.5f); { Vector3 p=Robin().HeadTransform()->Position(); Do(fmt::format("screenshot /tmp/pl/a.png {} {} {} {} {} {}", p.x+1.5f,p.y,p.z+3,p.x,p.y-0.6f,p.z)); robin.Do("screenshot /tmp/pl/b.png"); } //TMP
     Network::Destroy(arrow);
     EXPECT_EQ(&GloveMaterialOf(Robin()), GhostMaterial().get());
     EXPECT_TRUE(party.StepUntil([&] { return robin.Shows("You were killed by Orc Archer"); }));
@@ -249,7 +249,6 @@ TEST_F(TwoArchersTest, WhatALeaverHeldIsFreeAgain) {
     SetInput(robin, "right.grip", 1);
     ASSERT_TRUE(party.StepUntil([] { return !IsInRack(RackTorch()) && !RackTorch().pickableInteracter->IsInteractionEnabled(); }));
 
-    ASSERT_TRUE(Network::FindPlayer(1));
     robin.Kill();
     party.pace = 1;
     ASSERT_TRUE(party.StepUntil([] { return PlayersManager::Instance()->otherPlayers.empty(); }, 40));

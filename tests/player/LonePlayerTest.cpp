@@ -214,6 +214,8 @@ TEST_F(LonePlayerTest, DiesIntoAGhostAndRespawnsWhenTheLongEffectEnds) {
 TEST_F(LonePlayerTest, AShortDeathEndsInTheKillMenuUnlessThePlayerIsRevivedJustBefore) {
     StartMatch();
     Death().isLongTimeEffectWithRespawn = false;
+    std::vector<std::string> messages;
+    PlayerDeathControllerCore::OnPlayerDeath.Add([&](const std::string& message) { messages.push_back(message); });
     Die();
     Step(4.9f);
     Death().Respawn();
@@ -222,7 +224,7 @@ TEST_F(LonePlayerTest, AShortDeathEndsInTheKillMenuUnlessThePlayerIsRevivedJustB
 
     Die();
     Step(5.2f);
-    EXPECT_TRUE(Shows("Felled by a test"));
+    EXPECT_THAT(messages, testing::ElementsAre("Felled by a test"));
     EXPECT_EQ(Hands(), HandsType::Controllers);
     Death().Respawn();
     EXPECT_FALSE(PauseController::Instance()->IsPauseMenuOpened());
