@@ -1,10 +1,12 @@
 #include "archery/bow/ArcheryController.h"
 #include "content/models/archery/ArrowModels.h"
 #include "content/models/player/PlayerColors.h"
+#include "content/templates/archery/ArcheryHands.h"
 #include "content/templates/archery/ArrowTemplates.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/network/Network.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/system/Application.h"
 #include "player/PlayerController.h"
 #include "player/PlayersManager.h"
@@ -110,6 +112,7 @@ TEST_F(TwoArchersTest, OneSeesTheOtherInHisColourGesturingTurningCarryingAndTele
     EXPECT_EQ(HandsOf(Robin()).CurrentHandsType(), HandsController::HandsType::Archery);
     EXPECT_TRUE(robin.Shows("Marian"));
     EXPECT_EQ(Robin().playerModelFadingController->Alpha(), 0) << "he stands in her face";
+    EXPECT_EQ(Robin().Object().FindChild(DefaultBowLookName)->Get<MeshRenderer>()->Properties().opacity, 0);
     Do("pose head -0.8 1.7 0 0 0 0");
     party.Step(0.5f);
     EXPECT_EQ(Robin().playerModelFadingController->Alpha(), 1);
@@ -187,7 +190,6 @@ TEST_F(TwoArchersTest, BothDieAsGhostsAndOnesRespawnLeavesTheOthersViewAlone) {
     const Vector3 tipInHead = Robin().HeadTransform()->Position() - Axis::Right * ArrowTipX;
     const Ref<SceneObject> arrow = Network::Instantiate(EnemyArrowTemplate().Name(), tipInHead);
     ASSERT_TRUE(party.StepUntil([] { return Robin().IsPlayerDead(); }));
-    party.Step(0.5f); { Vector3 p=Robin().HeadTransform()->Position(); Do(fmt::format("screenshot /tmp/pl/a.png {} {} {} {} {} {}", p.x+1.5f,p.y,p.z+3,p.x,p.y-0.6f,p.z)); robin.Do("screenshot /tmp/pl/b.png"); } //TMP
     Network::Destroy(arrow);
     EXPECT_EQ(&GloveMaterialOf(Robin()), GhostMaterial().get());
     EXPECT_TRUE(party.StepUntil([&] { return robin.Shows("You were killed by Orc Archer"); }));

@@ -1,6 +1,7 @@
 #include "player/model/PlayerModelFadingController.h"
 
 #include "platform/physics/Collider.h"
+#include "platform/rendering/LineRenderer.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/ParticleSystem.h"
 #include "player/model/PlayerMaterialsColorSetter.h"
@@ -83,15 +84,23 @@ void PlayerModelFadingController::OnMaterialsChanged(bool areFadable) {
 }
 
 void PlayerModelFadingController::WriteAlpha() {
-    ForEachRenderer([this](MeshRenderer& renderer) {
+    const PropertyBlock block = alpha < 1 ? PropertyBlock{.opacity = alpha, .blending = Blending::Fade} : PropertyBlock{};
+    const auto write = [&block](MeshRenderer& renderer) {
         for (int slot = 0; slot < renderer.SlotCount(); ++slot) {
-            renderer.Properties(slot) = alpha < 1 ? PropertyBlock{.opacity = alpha, .blending = Blending::Fade} : PropertyBlock{};
+            renderer.Properties(slot) = block;
         }
-    });
+    };
+    ForEachRenderer(write);
+    for (const Ref<MeshRenderer>& held : heldRenderers) {
+        write(*held);
+    }
 }
 
 void PlayerModelFadingController::ShowRenderers(bool shown) {
     ForEachRenderer([shown](MeshRenderer& renderer) { renderer.SetEnabled(shown); });
+    for (const Ref<LineRenderer>& string : bowStrings) {
+        string->SetEnabled(shown);
+    }
     if (isOwnModel) {
         DisableLocalPlayerRenderers();
     }

@@ -9,6 +9,7 @@
 namespace Halvesk {
 
 class Collider;
+class LineRenderer;
 class ParticleSystem;
 class PlayerMaterialsColorSetter;
 class MeshRenderer;
@@ -22,6 +23,9 @@ public:
     // Set by the template.
     std::vector<Ref<MeshRenderer>> renderers;
     std::vector<Ref<MeshRenderer>> localPlayerDisabledRenderers;
+    /// What the hands hold. These fade too, but the equipment decides which of them are switched on.
+    std::vector<Ref<MeshRenderer>> heldRenderers;
+    std::vector<Ref<LineRenderer>> bowStrings;
     /// Alpha per second.
     float fadingSpeed = 0.05f;
     /// On only while the model is fully visible.

@@ -15,6 +15,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/rendering/LineRenderer.h"
 #include "player/PlayerController.h"
 #include "player/death/PlayerDeathControllerNetwork.h"
 #include "player/death/PlayerDeathControllerTiers.h"
@@ -29,6 +30,9 @@
 #include "player/setup/PlayerInitializer.h"
 #include "player/setup/PlayerReferenceSetter.h"
 #include "ui/match/DeathIndicatorEffectController.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Halvesk {
 namespace {
@@ -76,12 +80,16 @@ ArcherBody AddHeadAndTorso(PlayerInitializer& parts, const TrackedRig& rig) {
     return body;
 }
 
-PlayerModelFadingController& AddModelFading(SceneObject& root, const ArcherBody& body) {
+PlayerModelFadingController& AddModelFading(SceneObject& root, const TrackedRig& rig, const ArcherBody& body) {
     auto& fading = root.Add<PlayerModelFadingController>();
     fading.fadingSpeed = 4;
     fading.localPlayerDisabledRenderers = {body.face, body.torso, body.cloak};
     fading.renderers = GlovesBelow(root);
     fading.renderers.insert(fading.renderers.end(), {body.face, body.torso, body.cloak});
+    for (const SceneObject* hand : {&rig.leftHand, &rig.rightHand}) {
+        std::ranges::copy(hand->GetAllInChildren<MeshRenderer>(Inactive::Include), std::back_inserter(fading.heldRenderers));
+        std::ranges::copy(hand->GetAllInChildren<LineRenderer>(Inactive::Include), std::back_inserter(fading.bowStrings));
+    }
     fading.collidersOfFadedElements = {body.headCollider, body.torsoCollider};
     root.Add<MultiplayerBodyActivator>().playerModelFadingController = fading;
     return fading;
@@ -138,7 +146,7 @@ void AddPlayerBody(PlayerInitializer& parts, const TrackedRig& rig, const Player
     SceneObject& root = parts.Object();
     PlayerController& player = *parts.playerController;
     const ArcherBody body = AddHeadAndTorso(parts, rig);
-    parts.playerModelFadingController = player.playerModelFadingController = AddModelFading(root, body);
+    parts.playerModelFadingController = player.playerModelFadingController = AddModelFading(root, rig, body);
     player.playerColorSetter = root.Add<PlayerColorSetter>();
     player.playerColorSetter->playerNameText = player.playerNameText;
 
