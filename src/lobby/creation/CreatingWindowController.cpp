@@ -17,8 +17,7 @@ void CreatingWindowController::Enabled() {
     WhileEnabled(MultiplayerRoomCreator::OnCouldntGetPlayerName, &CreatingWindowController::CouldntGetPlayerName);
     WhileEnabled(MultiplayerRoomCreator::OnErrorDuringRoomCreation, &CreatingWindowController::ErrorDuringRoomCreation);
     WhileEnabled(MultiplayerRoomCreator::OnCreateMatchError, &CreatingWindowController::CreateMatchError);
-    WhileEnabled(Network::OnCreateRoomFailed, &CreatingWindowController::GiveUp);
-    WhileEnabled(Network::OnDisconnected, &CreatingWindowController::GiveUp);
+    WhileEnabled(Network::OnDisconnected, &CreatingWindowController::ErrorDuringRoomCreation);
     StartRoutine(CreateBehindFade());
 }
 
@@ -31,7 +30,7 @@ Routine CreatingWindowController::CreateBehindFade() {
     if (Network::InLobby()) {
         MultiplayerRoomCreator::CreateMatch();
     } else if (!isUnderWay) {
-        GiveUp();
+        ErrorDuringRoomCreation();
     }
 }
 
@@ -41,10 +40,12 @@ void CreatingWindowController::CouldntGetPlayerName() {
 
 void CreatingWindowController::ErrorDuringRoomCreation() {
     ShowError(LocalizedStringsCore::lbErrorDuringRoomCreation);
+    GiveUp();
 }
 
 void CreatingWindowController::CreateMatchError(const std::string& error) {
     ShowError(LocalizedStringsCore::lbError + error);
+    GiveUp();
 }
 
 void CreatingWindowController::ShowError(std::string text) {
@@ -54,7 +55,6 @@ void CreatingWindowController::ShowError(std::string text) {
 
 void CreatingWindowController::GiveUp() {
     StopAllRoutines();
-    ErrorDuringRoomCreation();
     const Ref<FadeCameraController> fade = FadeCameraController::Instance();
     fade->IsFadedOut = false;
     fade->FadeInSmooth();

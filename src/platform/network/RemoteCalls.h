@@ -113,10 +113,7 @@ private:
 
     static void Declare() {
         RemoteCalls calls;
-        void (*volatile declare)(RemoteCalls&) = &Class::DeclareCalls;
-        if (declare) {
-            declare(calls);
-        }
+        Class::DeclareCalls(calls);
     }
 
     static inline const bool isEnlisted = CallRegistry::Enlist(Declare);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int SpeakerSlots = 5;
 constexpr float SpeakerSlotHeight = 56;
+constexpr Color SpeakerPlate = Color::Hex(0x1E140C, 0.92f);
 
 /// A voice comes from its speaker's place, yet carries across the whole map.
 AudioSource& AddVoiceSource(SceneObject& mouth) {
@@ -32,7 +33,7 @@ AudioSource& AddVoiceSource(SceneObject& mouth) {
 VoiceChatRemotePlayerIndicator& AddSpeakerSlot(const Area& area) {
     Area slot = area.Group("Speaker");
     auto& indicator = slot.Object().Add<VoiceChatRemotePlayerIndicator>();
-    AddPlate(slot, Kit::Ink.WithAlpha(0.55f), SpeakerSlotHeight / 2);
+    AddPlate(slot, SpeakerPlate, SpeakerSlotHeight / 2);
     slot = slot.Inset(16, 6);
     indicator.speakerImage = AddIcon(slot.CutLeft(slot.Size().y, 10), Icons::Speaker());
     indicator.playerNameText = AddLabel(slot, {}, {.align = TextAlign::Left, .color = Kit::Cream});
@@ -42,7 +43,7 @@ VoiceChatRemotePlayerIndicator& AddSpeakerSlot(const Area& area) {
 
 /// Low on the left of the view, out of the line of aim.
 VoiceChatIndicatorsController& AddSpeakingDisplay(SceneObject& head) {
-    SceneObject& display = head.AddChild("SpeakingDisplay", {-1.1f, -0.55f, 2.2f});
+    SceneObject& display = head.AddChild("SpeakingDisplay", {-1.3f, -0.7f, 2.2f});
     display.SetLocalScale(0.4f);
     display.SetActive(false);
     Area area = AddCanvas(display, "Canvas", {340, (SpeakerSlots + 1) * (SpeakerSlotHeight + 6)});
@@ -51,7 +52,7 @@ VoiceChatIndicatorsController& AddSpeakingDisplay(SceneObject& head) {
     controller.canvas->isOnTop = true;
 
     const Area microphone = area.CutTop(SpeakerSlotHeight, 6).CutLeft(SpeakerSlotHeight).Group("Microphone");
-    AddPlate(microphone, Kit::Ink.WithAlpha(0.55f), SpeakerSlotHeight / 2);
+    AddPlate(microphone, SpeakerPlate, SpeakerSlotHeight / 2);
     controller.voiceChatLocalPlayerIndicator = microphone.Object().Add<VoiceChatLocalPlayerIndicator>();
     controller.voiceChatLocalPlayerIndicator->microphoneImage = AddIcon(microphone.Inset(6), Icons::Microphone());
     microphone.Object().SetActive(false);

@@ -4,6 +4,7 @@
 #include "content/windows/WindowKit.h"
 #include "content/windows/lobby/LobbyWindows.h"
 #include "foundation/game/GameInfoCore.h"
+#include "foundation/layers/LayerType.h"
 #include "foundation/rooms/MultiplayerRoomJoiner.h"
 #include "foundation/rooms/PasswordKeyboardController.h"
 #include "lobby/browser/LobbyWindowsController.h"
@@ -52,6 +53,7 @@ std::pair<Ref<Text>, Ref<Text>> AddFraction(const Area& area) {
 
 void BuildRoomRow(SceneObject& root, const Vector3& position, const Vector2& size) {
     root.SetLocalPosition(position);
+    root.SetLayer(LayerType::ui);
     root.Add<ServerLocalizer>();
     const Area area(root, size);
     auto& row = root.Add<ServerListElement>();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/rooms/RoomPropertiesController.h"
+#include "platform/network/Network.h"
+#include "platform/network/NetworkRuntime.h"
+#include "support/GameTest.h"
+#include "support/MemoryServer.h"
+#include "support/WireClient.h"
+
+#include <deque>
+
+namespace Halvesk {
+
+/// The whole game against a server in memory, whose other clients speak the protocol by hand.
+class LobbyFixture : public GameTest {
+protected:
+    ~LobbyFixture() override { NetworkRuntime::Reset(); }
+
+    void LaunchOnline(const std::vector<std::string>& arguments = {}) {
+        Launch(arguments);
+        NetworkRuntime::SetConnector([this](std::string_view) { return server.Open(); });
+    }
+
+    void OpenBrowser() {
+        Click("Multiplayer");
+        Click("Connect_eu");
+        Step(0.1f);
+    }
+
+    WireClient& Stranger(std::string region = "eu") {
+        return strangers.emplace_back(server.Open(), Network::Settings().applicationVersion, std::move(region));
+    }
+
+    /// A room as the game would create it, with these changes.
+    WireClient& OpenRoom(const std::string& name, const Properties& changes = {}, int maxPlayers = 4) {
+        RoomPropertiesController::SetRoomProperties(false, "", MapNames::ElvenTown, GameType::Waves, false, false,
+                                                    false, true, maxPlayers);
+        RoomOptions options = RoomPropertiesController::Options;
+        options.properties.Merge(changes);
+        WireClient& host = Stranger();
+        host.Create(name, options);
+        return host;
+    }
+
+    MemoryServer server{2000};
+    std::deque<WireClient> strangers;
+};
+
+} // namespace Halvesk

@@ -1,0 +1,124 @@
+#include "foundation/game/GameInfoCore.h"
+#include "foundation/maps/Map.h"
+#include "foundation/match/MatchSceneController.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/mapvote/MapThumbnailController.h"
+#include "lobby/mapvote/MapVotingController.h"
+#include "lobby/voting/VotingController.h"
+#include "platform/widgets/Text.h"
+#include "player/PlayersManager.h"
+
+namespace Halvesk {
+namespace {
+
+/// The game is the master of a match, and another client is in its room.
+class VotesTest : public LobbyFixture {
+protected:
+    void SetUp() override {
+        LaunchOnline();
+        GoToMainMenu();
+        OpenBrowser();
+        for (const char* button : {"Create", "ElvenTown", "Create", "Create"}) {
+            Click(button);
+        }
+        Until("GameController state: Menu");
+        other = &Stranger();
+        other->Join(Network::CurrentRoom()->Name());
+        Step(1.5f);
+        pauseVote = Scenes::Find<VotingController>();
+        mapVote = Scenes::Find<MapVotingController>();
+    }
+
+    template <class... Values>
+    void OtherCalls(const NetworkedComponent& receiver, std::string_view name, const Values&... values) {
+        Bytes arguments;
+        Stream stream(arguments);
+        (stream.Write(values), ...);
+        other->Send(Wire::Call{.viewId = receiver.ViewId(), .nameHash = Wire::NameHash(name), .arguments = arguments});
+        Step(0.05f);
+    }
+
+    std::string Counts() const {
+        return mapVote->mapOptions[0]->MapVoteCount()->text + ' ' + mapVote->mapOptions[1]->MapVoteCount()->text;
+    }
+
+    WireClient* other = nullptr;
+    Ref<VotingController> pauseVote;
+    Ref<MapVotingController> mapVote;
+};
+
+TEST_F(VotesTest, NobodyAsksOrVotesInAnothersName) {
+    Click("Start");
+    OtherCalls(*pauseVote, "RPCRequestVoting", Network::LocalPlayer());
+    EXPECT_EQ(pauseVote->VotingState(), VotingState::Requesting);
+    OtherCalls(*pauseVote, "RPCRequestVoting", Network::FindPlayer(2));
+    OtherCalls(*pauseVote, "RPCVote", Network::LocalPlayer(), VoteType::Yes);
+    EXPECT_EQ(pauseVote->VotingState(), VotingState::Voting);
+
+    pauseVote->Vote(VoteType::No);
+    EXPECT_EQ(pauseVote->VotingState(), VotingState::Requesting);
+    pauseVote->RequestVoting(); // The only player with a body: its automatic yes decides.
+    EXPECT_EQ(pauseVote->VotingState(), VotingState::VotingSuccessfull);
+}
+
+TEST_F(VotesTest, ABreakNeedsMostPlayersToVoteAndMostVotersToAgree) {
+    auto& players = PlayersManager::Instance()->players;
+    const std::pair<std::string, bool> cases[] = {{"Y", true},     {"YN", false},  {"YYN", true},  {"YYNN", false},
+                                                  {"YY--", false}, {"YYN-", true}, {"YNN-", false}};
+    for (const auto& [ballots, succeeds] : cases) {
+        players.resize(ballots.size(), players.front());
+        std::vector<Vote> votes(4);
+        for (std::size_t index = 0; index < ballots.size(); ++index) {
+            votes[index].SetVoteType(static_cast<VoteType>(std::string_view("-YN").find(ballots[index])));
+        }
+        EXPECT_EQ(pauseVote->Voting()->GetVotingResult(votes), succeeds) << ballots;
+    }
+    players.resize(1);
+}
+
+TEST_F(VotesTest, ForgedAndMalformedCallsChangeNothing) {
+    mapVote->SetHasVotingStarted(true);
+    const Map* const map = GameInfoCore::MapInfo;
+    other->Arrived().clear();
+    OtherCalls(*mapVote, "RpcSyncVotes", std::vector<int>(mapVote->mapOptions.size(), 9));
+    OtherCalls(*mapVote, "RpcSyncVoting", std::vector<int>(mapVote->mapOptions.size(), 9), 0.0f);
+    OtherCalls(*mapVote, "RPCSetGameMapInfo", 1);
+    OtherCalls(*Scenes::Find<MatchSceneController>(), "RequestLoadLevel");
+    EXPECT_EQ(Logged("that player may not send it"), 4);
+    OtherCalls(*mapVote, "RpcCastVote", 99, false, 0);
+    OtherCalls(*mapVote, "RpcCastVote", 0, true, -1);
+    OtherCalls(*mapVote, "RpcRequestSyncVoting", 1);
+    EXPECT_THAT(other->Take<Wire::Call>(), testing::IsEmpty());
+
+    other->Close();
+    other = &Stranger();
+    other->Join(Network::CurrentRoom()->Name());
+    Step(0.1f);
+    Network::SetMaster(Network::FindPlayer(3));
+    Step(0.1f);
+    OtherCalls(*mapVote, "RpcSyncVotes", std::vector<int>{9});
+    OtherCalls(*mapVote, "RPCSetGameMapInfo", 99);
+    EXPECT_EQ(Counts(), "0 0");
+    EXPECT_EQ(GameInfoCore::MapInfo, map);
+    EXPECT_EQ(Logged("Loaded scene: ElvenTown #"), 1);
+}
+
+TEST_F(VotesTest, VotesCanBeMovedAndATieOfAllKeepsTheMap) {
+    mapVote->SetHasVotingStarted(true);
+    OtherCalls(*mapVote, "RpcCastVote", 1, false, 0);
+    mapVote->Vote(mapVote->mapOptions[1]->Map()->MapName);
+    EXPECT_EQ(Counts(), "0 2");
+    mapVote->Vote(mapVote->mapOptions[0]->Map()->MapName);
+    EXPECT_EQ(Counts(), "1 1");
+    for (int option = 2; option < std::ssize(mapVote->mapOptions); ++option) {
+        OtherCalls(*mapVote, "RpcCastVote", option, false, 0);
+    }
+    Until("Map voting finished ElvenTown won", 11);
+    EXPECT_TRUE(std::ranges::none_of(other->Take<Wire::Call>(), [](const Wire::Call& call) {
+        return call.nameHash == Wire::NameHash("RPCSetGameMapInfo");
+    }));
+    Until("Loaded scene: ElvenTown #");
+}
+
+} // namespace
+} // namespace Halvesk

@@ -1,0 +1,163 @@
+#include "support/Friends.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace Halvesk {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr float LongestMatch = 900;
+
+std::map<int, Vector3> OrcsOf(Client& player) {
+    std::map<int, Vector3> orcs;
+    for (const FoundObject& orc : player.Find("EnemyInfo")) {
+        orcs[orc.viewId] = orc.position;
+    }
+    return orcs;
+}
+
+/// The rows of the final scoreboard, each as one text. A row shows a name, a score, a level and perhaps feats.
+std::set<std::string> ResultsOf(Client& player) {
+    const std::vector<std::string> texts = player.Texts();
+    auto text = std::find(std::ranges::find(texts, "Game over"), texts.end(), "Player");
+    std::set<std::string> results;
+    for (auto rows = player.Do("room")["players"].size(); rows > 0 && texts.end() - text > 3; --rows) {
+        std::string row = text[1] + " scored " + text[2];
+        text += 3;
+        if (texts.end() - text > 1 && text[1].starts_with('-')) {
+            row += " with feats " + *++text;
+        }
+        results.insert(row);
+    }
+    return results;
+}
+
+void ExpectOneEndingFor(Friends& party, const std::vector<Client*>& players) {
+    for (Client* player : players) {
+        party.AwaitLog(*player, "GameController state: Over", 1, LongestMatch);
+        party.Await("the feats", [&] { return player->Shows("Map voting will start"); });
+    }
+    party.Step(2);
+    const std::set<std::string> results = ResultsOf(*players[0]);
+    EXPECT_EQ(results.size(), players.size());
+    EXPECT_THAT(results, testing::Contains(testing::ContainsRegex(" scored [1-9][0-9]* with feats ")));
+    for (Client* player : players) {
+        EXPECT_EQ(ResultsOf(*player), results);
+    }
+}
+
+std::string SaveFileIn(const std::filesystem::path& dataDir) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dataDir)) {
+        if (file.path().filename() == "save.dat") {
+            std::ifstream stream(file.path(), std::ios::binary);
+            return {std::istreambuf_iterator<char>(stream), {}};
+        }
+    }
+    return "";
+}
+
+TEST(FightingTogetherTest, FourPlayersOutlastTheirMasterAndVoteForTheOtherMap) {
+    Friends party;
+    DriverProcess& master = party.Add("Robin");
+    Client& marian = party.Add("Marian");
+    Client& tuck = party.Add("Tuck");
+    Client& latecomer = party.Add("Will");
+    const std::vector survivors{&marian, &tuck, &latecomer};
+    party.Host(master);
+    party.Join(marian);
+    party.Join(tuck);
+    master.Click("Start");
+    party.Await(
+        "orcs", [&] { return OrcsOf(master).size() >= 3; }, 60);
+
+    party.Join(latecomer);
+    const std::map<int, Vector3> orcs = OrcsOf(master);
+    std::map<int, Vector3> orcsOfLatecomer = OrcsOf(latecomer);
+    int shared = 0;
+    for (const auto& [viewId, position] : orcs) {
+        if (orcsOfLatecomer.contains(viewId)) {
+            ++shared;
+            EXPECT_LT(glm::distance(position, orcsOfLatecomer[viewId]), 2) << "orc " << viewId;
+        }
+    }
+    EXPECT_GE(shared, std::max<int>(3, std::ssize(orcs) - 1)); // One may be on its way.
+
+    for (Client* player : {static_cast<Client*>(&master), &marian, &tuck, &latecomer}) {
+        player->Press("menu");
+    }
+    marian.Click("RequestVoting");
+    for (const auto& [player, button] :
+         {std::pair<Client*, std::string>{&master, "VoteYes"}, {&tuck, "VoteNo"}, {&latecomer, "VoteYes"}}) {
+        party.AwaitButton(*player, button);
+        player->Click(button);
+    }
+    party.Step(1);
+    for (Client* player : {static_cast<Client*>(&master), &marian, &tuck, &latecomer}) {
+        player->Press("menu");
+        player->Do("autoplay on");
+    }
+    party.Await(
+        "the break", [&] { return tuck.Shows("Game paused"); }, 180);
+    party.Await(
+        "the second wave", [&] { return tuck.Do("room")["properties"]["waveIndex"] == 2 && !OrcsOf(tuck).empty(); },
+        120);
+
+    master.Kill();
+    party.pace = 1; // The server takes real seconds to give a player up.
+    party.Await("a new master", [&] { return marian.Do("room")["isMaster"] == true; });
+    party.pace = 0.05f;
+    party.Await(
+        "the third wave", [&] { return tuck.Do("room")["properties"]["waveIndex"] == 3; }, 240);
+
+    for (Client* player : survivors) {
+        player->Do("autoplay off");
+    }
+    ExpectOneEndingFor(party, survivors);
+
+    for (const auto& [player, map] :
+         {std::pair{&marian, "ElvenTown"}, {&tuck, "HumanCastle"}, {&latecomer, "HumanCastle"}}) {
+        party.AwaitButton(*player, map, 60);
+        player->Click(map);
+    }
+    for (Client* player : survivors) {
+        party.AwaitLog(*player, "Loaded scene: HumanCastle");
+        party.AwaitMatch(*player);
+        EXPECT_EQ(player->Find("PlayerController").size(), survivors.size());
+        EXPECT_THAT(player->Errors(), IsEmpty());
+    }
+}
+
+TEST(FightingTogetherTest, AMatchIsCompletedUnderLossAndItsEarningsOutliveTheServer) {
+    const std::vector<std::string> loss{"--packet-loss", "0.1"};
+    Friends party(loss);
+    party.pace = 0.08f;
+    const std::vector<Client*> players{&party.Add("Robin", loss), &party.Add("Marian", loss)};
+    party.Host(*players[0]);
+    party.Join(*players[1]);
+    const std::string unplayed = SaveFileIn(party.DataDir("Marian"));
+    players[0]->Click("Start");
+    players[1]->Do("autoplay on");
+    party.Await(
+        "the second wave", [&] { return players[1]->Do("room")["properties"]["waveIndex"] == 2; }, 240);
+    players[1]->Do("autoplay off");
+    ExpectOneEndingFor(party, players);
+    const std::string earned = SaveFileIn(party.DataDir("Marian"));
+    EXPECT_NE(earned, unplayed);
+
+    party.server.Kill();
+    party.pace = 1;
+    for (Client* player : players) {
+        party.Await("the notice", [&] { return player->Shows("disconnected"); });
+        player->Click("Continue");
+        EXPECT_TRUE(player->HasButton("Multiplayer"));
+    }
+    EXPECT_EQ(SaveFileIn(party.DataDir("Marian")), earned);
+}
+
+} // namespace
+} // namespace Halvesk
