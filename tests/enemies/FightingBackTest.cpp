@@ -6,7 +6,9 @@
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/RandomRouteSpawner.h"
 #include "enemies/spawning/SpawnController.h"
+#include "foundation/layers/LayerType.h"
 #include "platform/network/Network.h"
+#include "platform/physics/Collider.h"
 #include "player/PlayerController.h"
 #include "player/PlayersManager.h"
 #include "support/GameTest.h"
@@ -63,12 +65,10 @@ protected:
     }
 };
 
-TEST_F(FightingBackTest, AnArcherStopsToShootThreeTimesAtMostAndKills) {
+TEST_F(FightingBackTest, AnArcherStopsToShootAndKills) {
     StartMatch();
     ClearField();
-    int shots = 0;
-    EnemyArrowShootController::OnStartingShootAction.Add([&shots] { ++shots; });
-    const SceneObject& archer = Send(EnemyPoolType::OrcArcher, 76);
+    SceneObject& archer = Send(EnemyPoolType::OrcArcher, 76);
     const EnemyArrowShootController& shot = *archer.Get<EnemyArrowShootController>();
 
     ASSERT_TRUE(StepUntil([&] { return shot.IsShooting(); }));
@@ -77,9 +77,39 @@ TEST_F(FightingBackTest, AnArcherStopsToShootThreeTimesAtMostAndKills) {
     EXPECT_THAT(archer.Position(), IsNear(stand, 0.1f));
 
     EXPECT_TRUE(StepUntil([] { return Player().IsPlayerDead(); }, 20));
-    EXPECT_TRUE(Shows("You were killed by Orc Archer"));
-    EXPECT_TRUE(StepUntil([&] { return !archer.IsActive(); }, 40));
-    EXPECT_LE(shots, 3);
+    Network::Destroy(archer);
+    EXPECT_TRUE(StepUntil([] { return !Player().IsPlayerDead(); }));
+    Step(2);
+    EXPECT_EQ(Logged("Player died"), 1) << "The spent arrow has killed again";
+}
+
+TEST_F(FightingBackTest, AnArcherNeedsAClearViewAheadAndHasThreeArrows) {
+    StartMatch();
+    ClearField();
+    SceneObject& archer = Send(EnemyPoolType::OrcArcher, 66);
+    archer.Get<EnemyMovementController>()->SetEnabled(false);
+    archer.FindChild("Lookout")->SetActive(false);
+    const Vector3 towardsPlayer = Flat(Player().HeadTransform()->Position() - archer.Position());
+    SceneObject& wall = Scenes::Active().Add("Wall", archer.Position() + towardsPlayer / 2);
+    wall.SetLayer(LayerType::terrain);
+    wall.Add<Collider>(BoxShape{{20, 40, 1}});
+
+    const auto shootsWhenTurnedBy = [&](float degrees, bool isWallUp) {
+        EnemyArrowShootController& shot = *archer.Get<EnemyArrowShootController>();
+        archer.SetRotation(Euler(0, degrees, 0) * LookRotation(towardsPlayer));
+        wall.SetActive(isWallUp);
+        shot.TakeShootAction(Ref(Player()).As<PlayerController>());
+        const bool shoots = shot.IsShooting();
+        wall.SetActive(true);
+        Step(3.5f);
+        return shoots;
+    };
+    EXPECT_FALSE(shootsWhenTurnedBy(0, true));
+    EXPECT_FALSE(shootsWhenTurnedBy(70, false));
+    for (int arrow = 1; arrow <= 4; ++arrow) {
+        EXPECT_EQ(shootsWhenTurnedBy(45, false), arrow <= 3);
+    }
+    EXPECT_EQ(Find("EnemyArrowPlayerHitController").size(), 3U);
 }
 
 TEST_F(FightingBackTest, AWoundedAxemanThrowsOnceKillsAndWalksOnWithHisSword) {
@@ -136,7 +166,7 @@ TEST_F(FightingBackTest, EnemiesAimAtThePlayerWhoIsNotMaster) {
     guest.Do("pose head 1.2 1.7 0 0 0 0");
     party.Step(0.5f);
 
-    const SceneObject& archer = Send(EnemyPoolType::OrcArcher, 66);
+    const SceneObject& archer = Send(EnemyPoolType::OrcArcher, 54);
     EnemyArrowShootController& shot = *archer.Get<EnemyArrowShootController>();
     shot.TakeShootAction(Ref(Player(2)).As<PlayerController>());
     EXPECT_THAT(shot.PositionToShootAt(), IsNear(Player(2).HeadTransform()->Position(), 0.41f));

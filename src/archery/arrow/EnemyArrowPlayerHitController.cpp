@@ -1,5 +1,6 @@
 #include "archery/arrow/EnemyArrowPlayerHitController.h"
 
+#include "archery/arrow/ArrowFlyController.h"
 #include "foundation/objects/CollisionEvents.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerController.h"
@@ -9,7 +10,8 @@ namespace Halvesk {
 
 void EnemyArrowPlayerHitController::TryKillPlayer(Collider& other) {
     const Ref<PlayerController> player = other.Object().GetInParents<PlayerController>();
-    if (!player || player->IsPlayerDead()) {
+    // An arrow that has come to rest must not kill a player who respawns on it.
+    if (!player || player->IsPlayerDead() || !Get<ArrowFlyController>()->IsFlying) {
         return;
     }
     if (!player->IsMine()) {

@@ -54,7 +54,8 @@ bool CollisionEvents::ShouldFire(const HandlerList& event, const Collider* other
 bool CollisionEvents::ColliderIsValid(const Collider* other) const {
     const Ref<ProjectileCollisionDisabler> projectile = other->Get<ProjectileCollisionDisabler>();
     const bool isOwnProjectile = projectile && projectile->ShouldDisableCollision();
-    return !(isOwnProjectile && View() && IsMine());
+    // What the master merely runs for the room, such as an orc's arrow, is not its player's own.
+    return !(isOwnProjectile && View() && IsMine() && !View()->IsRoomObject());
 }
 
 } // namespace Halvesk

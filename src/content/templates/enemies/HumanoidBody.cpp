@@ -4,6 +4,7 @@
 #include "content/models/ParticlePresets.h"
 #include "content/models/enemies/EnemyWeapons.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
+#include "coop/waves/DissapearOnWaveEnd.h"
 #include "enemies/death/DeathAnimAdjuster.h"
 #include "enemies/death/DeathFXController.h"
 #include "enemies/death/RagdollStateController.h"
@@ -11,6 +12,7 @@
 #include "enemies/ground/OrcBodyPartCollidersDisabler.h"
 #include "enemies/ground/OrcReferenceSetter.h"
 #include "enemies/identity/EnemyRenderers.h"
+#include "enemies/lifecycle/BodyDissapearController.h"
 #include "foundation/layers/TagType.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
@@ -107,6 +109,8 @@ MeshRenderer& AddBoneHeap(const HumanoidAssembly& humanoid, MeshRenderer& body) 
     auto& state = heap.Add<RagdollStateController>();
     state.inertiaRigidbody = renderer.bones[static_cast<std::size_t>(Bone::Head)]->Get<RigidBody>();
     state.inertiaForce = 2;
+
+    heap.Add<DissapearOnWaveEnd>().bodyDissapearController = humanoid.Part();
 
     auto& collapse = humanoid.figure.Add<RagdollSwitch>();
     collapse.animated = body;
