@@ -42,6 +42,21 @@ protected:
         return host;
     }
 
+    /// From launch to the start window of a room of this game's own. Returns a client that has joined it.
+    WireClient& HostMatchWithStranger() {
+        LaunchOnline();
+        GoToMainMenu();
+        OpenBrowser();
+        for (const char* button : {"Create", "ElvenTown", "Create", "Create"}) {
+            Click(button);
+        }
+        Until("GameController state: Menu");
+        WireClient& stranger = Stranger();
+        stranger.Join(Network::CurrentRoom()->Name());
+        Step(1.5f);
+        return stranger;
+    }
+
     MemoryServer server{2000};
     std::deque<WireClient> strangers;
 };

@@ -15,16 +15,7 @@ namespace {
 class VotesTest : public LobbyFixture {
 protected:
     void SetUp() override {
-        LaunchOnline();
-        GoToMainMenu();
-        OpenBrowser();
-        for (const char* button : {"Create", "ElvenTown", "Create", "Create"}) {
-            Click(button);
-        }
-        Until("GameController state: Menu");
-        other = &Stranger();
-        other->Join(Network::CurrentRoom()->Name());
-        Step(1.5f);
+        other = &HostMatchWithStranger();
         pauseVote = Scenes::Find<VotingController>();
         mapVote = Scenes::Find<MapVotingController>();
     }
