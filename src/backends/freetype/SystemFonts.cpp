@@ -1,12 +1,12 @@
 #include "backends/freetype/SystemFonts.h"
 
+#include "backends/freetype/DistanceField.h"
 #include "platform/system/FatalError.h"
 
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include FT_OUTLINE_H
 
 namespace Halvesk {
@@ -45,8 +45,6 @@ SystemFonts::SystemFonts() {
     if (FT_Init_FreeType(&library) != 0) {
         throw FatalError("FreeType cannot start");
     }
-    const FT_Int reach = GlyphField::Reach;
-    FT_Property_Set(library, "bsdf", "spread", &reach);
     current = this;
 }
 
@@ -70,19 +68,16 @@ GlyphField SystemFonts::Rasterize(Typeface face, char32_t character) {
     if (font == fonts[FallbackFont] && face != Typeface::Body) {
         FT_Outline_Embolden(&glyph->outline, Subpixels * 3 / 2);
     }
-    // A field made from a bitmap is quicker than one from the outline, and copes with strokes that overlap.
-    if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0 || glyph->bitmap.rows == 0 ||
-        FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF) != 0) {
+    if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0 || glyph->bitmap.rows == 0) {
         return {};
     }
 
+    // FreeType's own distance fields take milliseconds each, and a window of Chinese needs dozens in one frame.
     const FT_Bitmap& bitmap = glyph->bitmap;
-    GlyphField field{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), glyph->bitmap_left,
-                     glyph->bitmap_top};
-    for (int y = 0; y < field.height; ++y) {
-        const std::uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-        field.distances.insert(field.distances.end(), row, row + field.width);
-    }
+    GlyphField field = DistanceFieldOf({bitmap.buffer, static_cast<std::size_t>(bitmap.pitch) * bitmap.rows},
+                                       static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch);
+    field.left = glyph->bitmap_left - GlyphField::Reach;
+    field.top = glyph->bitmap_top + GlyphField::Reach;
     return field;
 }
 

@@ -72,8 +72,14 @@ MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapCh
     thumbnail.buttonCollider = card.collider;
     thumbnail.mapThumbnailVisualsController = AddMapPictures(picture, map);
     const LabelStyle style{.color = Kit::Cream, .typeface = Typeface::Bold};
-    thumbnail.mapThumbnailDescription = AddLabel(strip, MapCaption(map.MapName), style);
-    thumbnail.mapVoteCount = AddLabel(strip, "0", style);
+    AddLabel(strip, MapCaption(map.MapName), style);
+
+    // The menu tells how many may play, and the vote how many have chosen it.
+    const Area badge = picture.Inset(10).CutTop(52).CutRight(220);
+    AddPlate(badge, Palette::DarkLeather.WithAlpha(0.85f), 26);
+    const auto players = [&map] { return Format(ExtraText("lbUpToPlayers"), map.MaximumNumberOfPlayersAllowed); };
+    thumbnail.mapThumbnailDescription = AddLabel(badge.Inset(14, 4), players, {.size = Kit::SmallText, .color = Kit::Cream});
+    thumbnail.mapVoteCount = AddLabel(badge, "0", {.size = 42, .color = Palette::Gold, .typeface = Typeface::Bold});
 
     auto& wrapper = card.object.Add<VRButtonThumbnailWrapper>();
     wrapper.mapThumbnailController = thumbnail;

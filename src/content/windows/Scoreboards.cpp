@@ -73,14 +73,15 @@ Entry& AddScoreLine(const Area& line) {
 PlayerScoreboardTitles& AddTitlesRow(SceneObject& rows) {
     constexpr float Width = PlayerScoreboardTitles::rowWidth;
     constexpr float MostTitlesHeight = 400;
-    const Area top(rows.AddChild("Row"), {Width, Kit::RowHeight});
+    constexpr float LineHeight = 50;
+    const Area top(rows.AddChild("Row"), {Width, LineHeight});
     Image& background = AddPlate(top, RowColor);
     background.pivot = {0.5f, 1};
 
-    auto& row = AddScoreLine<PlayerScoreboardTitles>(top.Shifted({0, -Kit::RowHeight / 2}));
+    auto& row = AddScoreLine<PlayerScoreboardTitles>(top.Shifted({0, -LineHeight / 2}));
     row.backgroundTransform = background;
-    const Area titles = top.Centered({Width - 28, MostTitlesHeight});
-    row.title = AddLabel(titles.Shifted({0, 6 - Kit::RowHeight - MostTitlesHeight / 2}), {},
+    const Area titles = top.Centered({Width - 20, MostTitlesHeight});
+    row.title = AddLabel(titles.Shifted({0, 6 - LineHeight - MostTitlesHeight / 2}), {},
                          {.size = 24, .align = TextAlign::Left});
     row.title->verticalAlign = VerticalAlign::Top;
     return row;
@@ -108,18 +109,15 @@ WaveScoreboard& AddScoreboard(const Area& area) {
 }
 
 PlayerTitlesBoardController& AddTitlesBoard(const Area& area) {
-    // The rows have a width of their own, so the board is scaled to the area's.
-    const float scale = area.Size().x / PlayerScoreboardTitles::rowWidth;
     SceneObject& object = area.Group("Titles board").Object();
     object.SetActive(false);
-    object.SetLocalScale(scale);
     object.Add<PlayerTitlesLocalizer>();
-    Area room(object, area.Size() / scale);
-    AddColumnHeadings(room.CutTop(HeaderHeight, 4));
 
     auto& board = object.Add<PlayerTitlesBoardController>();
-    board.rowsHeight = room.Size().y;
-    board.rowsParent = room.CutTop(0).Group("Rows").Object();
+    board.room = area.Size();
+    board.headerHeight = HeaderHeight;
+    board.rowsParent = object.AddChild("Rows", {0, area.Size().y / 2, 0});
+    AddColumnHeadings(Area(*board.rowsParent, {PlayerScoreboardTitles::rowWidth, HeaderHeight}).Shifted({0, -HeaderHeight / 2}));
     for (int row = 0; row < RowCount; ++row) {
         board.playerScoreboardTitlesEntries.emplace_back(AddTitlesRow(*board.rowsParent));
     }

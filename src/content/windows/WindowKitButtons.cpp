@@ -2,6 +2,7 @@
 #include "content/windows/ButtonParts.h"
 #include "content/windows/Icons.h"
 #include "content/windows/WindowKit.h"
+#include "foundation/layers/LayerType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -61,6 +62,7 @@ Button AddFacedButton(const Area& area, std::string name, ButtonLook look) {
 Collider& MakePressable(VrButton& button, const Area& group) {
     button.OverSound = SharedButtonSounds().over;
     button.ActionSound = SharedButtonSounds().press;
+    group.Object().SetLayer(LayerType::ui);
     return group.Object().Add<Collider>(BoxShape{{group.Size(), ButtonDepth}}).SetTrigger();
 }
 

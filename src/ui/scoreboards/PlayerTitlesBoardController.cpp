@@ -30,12 +30,12 @@ void PlayerTitlesBoardController::ShowFeats() {
 void PlayerTitlesBoardController::StackRows() {
     constexpr float RowGap = 6;
 
-    float height = 0;
+    float height = headerHeight;
     for (const Ref<PlayerScoreboardTitles>& row : playerScoreboardTitlesEntries) {
         row->Object().SetLocalPosition({0, -height, 0});
         height += row->Object().IsActiveSelf() ? row->Height() + RowGap : 0;
     }
-    rowsParent->SetLocalScale(height > rowsHeight ? rowsHeight / height : 1);
+    rowsParent->SetLocalScale(std::min(room.x / PlayerScoreboardTitles::rowWidth, room.y / height));
 }
 
 } // namespace Halvesk

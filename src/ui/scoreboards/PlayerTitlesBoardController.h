@@ -12,9 +12,10 @@ class PlayerTitlesBoardController : public Scoreboard {
 public:
     // Set by the scene.
     std::vector<Ref<PlayerScoreboardTitles>> playerScoreboardTitlesEntries;
-    /// The rows hang from it, and it shrinks if together they are higher than `rowsHeight`.
+    /// The header and then the rows hang from it, and it is scaled so that they fill the room.
     Ref<SceneObject> rowsParent;
-    float rowsHeight = Infinity;
+    float headerHeight = 0;
+    Vector2 room{};
 
     void RefreshScoreboard() override;
     /// Replaces the feats shown. Those of a player without a row are dropped.

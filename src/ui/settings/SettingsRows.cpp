@@ -27,6 +27,11 @@ void PicoVRSettingsController::Start() {
     }
 }
 
+void AdvancedSettingsContentSwitcher::Enabled() {
+    viveportContent->SetActive(false);
+    arcadeContent->SetActive(true);
+}
+
 void DisplayGameVersionInSettings::Start() {
     Get<Text>()->text = "ver. " + GameInfoCore::GameVersion;
 }

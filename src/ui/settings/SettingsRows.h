@@ -35,6 +35,27 @@ private:
     void Start() override;
 };
 
+/// Shows the arcade's advanced settings in place of those of another store's edition.
+class AdvancedSettingsContentSwitcher : public Component {
+public:
+    // Set by the scene.
+    Ref<SceneObject> arcadeContent;
+    Ref<SceneObject> viveportContent;
+
+private:
+    void Enabled() override;
+};
+
+/// Remembers which window the settings lead back to, in a menu without a transition controller.
+class BackFromSettingsWindowOpeningController : public Component {
+public:
+    void SetWindowToOpen(SceneObject& window) { windowToOpen = window; }
+    void OpenProperWindow() { windowToOpen->SetActive(true); }
+
+private:
+    Ref<SceneObject> windowToOpen;
+};
+
 /// Writes the game's version into the text on its object.
 class DisplayGameVersionInSettings : public Component {
 private:

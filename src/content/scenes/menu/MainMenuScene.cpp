@@ -130,6 +130,7 @@ void BuildMainMenuScene(Scene& scene) {
         AddPromotion(scene, rig.head, Addresses::Get().promotedProduct);
     }
 
+    windows.Add<CanvasChacheController>().objectWithText = windows;
     platforms.main.teleporter.windowsDisabler = windows.Add<WindowsDisabler>();
     platforms.main.teleporter.windowsDisabler->GatherWindows();
 

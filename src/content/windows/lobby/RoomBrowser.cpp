@@ -11,6 +11,7 @@
 #include "lobby/browser/RoomPasswordKeyboardWindowController.h"
 #include "lobby/browser/ServerListController.h"
 #include "lobby/browser/ServerListElement.h"
+#include "ui/menu/ContentSwitchers.h"
 #include "ui/menu/JoinToGameEventHandler.h"
 
 namespace Halvesk {
@@ -32,7 +33,7 @@ struct RoomColumns {
     Area map, join, rules, state, players, name;
 };
 
-void AddRoomHeadings(const Area& area) {
+SceneObject& AddRoomHeadings(const Area& area) {
     const Area headings = area.Group("Headings");
     headings.Object().Add<LobbyColumnHeadersLocalizer>();
     const RoomColumns columns(headings.Inset(8, 0));
@@ -41,6 +42,7 @@ void AddRoomHeadings(const Area& area) {
              {.size = Kit::SmallText, .align = TextAlign::Left, .color = Kit::FadedInk});
     AddLabel(columns.players, &CoreTexts::lbPlayers, SmallRoomLabel);
     AddLabel(columns.state, &CoreTexts::lbState, SmallRoomLabel);
+    return headings.Object();
 }
 
 /// Two numbers with a slash between them.
@@ -133,7 +135,8 @@ Area AddRoomBrowser(const MainMenuAnchors& menu) {
     Text& title = AddTitle(window, {});
     Area footer = window.CutBottom(Kit::ButtonHeight);
     Text& regionName = AddLabel(window.CutTop(44, 0), {}, {.color = Kit::FadedInk});
-    AddRoomHeadings(window.CutTop(40, RoomRowGap));
+    auto& columns = window.Object().Add<LobbyFastShootingLockSwitcher>();
+    columns.columnHeadersWithLock = AddRoomHeadings(window.CutTop(40, RoomRowGap));
 
     const Area list = window.Group("Rooms");
     auto& browser = list.Object().Add<ServerListController>();
@@ -143,7 +146,8 @@ Area AddRoomBrowser(const MainMenuAnchors& menu) {
     browser.refreshing = AddLabel(list, {}, {.size = Kit::LargeText, .color = Kit::FadedInk}).Object();
     const Area firstRow = list.Rows(ServerListController::RoomsPerPage, RoomRowGap).front();
     browser.elementOffset = firstRow.Size().y + RoomRowGap;
-    browser.serverListElementPrefab = Template("Room", [position = firstRow.Center(), size = firstRow.Size()](
+    columns.serverListController = browser;
+    columns.serverListElementPrefabWithLock = Template("Room", [position = firstRow.Center(), size = firstRow.Size()](
                                                            SceneObject& root) { BuildRoomRow(root, position, size); });
     browser.maps = GameInfoCore::Maps;
     browser.fastShootingSprite = Icons::FastShooting();

@@ -1,5 +1,6 @@
 #include "content/windows/match/MatchMenu.h"
 
+#include "content/windows/Icons.h"
 #include "content/windows/Scoreboards.h"
 #include "content/windows/match/MatchMenuParts.h"
 #include "content/windows/settings/MatchSettingsWindows.h"
@@ -18,6 +19,7 @@
 #include "ui/match/GoldUI.h"
 #include "ui/match/SingleMultiSwitcher.h"
 #include "ui/match/StartWindowWSController.h"
+#include "ui/menu/ContentSwitchers.h"
 #include "ui/scoreboards/PlayerTitlesBoardController.h"
 #include "ui/settings/SettingMenuArcadePinner.h"
 
@@ -149,17 +151,6 @@ void AddMultiplayerControls(Area& window, PauseMenuWave& menu) {
     }
 }
 
-/// A board beside the window that appears when the match is over.
-PlayerTitlesBoardController& AddTitlesWing(const Area& window, PauseMenuWave& menu) {
-    SceneObject& hinge = window.Object().AddChild("TitlesWing", {-680, 0, 0}, Euler(0, -35, 0));
-    hinge.SetLocalScale(1 / Kit::Scale);
-    SceneObject& wing = hinge.AddChild("Wing", {-440 * Kit::Scale, 0, 0});
-    PlayerTitlesBoardController& titles = AddTitlesBoard(AddBoard(wing, "Titles", {860, 600}));
-    menu.gameOverElements->elementsToDisable.emplace_back(hinge);
-    menu.Object().Add<AddFeatsCallback>().playerTitlesBoard = titles;
-    return titles;
-}
-
 MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& votedPause) {
     SceneObject& menu = owners.root.AddChild("Multiplayer");
     Area window = AddWindow<ScoreboardLocalizer>(menu, "PauseWindow", {1320, 900});
@@ -178,6 +169,13 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
     SceneObject& whenOver = owners.root.AddChild("WhenOver");
     owners.menu.gameOverElements->elementsToDisable = {outcome.Object(), gameOver.Object(), whenOver};
     AddScoreboard(window.Narrowed(1000));
+    PlayerTitlesBoardController& titles = AddTitlesBoard(window.Narrowed(1000));
+    owners.menu.Object().Add<AddFeatsCallback>().playerTitlesBoard = titles;
+
+    auto& shooting = window.Object().Add<FastShootingLockIconSwitcher>();
+    shooting.fastShootingLockImage = AddIcon(Area(notice).CutRight(Kit::RowHeight), {}, Kit::FadedInk);
+    shooting.fastShootingLockedSprite = Icons::FastShootingLocked();
+    shooting.fastShootingUnlockedSprite = Icons::FastShooting();
 
     MatchSettingsWindows shared = AddMatchSettingsWindows(menu, true);
     shared.transitions.push_back({WindowType::ConfirmationQuit, AddQuitConfirmation(menu, owners.match).Object()});
@@ -195,7 +193,7 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
             .pauseVote = strip.Group("PauseVote"),
             .votedPauseDisplay = AddVotedPauseDisplay(strip, menu, votedPause),
             .countdown = countdown,
-            .titlesBoard = AddTitlesWing(window, owners.menu),
+            .titlesBoard = titles,
             .whenOver = whenOver};
 }
 

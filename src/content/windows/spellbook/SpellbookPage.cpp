@@ -53,7 +53,7 @@ Text& AddValueLine(Area line, const std::string* caption, float valueWidth = 110
 LevelUI& AddLevelBar(Area area) {
     auto& level = area.Object().Add<LevelUI>();
     level.levelSlider = AddBar(area.CutBottom(22, 4), Palette::Gold);
-    level.levelText = AddValueLine(area, &CoreTexts::lbLevel, area.Size().x / 2 - 20);
+    level.levelText = AddLabel(area);
     return level;
 }
 
