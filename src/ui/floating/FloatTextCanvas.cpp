@@ -3,6 +3,7 @@
 #include "coop/match/GameTimeController.h"
 #include "platform/rendering/Camera.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "player/rig/PlayerCameraController.h"
 #include "ui/floating/FloatingTextPool.h"
@@ -39,6 +40,13 @@ void FloatTextCanvas::StartMovingText(const Vector3& startPosition, const Quater
         FaceAwayFrom(eye->Position());
     }
     SetEnabled(true);
+}
+
+void FloatTextCanvas::ShowBackdrop() {
+    const Vector2 extent{std::min(TextComponent->PreferredWidth(), TextComponent->size.x),
+                         TextComponent->PreferredHeight()};
+    backdrop->size = extent + Vector2{1, 0.5f} * TextComponent->fontSize;
+    backdrop->SetEnabled(true);
 }
 
 void FloatTextCanvas::SetDefaultValues() {
@@ -117,6 +125,9 @@ void FloatTextCanvas::ResetValues() {
     Object().SetPose({defaultPosition, defaultRotation});
     if (canvasGroup) {
         canvasGroup->alpha = 1;
+    }
+    if (backdrop) {
+        backdrop->SetEnabled(false);
     }
     timer = 0;
     BackToPoolOrDestroy();

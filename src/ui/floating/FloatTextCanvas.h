@@ -27,6 +27,8 @@ public:
     float genericFloatingTextScaleDistanceModifier = 2;
     Ref<Text> TextComponent;
     Ref<Image> arrowImage;
+    /// May be absent.
+    Ref<Image> backdrop;
     Ref<CanvasGroup> canvasGroup;
     bool isShootToTeleportIndicator = false;
 
@@ -39,6 +41,8 @@ public:
     /// The text's size grows with the length of `distanceFromPlayer`. The caller then activates the object.
     void StartMovingText(const Vector3& startPosition, const Quaternion& rotation, const Vector3& distanceFromPlayer,
                          const std::string& message, float time);
+    /// Puts a dark plate behind the present text until it ends, so that it can be read before an open window.
+    void ShowBackdrop();
     /// Remembers the present pose and size as those to go back to.
     void SetDefaultValues();
     /// False for a teleport hint whose time on the match clock is over.

@@ -14,7 +14,9 @@ void FloatingTextController::DeclareCalls(RemoteCalls<FloatingTextController>& c
 }
 
 Ref<SceneObject> FloatingTextController::ShowMessage(const std::string& message, float time, float distanceFromPlayer) {
-    CurrentFloatTextCanvas = FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromPlayer, 1);
+    CurrentFloatTextCanvas =
+        FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromPlayer, 1);
+    CurrentFloatTextCanvas->ShowBackdrop();
     return CurrentFloatTextCanvas->Object();
 }
 

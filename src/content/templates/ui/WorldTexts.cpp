@@ -13,6 +13,8 @@ FloatTextCanvas& MakeWorldText(SceneObject& object, float letterHeight) {
     canvas.Object().SetLocalScale(letterHeight / FontSize);
     auto& text = object.Add<FloatTextCanvas>();
     text.canvasGroup = canvas.Object().Add<CanvasGroup>();
+    text.backdrop = AddPlate(canvas, Palette::DarkLeather.Shaded(0.6f).WithAlpha(0.92f), FontSize / 3);
+    text.backdrop->SetEnabled(false);
     text.TextComponent =
         AddLabel(canvas, {}, {.size = FontSize, .color = Kit::Cream, .typeface = Typeface::Bold, .isOutlined = true});
     return text;
