@@ -113,6 +113,7 @@ void Driver::Listen(Words& words, Json& answer) {
     const std::string file = words.Take("FILE");
     const SoundRecorder recorder;
     Step(words, answer);
+    answer["gains"] = recorder.Gains();
     if (!WriteWavFile(file, recorder.Samples(), SoundRecorder::Channels)) {
         throw std::runtime_error(fmt::format("cannot write \"{}\"", file));
     }

@@ -41,6 +41,12 @@ SoundRecorder::~SoundRecorder() {
 }
 
 void SoundRecorder::Play(std::span<const AudibleSound> sounds, float seconds) {
+    for (const AudibleSound& sound : sounds) {
+        if (sound.clip) {
+            float& highest = gains[sound.clip->Name()];
+            highest = std::max(highest, sound.gain);
+        }
+    }
     loopback->mixer.Play(sounds, seconds);
     recordedSeconds += seconds;
     const std::size_t before = samples.size();

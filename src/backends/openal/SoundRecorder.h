@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioOutput.h"
 
+#include <map>
 #include <memory>
 
 namespace Halvesk {
@@ -18,6 +19,8 @@ public:
 
     /// Left and right in turn.
     std::span<const std::int16_t> Samples() const { return samples; }
+    /// The highest gain at which each clip was heard, by its name.
+    const std::map<std::string, float>& Gains() const { return gains; }
 
 private:
     struct Loopback;
@@ -27,6 +30,7 @@ private:
 
     std::unique_ptr<Loopback> loopback;
     std::vector<std::int16_t> samples;
+    std::map<std::string, float> gains;
     double recordedSeconds = 0;
 };
 

@@ -140,6 +140,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
 
     AddMatchMusic(scene, menu.whenOver);
     AddWeather(scene, layout.gate);
+    AddAlarmBell(scene, layout.gate * Pose{{layout.gateWidth / 2 + 4, 0, 9}, Euler(0, -35, 0)});
 
     const PlatformLayout& spawn = layout.platforms.front();
     AddTorchRack(scene, spawn.floor * Pose{{spawn.radius * 0.5f, 0, -spawn.radius * 0.2f}});

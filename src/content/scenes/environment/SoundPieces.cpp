@@ -14,9 +14,9 @@ namespace Halvesk {
 namespace {
 
 /// Leaves room for a volley, a horn and the music at once.
-constexpr float MasterDecibels = -3;
+constexpr float MasterDecibels = 0;
 /// Its small speakers need what room there is.
-constexpr float PicoMasterDecibels = 0;
+constexpr float PicoMasterDecibels = 2;
 
 /// The enabler starts it, if the settings allow.
 AudioSource& AddMusicSource(SceneObject& parent, const AudioClipRef& clip, float volume) {
