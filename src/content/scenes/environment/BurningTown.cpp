@@ -46,8 +46,8 @@ void AddFlyingTimbers(SceneObject& blast) {
 }
 
 void AddBlast(SceneObject& effect) {
-    SceneObject& blast = effect.AddChild("Blast", GatewayMiddle + Axis::Forward * 2);
-    AddParticles(blast, "Fireball", Particles::Fireball(16));
+    SceneObject& blast = effect.AddChild("Blast", GatewayMiddle + Axis::Forward * 5);
+    AddParticles(blast, "Fireball", Particles::Fireball(26));
     AddParticles(blast, "Sparks", Particles::Sparks(Palette::Flame, 6)).burst = 60;
     AddParticles(blast, "Dust", Particles::Puff(Palette::Sand, 12), {0, -2, 0}).lifetime = {1.5f, 3};
     AddParticles(blast, "Shockwave", Particles::Shockwave(Palette::Flame, 50), {0, -3.4f, 0});
@@ -62,13 +62,15 @@ Light& AddFireLight(SceneObject& fire) {
     return light;
 }
 
-SceneObject& AddHouseFire(SceneObject& effect, const Vector3& roof) {
+SceneObject& AddHouseFire(SceneObject& effect, const Vector3& roof, float width) {
     SceneObject& fire = effect.AddChild("Fire", effect.InverseTransformPoint(roof));
-    ParticleSystem& flames = AddParticles(fire, "Flames", Particles::Fire(5));
-    flames.box = {3, 0, 3};
+    ParticleSystem& flames = AddParticles(fire, "Flames", Particles::Fire(width));
+    flames.box = {width / 2, 0, width / 2};
+    flames.rate *= 1.5f;
+    flames.glow = 0.2f;
     flames.playsWhenEnabled = false;
     flames.Object().Add<OnEnableParticlePlayer>().particleSystem = flames;
-    AddParticles(fire, "Smoke", Particles::Smoke(6), {0, 5, 0}).color = Palette::Charcoal.WithAlpha(0.55f);
+    AddParticles(fire, "Smoke", Particles::Smoke(width), {0, width * 1.2f, 0}).color = Palette::Charcoal.WithAlpha(0.55f);
     return fire;
 }
 
@@ -77,7 +79,7 @@ SceneObject& AddRuin(SceneObject& town, std::string name, std::span<const Vector
     effect.SetActive(false);
     AddBlast(effect);
 
-    SceneObject& gateway = AddHouseFire(effect, town.TransformPoint({0, 1, 1}));
+    SceneObject& gateway = AddHouseFire(effect, town.TransformPoint({0, 1, 1}), 5);
     auto& flicker = gateway.Add<SoftFlicker>();
     flicker.flickerLight = AddFireLight(gateway);
     flicker.minIntensity = 1.1f;
@@ -85,7 +87,7 @@ SceneObject& AddRuin(SceneObject& town, std::string name, std::span<const Vector
     flicker.delay = 0.09f;
 
     for (const Vector3& roof : fires) {
-        SceneObject& fire = AddHouseFire(effect, roof);
+        SceneObject& fire = AddHouseFire(effect, roof, 9);
         if (isRich) {
             AddParticles(fire, "Embers", Particles::Motes(Palette::Flame, 3), {0, 4, 0}).gravity = -4;
             auto& wander = AddFireLight(fire).Object().Add<LightLerp>();

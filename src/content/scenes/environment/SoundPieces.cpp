@@ -14,9 +14,9 @@ namespace Halvesk {
 namespace {
 
 /// Leaves room for a volley, a horn and the music at once.
-constexpr float MasterDecibels = 0;
+constexpr float MasterDecibels = -2;
 /// Its small speakers need what room there is.
-constexpr float PicoMasterDecibels = 2;
+constexpr float PicoMasterDecibels = 0;
 
 /// The enabler starts it, if the settings allow.
 AudioSource& AddMusicSource(SceneObject& parent, const AudioClipRef& clip, float volume) {
@@ -53,7 +53,7 @@ void AddMenuMusic(Scene& scene) {
 void AddMatchMusic(Scene& scene, SceneObject& gameOverMenu) {
     MusicAndSoundsEnabler& enabler = AddMusicRoot(scene);
     SceneObject& root = enabler.Object();
-    AudioSource& march = AddMusicSource(root, Music::Match(), 0.24f);
+    AudioSource& march = AddMusicSource(root, Music::Match(), 0.22f);
     enabler.gameMusic = march;
 
     auto& lament = root.Add<GameOverMusic>();
