@@ -12,6 +12,13 @@ bool Particle_Controller::ParticlePlaying(const SceneObject& p_Transform) {
                                [](const SceneObject* child) { return ParticlePlaying(*child); });
 }
 
+void Particle_Controller::Start() {
+    const Ref<ParticleSystem> particles = Get<ParticleSystem>();
+    if (particles && !sortingLayerName.empty()) {
+        particles->drawOrder = (sortingLayerName == "Foreground" ? 1 : 0) - (sortingLayerName == "Background" ? 1 : 0);
+    }
+}
+
 void Particle_Controller::Update() {
     if (!destoryAfterEndPlay) {
         return;

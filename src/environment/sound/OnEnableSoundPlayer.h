@@ -4,7 +4,7 @@
 
 namespace Halvesk {
 
-/// Plays a sound each time it is enabled. Add it after its source, which must be enabled first.
+/// Plays a sound each time it is enabled.
 class OnEnableSoundPlayer : public Component {
 public:
     Ref<AudioSource> audioSource;

@@ -168,7 +168,7 @@ void ParticleSystem::Draw(DrawList& list) const {
     const float scale = isLocal ? std::abs(object.Scale().x) : 1;
     const Vector3 eye = list.Viewpoint().position;
     const auto kind = static_cast<QuadKind>(static_cast<int>(QuadKind::Particle) + static_cast<int>(look));
-    list.BeginQuads(object.Position());
+    list.BeginQuads(object.Position(), drawOrder);
 
     for (const Particle& particle : particles) {
         const Vector3 center = isLocal ? object.TransformPoint(particle.position) : particle.position;

@@ -73,6 +73,8 @@ struct ParticleSettings {
     float stretch = 0;
     /// Lies level instead of facing the eye.
     bool isFlat = false;
+    /// As a material's.
+    int drawOrder = 0;
 };
 
 /// Whether a call also goes to the systems on the active objects below.

@@ -167,6 +167,7 @@ void BuildWaterfall(const Site& site, float width, float height, float setback) 
     mist.rate = 8;
     mist.color = Palette::Snow.WithAlpha(0.55f);
     site.AddParticles({}, mist);
+    site.AddWaterfallSound({});
 }
 
 } // namespace Halvesk

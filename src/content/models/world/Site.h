@@ -26,11 +26,12 @@ public:
         float degreesPerSecond;
     };
 
-    /// What moves or shines, in world space.
+    /// What moves, shines or sounds, in world space.
     struct Fixtures {
         std::vector<Emitter> emitters;
         std::vector<Lamplight> lamps;
         std::vector<Wheel> wheels;
+        std::vector<Vector3> waterfalls;
     };
 
     // Arrows stick in these, each with its own sound.
@@ -49,6 +50,7 @@ public:
     Vector3 WorldPoint(const Vector3& local) const { return pose.TransformPoint(local * size); }
 
     void AddParticles(const Vector3& position, const ParticleSettings& settings) const;
+    void AddWaterfallSound(const Vector3& position) const { fixtures->waterfalls.push_back(WorldPoint(position)); }
     void AddLamp(const Vector3& position, const Color& color, float range) const;
     /// A mesh that turns about the site's Z.
     void AddWheel(const Vector3& hub, SharedMesh mesh, float degreesPerSecond) const;

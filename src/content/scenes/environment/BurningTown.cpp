@@ -47,11 +47,13 @@ void AddFlyingTimbers(SceneObject& blast) {
 
 void AddBlast(SceneObject& effect) {
     SceneObject& blast = effect.AddChild("Blast", GatewayMiddle + Axis::Forward * 5);
-    AddParticles(blast, "Fireball", Particles::Fireball(26));
+    blast.Add<ParticleSystem>(Particles::Fireball(26));
     AddParticles(blast, "Sparks", Particles::Sparks(Palette::Flame, 6)).burst = 60;
     AddParticles(blast, "Dust", Particles::Puff(Palette::Sand, 12), {0, -2, 0}).lifetime = {1.5f, 3};
     AddParticles(blast, "Shockwave", Particles::Shockwave(Palette::Flame, 50), {0, -3.4f, 0});
-    blast.Add<Particle_Controller>().destoryAfterEndPlay = true;
+    auto& controller = blast.Add<Particle_Controller>();
+    controller.sortingLayerName = "Foreground";
+    controller.destoryAfterEndPlay = true;
 }
 
 Light& AddFireLight(SceneObject& fire) {

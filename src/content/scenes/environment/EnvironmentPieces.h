@@ -23,6 +23,7 @@ GateExplosionController& AddBurningTown(Scene& scene, const Pose& gate, std::spa
 /// A bell in its frame, which rings for the player whose arrow swings it.
 void AddAlarmBell(Scene& scene, const Pose& ground);
 
+void AddWaterfallSound(SceneObject& parent, const Vector3& position);
 /// Wind and birds, heard everywhere.
 void AddFairDaySounds(SceneObject& parent);
 /// Wind and birds in a dry room; a dark sky, thunder and lightning in a rainy one. `gate` faces the open land.

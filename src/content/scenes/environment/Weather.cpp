@@ -85,17 +85,26 @@ void AddStorm(SceneObject& weather) {
     });
 }
 
-} // namespace
-
-void AddFairDaySounds(SceneObject& parent) {
-    SceneObject& day = parent.AddChild("FairDay");
-    auto& source = day.Add<AudioSource>(EnvironmentSounds::FairDay(), 0.14f);
-    source.spatialBlend = 0;
+AudioSource& AddAmbientLoop(SceneObject& parent, const AudioClipRef& clip, float volume, const Vector3& position = {}) {
+    SceneObject& object = parent.AddChild(clip->Name(), position);
+    auto& source = object.Add<AudioSource>(clip, volume);
     source.loop = true;
     source.playWhenEnabled = true;
+    object.Add<OnGamePauseSoundPauser>();
+    return source;
+}
+
+} // namespace
+
+void AddWaterfallSound(SceneObject& parent, const Vector3& position) {
+    AudioSource& source = AddAmbientLoop(parent, EnvironmentSounds::Waterfall(), 0.3f, position);
+    source.maxDistance = 110;
     source.SetEnabled(false);
-    day.Add<WaterfallSoundDelayer>().waterfall = source;
-    day.Add<OnGamePauseSoundPauser>();
+    source.Object().Add<WaterfallSoundDelayer>().waterfall = source;
+}
+
+void AddFairDaySounds(SceneObject& parent) {
+    AddAmbientLoop(parent, EnvironmentSounds::FairDay(), 0.14f).spatialBlend = 0;
 }
 
 void AddWeather(Scene& scene, const Pose& gate) {

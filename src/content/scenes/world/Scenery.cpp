@@ -1,5 +1,6 @@
 #include "content/scenes/world/Scenery.h"
 
+#include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/models/ParticlePresets.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
@@ -37,6 +38,9 @@ std::shared_ptr<const CollisionMesh> CollisionMeshOf(const Mesh& mesh) {
 void AddFixtures(SceneObject& root, const Site::Fixtures& fixtures, SceneryDetail detail) {
     for (const Site::Emitter& emitter : fixtures.emitters) {
         AddParticles(root, "Particles", emitter.settings, emitter.position);
+    }
+    for (const Vector3& foot : fixtures.waterfalls) {
+        AddWaterfallSound(root, foot);
     }
     for (const Site::Wheel& wheel : fixtures.wheels) {
         AddModel(root, "Wheel", wheel.mesh, wheel.hub.position, wheel.hub.rotation)

@@ -162,6 +162,15 @@ const AudioClipRef& EnvironmentSounds::Rain() {
     return clip;
 }
 
+const AudioClipRef& EnvironmentSounds::Waterfall() {
+    static constexpr float Length = 6;
+    static const AudioClipRef clip = Synth::Clip("Waterfall", Length, [] {
+        const float made = Length + SeamSeconds;
+        return Noise(made).LowPass(650).Add(Noise(made, 1).BandPass(2400, 0.6f).Flutter(14, 0.5f), 0, 0.3f).Loop(SeamSeconds);
+    });
+    return clip;
+}
+
 const AudioClipRef& EnvironmentSounds::FairDay() {
     static constexpr float Length = 23;
     static const AudioClipRef clip = Synth::StereoClip("FairDay", Length, [] {

@@ -17,6 +17,7 @@ const AudioClipRef& AlarmBell();
 // These loop.
 const AudioClipRef& Blaze();
 const AudioClipRef& Rain();
+const AudioClipRef& Waterfall();
 /// A breeze with birds in it.
 const AudioClipRef& FairDay();
 

@@ -7,9 +7,8 @@
 #include "enemies/death/ExplodeObject.h"
 #include "enemies/death/PortalLightController.h"
 #include "enemies/freezing/IceFragmentController.h"
-#include "environment/sound/OnEnableSoundPlayer.h"
+#include "environment/sound/AudioItem.h"
 #include "foundation/layers/LayerType.h"
-#include "foundation/pools/PrefabPoolElementAfterTimeDestroyer.h"
 #include "foundation/pools/PrefabPoolElementController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -19,12 +18,9 @@ namespace {
 
 void BuildPooledCry(SceneObject& root, const AudioClips& clips) {
     root.Add<PrefabPoolElementController>();
-    root.Add<PrefabPoolElementAfterTimeDestroyer>().secondsToDestroy = clips.front()->Length();
-    auto& source = root.Add<AudioSource>(nullptr, 0.4f);
-    auto& player = root.Add<OnEnableSoundPlayer>();
-    player.audioSource = source;
-    player.isSettingRandomAudioClip = true;
-    player.audioClips = clips;
+    AudioItem& cry = root.Add<AudioItemPoolElement>().audioItem;
+    cry.audioSource = root.Add<AudioSource>(nullptr, 0.4f);
+    cry.audioClips = clips;
 }
 
 } // namespace

@@ -14,14 +14,14 @@ SceneObject& AddDrops(SceneObject& rain, std::string name, float rate) {
     constexpr float FallTime = 0.9f;
     const ParticleSettings drops{.rate = rate,
                                  .maxParticles = CeilToInt(rate * FallTime),
-                                 .box = {44, 4, 44},
+                                 .box = {32, 4, 32},
                                  .direction = Axis::Down,
                                  .cone = 1,
                                  .speed = {30, 36},
                                  .minDrift = {2, 0, 0},
                                  .maxDrift = {3, 0, 1},
                                  .lifetime = FallTime,
-                                 .size = {0.025f, 0.045f},
+                                 .size = {0.03f, 0.055f},
                                  .color = Color::Hex(0xD0DCEA, 0.5f),
                                  .colorOverLife = Colors::White,
                                  .stretch = 0.035f};
