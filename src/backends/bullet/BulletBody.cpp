@@ -76,7 +76,7 @@ void BulletBody::Read(const MovingBody& moving) {
     }
 
     const float mass = std::max(settings.mass, SmallestMass);
-    btVector3 inertia;
+    btVector3 inertia(0, 0, 0);
     compound.calculateLocalInertia(1, inertia);
     inertia.setMax({SmallestInertia, SmallestInertia, SmallestInertia});
     rigid->setMassProps(mass, settings.freezeRotation ? btVector3(0, 0, 0) : inertia * mass);

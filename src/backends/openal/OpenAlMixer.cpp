@@ -8,6 +8,8 @@ namespace {
 
 /// A clip that is ready within this many seconds still plays from its start, a little late.
 constexpr float LongestWait = 0.15f;
+/// The model of the head makes a sound beside an ear much louder than one ahead. This share is taken back.
+constexpr float SideDamping = 0.4f;
 constexpr std::size_t PieceSamples = AudioSampleRate / 50;
 /// A stream starts once it has this many pieces in hand, which rides out uneven arrival.
 constexpr int PiecesInHand = 3;
@@ -70,7 +72,7 @@ void OpenAlMixer::Play(std::span<const AudibleSound> sounds, float seconds) {
     }
     for (const AudibleSound& sound : sounds) {
         Channel& channel = ChannelFor(sound);
-        alSourcef(channel.source, AL_GAIN, sound.gain);
+        alSourcef(channel.source, AL_GAIN, sound.gain * (1 - SideDamping * std::abs(sound.direction.x)));
         alSourcef(channel.source, AL_PITCH, sound.pitch);
         alSourcei(channel.source, AL_LOOPING, sound.loops && sound.clip ? AL_TRUE : AL_FALSE);
         // The library's Z points backwards.

@@ -12,6 +12,8 @@ namespace {
 constexpr float FaintestGain = 0.0005f;
 /// A sound fades out over this last share of its range.
 constexpr float FadingShare = 0.25f;
+/// What all sounds together may amount to, as the root of the sum of their squared gains.
+constexpr float HighestTotalGain = 0.8f;
 
 AudioOutput* audioOutput = nullptr;
 std::vector<Ref<AudioSource>> playingSources;
@@ -26,6 +28,18 @@ float VolumeOf(const AudioSource& source) {
     const float listener = source.ignoreListenerVolume ? 1 : AudioListener::volume;
     const float group = source.mixerGroup ? source.mixerGroup->Gain() : 1;
     return source.mute ? 0 : Clamp01(source.volume) * listener * group * AudioMixer::Master().Gain();
+}
+
+/// Turns a crowded moment down as a whole, which is less harsh than letting it clip.
+void LeaveHeadroom(std::span<AudibleSound> sounds) {
+    float power = 0;
+    for (const AudibleSound& sound : sounds) {
+        power += sound.gain * sound.gain;
+    }
+    const float factor = HighestTotalGain / std::max(std::sqrt(power), HighestTotalGain);
+    for (AudibleSound& sound : sounds) {
+        sound.gain *= factor;
+    }
 }
 
 } // namespace
@@ -54,7 +68,9 @@ void Audio::Advance(float seconds) {
     const std::size_t count = std::min(audibleSounds.size(), AudioOutput::MostSounds);
     std::ranges::nth_element(audibleSounds, audibleSounds.begin() + static_cast<std::ptrdiff_t>(count), std::greater(),
                              &AudibleSound::gain);
-    audioOutput->Play(std::span(audibleSounds).first(count), seconds);
+    const std::span loudest = std::span(audibleSounds).first(count);
+    LeaveHeadroom(loudest);
+    audioOutput->Play(loudest, seconds);
     audibleSounds.clear();
 }
 

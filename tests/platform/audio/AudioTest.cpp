@@ -109,6 +109,27 @@ TEST_F(AudioTest, ManyMoreSoundsThanChannelsLeaveTheLoudest) {
     EXPECT_GT(Heard(), 0.02f);
 }
 
+TEST_F(AudioTest, AVolleyOfLoudSoundsDoesNotClip) {
+    const SoundRecorder recorder;
+    for (int shot = 0; shot < 30; ++shot) {
+        source.PlayOneShot(hiss, 2);
+        StepFrames();
+    }
+    EXPECT_LT(Loudness(recorder.Samples()).peak, 0.9f);
+}
+
+TEST_F(AudioTest, ARoarDoesNotClipFromAnySide) {
+    source.clip = Synth::Clip("Roar", 1, [] { return Synth::Voice(1, 110, {.growl = 1}).Drive(4); });
+    source.volume = 0.45f;
+    for (int yaw = 0; yaw < 360; yaw += 30) {
+        head.SetEulerAngles({0, yaw, 0});
+        const SoundRecorder recorder;
+        source.Play();
+        Step(0.4f);
+        EXPECT_LT(Loudness(recorder.Samples()).peak, 0.9f) << yaw;
+    }
+}
+
 TEST_F(AudioTest, AFileSpeaksThroughTheMicrophoneIntoAStream) {
     const std::filesystem::path file = dataFolder.Path() / "voice.wav";
     const AudioClipRef tone = Synth::Clip("Tone", 0.2f, [] { return Synth::Tone(Synth::Wave::Sine, 0.2f, 400); });

@@ -55,10 +55,10 @@ void BuildThrownAxe(SceneObject& root) {
     axe.axeMeshRenderer = renderer;
     axe.defaultAxeMeshRendererMaterial = PlainEnemyMaterial();
     axe.ghostMaterial = ghost;
-    axe.axeWhoosh = root.Add<AudioSource>(AxeWhooshSound(), 0.6f);
+    axe.axeWhoosh = root.Add<AudioSource>(AxeWhooshSound(), 0.4f);
     axe.woodHit = root.Add<AudioSource>(AxeInWoodSound(), 0.6f);
     axe.stoneHit = root.Add<AudioSource>(AxeOnStoneSound(), 0.5f);
-    axe.playerFlesh = root.AddChild("FleshSound").Add<AudioSource>(AxeInFleshSound(), 0.7f);
+    axe.playerFlesh = root.AddChild("FleshSound").Add<AudioSource>(AxeInFleshSound(), 0.4f);
 
     SceneObject& handle = root.AddChild("Handle", Axis::Down * 0.3f);
     handle.Add<Collider>(BoxShape{{0.15f, 1, 0.15f}}).SetTrigger();

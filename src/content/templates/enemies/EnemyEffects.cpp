@@ -19,7 +19,7 @@ namespace {
 void BuildPooledCry(SceneObject& root, const AudioClips& clips) {
     root.Add<PrefabPoolElementController>();
     AudioItem& cry = root.Add<AudioItemPoolElement>().audioItem;
-    cry.audioSource = root.Add<AudioSource>(nullptr, 0.4f);
+    cry.audioSource = root.Add<AudioSource>(nullptr, 0.28f);
     cry.audioClips = clips;
 }
 

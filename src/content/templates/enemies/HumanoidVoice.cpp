@@ -35,7 +35,7 @@ void AddHumanoidVoice(const HumanoidAssembly& humanoid) {
 
     auto& sounds = humanoid.figure.Add<OrcSoundController>();
     sounds.orcAnimatorController = humanoid.Part();
-    sounds.roar = AddCry(mouth, voice.roar, 0.5f);
+    sounds.roar = AddCry(mouth, voice.roar, 0.33f);
     sounds.hit = AddCry(mouth, {}, 0.4f);
     sounds.death = AddCry(mouth, {}, 0.45f);
     sounds.freeze = AddCry(mouth, {}, 0.35f);

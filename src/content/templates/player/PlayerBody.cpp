@@ -120,7 +120,7 @@ PlayerReferences WireTier(PlayerInitializer& parts, const ArcherBody& body, Play
 
     death.playerMaterialsColorSetter = materials;
     death.deathIndicatorEffectController = root.Get<PlayerReferenceSetter>()->deathIndicatorEffectController;
-    death.audioSource = root.Add<AudioSource>(nullptr, 0.7f);
+    death.audioSource = root.Add<AudioSource>(nullptr, 0.45f);
     death.audioSource->spatialBlend = 0;
     death.deathSound = PlayerDeathSound();
     death.payloadRespawnDelay = 15;
