@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Data.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Application.h"
@@ -23,6 +24,7 @@ Game::Game(const Options& options) {
     Random = RandomSource(options.seed ? *options.seed : std::random_device()());
     Time::SetUtcNow(std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
 
+    Data::CheckAllFiles();
     backends.emplace(options);
     RegisterContent(options.build.c_str());
     Scenes::Load(FirstScene);

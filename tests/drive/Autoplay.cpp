@@ -15,7 +15,9 @@ namespace {
 
 /// Frames of watching an enemy before its speed is known well enough to lead it.
 constexpr int FramesToLead = 12;
-constexpr float FarthestShot = 130;
+/// Like a person, it lets the enemy come close, and starts with the body: so the enemy gets to fight back.
+constexpr float FarthestShot = 48;
+constexpr float HeadAboveChest = 1;
 
 Vector3 HeadOf(const EnemyInfo& enemy) {
     const Ref<HeadCollider> head = enemy.Object().GetInChildren<HeadCollider>(Inactive::Include);
@@ -48,6 +50,7 @@ void Autoplay::Steer(Puppet& puppet) {
     if (const Ref<EnemyInfo> chosen = mayChange ? ChooseVictim(puppet.Eye()) : victim; chosen != victim) {
         victim = chosen;
         framesTracked = 0;
+        hasShotAtVictim = false;
     }
     if (!victim) {
         // An arrow that is drawn already stays drawn for the next enemy.
@@ -61,8 +64,9 @@ void Autoplay::Steer(Puppet& puppet) {
     }
     lastPosition = position;
 
-    const Vector3 head = HeadOf(*victim);
-    puppet.AimAt(head + velocity * (puppet.FlightTime(head) + Time::FixedStep));
+    hasShotAtVictim |= puppet.Arms().IsAtRest() && framesTracked > FramesToLead;
+    const Vector3 mark = HeadOf(*victim) + Axis::Down * (hasShotAtVictim ? 0 : HeadAboveChest);
+    puppet.AimAt(mark + velocity * (puppet.FlightTime(mark) + Time::FixedStep));
     puppet.fire = !puppet.Arms().HasReleased() && !(puppet.Arms().IsFullyDrawn() && framesTracked > FramesToLead);
 }
 

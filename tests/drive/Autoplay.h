@@ -21,6 +21,7 @@ private:
     Vector3 lastPosition{};
     Vector3 velocity{};
     int framesTracked = 0;
+    bool hasShotAtVictim = false;
 };
 
 } // namespace Halvesk

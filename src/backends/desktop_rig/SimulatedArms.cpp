@@ -23,6 +23,8 @@ constexpr float FollowThroughTime = 0.14f;
 /// Long enough for a physics step to see the hand outside the nocking trigger.
 constexpr float RestTime = 0.05f;
 constexpr float GrabTime = 0.15f;
+/// However slowly frames come, the game must see every stage of a motion.
+constexpr float LongestStep = 0.1f;
 
 /// Letting go early still pulls this far, since a weaker draw would not shoot at all.
 constexpr float ShortestDraw = 0.55f;
@@ -47,6 +49,7 @@ Pose Pointing(const Pose& head, const Vector3& from, const Vector3& target) {
 } // namespace
 
 void SimulatedArms::Move(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state) {
+    seconds = std::min(seconds, LongestStep);
     for (ControllerState& controller : state.controllers) {
         controller.controls = {};
     }
@@ -146,7 +149,8 @@ void SimulatedArms::PoseForLaser(const ArmsIntent& intent, const HandsFeel& feel
     const Pose& head = state.head;
     state[feel.dominant].pose = Pointing(head, BeforeEyes(head, LaserHandPlace, feel.dominant), intent.target);
     const Hand idle = OtherHand(feel.dominant);
-    state[idle].pose = {BeforeEyes(head, IdleHandPlace, idle), head.rotation * Euler(IdleHandTilt * Vector3{1, Handedness(idle), Handedness(idle)})};
+    state[idle].pose = {BeforeEyes(head, IdleHandPlace, idle),
+                        head.rotation * Euler(IdleHandTilt * Vector3{1, Handedness(idle), Handedness(idle)})};
 }
 
 void SimulatedArms::ReachOut(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state) {

@@ -5,11 +5,27 @@
 #include "platform/audio/Microphone.h"
 #include "platform/system/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 #include <utility>
 
 namespace Halvesk {
 namespace {
+
+/// On a machine without sound, the system's sound library fills standard error with complaints of its own.
+template <class Opener>
+ALCdevice* OpenQuietly(Opener open) {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = open();
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
 
 class OpenAlMicrophone final : public AudioInput {
 public:
@@ -55,7 +71,8 @@ public:
 
 private:
     static ALCdevice* Open() {
-        return alcCaptureOpenDevice(nullptr, AudioSampleRate, AL_FORMAT_MONO16, AudioSampleRate / 4);
+        return OpenQuietly(
+            [] { return alcCaptureOpenDevice(nullptr, AudioSampleRate, AL_FORMAT_MONO16, AudioSampleRate / 4); });
     }
 
     ALCdevice* device = nullptr;
@@ -66,7 +83,8 @@ private:
 } // namespace
 
 SoundCard::SoundCard() {
-    auto mixer = std::make_unique<OpenAlMixer>(alcOpenDevice(nullptr), std::vector<ALCint>{}, std::launch::async);
+    ALCdevice* device = OpenQuietly([] { return alcOpenDevice(nullptr); });
+    auto mixer = std::make_unique<OpenAlMixer>(device, std::vector<ALCint>{}, std::launch::async);
     if (mixer->IsWorking()) {
         output = std::move(mixer);
         Audio::SetOutput(output.get());

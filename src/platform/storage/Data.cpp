@@ -66,6 +66,19 @@ std::vector<std::string> Data::FilesIn(std::string_view folder) {
     return files;
 }
 
+void Data::CheckAllFiles() {
+    const std::filesystem::path& root = Folders::Current().assets;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
+        if (entry.path().extension() == ".json") {
+            Load(entry.path().lexically_relative(root).string());
+        }
+    }
+    if (error) {
+        throw FatalError(fmt::format("cannot read the data folder {}: {}", root.string(), error.message()));
+    }
+}
+
 bool Data::Has(std::string_view field) const {
     return JsonAt(node).contains(std::string(field));
 }

@@ -20,6 +20,8 @@ public:
     static Data Parse(std::string_view json, std::string origin);
     /// The JSON files in a folder of data/, sorted, as Load takes them.
     static std::vector<std::string> FilesIn(std::string_view folder);
+    /// Reads every file of data/, so that one that is no JSON at all stops the launch rather than a match.
+    static void CheckAllFiles();
 
     bool Has(std::string_view field) const;
     Data operator[](std::string_view field) const;

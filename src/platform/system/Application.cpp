@@ -16,6 +16,7 @@ namespace Halvesk {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) != paused) {
+        Log::Info("Application {}", paused ? "paused" : "resumed");
         OnPauseChanged(paused);
     }
 }

@@ -17,12 +17,14 @@ void TeleportController::DeclareCalls(RemoteCalls<TeleportController>& calls) {
 
 void TeleportController::Awake() {
     if (!TryClaimInstance()) {
-        Log::Error("There is more than one instance of TeleportController in scene {}. Destroying additional", Scenes::Active().Name());
+        Log::Error("There is more than one instance of TeleportController in scene {}. Destroying additional",
+                   Scenes::Active().Name());
         Object().Destroy();
     }
 }
 
-void TeleportController::HandleTeleportRequest(Ref<PlayerControllerCore> player, Ref<TeleportCollider> teleportCollider) {
+void TeleportController::HandleTeleportRequest(Ref<PlayerControllerCore> player,
+                                               Ref<TeleportCollider> teleportCollider) {
     if (!teleportCollider->isRestrictedToOnePlayer) {
         if (player->IsMine()) {
             TeleportLocalPlayer(*teleportCollider);
@@ -32,7 +34,8 @@ void TeleportController::HandleTeleportRequest(Ref<PlayerControllerCore> player,
     } else if (Network::IsMaster()) {
         HandleTeleportRequestByMaster(*teleportCollider, player->Owner());
     } else {
-        Call<&TeleportController::RPCHandleTeleportRequestByMaster>(To::Master, teleportCollider->Id(), Network::LocalPlayer()->ActorNumber());
+        Call<&TeleportController::RPCHandleTeleportRequestByMaster>(To::Master, teleportCollider->Id(),
+                                                                    Network::LocalPlayer()->ActorNumber());
     }
 }
 
@@ -54,6 +57,7 @@ void TeleportController::TeleportLocalPlayer(TeleportCollider& target) {
     MovePlayerRig(*player->PlayerRig(), target);
     MovePauseMenu(target);
     holder.SetCurrentTeleportCollider(target);
+    Log::Info("Moved to platform {}", target.Id());
     localPlayerTeleported(target.Object().Position());
 }
 
@@ -81,10 +85,12 @@ void TeleportController::MovePlayerRig(SceneObject& playerRig, const TeleportCol
 
 void TeleportController::MovePauseMenu(const TeleportCollider& teleportCollider) {
     const SceneObject& anchor = *teleportCollider.pauseMenuTransform;
-    PauseMenuManager::Instance()->PauseMenuRootTransform->SetPose({anchor.Position(), Euler(anchor.EulerAngles() - Vector3{0, 180, 0})});
+    PauseMenuManager::Instance()->PauseMenuRootTransform->SetPose(
+        {anchor.Position(), Euler(anchor.EulerAngles() - Vector3{0, 180, 0})});
 }
 
-void TeleportController::RPCHandleTeleportRequestByMaster(Sender sender, int teleportColliderId, int playerActorNumber) {
+void TeleportController::RPCHandleTeleportRequestByMaster(Sender sender, int teleportColliderId,
+                                                          int playerActorNumber) {
     const Ref<TeleportCollider> platform = TeleportsManager::Instance()->GetTeleportColliderById(teleportColliderId);
     const Ref<NetworkPlayer> requester = PlayersManager::Instance()->GetPhotonPlayerByActorNumber(playerActorNumber);
     if (platform && requester && sender.actorNumber == playerActorNumber) {
@@ -93,13 +99,15 @@ void TeleportController::RPCHandleTeleportRequestByMaster(Sender sender, int tel
 }
 
 void TeleportController::RPCTeleportLocalPlayer(int teleportColliderId) {
-    if (const Ref<TeleportCollider> platform = TeleportsManager::Instance()->GetTeleportColliderById(teleportColliderId)) {
+    if (const Ref<TeleportCollider> platform =
+            TeleportsManager::Instance()->GetTeleportColliderById(teleportColliderId)) {
         TeleportLocalPlayer(*platform);
     }
 }
 
 void TeleportController::RPCEnableTeleportCollider(int teleportColliderId) {
-    if (const Ref<TeleportCollider> platform = TeleportsManager::Instance()->GetTeleportColliderById(teleportColliderId)) {
+    if (const Ref<TeleportCollider> platform =
+            TeleportsManager::Instance()->GetTeleportColliderById(teleportColliderId)) {
         StartRoutine(EnableAfterDelay(platform));
     }
 }

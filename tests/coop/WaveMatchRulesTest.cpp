@@ -1,0 +1,110 @@
+#include "coop/gate/GateController.h"
+#include "coop/gate/HordeController.h"
+#include "coop/match/WaveMatchController.h"
+#include "coop/pause/VotedPauseController.h"
+#include "coop/waves/SiegeRules.h"
+#include "coop/waves/WavesController.h"
+#include "enemies/identity/EnemyInfo.h"
+#include "platform/network/Network.h"
+#include "platform/system/Application.h"
+#include "support/GameTest.h"
+
+namespace Halvesk {
+namespace {
+
+using SiegeRules = SceneTest;
+
+TEST_F(SiegeRules, OnlyALoneDragonLetsAWaveEndWithEnemiesAlive) {
+    const auto enemy = [](const char* kind) -> Ref<EnemyInfo> {
+        auto& info = NewObject().Add<EnemyInfo>();
+        info.enemyType = kind;
+        return info;
+    };
+    auto& rule = NewObject().Add<SiegeWavesSpawningConditions>();
+    EXPECT_TRUE(rule.CheckIfWaveSurvived({}, true, false, true));
+    EXPECT_TRUE(rule.CheckIfWaveSurvived({enemy("Dragon")}, true, false, true));
+    EXPECT_FALSE(rule.CheckIfWaveSurvived({enemy("Dragon"), enemy("Dragon")}, true, false, true));
+    EXPECT_FALSE(rule.CheckIfWaveSurvived({enemy("Orc")}, true, false, true));
+    EXPECT_FALSE(rule.CheckIfWaveSurvived({}, false, false, true));
+}
+
+class WaveMatch : public GameTest {
+protected:
+    /// Removes the enemies as they come, and returns the seconds from the wave's end to the next one's start.
+    float MeasureNextBreak() {
+        float ended = 0;
+        float started = 0;
+        const Referable listener;
+        WavesController::OnWaveEnded.Add(&listener, [&] { ended = Time::Now(); });
+        WavesController::OnNextWaveStarted.Add(&listener, [&] { started = Time::Now(); });
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                for (const Ref<EnemyInfo>& enemy : std::vector(HordeController::Instance()->horde)) {
+                    Network::Destroy(enemy->Object());
+                }
+                return started > 0;
+            },
+            200));
+        return started - ended;
+    }
+};
+
+TEST_F(WaveMatch, BreaksGrowWithTheWavesAndAVotedPauseReplacesOne) {
+    StartMatch();
+    EXPECT_NEAR(MeasureNextBreak(), 2.5f, 0.03f);
+
+    const Ref<VotedPauseController> votedPause = VotedPauseController::Instance();
+    votedPause->PauseAfterWave();
+    EXPECT_NEAR(MeasureNextBreak(), votedPause->fullPauseTimeInSeconds, 0.05f);
+    EXPECT_NEAR(MeasureNextBreak(), 3.5f, 0.03f);
+    EXPECT_FALSE(votedPause->IsActive());
+}
+
+TEST_F(WaveMatch, TheGateFallsOnceHoweverHardItIsHit) {
+    StartMatch();
+    const Ref<GateController> gate = GateController::Instance();
+    int falls = 0;
+    GateController::OnGateDestruction.Add(gate, [&] { ++falls; });
+
+    gate->SetEnemiesThatCanEnter(19);
+    EXPECT_TRUE(Shows("95%"));
+    for (const int allowance : {-6, 3, 0}) {
+        gate->SetEnemiesThatCanEnter(allowance);
+    }
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(WaveMatchController::Instance()->State(), GameStateWave::Over);
+
+    Press("menu");
+    Step(30);
+    EXPECT_EQ(Logged("Pause Menu opened") + Logged("##### Wave 2"), 0);
+}
+
+TEST_F(WaveMatch, TakingTheHeadsetOffStopsTimeUntilThePlayerContinues) {
+    GoToMainMenu();
+    EnterMatch();
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    EXPECT_EQ(Time::Scale(), 1) << "there is nothing to pause before the match";
+
+    Click("Start");
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Step(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    Click("Settings");
+    Click("Back");
+    Click("Continue");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WaveMatch, ARoomMaySkipToWaveThirty) {
+    GoToMainMenu();
+    Network::OnJoinedRoom.Add([] { Network::CurrentRoom()->SetProperty("isSkippingInitialWaves", true); });
+    EnterMatch();
+    Click("Start");
+    Until("##### Wave 30 ");
+    EXPECT_EQ(Logged("##### Wave "), 1);
+}
+
+} // namespace
+} // namespace Halvesk

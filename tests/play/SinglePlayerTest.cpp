@@ -1,0 +1,72 @@
+#include "support/Party.h"
+
+#include <set>
+
+namespace Halvesk {
+namespace {
+
+using testing::IsEmpty;
+
+TEST(SinglePlayer, FromLaunchThroughFiveWavesToTheFallOfTheGateAndBack) {
+    const TemporaryFolder folder;
+    DriverProcess game(folder.Path(), {"--seed", "1"});
+    game.StartMatch();
+    game.Do("autoplay on");
+    std::set<std::string> sent;
+    for (int seconds = 0; seconds < 600 && game.Logged("##### Wave 6 ") == 0; seconds += 10) {
+        game.Step(10);
+        for (const Json answer = game.Do("sent"); const Json& message : answer["messages"]) {
+            sent.insert(message.value("name", ""));
+        }
+    }
+    game.Until("##### Wave 6 ", 0);
+    EXPECT_TRUE(sent.contains("ReleaseEnemyArrow")) << "no archer shot back";
+    EXPECT_TRUE(sent.contains("StartAxePlyRPC")) << "no axe was thrown";
+
+    game.Do("autoplay off");
+    game.Step(8);
+    game.Press("menu");
+    game.Until("##### Game Paused");
+    const Json frozen = game.Do("find EnemyInfo");
+    game.Step(3);
+    EXPECT_EQ(game.Do("find EnemyInfo"), frozen);
+    game.Click("Continue");
+
+    game.Until("GameController state: Over", 600);
+    game.Step(8);
+    EXPECT_TRUE(game.Shows("has fallen"));
+    game.Click("Restart");
+    game.Click("Yes");
+    game.Until("GameController state: Menu");
+    game.Step(2);
+    EXPECT_TRUE(game.Shows("100%"));
+    EXPECT_THAT(game.Find("EnemyInfo"), IsEmpty());
+
+    game.Click("Start");
+    game.Until("##### Wave 1 ");
+    game.Press("menu");
+    game.Click("Quit");
+    game.Click("Yes");
+    game.Until("Loaded scene: MainMenu");
+    game.Step(1);
+    EXPECT_TRUE(game.HasButton("Singleplayer"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(SinglePlayer, TheSameSeedPlaysTheSameMatch) {
+    const auto play = [](const std::string& seed) {
+        const TemporaryFolder folder;
+        DriverProcess game(folder.Path(), {"--seed", seed});
+        game.StartMatch("HumanCastle");
+        game.Do("autoplay on");
+        game.Until("##### Wave 3 ", 300);
+        game.Step(20);
+        return Json{game.Log(), game.Texts(), game.Do("find EnemyInfo")};
+    };
+    const Json first = play("7");
+    EXPECT_EQ(play("7"), first);
+    EXPECT_NE(play("8"), first);
+}
+
+} // namespace
+} // namespace Halvesk
