@@ -15,12 +15,12 @@ namespace {
 
 /// Frames of watching an enemy before its speed is known well enough to lead it.
 constexpr int FramesToLead = 12;
-/// Like a person, it lets the enemy come close, and starts with the body: so the enemy gets to fight back.
-constexpr float FarthestShot = 48;
+constexpr float FarthestShot = 75;
+/// Like a person, it hits the body first and only then the head, so the enemy gets to fight back.
 constexpr float HeadAboveChest = 1;
 
 Vector3 HeadOf(const EnemyInfo& enemy) {
-    const Ref<HeadCollider> head = enemy.Object().GetInChildren<HeadCollider>(Inactive::Include);
+    const Ref<HeadshotController> head = enemy.Object().GetInChildren<HeadshotController>(Inactive::Include);
     const Ref<Collider> shape = head ? head->Get<Collider>() : nullptr;
     return shape ? shape->WorldBounds().Center() : enemy.Object().Position() + Axis::Up * 2;
 }
@@ -53,6 +53,9 @@ void Autoplay::Steer(Puppet& puppet) {
         hasShotAtVictim = false;
     }
     if (!victim) {
+        if (!horde.empty()) {
+            puppet.PointAt(HeadOf(*horde.front()));
+        }
         // An arrow that is drawn already stays drawn for the next enemy.
         puppet.fire = puppet.Arms().Draw() > 0;
         return;

@@ -4,7 +4,7 @@ namespace Halvesk {
 namespace {
 
 // Places in front of a right-handed archer's eyes, in metres.
-constexpr Vector3 BowPlace{0.15f, -0.15f, 0.8f};
+constexpr Vector3 BowPlace{0.17f, -0.17f, 0.74f};
 constexpr Vector3 RestingHandPlace{0.42f, -0.4f, 0.3f};
 constexpr Vector3 LaserHandPlace{0.26f, -0.3f, 0.45f};
 /// In the main menu this hand carries the bow, which must not hide the windows.
@@ -12,6 +12,8 @@ constexpr Vector3 IdleHandPlace{0.52f, -0.42f, 0.62f};
 constexpr Vector3 IdleHandTilt{10, 10, -50};
 /// The bow leans away from the line of sight.
 constexpr float BowCant = -18;
+/// The bow's forearm comes from below and from the other shoulder, not out of the eye. The drawn bow ignores this.
+constexpr Vector3 BowWristTurn{-14, 24, 0};
 
 // Durations in seconds.
 constexpr float ReachTime = 0.08f;
@@ -118,7 +120,8 @@ void SimulatedArms::AdvanceShot(const ArmsIntent& intent, const HandsFeel& feel,
 void SimulatedArms::PoseForBow(const ArmsIntent& intent, const HandsFeel& feel, InputState& state) const {
     Pose bow = Pointing(state.head, BowGrip(state.head, feel.dominant), intent.target);
     bow.rotation = bow.rotation * AngleAxis(BowCant * Handedness(feel.dominant), Axis::Forward);
-    state[OtherHand(feel.dominant)].pose = bow;
+    const Quaternion wrist = Euler(BowWristTurn.x, BowWristTurn.y * Handedness(feel.dominant), 0);
+    state[OtherHand(feel.dominant)].pose = {bow.position, bow.rotation * wrist};
 
     const Vector3 resting = BeforeEyes(state.head, RestingHandPlace, feel.dominant);
     const Vector3 onString = DrawingHand(state.head.position, bow, feel);
