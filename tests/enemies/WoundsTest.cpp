@@ -5,6 +5,7 @@
 #include "coop/attacks/AttackController.h"
 #include "coop/attacks/IAttackTarget.h"
 #include "enemies/Battlefield.h"
+#include "enemies/axes/AxeFreeze.h"
 #include "enemies/freezing/FreezeController.h"
 #include "enemies/freezing/FrozenEnemyBreakController.h"
 #include "enemies/freezing/SlowingController.h"
@@ -238,6 +239,20 @@ TEST_F(WoundsTest, ATimedSlowHalvesTheSpeedUntilThreeSecondsAfterTheLastOne) {
     Step(0.2f);
     EXPECT_NEAR(DistanceCovered(orc, 2.2f), 2.2f * speed, 0.1f);
     EXPECT_EQ(Body(orc).GetMaterial()->iceAmount, 0);
+}
+
+TEST_F(WoundsTest, AFrozenAxeBurstsAndIsWholeAtItsNextThrow) {
+    SceneObject& axe = *Network::InstantiateRoomObject("OrcAxe", {20, 5, 0});
+    const MeshRenderer& look = *axe.Get<MeshRenderer>();
+    axe.Get<AxeFreeze>()->Freeze();
+    Step(2);
+    EXPECT_FALSE(look.IsEnabled());
+    EXPECT_LT(axe.FindChild("Fragment")->Position().y, 1);
+
+    Network::Destroy(axe);
+    ASSERT_EQ(Network::InstantiateRoomObject("OrcAxe"), &axe);
+    EXPECT_TRUE(look.IsEnabled() && !IsShattered(axe));
+    EXPECT_EQ(look.GetMaterial()->iceAmount, 0);
 }
 
 TEST_F(WoundsTest, AnAttackerKeepsStrikingUntilItCelebrates) {

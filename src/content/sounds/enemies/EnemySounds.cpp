@@ -85,7 +85,7 @@ Sound IceShatter(int take) {
         const float frequency = 1500 + 230 * static_cast<float>((shard * 5 + take * 3) % 13);
         crash.Add(Strike(Body::Glass, 0.3f, frequency), 0.6f * share * share, 0.6f * (1 - share));
     }
-    return crash.Add(Thump(110, take), 0, 0.5f);
+    return crash.Add(Thump(110, take), 0, 0.5f).Normalize().Drive(4);
 }
 
 } // namespace

@@ -40,6 +40,20 @@ void AddAxeFreezing(SceneObject& root, MeshRenderer& renderer) {
     freeze.audioSource = root.Add<AudioSource>();
 }
 
+/// A red wake, so that the target sees the axe coming in time to step aside.
+void AddAxeWake(SceneObject& root) {
+    AddParticles(root, "Wake",
+                 {.rate = 0,
+                  .ratePerDistance = 4,
+                  .maxParticles = 48,
+                  .speed = 0,
+                  .lifetime = 0.4f,
+                  .size = 0.9f,
+                  .sizeOverLife = {{0, 1}, {1, 0.2f}},
+                  .color = Palette::Red.WithAlpha(0.45f),
+                  .glow = 0.3f});
+}
+
 void BuildThrownAxe(SceneObject& root) {
     static const SharedMaterial ghost =
         MakeMaterial({.color = Palette::Ice, .blending = Blending::Alpha, .opacity = 0.5f, .rim = 0.6f});
@@ -64,6 +78,7 @@ void BuildThrownAxe(SceneObject& root) {
     handle.Add<Collider>(BoxShape{{0.15f, 1, 0.15f}}).SetTrigger();
     axe.AxeHandle = handle.Add<AxeHandle>();
 
+    AddAxeWake(root);
     AddAxeFreezing(root, renderer);
 }
 

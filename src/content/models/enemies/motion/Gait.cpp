@@ -44,7 +44,8 @@ Stance StanceAt(const Gait& gait, float phase, bool carriesShield) {
                          .inward = -8,
                          .elbow = 70 + 10 * stride,
                          .wrist = 8 - 6 * bounce,
-                         .wristRoll = 34},
+                         .wristYaw = -40,
+                         .wristRoll = 28},
             .leftFoot = FootAt(gait, phase),
             .rightFoot = FootAt(gait, Repeat(phase + 0.5f, 1))};
 }
