@@ -15,7 +15,12 @@
 #include "ui/floating/FloatingTextPool.h"
 #include "ui/health/HealthBarController.h"
 #include "ui/health/SliderColorTransition.h"
+#include "ui/floating/PointsFloatText.h"
 #include "ui/indicators/EnemyIndicator.h"
+#include "ui/indicators/InteractableItemIcon.h"
+#include "ui/match/VotedPauseVisualsController.h"
+#include "coop/pause/VotedPauseController.h"
+#include "content/windows/Scoreboards.h"
 #include "ui/match/DeathIndicatorEffectController.h"
 
 namespace Halvesk {
@@ -141,6 +146,57 @@ TEST_F(DisplaysTest, AnIndicatorPointsAtAnArcherOutsideTheView) {
     indicator->Destroy();
     Step(0.2f);
     EXPECT_FALSE(indicator);
+}
+
+TEST_F(DisplaysTest, AnItemsIconGrowsWithDistanceAndPulsesWhileTheItemCanBeUsed) {
+    struct Item : Component, IWithIcon {
+        bool ShouldDisplayIcon() const override { return IsEnabled(); }
+    };
+    SceneObject& icon = Spawn([](SceneObject& root) {
+        root.SetPosition({0, 0, 10});
+        root.Add<Image>();
+        root.Add<InteractableItemIcon>().connectedObject = root.Add<Item>();
+    });
+    Step(0.1f);
+    EXPECT_NEAR(icon.LocalScale().x, 1.31f, 0.01f);
+    Step(1.9f);
+    EXPECT_NEAR(icon.LocalScale().x, 1.435f, 0.01f);
+
+    icon.Get<Item>()->SetEnabled(false);
+    StepFrames();
+    EXPECT_FALSE(icon.Get<Image>()->IsEnabled());
+}
+
+TEST_F(DisplaysTest, APointsTextIsOutlinedByItsCopiesAndRemovesItself) {
+    const Ref<SceneObject> points = Spawn([](SceneObject& root) {
+        root.SetPosition({0, 0, 10});
+        root.Add<Text>().text = "+5";
+        auto& text = root.Add<PointsFloatText>();
+        text.outlineWidth = 0.1f;
+        for (int count = 0; count < 8; ++count) {
+            SceneObject& copy = *text.outlineCopies.emplace_back(root.AddChild("Copy"));
+            copy.Add<Text>();
+            copy.Add<PointsFloatText>().makeOutline = false;
+        }
+    });
+    const SceneObject& diagonal = *points->Children()[4];
+    EXPECT_EQ(diagonal.Get<Text>()->text, "+5");
+    EXPECT_THAT(diagonal.Position(), IsNear({-0.0707f, -0.0707f, 10.001f}, 0.0005f));
+    Step(1.25f);
+    EXPECT_NEAR(diagonal.Get<Text>()->color.a, 0.5f, 0.05f);
+    Step(0.3f);
+    EXPECT_FALSE(points);
+}
+
+TEST_F(DisplaysTest, ABreakCountsDownInWholeSecondsRoundedUp) {
+    const SceneObject& host = Spawn([](SceneObject& root) {
+        root.Add<NetworkView>();
+        AddVotedPauseDisplay(AddCanvas(root, "Canvas", {600, 60}), root, root.Add<VotedPauseController>());
+    });
+    for (const auto& [left, shown] : {std::pair{119.2f, "02:00"}, {59.5f, "01:00"}, {59.0f, "00:59"}, {0.4f, "00:01"}}) {
+        host.Get<VotedPauseController>()->SetFullPauseTimeInSecondsLeft(left);
+        EXPECT_EQ(host.Get<VotedPauseVisualsController>()->timerText->text, shown);
+    }
 }
 
 TEST_F(DisplaysTest, TheDeathIndicatorStaysInTheWorldUntilTheRespawn) {

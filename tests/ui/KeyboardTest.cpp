@@ -64,6 +64,20 @@ TEST_F(KeyboardTest, ALineStopsAtItsLengthAndAtItsWidth) {
     EXPECT_THAT(field->PreferredWidth(), testing::AllOf(testing::Gt(1150), testing::Lt(1240)));
 }
 
+TEST_F(KeyboardTest, TheFullLayoutRelabelsItsKeysAndPassesTheRestOn) {
+    Open(AddKeyboard, 24);
+    auto& full = entry->Object().FindChild("KeysLetters")->Add<VRKeyboardFull>();
+    std::string passed;
+    full.OnVRKeyboardBtnClick.Add([&](std::string_view value) { passed += value; });
+    full.Init();
+    const Text& eleventh = *full.Object().Children()[10]->GetInChildren<Text>();
+    for (const auto& [key, label] : {std::pair{"x", "q"}, {"UP", "Q"}, {"sym", "!"}, {"abc", "Q"}, {"LOW", "q"}}) {
+        full.HandleClick(key);
+        EXPECT_EQ(eleventh.text, label) << key;
+    }
+    EXPECT_EQ(passed, "x");
+}
+
 TEST_F(KeyboardTest, APasswordIsMaskedButKept) {
     Open(AddDigitPad, 4);
     entry->isMasked = true;

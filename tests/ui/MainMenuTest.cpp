@@ -3,6 +3,7 @@
 #include "foundation/rooms/RoomPropertiesController.h"
 #include "foundation/text/StringHasher.h"
 #include "lobby/regions/DisconnectionController.h"
+#include "platform/system/Application.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
 #include "ui/windows/WindowController.h"
@@ -97,6 +98,20 @@ TEST_F(MainMenuTest, TheMapThatIsShownChosenIsTheOneThatIsPlayed) {
     Click("Start");
     Until("Loaded scene: HumanCastle");
 }
+
+class ResumeTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ResumeTest, OnlyAStandaloneHeadsetWakesUpInTheMainWindow) {
+    Launch({"--build", GetParam()});
+    GoToMainMenu();
+    Click("Settings");
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Step(0.1f);
+    EXPECT_EQ(HasButton("Singleplayer"), GetParam() == std::string_view("mobile"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ResumeTest, testing::Values("pc", "mobile"));
 
 class RoomOptionsTest : public GameTest {
 protected:

@@ -26,7 +26,6 @@ public:
     float playerNameHeightDistanceModifier = 0.5f;
     float genericFloatingTextScaleDistanceModifier = 2;
     Ref<Text> TextComponent;
-    Ref<Image> arrowImage;
     /// May be absent.
     Ref<Image> backdrop;
     Ref<CanvasGroup> canvasGroup;

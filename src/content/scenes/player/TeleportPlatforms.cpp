@@ -76,7 +76,7 @@ void AddPlatformWarnings(SceneObject& platform, float radius) {
     }
 }
 
-TeleportCollider& AddPlatform(SceneObject& parent, const PlatformLayout& layout, std::size_t index) {
+TeleportCollider& AddPlatform(SceneObject& parent, const PlatformLayout& layout, std::size_t index, bool hasHint) {
     SceneObject& object = parent.AddChild("Platform" + std::to_string(index), layout.floor);
     object.SetLayer(LayerType::ignoreRaycast);
     object.Add<NetworkView>();
@@ -87,10 +87,22 @@ TeleportCollider& AddPlatform(SceneObject& parent, const PlatformLayout& layout,
     platform.secondsAfterPlayerLeftToEnable = 1;
     platform.playerRigTransform = object;
     platform.pauseMenuTransform = object.AddChild("PauseMenuAnchor", {0, 3.4f, 5}, Euler(0, 180, 0));
-    platform.visualEffects = AddMarker(object, index == 1);
+    platform.visualEffects = AddMarker(object, hasHint);
     platform.teleportCollider = object.Add<Collider>(CapsuleShape{.radius = BeamRadius, .height = BeamHeight + BeamRadius}, Vector3{0, BeamHeight / 2, 0}).SetTrigger();
     AddPlatformWarnings(object, layout.radius);
     return platform;
+}
+
+/// The nearest of the others that a player sees on arriving at the first.
+const PlatformLayout* PlatformForHint(std::span<const PlatformLayout> platforms) {
+    constexpr float halfView = 40;
+    const Pose& start = platforms.front().floor;
+    const auto others = platforms.subspan(1);
+    const auto best = std::ranges::min_element(others, {}, [&](const PlatformLayout& other) {
+        const Vector3 way = Flat(other.floor.position - start.position);
+        return std::pair(Angle(start.rotation * Axis::Forward, way) > halfView, Length(way));
+    });
+    return others.empty() ? nullptr : &*best;
 }
 
 } // namespace
@@ -101,7 +113,7 @@ TeleportCollider& AddTeleportPlatforms(Scene& scene, std::span<const PlatformLay
     root.Add<TeleportController>();
     auto& manager = root.Add<TeleportsManager>();
     for (const PlatformLayout& layout : platforms) {
-        manager.teleportColliders.emplace_back(AddPlatform(root, layout, manager.teleportColliders.size()));
+        manager.teleportColliders.emplace_back(AddPlatform(root, layout, manager.teleportColliders.size(), &layout == PlatformForHint(platforms)));
     }
 
     auto& spawner = root.Add<PlayerSpawnOnStartController>();

@@ -3,7 +3,6 @@
 #include "content/models/MeshBuilder.h"
 #include "content/models/archery/ArrowModels.h"
 #include "content/templates/ui/WorldTexts.h"
-#include "content/windows/Icons.h"
 #include "content/windows/WindowKit.h"
 #include "foundation/layers/LayerType.h"
 #include "platform/input/Input.h"
@@ -77,13 +76,10 @@ DeathIndicatorEffectController& AddDeathIndicator(SceneObject& parent) {
 
 Template TeleportHintTemplate() {
     static const Template hint("Teleport hint", [](SceneObject& root) {
-        FloatTextCanvas& text = MakeWorldText(root, 0.8f);
+        FloatTextCanvas& text = MakeWorldText(root, 1.1f);
         text.isShootToTeleportIndicator = true;
         text.lifeTime = 60;
         text.vanishTime = 2;
-        text.arrowImage = AddIcon(Area(text.TextComponent->Object(), Vector2{110}).Shifted({0, -120}), Icons::ArrowUp(),
-                                  Kit::Cream);
-        text.arrowImage->Object().Rotate({0, 0, 180});
     });
     return hint;
 }

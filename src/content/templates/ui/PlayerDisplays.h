@@ -18,7 +18,7 @@ SteamVR_LaserPointer& AddMenuLaserPointer(SceneObject& hand, HandSide side, Scen
 FloatTextCanvas& AddNameLabel(SceneObject& parent, SceneObject& head);
 /// An inactive child that shows the arrow which killed the player.
 DeathIndicatorEffectController& AddDeathIndicator(SceneObject& parent);
-/// A text with an arrow below it, which goes away once the match has run for a while.
+/// A text for above a teleport marker, which goes away once the match has run for a while.
 Template TeleportHintTemplate();
 
 } // namespace Halvesk
