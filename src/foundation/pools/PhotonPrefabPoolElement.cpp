@@ -2,6 +2,7 @@
 
 #include "foundation/scenes/AdditiveSceneLoader.h"
 #include "lobby/mapvote/MapVotingController.h"
+#include "platform/scene/Scenes.h"
 
 namespace Halvesk {
 namespace {
@@ -20,6 +21,9 @@ void PhotonPrefabPoolElement::ResetElement() {
     DeparentPoolElement();
     parts.Reset(Object());
     Object().SetParent(nullptr);
+    if (&Object().OwningScene() != &Scenes::Active()) {
+        Object().MoveTo(Scenes::Active());
+    }
     IsFree = true;
 }
 

@@ -16,7 +16,7 @@ public:
 
     /// Marks the element as taken.
     SceneObject& GetObject();
-    /// Resets every part, moves the object to the top of its scene and marks it as free.
+    /// Resets every part, moves the object to the top of the level and marks it as free.
     void ResetElement();
 
     /// Records that the child is stuck to this object. It does not reparent it.
