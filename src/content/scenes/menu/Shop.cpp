@@ -53,7 +53,7 @@ BowModelInfo& AddDisplayedBow(SceneObject& turntable, EquipmentItemKey key) {
 
 std::vector<Ref<ShopItem>> AddShopItems(SceneObject& turntable) {
     const std::vector<Ref<HelmetModelInfo>> helmets = AddDisplayedHelmets(turntable);
-    SceneObject& bowInSet = turntable.AddChild("BowInSet", DisplayedBowPose(1.25f, 0));
+    SceneObject& bowInSet = turntable.AddChild("BowInSet", DisplayedBowPose(1.42f, 0));
 
     std::vector<Ref<ShopItem>> items;
     for (const ItemWithBonuses& entry : ItemsCatalogue().ItemsWithBonusesList) {

@@ -1,0 +1,69 @@
+#include "platform/system/Strings.h"
+#include "support/Party.h"
+
+namespace Halvesk {
+namespace {
+
+int GoldPaidTo(const Client& game) {
+    constexpr std::string_view banner = "##### Player gets ";
+    int gold = 0;
+    for (const std::string& line : game.Log()) {
+        gold += line.starts_with(banner) ? std::stoi(line.substr(banner.size())) : 0;
+    }
+    return gold;
+}
+
+int PointsSentBy(Client& game) {
+    int points = 0;
+    for (const Json answer = game.Do("sent"); const Json& message : answer["messages"]) {
+        points += message.value("name", "") == "RpcAddPoints" ? message["values"][0].get<int>() : 0;
+    }
+    return points;
+}
+
+class EarningsTest : public testing::TestWithParam<bool> {};
+
+TEST_P(EarningsTest, AreThereAfterTheGameWasKilled) {
+    const bool hasPermission = GetParam();
+    const TemporaryFolder folder;
+    std::vector<std::string> arguments{"--seed", "1"};
+    if (!hasPermission) {
+        arguments.emplace_back("--no-cloud-save");
+    }
+
+    DriverProcess game(folder.Path(), arguments);
+    game.StartMatch();
+    game.Do("autoplay on");
+    int points = 0;
+    for (int second = 0; second < 300 && game.Logged("##### Wave 3 ") == 0; ++second) {
+        game.Step(1);
+        points += PointsSentBy(game);
+    }
+    const int gold = GoldPaidTo(game);
+    ASSERT_GT(gold, 0);
+    ASSERT_GT(points, 0);
+    EXPECT_THAT(game.Texts(), testing::Contains(ToText(points)));
+    EXPECT_EQ(game.Do("prefs")["values"]["PlayerExperienceKey"], points);
+    game.Kill();
+
+    // With the permission, the save file alone must be enough.
+    EXPECT_EQ(std::filesystem::exists(folder.Path() / "store/cloud/save.dat"), hasPermission);
+    if (hasPermission) {
+        std::filesystem::remove(folder.Path() / "preferences.txt");
+    }
+    DriverProcess again(folder.Path(), arguments);
+    again.GoToMainMenu();
+    again.Click("Shop");
+    EXPECT_THAT(again.Texts(), testing::Contains(ToText(gold)));
+    again.Click("ToMenu");
+    again.EnterMatch();
+    again.Click("Start");
+    again.Until("##### Wave 2 ", 300);
+    EXPECT_EQ(again.Do("prefs")["values"]["PlayerExperienceKey"], points) << "a wave without a hit saves the old total";
+}
+
+INSTANTIATE_TEST_SUITE_P(StoragePermission, EarningsTest, testing::Bool());
+
+} // namespace
+
+} // namespace Halvesk
