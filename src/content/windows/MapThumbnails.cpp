@@ -1,8 +1,8 @@
 #include "content/windows/MapThumbnails.h"
 
+#include "content/Builds.h"
 #include "content/windows/Icons.h"
 #include "content/windows/WindowKit.h"
-#include "foundation/game/GameInfoCore.h"
 #include "foundation/maps/Maps.h"
 #include "lobby/mapvote/MapImagesReferenceSetter.h"
 #include "platform/scene/Scenes.h"
@@ -53,7 +53,7 @@ MapThumbnailVisualsController& AddMapPictures(const Area& picture, const Map& ma
 
 std::vector<const Map*> PlayableMaps() {
     std::vector<const Map*> maps;
-    for (const Map& map : GameInfoCore::Maps->Maplist) {
+    for (const Map& map : MapsCatalogue().Maplist) {
         if (map.GameType != GameType::Menu && map.IsMapAvailable && Scenes::Exists(ToText(map.MapName))) {
             maps.push_back(&map);
         }

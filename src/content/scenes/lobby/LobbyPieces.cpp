@@ -1,9 +1,9 @@
 #include "content/scenes/lobby/LobbyPieces.h"
 
+#include "content/Builds.h"
 #include "content/scenes/menu/MainMenuPieces.h"
 #include "content/templates/lobby/Voice.h"
 #include "content/windows/lobby/LobbyWindows.h"
-#include "foundation/game/GameInfoCore.h"
 #include "lobby/arcade/AutoJoiner.h"
 #include "lobby/arcade/RandomPlayerName.h"
 #include "lobby/regions/DisconnectionController.h"
@@ -23,7 +23,7 @@ void AddAutoJoiner(const MainMenuAnchors& menu, SceneObject& lobby) {
     auto& joiner = lobby.Add<AutoJoiner>();
     joiner.autoJoinWindowController = windows;
     joiner.randomPlayerName = lobby.Add<RandomPlayerName>();
-    joiner.maps = GameInfoCore::Maps;
+    joiner.maps = &MapsCatalogue();
 }
 
 } // namespace

@@ -1,9 +1,9 @@
+#include "content/Builds.h"
 #include "content/scenes/menu/MainMenuPieces.h"
 #include "content/windows/Icons.h"
 #include "content/windows/KeyboardKit.h"
 #include "content/windows/WindowKit.h"
 #include "content/windows/lobby/LobbyWindows.h"
-#include "foundation/game/GameInfoCore.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/rooms/MultiplayerRoomJoiner.h"
 #include "foundation/rooms/PasswordKeyboardController.h"
@@ -149,7 +149,7 @@ Area AddRoomBrowser(const MainMenuAnchors& menu) {
     columns.serverListController = browser;
     columns.serverListElementPrefabWithLock = Template("Room", [position = firstRow.Center(), size = firstRow.Size()](
                                                            SceneObject& root) { BuildRoomRow(root, position, size); });
-    browser.maps = GameInfoCore::Maps;
+    browser.maps = &MapsCatalogue();
     browser.fastShootingSprite = Icons::FastShooting();
     browser.fastShootingLockedSprite = Icons::FastShootingLocked();
     // The joiner waits for a fade, by which time this window has closed.

@@ -1,10 +1,10 @@
 #include "content/windows/menu/MenuWindows.h"
 
+#include "content/Builds.h"
 #include "content/models/ui/MenuPictures.h"
 #include "content/windows/MapThumbnails.h"
 #include "content/windows/WindowKit.h"
 #include "content/windows/menu/RoomOptionsWindow.h"
-#include "foundation/game/GameInfoCore.h"
 #include "foundation/rooms/SingleplayerRoomCreator.h"
 #include "platform/scene/Scene.h"
 #include "ui/first_start/FirstWindowsTransitionController.h"
@@ -42,7 +42,8 @@ Button AddModeCard(const Area& area, std::string name, const Caption& title, con
 }
 
 void AddModeWindow(SceneObject& parent, WindowsTransitionController& menu) {
-    Area window = AddWindow<SingleplayerModeMenuLocalizer>(parent, "Mode choice", {1000, 740}, &CoreTexts::lbChooseMode);
+    Area window =
+        AddWindow<SingleplayerModeMenuLocalizer>(parent, "Mode choice", {1000, 740}, &CoreTexts::lbChooseMode);
     auto& controller = window.Object().Add<ChooseModeMenuController>();
     const Area back = CutButtonRow(window, 1)[0];
     const std::vector<Area> cards = window.Inset(14, 6).Columns(2, 36);
@@ -57,7 +58,8 @@ void AddModeWindow(SceneObject& parent, WindowsTransitionController& menu) {
 /// `onward` is the name and the caption of the button that takes the chosen map.
 template <class WindowLocalizer>
 ChooseLocationWindowController& AddMapChoice(SceneObject& parent, std::string name, std::string onwardName,
-                                             const Caption& onward, void (ChooseLocationWindowController::*onOnward)()) {
+                                             const Caption& onward,
+                                             void (ChooseLocationWindowController::*onOnward)()) {
     Area window = AddWindow<WindowLocalizer>(parent, std::move(name), {1400, 720}, &CoreTexts::lbSelectMap);
     auto& controller = window.Object().Add<ChooseLocationWindowController>();
     const std::vector<Area> buttons = CutButtonRow(window, 2);
@@ -78,7 +80,7 @@ void AddMapChoices(SceneObject& parent, WindowsTransitionController& menu) {
     // It goes on working after the window has closed.
     SceneObject& services = parent.OwningScene().Add("Map choice");
     single.singleplayerRoomCreator = services.Add<SingleplayerRoomCreator>();
-    single.singleplayerRoomCreator->maps = GameInfoCore::Maps;
+    single.singleplayerRoomCreator->maps = &MapsCatalogue();
     auto& setter = services.Add<ChooseLocationWindowControllerReferenceSetter>();
     setter.singleplayerChooseLocationWindowController = single;
     setter.multiplayerChooseLocationWindowController = multi;
