@@ -1,3 +1,8 @@
+#include "ui/localization/LocalizedStringsCore.h"
+#include "support/GameTest.h"
+#include "progression/points/PlayerStatistics.h"
+#include "progression/bonuses/ItemBonusController.h"
+#include "enemies/identity/EnemyInfo.h"
 #include "platform/system/Strings.h"
 #include "support/Party.h"
 
@@ -63,6 +68,24 @@ TEST_P(EarningsTest, AreThereAfterTheGameWasKilled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoragePermission, EarningsTest, testing::Bool());
+
+using PointsTest = GameTest;
+
+TEST_F(PointsTest, SpectacularShotsAddUpAndAreNamedOverTheOrc) {
+    using Words = LocalizedStringsCore;
+    StartMatch();
+    ASSERT_TRUE(StepUntil([] { return Scenes::Find<EnemyInfo>() != nullptr; }, 60));
+    const Ref<EnemyInfo> orc = Scenes::Find<EnemyInfo>();
+    PlayerStatistics& statistics = *PlayerStatistics::Instance();
+
+    EXPECT_EQ(statistics.AddPoints(orc, false, false, true, 30), 1);
+    EXPECT_EQ(statistics.AddPoints(orc, true, false, false, 60), 2);
+    EXPECT_EQ(statistics.AddPoints(orc, true, true, false, 61), 7);
+    EXPECT_TRUE(Shows(Words::txtThroughWindows + "\n" + Words::txtHeadshot + "\n" + Words::txtLongDistance + "\n+7"));
+    ItemBonusController::AddBonus(ItemBonusType::ExpIncrease, 2, 99, AbilityType::None);
+    EXPECT_EQ(statistics.AddPoints(orc, false, true, false, 0), 6);
+    EXPECT_EQ(statistics.PointsNumber(), 16);
+}
 
 } // namespace
 

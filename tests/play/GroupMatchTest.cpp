@@ -1,3 +1,4 @@
+#include "foundation/match/OnPlayerJoinSynchronizer.h"
 #include "coop/gate/GateController.h"
 #include "foundation/match/MatchSceneController.h"
 #include "foundation/match/OnJoinPositionSynchronizer.h"
@@ -82,7 +83,10 @@ TEST_F(GroupMatchTest, ALatecomerIsBroughtUpToDateAndCanTakeOver) {
     EXPECT_EQ(PlayersManager::Instance()->LocalPlayer()->PlayerId(), 1);
     EXPECT_EQ(master.Logged("##### Player Will joined the game #####"), 1);
 
+    const auto handshake = OtherPlayer().Get<OnPlayerJoinSynchronizer>();
+    handshake->StartRequesting();
     party.Step(5);
+    EXPECT_TRUE(handshake->HasReceivedDataFromOwner());
     const std::vector<FoundObject> orcs = master.Find("EnemyInfo");
     for (const FoundObject& orc : std::span(orcs).first(2)) {
         EXPECT_THAT(Network::FindView(orc.viewId)->Object().Position(), IsNear(orc.position, 2));
@@ -166,11 +170,13 @@ TEST_F(GroupMatchTest, ABoughtBowIsSeenByAFriendHitsCriticallyAndEarnsItsArcherA
     changer->SetEquipedHelmetName("Saucepan");
     EXPECT_EQ(changer->GetCurrentHelmet()->name, "Helmet_Barbuta_default");
 
+    { auto p = OtherPlayer().HeadTransform()->Position(); auto f = p + OtherPlayer().HeadTransform()->Forward()*3.0f+OtherPlayer().HeadTransform()->Right()*1.5f; Do(fmt::format("screenshot /tmp/fo_a.png {} {} {} {} {} {}", f.x,f.y,f.z,p.x,p.y-0.5f,p.z)); } //TMP
     GateController::Instance()->SetEnemiesThatCanEnter(0);
     for (Client* player : std::initializer_list<Client*>{this, &marian}) {
         EXPECT_TRUE(party.StepUntil([&] { return player->Shows(LocalizedStringsCore::lbDamageTitle); }));
         EXPECT_THAT(player->Errors(), IsEmpty());
     }
+    party.Step(6); marian.Do("autoplay off"); marian.Do("pose head 0 1.7 0 0 -15 0"); party.Step(1); marian.Do("screenshot /tmp/fo_b.png"); Do("screenshot /tmp/fo_c.png"); //TMP
 }
 
 } // namespace

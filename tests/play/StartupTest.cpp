@@ -108,6 +108,21 @@ TEST(LaunchTest, WhatCannotBeUnderstoodOrDoneLeadsToTheMenu) {
     }
 }
 
+TEST(LaunchTest, ARoomThatTheServerRefusesLeadsToTheMenu) {
+    // The same name and seed ask for the same room.
+    Party party;
+    const std::vector<std::string> arguments{"--launch", "DirectLaunch:ElvenTown", "--seed", "1", "--name", "Robin",
+                                             "--server", party.server.Address()};
+    DriverProcess first(party.DataDir("First"), arguments);
+    party.Include(first);
+    ASSERT_TRUE(party.StepUntil([&] { return first.Logged("Loaded scene: ElvenTown") > 0; }));
+
+    DriverProcess second(party.DataDir("Second"), arguments);
+    party.Include(second);
+    EXPECT_TRUE(party.StepUntil([&] { return second.Logged("Loaded scene: MainMenu") > 0; }));
+    EXPECT_EQ(second.Logged("Join room"), 0);
+}
+
 TEST(LaunchTest, ARunningGameFollowsOneFriendAfterAnotherAndGetsItsVoiceBack) {
     Party party;
     const auto presenceLinkOf = [&](Client& host) {

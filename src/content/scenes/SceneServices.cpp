@@ -1,5 +1,6 @@
 #include "content/scenes/SceneServices.h"
 
+#include "foundation/match/OwnerChanger.h"
 #include "content/Builds.h"
 #include "content/templates/NetworkedTemplates.h"
 #include "content/windows/WindowKit.h"
@@ -62,6 +63,7 @@ void AddSceneServices(Scene& scene) {
 MatchSceneController& AddMatchServices(Scene& scene) {
     SceneObject& services = scene.Add("MatchServices");
     services.Add<NetworkView>();
+    services.Add<OwnerChanger>();
     services.Add<PhotonPrefabPool>().container = &NetworkedTemplates();
     services.Add<PhotonPoolElementDeparenter>();
 

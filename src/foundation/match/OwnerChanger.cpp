@@ -8,8 +8,9 @@ void OwnerChanger::Enabled() {
 }
 
 void OwnerChanger::GiveToMasterIfOwnerless() {
+    const bool isOwnerless = !Owner() || Owner()->HasLeft();
     // Only the master is entitled to transfer what is nobody's.
-    if (Network::InRoom() && Network::IsMaster() && !View()->HasOwner()) {
+    if (isOwnerless && Network::InRoom() && Network::IsMaster()) {
         View()->TransferOwnership(Network::Master());
     }
 }

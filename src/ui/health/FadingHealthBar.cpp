@@ -1,5 +1,7 @@
 #include "ui/health/FadingHealthBar.h"
 
+#include "foundation/objects/ImageExtension.h"
+#include "foundation/objects/ImageExtension.h"
 #include "platform/widgets/Image.h"
 #include "ui/floating/FloatTextCanvas.h"
 
@@ -43,7 +45,7 @@ void FadingHealthBar::Update() {
 
 void FadingHealthBar::SetAlpha(float alpha) {
     for (const Ref<Image>& part : {FillBarPart, BackgroundPart, OutlinePart}) {
-        part->color.a = alpha;
+        ImageExtension::ChangeAlpha(*part, alpha);
     }
 }
 

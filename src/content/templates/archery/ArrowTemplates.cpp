@@ -1,5 +1,6 @@
 #include "content/templates/archery/ArrowTemplates.h"
 
+#include "foundation/quality/ParticleReferenceSetter.h"
 #include "archery/arrow/ArrowAudioController.h"
 #include "archery/arrow/ArrowEnemyHitController.h"
 #include "archery/arrow/ArrowFlyController.h"
@@ -127,7 +128,15 @@ Template BloodSplashTemplate() {
                       .size = {0.08f, 0.2f},
                       .color = Palette::Blood.Shaded(1.3f),
                       .look = ParticleLook::Disc});
-        AddParticles(root, "Mist", Particles::Puff(Palette::Blood, 0.8f));
+        const auto addMist = [&root](float scale) -> ParticleSystem& {
+            ParticleSystem& mist = AddParticles(root, "Mist", Particles::Puff(Palette::Blood, scale));
+            mist.playsWhenEnabled = false;
+            return mist;
+        };
+        auto& tier = root.Add<ParticleReferenceSetter>();
+        tier.pcParticleSystem = addMist(0.8f);
+        tier.mobileParticleSystem = addMist(0.45f);
+        tier.particlePlayer = root.AddChild("MistPlayer").Add<OnEnableParticlePlayer>();
     });
     return splash;
 }

@@ -1,5 +1,6 @@
 #include "content/templates/player/PlayerTemplate.h"
 
+#include "foundation/match/OnPlayerJoinSynchronizer.h"
 #include "content/templates/environment/Rain.h"
 #include "content/templates/equipment/Equipment.h"
 #include "content/templates/lobby/Voice.h"
@@ -91,6 +92,7 @@ void BuildPlayer(SceneObject& root) {
     const TrackedRig rig = AddTrackedRig(root);
     const PlayerAnchors anchors = AddPlayerHands(parts, rig);
     AddGameOverStats(anchors);
+    anchors.root.Add<OnPlayerJoinSynchronizer>();
     parts.gameOverStats = root.GetInChildren<GameOverStats>(Inactive::Include);
     AddEquipment(anchors);
     parts.equipmentChangerRightHanded = anchors.rightHanded.root.Get<EquipmentChanger>();

@@ -14,6 +14,8 @@
 #include "ui/menu/ContentSwitchers.h"
 #include "ui/menu/JoinToGameEventHandler.h"
 
+#include "foundation/quality/LobbyReferenceSetter.h"
+
 namespace Halvesk {
 namespace {
 
@@ -140,7 +142,9 @@ Area AddRoomBrowser(const MainMenuAnchors& menu) {
 
     const Area list = window.Group("Rooms");
     auto& browser = list.Object().Add<ServerListController>();
-    controller.SetReferences(browser);
+    auto& listSetter = window.Object().Add<LobbyReferenceSetter>();
+    listSetter.lobbyWindowsController = controller;
+    listSetter.serverListControllerStandard = listSetter.serverListControllerTournament = browser;
     browser.LobbyText = title;
     browser.regionNameText = regionName;
     browser.refreshing = AddLabel(list, {}, {.size = Kit::LargeText, .color = Kit::FadedInk}).Object();

@@ -1,6 +1,7 @@
 #include "content/windows/match/MatchMenu.h"
 
 #include "content/windows/Icons.h"
+#include "foundation/rooms/RoomNameSetter.h"
 #include "content/windows/Scoreboards.h"
 #include "content/windows/match/MatchMenuParts.h"
 #include "content/windows/settings/MatchSettingsWindows.h"
@@ -155,6 +156,8 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
     SceneObject& menu = owners.root.AddChild("Multiplayer");
     Area window = AddWindow<ScoreboardLocalizer>(menu, "PauseWindow", {1320, 900});
     owners.menu.wavesText = AddTitle(window, {});
+    const Area belowBoard = Area(window.Object(), {1000, Kit::RowHeight}).Shifted({0, -505});
+    AddLabel(belowBoard, {}, {.color = Kit::Cream, .isOutlined = true}).Object().Add<RoomNameSetter>();
     const Area notice = Area(window).CutTop(Kit::RowHeight);
     AddMultiplayerControls(window, owners.menu);
 
