@@ -1,9 +1,10 @@
-#include "foundation/match/OnPlayerJoinSynchronizer.h"
 #include "coop/gate/GateController.h"
 #include "foundation/match/MatchSceneController.h"
 #include "foundation/match/OnJoinPositionSynchronizer.h"
 #include "foundation/match/OnJoinSynchronizerController.h"
+#include "foundation/match/OnPlayerJoinSynchronizer.h"
 #include "foundation/match/PlayersColorsController.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/storage/Files.h"
 #include "player/PlayerControllerCore.h"
 #include "player/PlayersManager.h"
@@ -30,7 +31,8 @@ struct RuleBreaker : NetworkedComponent {
     static constexpr auto setPlayerId = &RuleBreaker::Handle<3, int>;
     static constexpr auto requestSync = &RuleBreaker::Handle<4, Ref<NetworkPlayer>>;
     static constexpr auto moveOrc = &RuleBreaker::Handle<5, Vector3, Quaternion, Vector3>;
-    static constexpr auto report = &RuleBreaker::Handle<6, int, std::string, int, int, int, int, int, float, float, float, int>;
+    static constexpr auto report =
+        &RuleBreaker::Handle<6, int, std::string, int, int, int, int, int, float, float, float, int>;
 
     static void DeclareCalls(RemoteCalls<RuleBreaker>& calls) {
         calls.Add<closeGame>("RPCCloseGame", From::Anyone);
@@ -162,21 +164,24 @@ TEST_F(GroupMatchTest, ABoughtBowIsSeenByAFriendHitsCriticallyAndEarnsItsArcherA
     Click("Start");
     marian.Do("autoplay on");
     ASSERT_TRUE(party.StepUntil([&] { return Shows(LocalizedStringsCore::txtCriticalHit); }, 240));
+
+    // Players who stand in one spot fade out for each other.
+    Do("pose head -1 1.7 -0.5 0 0 0");
+    party.Step(1);
     const SceneObject& seen = OtherPlayer().Object();
-    EXPECT_TRUE(seen.FindChild("Bow_BowOfAlliance")->IsActive());
-    EXPECT_TRUE(seen.FindChild("Helmet_Barbuta_default")->IsActive());
+    EXPECT_TRUE(seen.FindChild("Bow_BowOfAlliance")->Get<MeshRenderer>()->IsActiveAndEnabled());
+    EXPECT_TRUE(seen.FindChild("Helmet_Barbuta_default")->Get<MeshRenderer>()->IsActiveAndEnabled());
+    EXPECT_FALSE(seen.FindChild("WoodenBow")->Get<MeshRenderer>()->IsActiveAndEnabled());
 
     const Ref<EquipmentChanger> changer = seen.GetInChildren<EquipmentChanger>();
     changer->SetEquipedHelmetName("Saucepan");
     EXPECT_EQ(changer->GetCurrentHelmet()->name, "Helmet_Barbuta_default");
 
-    { auto p = OtherPlayer().HeadTransform()->Position(); auto f = p + OtherPlayer().HeadTransform()->Forward()*3.0f+OtherPlayer().HeadTransform()->Right()*1.5f; Do(fmt::format("screenshot /tmp/fo_a.png {} {} {} {} {} {}", f.x,f.y,f.z,p.x,p.y-0.5f,p.z)); } //TMP
     GateController::Instance()->SetEnemiesThatCanEnter(0);
     for (Client* player : std::initializer_list<Client*>{this, &marian}) {
         EXPECT_TRUE(party.StepUntil([&] { return player->Shows(LocalizedStringsCore::lbDamageTitle); }));
         EXPECT_THAT(player->Errors(), IsEmpty());
     }
-    party.Step(6); marian.Do("autoplay off"); marian.Do("pose head 0 1.7 0 0 -15 0"); party.Step(1); marian.Do("screenshot /tmp/fo_b.png"); Do("screenshot /tmp/fo_c.png"); //TMP
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "ui/health/FadingHealthBar.h"
 
 #include "foundation/objects/ImageExtension.h"
-#include "foundation/objects/ImageExtension.h"
 #include "platform/widgets/Image.h"
 #include "ui/floating/FloatTextCanvas.h"
 

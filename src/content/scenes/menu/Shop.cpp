@@ -30,7 +30,8 @@ Pose DisplayedBowPose(float x, float z) {
 }
 
 std::vector<Ref<HelmetModelInfo>> AddDisplayedHelmets(SceneObject& turntable) {
-    SceneObject& skull = turntable.AddChild("Helmets", {0, HelmetStandHeight * displayedHelmetScale, 0}, Euler(0, 180, 0));
+    SceneObject& skull =
+        turntable.AddChild("Helmets", {0, HelmetStandHeight * displayedHelmetScale, 0}, Euler(0, 180, 0));
     skull.SetLocalScale(displayedHelmetScale);
     std::vector<Ref<HelmetModelInfo>> helmets = AddHelmets(skull);
     for (const Ref<HelmetModelInfo>& helmet : helmets) {
@@ -53,7 +54,7 @@ BowModelInfo& AddDisplayedBow(SceneObject& turntable, EquipmentItemKey key) {
 
 std::vector<Ref<ShopItem>> AddShopItems(SceneObject& turntable) {
     const std::vector<Ref<HelmetModelInfo>> helmets = AddDisplayedHelmets(turntable);
-    SceneObject& bowInSet = turntable.AddChild("BowInSet", DisplayedBowPose(1.42f, 0));
+    SceneObject& bowInSet = turntable.AddChild("BowInSet", DisplayedBowPose(1.32f, 0));
 
     std::vector<Ref<ShopItem>> items;
     for (const ItemWithBonuses& entry : ItemsCatalogue().ItemsWithBonusesList) {
@@ -66,7 +67,8 @@ std::vector<Ref<ShopItem>> AddShopItems(SceneObject& turntable) {
             item.bowModelInfo = AddDisplayedBow(turntable, entry.equipmentItemKey);
         }
         if (item.equipmentItemType != EquipmentItemType::Bow) {
-            item.helmetModelInfo = *std::ranges::find(helmets, entry.equipmentItemKey, &HelmetModelInfo::equipmentItemKey);
+            item.helmetModelInfo =
+                *std::ranges::find(helmets, entry.equipmentItemKey, &HelmetModelInfo::equipmentItemKey);
         }
         items.emplace_back(item);
     }
@@ -77,7 +79,8 @@ std::vector<Ref<ShopItem>> AddShopItems(SceneObject& turntable) {
 
 void AddShop(const MainMenuAnchors& menu) {
     constexpr float groundHeight = -0.3f;
-    SceneObject& stall = AddModel(menu.shop.floor, "ShopStall", ShopStallMesh(), {-2.9f, groundHeight, 6.2f}, Euler(0, -24, 0)).Object();
+    SceneObject& stall =
+        AddModel(menu.shop.floor, "ShopStall", ShopStallMesh(), {-2.9f, groundHeight, 6.2f}, Euler(0, -24, 0)).Object();
     SceneObject& turntable = stall.AddChild("Turntable", {0, StallCounterHeight, 0});
     turntable.Add<DisplayTurntable>();
 
