@@ -3,12 +3,12 @@
 #include "app/RoomServers.h"
 #include "backends/bullet/BulletPhysics.h"
 #include "backends/local_store/LocalStore.h"
-#include "platform/storage/Files.h"
 #include "backends/opus/OpusVoiceCodec.h"
 #include "platform/audio/Microphone.h"
 #include "platform/network/NetworkRuntime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
 #include "platform/system/FatalError.h"
 
 namespace Halvesk {

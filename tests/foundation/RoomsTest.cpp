@@ -59,8 +59,8 @@ TEST_F(RoomsTest, DescribesARoomWhateverItsPropertiesHold) {
 TEST_F(RoomsTest, TheRegionFollowsTheWholeHoursOfWinterTime) {
     using enum CloudRegionCode;
     // The sign of these zones is the reverse of UTC's.
-    for (const auto& [zone, region] : {std::pair{"AAA-4:30", eu}, {"AAA-5:30", asia}, {"AAA+0:30", eu}, {"AAA+1", us},
-                                       {"AAA-4BBB,J1,J365", eu}}) {
+    for (const auto& [zone, region] :
+         {std::pair{"AAA-4:30", eu}, {"AAA-5:30", asia}, {"AAA+0:30", eu}, {"AAA+1", us}, {"AAA-4BBB,J1,J365", eu}}) {
         setenv("TZ", zone, 1);
         EXPECT_EQ(CloudRegionByLocalTimeZoneDetector::GetCloudRegionByLocalTimeZone(), region) << zone;
     }

@@ -59,7 +59,8 @@ TEST_F(SceneLoadingTest, TheEnvironmentOfTheRunningTierIsAnnouncedOnceItIsAllThe
 
     EXPECT_EQ(environmentOf(Quality::PC, HeadsetQualityType::LowQuality), "TownEnvironmentPC;");
     EXPECT_EQ(environmentOf(Quality::Mobile, HeadsetQualityType::LowQuality), "TownEnvironmentMobile;");
-    EXPECT_EQ(environmentOf(Quality::Mobile, HeadsetQualityType::HighQuality), "TownEnvironmentMobile;DarkVillage_Mobile;");
+    EXPECT_EQ(environmentOf(Quality::Mobile, HeadsetQualityType::HighQuality),
+              "TownEnvironmentMobile;DarkVillage_Mobile;");
 }
 
 TEST_F(SceneLoadingTest, StagesTakePrecedenceAndShareScenes) {
@@ -67,7 +68,8 @@ TEST_F(SceneLoadingTest, StagesTakePrecedenceAndShareScenes) {
     const Map map{.isSpilttedIntoDifferentScenes = true,
                   .enviroPC = {DwarfMine_PC},
                   .IsUsingStagesScenes = true,
-                  .StagesSceneNamesPC = {{{DwarfMine_Terrain1_PC, DwarfMine_Stage1_PC}}, {{DwarfMine_Stage2_PC, DwarfMine_Terrain1_PC}}}};
+                  .StagesSceneNamesPC = {{{DwarfMine_Terrain1_PC, DwarfMine_Stage1_PC}},
+                                         {{DwarfMine_Stage2_PC, DwarfMine_Terrain1_PC}}}};
     EXPECT_THAT(map.GetInitialSceneNamesToLoad(), testing::ElementsAre(DwarfMine_Terrain1_PC, DwarfMine_Stage1_PC));
     EXPECT_THAT(map.GetAdditionalSceneNamesForBuild(TargetPlatform::SteamVR),
                 testing::ElementsAre(DwarfMine_Terrain1_PC, DwarfMine_Stage1_PC, DwarfMine_Stage2_PC));

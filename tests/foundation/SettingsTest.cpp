@@ -24,8 +24,12 @@ TEST_F(SettingsTest, TheFirstLoadStoresTheDefaultsAndASecondDoesNothing) {
     SettingsUtility::LoadSettings();
     SettingsUtility::LoadSettings();
 
-    for (const auto& [key, text] : {std::pair{"Music", "True"}, {"Sounds", "True"}, {"VoiceChat", "True"},
-                                    {"PermaVoiceChat", "False"}, {"firstTime", "True"}, {"lastReadPatchNotes", "0"}}) {
+    for (const auto& [key, text] : {std::pair{"Music", "True"},
+                                    {"Sounds", "True"},
+                                    {"VoiceChat", "True"},
+                                    {"PermaVoiceChat", "False"},
+                                    {"firstTime", "True"},
+                                    {"lastReadPatchNotes", "0"}}) {
         EXPECT_EQ(Preferences::GetString(key), text) << key;
     }
     EXPECT_EQ(Preferences::GetInt("DefaultServer", -1), 0);

@@ -11,8 +11,8 @@ namespace {
 
 void Check(std::string_view bytes) {
     const SaveReadResult result = ReadSaveRecord(bytes);
-    const bool isSound =
-        result.record ? ReadSaveRecord(WriteSaveRecord(*result.record)).record == result.record : !result.failure.empty();
+    const bool isSound = result.record ? ReadSaveRecord(WriteSaveRecord(*result.record)).record == result.record
+                                       : !result.failure.empty();
     if (!isSound) {
         std::abort();
     }

@@ -1,10 +1,10 @@
-#include "ui/localization/LocalizedStringsCore.h"
-#include "support/GameTest.h"
-#include "progression/points/PlayerStatistics.h"
-#include "progression/bonuses/ItemBonusController.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "platform/system/Strings.h"
+#include "progression/bonuses/ItemBonusController.h"
+#include "progression/points/PlayerStatistics.h"
+#include "support/GameTest.h"
 #include "support/Party.h"
+#include "ui/localization/LocalizedStringsCore.h"
 
 namespace Halvesk {
 namespace {

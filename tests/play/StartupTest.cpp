@@ -94,8 +94,12 @@ TEST_F(StartupTest, AMatchWithoutARoomLeadsBackToTheMenuWithANotice) {
 TEST(LaunchTest, WhatCannotBeUnderstoodOrDoneLeadsToTheMenu) {
     const ServerProcess server;
     const std::vector<std::string> launches[] = {
-        {"--store-fails", "start"},         {"--launch", "Picnic:ElvenTown"},      {"--launch", "DirectLaunch"},
-        {"--launch", "DirectLaunch:Ruins"}, {"--launch", "GroupLaunch:ElvenTown"}, {"--launch", "JoinToUser:Nobody:eu/*"},
+        {"--store-fails", "start"},
+        {"--launch", "Picnic:ElvenTown"},
+        {"--launch", "DirectLaunch"},
+        {"--launch", "DirectLaunch:Ruins"},
+        {"--launch", "GroupLaunch:ElvenTown"},
+        {"--launch", "JoinToUser:Nobody:eu/*"},
     };
     for (std::vector<std::string> arguments : launches) {
         SCOPED_TRACE(arguments[1]);

@@ -1,9 +1,9 @@
-#include "progression/statistics/GameOverStatsDisplayer.h"
-#include "progression/statistics/CloseCallDetectionController.h"
-#include "platform/physics/Collider.h"
-#include "enemies/identity/EnemyInfo.h"
 #include "archery/hits/EnemyGetKilledController.h"
+#include "enemies/identity/EnemyInfo.h"
+#include "platform/physics/Collider.h"
+#include "progression/statistics/CloseCallDetectionController.h"
 #include "progression/statistics/GameOverStatsAnalizer.h"
+#include "progression/statistics/GameOverStatsDisplayer.h"
 #include "support/SceneTest.h"
 #include "ui/localization/LanguageChanger.h"
 
@@ -27,7 +27,11 @@ protected:
 
 TEST_F(FeatsTest, GoToTheBestWhoReachesTheThresholdAndOnATieToTheFirst) {
     const std::vector<Feat> feats = FeatsOf({
-        {.AttacksDodgedCount = 3, .ArrowsFiredCount = 18, .ArrowsHitCount = 7, .CloseCallKillCount = 10, .TotalDmgDealt = 100},
+        {.AttacksDodgedCount = 3,
+         .ArrowsFiredCount = 18,
+         .ArrowsHitCount = 7,
+         .CloseCallKillCount = 10,
+         .TotalDmgDealt = 100},
         {.ArrowsFiredCount = 5, .ArrowsHitCount = 2, .CloseCallKillCount = 10, .TotalDmgDealt = 300},
     });
     EXPECT_THAT(feats, testing::ElementsAre(Feat{1, CloseCall, 10}, Feat{2, Accuracy, 40}, Feat{2, Damage, 75},
@@ -57,9 +61,9 @@ TEST_F(FeatsTest, ARepeatedReportCountsOnceAndUnevenArraysNotAtAll) {
     Network::SetOffline(true);
     Network::CreateRoom("Test");
     const auto view = Spawn([this](SceneObject& root) {
-        root.Add<NetworkView>();
-        root.Add<GameOverStatsDisplayer>().gameOverStatsAnalizer = analizer;
-    }).Get<NetworkView>();
+                          root.Add<NetworkView>();
+                          root.Add<GameOverStatsDisplayer>().gameOverStatsAnalizer = analizer;
+                      }).Get<NetworkView>();
     std::vector<std::vector<Feat>> published;
     GameOverStatsDisplayer::OnStatsReceived.Add(view, [&](const auto& feats) { published.push_back(feats); });
 
@@ -79,7 +83,8 @@ TEST_F(FeatsTest, OnlyTheMasterCallsAKillInTheZoneClose) {
     int closeCalls = 0;
     CloseCallDetectionController::CloseCallEvent.Add(&detector, [&] { ++closeCalls; });
     const auto killAt = [](float x) {
-        EnemyGetKilledController::OnEnemyGotKilledStatic(Network::LocalPlayer(), NewObject("Orc", {x, 0, 0}).Add<EnemyInfo>());
+        EnemyGetKilledController::OnEnemyGotKilledStatic(Network::LocalPlayer(),
+                                                         NewObject("Orc", {x, 0, 0}).Add<EnemyInfo>());
     };
 
     killAt(4);

@@ -17,7 +17,7 @@ namespace {
 using ProgressionRulesTest = SceneTest;
 
 TEST_F(ProgressionRulesTest, LevelsFollowTheFormulaInSinglePrecision) {
-    const int rows[][3] = {{-500, 1, 0}, {0, 1, 0},    {10, 1, 45},     {45, 1, 99},     {46, 2, 0},
+    const int rows[][3] = {{-500, 1, 0}, {0, 1, 0},    {10, 1, 45},   {45, 1, 99},     {46, 2, 0},
                            {50, 2, 4},   {100, 2, 51}, {1000, 6, 13}, {10000, 18, 37}, {100000, 59, 90}};
     for (const auto& [experience, level, progress] : rows) {
         EXPECT_EQ(LevelFunction::GetLevelFromExp(experience), level) << experience;

@@ -11,18 +11,29 @@ using namespace std::string_literals;
 using Secrecy = TypedPrefs::Secrecy;
 
 const std::string saveHeader = "\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x00\x00\x00\x00"s;
-const std::string saveClassRecord = "\x05\x01\x00\x00\x00\x1B" "OculusCloudStorage2SaveData" "\x03\x00\x00\x00"
-                                    "\x0A" "Experience" "\x04" "Gold" "\x09" "Equipment"
+const std::string saveClassRecord = "\x05\x01\x00\x00\x00\x1B"
+                                    "OculusCloudStorage2SaveData"
+                                    "\x03\x00\x00\x00"
+                                    "\x0A"
+                                    "Experience"
+                                    "\x04"
+                                    "Gold"
+                                    "\x09"
+                                    "Equipment"
                                     "\x00\x00\x01\x08\x08\x02\x00\x00\x00"s;
-const std::string saveValues = "\x02\x01\x00\x00\xFE\xFF\xFF\xFF\x06\x03\x00\x00\x00\x02" "a," "\x0B"s;
+const std::string saveValues = "\x02\x01\x00\x00\xFE\xFF\xFF\xFF\x06\x03\x00\x00\x00\x02"
+                               "a,"
+                               "\x0B"s;
 
 TEST(SaveRecordTest, HasTheStandardsBytesAndReadsThemFromAnyLibrary) {
     const OculusCloudStorage2SaveData record{258, -2, "a,"};
     EXPECT_THAT(WriteSaveRecord(record), testing::StartsWith(saveHeader + "\x0C\x02\x00\x00\x00"s));
     EXPECT_THAT(WriteSaveRecord(record), testing::EndsWith(saveClassRecord + saveValues));
-    EXPECT_EQ(ReadSaveRecord(saveHeader + "\x0C\x02\x00\x00\x00\x03Old"s + saveClassRecord + saveValues).record, record);
+    EXPECT_EQ(ReadSaveRecord(saveHeader + "\x0C\x02\x00\x00\x00\x03Old"s + saveClassRecord + saveValues).record,
+              record);
 
-    for (const OculusCloudStorage2SaveData& other : {OculusCloudStorage2SaveData{}, {1, 2, ""}, {1, 2, std::string(20000, 'x')}}) {
+    for (const OculusCloudStorage2SaveData& other :
+         {OculusCloudStorage2SaveData{}, {1, 2, ""}, {1, 2, std::string(20000, 'x')}}) {
         EXPECT_EQ(ReadSaveRecord(WriteSaveRecord(other)).record, other);
     }
 }
@@ -33,7 +44,8 @@ TEST(SaveRecordTest, RefusesEveryTruncationAForeignClassAndAHugeText) {
         EXPECT_FALSE(ReadSaveRecord(good.substr(0, size)).record) << size;
     }
     EXPECT_FALSE(ReadSaveRecord(std::string(good).replace(good.find("Gold"), 4, "Mana")).record);
-    EXPECT_EQ(ReadSaveRecord(saveHeader + "\x0C\x02\x00\x00\x00\xFF\xFF\xFF\xFF\x7F"s).failure, "the file ends too early");
+    EXPECT_EQ(ReadSaveRecord(saveHeader + "\x0C\x02\x00\x00\x00\xFF\xFF\xFF\xFF\x7F"s).failure,
+              "the file ends too early");
 }
 
 using TypedPrefsTest = SceneTest;
@@ -57,8 +69,8 @@ TEST_F(TypedPrefsTest, KeepsItsFormat) {
 TEST_F(TypedPrefsTest, ABadValueLogsAndReadsAsTheDefault) {
     TypedPrefs::passphrase = "open sesame";
     int errors = 0;
-    for (const char* stored : {"", "i", "|", "x|AAAABA==", "s|AAAABA==", "i|AAAA", "i|AAAAAAQ=", "i|AA!ABA==", "i|=", "i|====",
-                               "i:c|AAAABA==", "i:c|"}) {
+    for (const char* stored : {"", "i", "|", "x|AAAABA==", "s|AAAABA==", "i|AAAA",
+                               "i|AAAAAAQ=", "i|AA!ABA==", "i|=", "i|====", "i:c|AAAABA==", "i:c|"}) {
         Preferences::SetString("ZAZ|key", stored);
         EXPECT_EQ(TypedPrefs::GetInt("key", 7), 7) << stored;
         EXPECT_EQ(Logged("Cannot read"), ++errors) << stored;

@@ -12,7 +12,8 @@ namespace Halvesk {
 ///
 ///     user-id    the user's number, made up on first use
 ///     cloud/     the cloud folder
-///     launch     written while the game runs, it is taken as a new launch: a deep link, and a group's id on a second line
+///     launch     written while the game runs, it is taken as a new launch: a deep link, and a group's id on a second
+///     line
 class LocalStore final : public Store {
 public:
     struct Settings {

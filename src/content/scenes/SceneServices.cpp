@@ -1,6 +1,5 @@
 #include "content/scenes/SceneServices.h"
 
-#include "foundation/match/OwnerChanger.h"
 #include "content/Builds.h"
 #include "content/templates/NetworkedTemplates.h"
 #include "content/windows/WindowKit.h"
@@ -9,6 +8,7 @@
 #include "foundation/match/MatchSceneController.h"
 #include "foundation/match/MultiplayerGameplayController.h"
 #include "foundation/match/OnJoinSynchronizerController.h"
+#include "foundation/match/OwnerChanger.h"
 #include "foundation/pools/PrefabPoolController.h"
 #include "foundation/scenes/EnviroLoader.h"
 #include "foundation/scenes/LoadingScreenController.h"
@@ -25,7 +25,8 @@ SceneObject& AddLoadingNotice(SceneObject& camera, const char* textKey) {
     SceneObject& notice = camera.AddChild(textKey, {0, 0, Kit::ReadingDistance});
     notice.SetLayer(LayerType::noLight);
     notice.SetActive(false);
-    AddLabel(AddCanvas(notice, "Text", {1200, 120}), &ExtraText(textKey), {.size = Kit::LargeText, .color = Kit::Cream});
+    AddLabel(AddCanvas(notice, "Text", {1200, 120}), &ExtraText(textKey),
+             {.size = Kit::LargeText, .color = Kit::Cream});
     return notice;
 }
 

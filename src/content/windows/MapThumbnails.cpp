@@ -78,7 +78,8 @@ MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapCh
     const Area badge = picture.Inset(10).CutTop(52).CutRight(220);
     AddPlate(badge, Palette::DarkLeather.WithAlpha(0.85f), 26);
     const auto players = [&map] { return Format(ExtraText("lbUpToPlayers"), map.MaximumNumberOfPlayersAllowed); };
-    thumbnail.mapThumbnailDescription = AddLabel(badge.Inset(14, 4), players, {.size = Kit::SmallText, .color = Kit::Cream});
+    thumbnail.mapThumbnailDescription =
+        AddLabel(badge.Inset(14, 4), players, {.size = Kit::SmallText, .color = Kit::Cream});
     thumbnail.mapVoteCount = AddLabel(badge, "0", {.size = 42, .color = Palette::Gold, .typeface = Typeface::Bold});
 
     auto& wrapper = card.object.Add<VRButtonThumbnailWrapper>();

@@ -14,7 +14,8 @@ void InGameConnectionManager::ChangeMasterToNext() {
     }
     if (Network::CurrentRoom()->PlayerCount() > 1) {
         const std::vector<Ref<NetworkPlayer>>& others = PlayersManager::Instance()->PhotonPlayersOthers();
-        const auto next = std::ranges::find_if(others, [](const NetworkPlayer* other) { return other && !other->HasLeft(); });
+        const auto next =
+            std::ranges::find_if(others, [](const NetworkPlayer* other) { return other && !other->HasLeft(); });
         if (next != others.end()) {
             Network::SetMaster(*next);
             Log::Info("ChangeMasterToNext: next master player: {}", (*next)->Describe());

@@ -39,7 +39,8 @@ void PhotonPrefabPool::Awake() {
 
 SceneObject& PhotonPrefabPool::TakeFreeCopy(std::string_view prefabId) {
     const auto known = poolSubgroups.find(prefabId);
-    PhotonPrefabPoolSubgroupInfo& subgroup = known != poolSubgroups.end() ? known->second : CreatePoolSubgroup(prefabId);
+    PhotonPrefabPoolSubgroupInfo& subgroup =
+        known != poolSubgroups.end() ? known->second : CreatePoolSubgroup(prefabId);
     for (const Ref<PhotonPrefabPoolElement>& element : subgroup.elements) {
         if (element && element->IsFree) {
             return element->GetObject();

@@ -70,8 +70,8 @@ void LoadingScreenController::ShowFadingOutLoadingScreenOverlay() {
 
 void LoadingScreenController::AddMapToRelated(MapNames mapName) {
     const bool isListed = std::ranges::find(relatedScenes, mapName) != relatedScenes.end();
-    const bool isLoaded =
-        std::ranges::any_of(Scenes::Loaded(), [mapName](const auto& scene) { return scene->Name() == EnumName(mapName); });
+    const bool isLoaded = std::ranges::any_of(
+        Scenes::Loaded(), [mapName](const auto& scene) { return scene->Name() == EnumName(mapName); });
     if (!isListed && !isAlreadyHiddenOnCurrentScene && !isLoaded) {
         relatedScenes.push_back(mapName);
     }

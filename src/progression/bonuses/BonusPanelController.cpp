@@ -36,7 +36,8 @@ void BonusPanelController::DisableAllPanels() {
 }
 
 std::string BonusPanelController::Wording(const ItemBonus& bonus) const {
-    const auto formatter = std::ranges::find(typesWithFormatters, bonus.ItemBonusType, &BonusTypeWithFormatter::itemBonusType);
+    const auto formatter =
+        std::ranges::find(typesWithFormatters, bonus.ItemBonusType, &BonusTypeWithFormatter::itemBonusType);
     const auto translation =
         std::ranges::find(itemBonusList->BonusTranslations, bonus.ItemBonusType, &BonusTranslation::itemBonusType);
     return formatter->BonusFormatter->GetLocalizedBonusName(bonus.Chance, bonus.abilityType, translation->BonusName());

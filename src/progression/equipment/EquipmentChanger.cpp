@@ -103,7 +103,8 @@ EquipmentItemKey EquipmentChanger::GetCurrentBowItemKey() const {
 void EquipmentChanger::Exchange(Stream& stream) {
     // An object that is nobody's must stay as its pool left it.
     const bool hasPlayer = Owner() != nullptr;
-    stream.Value(std::string_view(equipedBowName), [&](std::string_view name) { SetEquipedBowName(hasPlayer ? name : ""); });
+    stream.Value(std::string_view(equipedBowName),
+                 [&](std::string_view name) { SetEquipedBowName(hasPlayer ? name : ""); });
     stream.Value(std::string_view(equipedHelmetName),
                  [&](std::string_view name) { SetEquipedHelmetName(hasPlayer ? name : ""); });
 }

@@ -133,9 +133,12 @@ void GameOverStats::RPCPassDataToMaster(Sender sender, int localPlayerOwnerID, s
     if (localPlayerOwnerID != sender.actorNumber) {
         return;
     }
-    numbers = {localPlayerOwnerID, std::move(localPlayerDisplayName), attacksDodgedCount, sniperShotCount,
-               arrowsFiredCount, arrowsHitCount, closeCallKillCount, totalMagicDmgDealt, totalDmgDealt,
-               totalBossDmgDealt, airUnitsHitCount};
+    numbers = {localPlayerOwnerID, std::move(localPlayerDisplayName),
+               attacksDodgedCount, sniperShotCount,
+               arrowsFiredCount,   arrowsHitCount,
+               closeCallKillCount, totalMagicDmgDealt,
+               totalDmgDealt,      totalBossDmgDealt,
+               airUnitsHitCount};
     GameOverStatsCore::OnStatsReceived(numbers);
 }
 

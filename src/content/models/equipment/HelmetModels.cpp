@@ -43,8 +43,19 @@ void GiftOfTheSea(const MeshBuilder& skull) {
     Dome(skull, scales);
     Band(skull, bronze);
     Guard(skull, scales, BrowHeight, -0.2f, 48, 1.15f);
-    Crest(skull, {{0.2f, 0.17f}, {0.25f, 0.4f}, {0.11f, 0.38f}, {0.04f, 0.52f}, {-0.06f, 0.4f}, {-0.2f, 0.47f}, {-0.21f, 0.32f},
-                  {-0.38f, 0.3f}, {-0.31f, 0.19f}, {-0.41f, 0.08f}, {-0.22f, 0.08f}}, Paint(Ice).Shiny());
+    Crest(skull,
+          {{0.2f, 0.17f},
+           {0.25f, 0.4f},
+           {0.11f, 0.38f},
+           {0.04f, 0.52f},
+           {-0.06f, 0.4f},
+           {-0.2f, 0.47f},
+           {-0.21f, 0.32f},
+           {-0.38f, 0.3f},
+           {-0.31f, 0.19f},
+           {-0.41f, 0.08f},
+           {-0.22f, 0.08f}},
+          Paint(Ice).Shiny());
     for (const MeshBuilder& side : skull.BothSides()) {
         Wing(side.At({0, -0.12f, 0}, Euler(-25, 0, 0)), Water, 4, 0.24f);
     }
@@ -59,7 +70,11 @@ void HelmetOfAncestors(const MeshBuilder& skull) {
     Guard(skull, Paint(DarkIron).Mottled(0.15f), BrowHeight, -0.24f, 55, 1.12f);
     for (const MeshBuilder& side : skull.BothSides()) {
         side.Rod({0.17f, 0.16f, 0}, {0.24f, 0.18f, 0}, 0.068f, bronze);
-        side.Tube({{{0.2f, 0.17f, 0}, 0.058f}, {{0.34f, 0.22f, 0.02f}, 0.05f}, {{0.41f, 0.35f, 0.05f}, 0.032f}, {{0.38f, 0.5f, 0.07f}, 0}}, Bone);
+        side.Tube({{{0.2f, 0.17f, 0}, 0.058f},
+                   {{0.34f, 0.22f, 0.02f}, 0.05f},
+                   {{0.41f, 0.35f, 0.05f}, 0.032f},
+                   {{0.38f, 0.5f, 0.07f}, 0}},
+                  Bone);
     }
 }
 
@@ -67,8 +82,18 @@ void GriffinHelmet(const MeshBuilder& skull) {
     Dome(skull, steel);
     Band(skull, gold);
     Guard(skull, steel, BrowHeight, -0.22f, 40);
-    skull.Tube({{{0, 0.17f, 0.14f}, 0.1f}, {{0, 0.17f, 0.29f}, 0.075f}, {{0, 0.12f, 0.38f}, 0.04f}, {{0, 0.02f, 0.39f}, 0}}, gold, 5);
-    Crest(skull, {{0.12f, 0.25f}, {-0.04f, 0.43f}, {-0.04f, 0.35f}, {-0.22f, 0.42f}, {-0.18f, 0.31f}, {-0.37f, 0.29f}, {-0.2f, 0.14f}}, Linen, 0.05f);
+    skull.Tube(
+        {{{0, 0.17f, 0.14f}, 0.1f}, {{0, 0.17f, 0.29f}, 0.075f}, {{0, 0.12f, 0.38f}, 0.04f}, {{0, 0.02f, 0.39f}, 0}},
+        gold, 5);
+    Crest(skull,
+          {{0.12f, 0.25f},
+           {-0.04f, 0.43f},
+           {-0.04f, 0.35f},
+           {-0.22f, 0.42f},
+           {-0.18f, 0.31f},
+           {-0.37f, 0.29f},
+           {-0.2f, 0.14f}},
+          Linen, 0.05f);
     for (const MeshBuilder& side : skull.BothSides()) {
         side.Sphere({0.115f, 0.2f, 0.165f}, 0.028f, Paint(Red).Glowing(0.6f), 6);
         Wing(side, Straw, 4, 0.36f);
@@ -87,7 +112,11 @@ void ForestGuardian(const MeshBuilder& skull) {
     Band(skull, gold, 0.03f);
     Gem(skull, Paint(Grass).Glowing());
     for (const MeshBuilder& side : skull.BothSides()) {
-        side.Tube({{{0.12f, 0.22f, 0.04f}, 0.032f}, {{0.22f, 0.37f, 0}, 0.026f}, {{0.35f, 0.47f, -0.05f}, 0.02f}, {{0.38f, 0.66f, -0.06f}, 0}}, PaleWood, 5);
+        side.Tube({{{0.12f, 0.22f, 0.04f}, 0.032f},
+                   {{0.22f, 0.37f, 0}, 0.026f},
+                   {{0.35f, 0.47f, -0.05f}, 0.02f},
+                   {{0.38f, 0.66f, -0.06f}, 0}},
+                  PaleWood, 5);
         side.Cone({0.2f, 0.35f, 0}, {0.15f, 0.54f, 0.08f}, 0.022f, PaleWood, 4);
         side.Cone({0.32f, 0.45f, -0.04f}, {0.5f, 0.51f, 0}, 0.02f, PaleWood, 4);
         Wing(side, Amber, 4, 0.17f);
@@ -100,10 +129,12 @@ void OrcHunter(const MeshBuilder& skull) {
     Guard(skull, darkIron, BrowHeight, -0.22f, 42);
     NoseGuard(skull.At({0, -0.02f, 0.01f}), darkIron);
     for (int tuft = 0; tuft < 6; ++tuft) {
-        skull.At({0, BrowHeight, 0}, Euler(40 - 22 * static_cast<float>(tuft), 0, 0)).Cone({0, 0.2f, 0}, {0, 0.44f, -0.03f}, 0.06f, Red, 4);
+        skull.At({0, BrowHeight, 0}, Euler(40 - 22 * static_cast<float>(tuft), 0, 0))
+            .Cone({0, 0.2f, 0}, {0, 0.44f, -0.03f}, 0.06f, Red, 4);
     }
     for (const MeshBuilder& side : skull.BothSides()) {
-        side.Tube({{{0.17f, -0.17f, 0.14f}, 0.042f}, {{0.22f, -0.14f, 0.29f}, 0.032f}, {{0.21f, 0.03f, 0.38f}, 0}}, Bone, 5);
+        side.Tube({{{0.17f, -0.17f, 0.14f}, 0.042f}, {{0.22f, -0.14f, 0.29f}, 0.032f}, {{0.21f, 0.03f, 0.38f}, 0}},
+                  Bone, 5);
     }
 }
 
@@ -138,8 +169,10 @@ void BreathOfTheShadow(const MeshBuilder& skull) {
     skull.Ellipsoid({0, -0.06f, 0.1f}, {0.18f, 0.22f, 0.17f}, Charcoal);
     skull.Cone({0, 0.17f, 0.13f}, {0, 0.05f, 0.37f}, 0.12f, Purple.Shaded(0.55f), 4);
     for (const MeshBuilder& side : skull.BothSides()) {
-        side.At({0.07f, -0.01f, 0.25f}, Euler(0, 22, 18)).Ellipsoid({}, {0.045f, 0.017f, 0.015f}, Paint(DarkMagic).Glowing(), 6);
-        side.Tube({{{0.14f, 0.2f, 0.06f}, 0.035f}, {{0.2f, 0.33f, -0.05f}, 0.025f}, {{0.18f, 0.39f, -0.26f}, 0}}, Charcoal, 4);
+        side.At({0.07f, -0.01f, 0.25f}, Euler(0, 22, 18))
+            .Ellipsoid({}, {0.045f, 0.017f, 0.015f}, Paint(DarkMagic).Glowing(), 6);
+        side.Tube({{{0.14f, 0.2f, 0.06f}, 0.035f}, {{0.2f, 0.33f, -0.05f}, 0.025f}, {{0.18f, 0.39f, -0.26f}, 0}},
+                  Charcoal, 4);
     }
 }
 
@@ -151,8 +184,12 @@ void CruelRevenge(const MeshBuilder& skull) {
     Crown(skull, darkIron, 8, 0.3f, 1.1f);
     NoseGuard(skull, crimson);
     for (const MeshBuilder& side : skull.BothSides()) {
-        side.Tube({{{0.17f, 0.17f, -0.02f}, 0.07f}, {{0.33f, 0.26f, -0.06f}, 0.062f}, {{0.44f, 0.13f, 0}, 0.048f},
-                   {{0.39f, -0.02f, 0.14f}, 0.032f}, {{0.33f, 0.02f, 0.34f}, 0}}, crimson);
+        side.Tube({{{0.17f, 0.17f, -0.02f}, 0.07f},
+                   {{0.33f, 0.26f, -0.06f}, 0.062f},
+                   {{0.44f, 0.13f, 0}, 0.048f},
+                   {{0.39f, -0.02f, 0.14f}, 0.032f},
+                   {{0.33f, 0.02f, 0.34f}, 0}},
+                  crimson);
     }
 }
 

@@ -18,7 +18,11 @@ Vector3 OnRim(float degrees, float height, float widening = 1) {
 } // namespace
 
 void HelmetParts::Dome(const MeshBuilder& skull, const Paint& paint, float peak) {
-    Oval(skull).Lathe({{Side, BrowHeight}, {Side * 0.95f, 0.15f}, {Side * 0.74f, 0.235f}, {Side * 0.38f, 0.285f + peak / 3}, {0, Top + peak}},
+    Oval(skull).Lathe({{Side, BrowHeight},
+                       {Side * 0.95f, 0.15f},
+                       {Side * 0.74f, 0.235f},
+                       {Side * 0.38f, 0.285f + peak / 3},
+                       {0, Top + peak}},
                       paint, helmetSides);
 }
 
@@ -27,19 +31,28 @@ void HelmetParts::Band(const MeshBuilder& skull, const Paint& paint, float heigh
     Oval(skull).Lathe({{Side + 0.012f, bottom}, {Side + 0.01f, bottom + height}}, paint, helmetSides);
 }
 
-void HelmetParts::Guard(const MeshBuilder& skull, const Paint& paint, float top, float bottom, float opening, float flare) {
+void HelmetParts::Guard(const MeshBuilder& skull, const Paint& paint, float top, float bottom, float opening,
+                        float flare) {
     constexpr int plates = 10;
     const float step = (360 - 2 * opening) / plates;
     for (int plate = 0; plate < plates; ++plate) {
         const float from = opening + step * static_cast<float>(plate);
-        skull.Sheet({OnRim(from, top), OnRim(from + step, top), OnRim(from + step, bottom, flare), OnRim(from, bottom, flare)},
-                    paint);
+        skull.Sheet(
+            {OnRim(from, top), OnRim(from + step, top), OnRim(from + step, bottom, flare), OnRim(from, bottom, flare)},
+            paint);
     }
 }
 
 void HelmetParts::NoseGuard(const MeshBuilder& skull, const Paint& paint) {
-    skull.At({0, 0, Front + 0.008f}).Extrude({{-0.035f, 0.11f}, {0.035f, 0.11f}, {0.016f, 0.02f}, {0.022f, -0.07f}, {0, -0.1f}, {-0.022f, -0.07f}, {-0.016f, 0.02f}},
-                                             0.016f, paint);
+    skull.At({0, 0, Front + 0.008f})
+        .Extrude({{-0.035f, 0.11f},
+                  {0.035f, 0.11f},
+                  {0.016f, 0.02f},
+                  {0.022f, -0.07f},
+                  {0, -0.1f},
+                  {-0.022f, -0.07f},
+                  {-0.016f, 0.02f}},
+                 0.016f, paint);
 }
 
 void HelmetParts::Rib(const MeshBuilder& skull, const Paint& paint, float thickness) {
@@ -51,7 +64,8 @@ void HelmetParts::Rib(const MeshBuilder& skull, const Paint& paint, float thickn
     skull.Tube(path, paint, 4);
 }
 
-void HelmetParts::Crest(const MeshBuilder& skull, const std::vector<Vector2>& outline, const Paint& paint, float thickness) {
+void HelmetParts::Crest(const MeshBuilder& skull, const std::vector<Vector2>& outline, const Paint& paint,
+                        float thickness) {
     skull.At({}, Euler(0, -90, 0)).Extrude(outline, thickness, paint);
 }
 

@@ -19,18 +19,22 @@ void BuildStallCounter(const MeshBuilder& stall) {
         stall.Box({x, height / 2, 0}, {plankWidth - 0.04f, height, 2 * stallHalfDepth - 0.3f},
                   Palette::Wood.Shaded(plank % 2 == 0 ? 1 : 0.9f));
     }
-    stall.BevelledBox({0, height + 0.05f, 0}, {2 * stallHalfWidth + 0.3f, 0.14f, 2 * stallHalfDepth + 0.2f}, 0.03f, Palette::DarkWood);
+    stall.BevelledBox({0, height + 0.05f, 0}, {2 * stallHalfWidth + 0.3f, 0.14f, 2 * stallHalfDepth + 0.2f}, 0.03f,
+                      Palette::DarkWood);
     stall.Rod({0, height, 0}, {0, StallCounterHeight, 0}, 0.95f, Palette::Red, 16);
     stall.Torus({0, StallCounterHeight - 0.05f, 0}, 0.95f, 0.045f, Paint(Palette::Gold).Shiny(), 16);
 }
 
 void BuildStallAwning(const MeshBuilder& stall) {
     for (const MeshBuilder& side : stall.BothSides()) {
-        side.Beam({stallHalfWidth, 0, -stallHalfDepth}, {stallHalfWidth, stallFrontHeight, -stallHalfDepth}, {0.16f, 0.16f}, Palette::DarkWood);
-        side.Beam({stallHalfWidth, 0, stallHalfDepth}, {stallHalfWidth, stallBackHeight, stallHalfDepth}, {0.16f, 0.16f}, Palette::DarkWood);
+        side.Beam({stallHalfWidth, 0, -stallHalfDepth}, {stallHalfWidth, stallFrontHeight, -stallHalfDepth},
+                  {0.16f, 0.16f}, Palette::DarkWood);
+        side.Beam({stallHalfWidth, 0, stallHalfDepth}, {stallHalfWidth, stallBackHeight, stallHalfDepth},
+                  {0.16f, 0.16f}, Palette::DarkWood);
     }
     // A plain cloth behind the display, against which any item stands out.
-    stall.Box({0, 3.9f, stallHalfDepth + 0.05f}, {2 * stallHalfWidth, 4.5f, 0.04f}, Paint(Palette::Sand).Glowing(0.25f));
+    stall.Box({0, 3.9f, stallHalfDepth + 0.05f}, {2 * stallHalfWidth, 4.5f, 0.04f},
+              Paint(Palette::Sand).Glowing(0.25f));
 
     constexpr int stripes = 7;
     constexpr float reach = stallHalfWidth + 0.25f;
@@ -44,14 +48,19 @@ void BuildStallAwning(const MeshBuilder& stall) {
         const float right = left + width;
         const Paint cloth = Paint(stripe % 2 == 0 ? Palette::Red : Palette::Linen).Glowing(0.15f);
         stall.Sheet({{left, eaves, front}, {left, ridge, back}, {right, ridge, back}, {right, eaves, front}}, cloth);
-        stall.Sheet({{left, eaves, front}, {right, eaves, front}, {right, eaves - 0.25f, front},
-                     {left + width / 2, eaves - 0.45f, front}, {left, eaves - 0.25f, front}}, cloth);
+        stall.Sheet({{left, eaves, front},
+                     {right, eaves, front},
+                     {right, eaves - 0.25f, front},
+                     {left + width / 2, eaves - 0.45f, front},
+                     {left, eaves - 0.25f, front}},
+                    cloth);
     }
 }
 
 void BuildGoldChest(const MeshBuilder& chest) {
     chest.BevelledBox({0, 0.4f, 0}, {1.4f, 0.8f, 0.9f}, 0.04f, Palette::DarkWood);
-    chest.At({0, 0.8f, 0.45f}, Euler(105, 0, 0)).BevelledBox({0, 0.1f, -0.45f}, {1.4f, 0.22f, 0.9f}, 0.08f, Palette::DarkWood);
+    chest.At({0, 0.8f, 0.45f}, Euler(105, 0, 0))
+        .BevelledBox({0, 0.1f, -0.45f}, {1.4f, 0.22f, 0.9f}, 0.08f, Palette::DarkWood);
     for (const MeshBuilder& side : chest.BothSides()) {
         side.Box({0.45f, 0.39f, 0}, {0.12f, 0.8f, 0.94f}, Paint(Palette::Bronze).Shiny());
     }
@@ -64,9 +73,11 @@ void BuildArrowBarrel(const MeshBuilder& barrel) {
         barrel.Torus({0, height, 0}, 0.48f, 0.035f, Palette::DarkIron, 10);
     }
     for (int arrow = 0; arrow < 7; ++arrow) {
-        const MeshBuilder shaft = barrel.At({0, 0.4f, 0}, Euler(0, 51 * static_cast<float>(arrow), 0) * Euler(arrow % 2 == 0 ? 14 : 8, 0, 0));
+        const MeshBuilder shaft =
+            barrel.At({0, 0.4f, 0}, Euler(0, 51 * static_cast<float>(arrow), 0) * Euler(arrow % 2 == 0 ? 14 : 8, 0, 0));
         shaft.Rod({}, {0, 2, 0}, 0.018f, Palette::PaleWood, 4);
-        shaft.Sheet({{0, 1.6f, 0}, {-0.08f, 1.95f, 0}, {0.08f, 1.95f, 0}}, arrow % 3 == 0 ? Palette::Red : Palette::Linen);
+        shaft.Sheet({{0, 1.6f, 0}, {-0.08f, 1.95f, 0}, {0.08f, 1.95f, 0}},
+                    arrow % 3 == 0 ? Palette::Red : Palette::Linen);
     }
 }
 
@@ -85,7 +96,10 @@ SharedMesh ShopStallMesh() {
 SharedMesh HelmetStandMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& stand) {
         stand.Ellipsoid({}, {0.19f, 0.25f, 0.21f}, Palette::PaleWood, 10);
-        stand.Lathe({{0.24f, -HelmetStandHeight}, {0.22f, 0.04f - HelmetStandHeight}, {0.05f, 0.1f - HelmetStandHeight}, {0.06f, -0.2f}},
+        stand.Lathe({{0.24f, -HelmetStandHeight},
+                     {0.22f, 0.04f - HelmetStandHeight},
+                     {0.05f, 0.1f - HelmetStandHeight},
+                     {0.06f, -0.2f}},
                     Palette::DarkWood, 10);
     });
     return mesh;

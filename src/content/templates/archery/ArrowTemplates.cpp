@@ -1,6 +1,5 @@
 #include "content/templates/archery/ArrowTemplates.h"
 
-#include "foundation/quality/ParticleReferenceSetter.h"
 #include "archery/arrow/ArrowAudioController.h"
 #include "archery/arrow/ArrowEnemyHitController.h"
 #include "archery/arrow/ArrowFlyController.h"
@@ -33,6 +32,7 @@
 #include "foundation/pools/PoolNames.h"
 #include "foundation/pools/PrefabPoolElementAfterTimeDestroyer.h"
 #include "foundation/pools/PrefabPoolElementController.h"
+#include "foundation/quality/ParticleReferenceSetter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

@@ -1,6 +1,5 @@
 #include "content/templates/player/PlayerTemplate.h"
 
-#include "foundation/match/OnPlayerJoinSynchronizer.h"
 #include "content/templates/environment/Rain.h"
 #include "content/templates/equipment/Equipment.h"
 #include "content/templates/lobby/Voice.h"
@@ -8,6 +7,7 @@
 #include "content/templates/player/PlayerHands.h"
 #include "content/templates/ui/PlayerDisplays.h"
 #include "environment/weather/RainController.h"
+#include "foundation/match/OnPlayerJoinSynchronizer.h"
 #include "foundation/pools/PhotonPrefabPoolElement.h"
 #include "lobby/voice/VoiceChatPlayerController.h"
 #include "platform/audio/AudioListener.h"

@@ -151,8 +151,10 @@ Area AddRoomBrowser(const MainMenuAnchors& menu) {
     const Area firstRow = list.Rows(ServerListController::RoomsPerPage, RoomRowGap).front();
     browser.elementOffset = firstRow.Size().y + RoomRowGap;
     columns.serverListController = browser;
-    columns.serverListElementPrefabWithLock = Template("Room", [position = firstRow.Center(), size = firstRow.Size()](
-                                                           SceneObject& root) { BuildRoomRow(root, position, size); });
+    columns.serverListElementPrefabWithLock =
+        Template("Room", [position = firstRow.Center(), size = firstRow.Size()](SceneObject& root) {
+            BuildRoomRow(root, position, size);
+        });
     browser.maps = &MapsCatalogue();
     browser.fastShootingSprite = Icons::FastShooting();
     browser.fastShootingLockedSprite = Icons::FastShootingLocked();

@@ -1,7 +1,6 @@
 #include "content/windows/match/MatchMenu.h"
 
 #include "content/windows/Icons.h"
-#include "foundation/rooms/RoomNameSetter.h"
 #include "content/windows/Scoreboards.h"
 #include "content/windows/match/MatchMenuParts.h"
 #include "content/windows/settings/MatchSettingsWindows.h"
@@ -14,6 +13,7 @@
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/maps/Map.h"
 #include "foundation/match/MatchSceneController.h"
+#include "foundation/rooms/RoomNameSetter.h"
 #include "platform/widgets/Text.h"
 #include "progression/experience/LevelUI.h"
 #include "ui/localization/Localizers.h"

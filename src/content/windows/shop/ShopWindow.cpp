@@ -25,8 +25,10 @@ Text& AddSumOfGold(Area area, const Caption& caption) {
 
 void AddItemHeading(Area row, ShopController& shop) {
     ShopItemsController& items = *shop.shopItemsController;
-    AddIconButton(row.CutLeft(Kit::ButtonHeight), "PreviousItem", Icons::ArrowLeft()).OnPress(shop, &ShopController::GoToPreviousItem);
-    AddIconButton(row.CutRight(Kit::ButtonHeight), "NextItem", Icons::ArrowRight()).OnPress(shop, &ShopController::GoToNextItem);
+    AddIconButton(row.CutLeft(Kit::ButtonHeight), "PreviousItem", Icons::ArrowLeft())
+        .OnPress(shop, &ShopController::GoToPreviousItem);
+    AddIconButton(row.CutRight(Kit::ButtonHeight), "NextItem", Icons::ArrowRight())
+        .OnPress(shop, &ShopController::GoToNextItem);
     items.nameText = AddLabel(row, {}, {.size = Kit::LargeText, .typeface = Typeface::Title});
 }
 
@@ -42,7 +44,8 @@ BonusPanelController& AddBonusPanel(const Area& area) {
     const Ref<IBonusStringFormatter> standard = area.Object().Add<StandardBonusFormatter>();
     const Ref<IBonusStringFormatter> spellCast = area.Object().Add<SpellCastBonusFormatter>();
     for (const auto& type : Enumerators<ItemBonusType>()) {
-        panel.typesWithFormatters.push_back({type.value, type.value == ItemBonusType::SpellCast ? spellCast : standard});
+        panel.typesWithFormatters.push_back(
+            {type.value, type.value == ItemBonusType::SpellCast ? spellCast : standard});
     }
 
     const Area ornament = area.Group("Ornament");
@@ -67,7 +70,9 @@ Text& AddShopMark(const Area& mark, const Caption& caption) {
 
 void AddShopButtons(Area& board, ShopController& shop) {
     const std::vector<Area> places = CutButtonRow(board, 2);
-    shop.buyButton = AddButton(places[0], "Buy", &CoreTexts::btBuy, ButtonLook::Primary).OnPress(shop, &ShopController::BuyItem).object;
+    shop.buyButton = AddButton(places[0], "Buy", &CoreTexts::btBuy, ButtonLook::Primary)
+                         .OnPress(shop, &ShopController::BuyItem)
+                         .object;
     shop.useButton = AddButton(places[1], "Use", &CoreTexts::btUse).OnPress(shop, &ShopController::UseItem).object;
 
     const Area bought = places[0].Group("Bought");
