@@ -90,8 +90,10 @@ void BuildElvenDefences(WorldBuilder& map) {
 
     map.AddPlatform({-13, 7.5f, 23}, 14, Support::Stone, 3.6f);
     map.AddPlatform({15, 12, 20}, -5, Support::Stone);
-    map.AddPlatform({-42, 14, 70}, 110, Support::Tree);
+    // The great trees stand on the side away from the sun, so that the orcs walk in the light.
+    map.AddPlatform({-42, 15, 72}, 115, Support::Stone);
     map.AddPlatform({41, 11, 36}, -45, Support::Tree);
+    map.AddPlatform({43, 16, 75}, -105, Support::Tree);
     map.AddPlatform({15, 5.5f, 47}, -10, Support::Timber);
     map.AddPlatform({-15, 7, 72}, -20, Support::Timber);
     map.AddPlatform({15, 10, 98}, 195, Support::Stone);
@@ -113,8 +115,8 @@ void BuildElvenHomes(WorldBuilder& map) {
                              {{-24, -54}, 20, 3},
                              {{-60, 18}, 70, 1},
                              {{62, 42}, -80, 2},
-                             {{-45, 38}, 100, 2},
-                             {{64, 86}, -120, 2},
+                             {{-47, 36}, 100, 1},
+                             
                              {{-68, 82}, 120, 1},
                              {{17, 124}, 190, 2}}) {
         const Site site = map.Plot(home.place, home.yaw, 9);
@@ -136,7 +138,7 @@ void BuildElvenHomes(WorldBuilder& map) {
     BuildWell(map.Plot({29, 19}, 20, 4), Elven);
     BuildMarketStall(map.Plot({-31, 8}, 10, 5), Palette::Teal);
     BuildSupplies(map.Plot({22, 6}, 0, 3));
-    BuildCart(map.Plot({44, 71}, 230, 4));
+    BuildCart(map.Plot({-55, 7}, 70, 4));
     BuildArcheryButt(map.Plot({34, 9}, -20, 2));
     map.AddFence({{-23, 50}, {-20, 45}, {-15, 40}, {-7, 37}});
     map.AddFence({{7, 36}, {14, 39}, {21, 44}});
@@ -146,7 +148,7 @@ void PlantWoodland(WorldBuilder& map) {
     RandomSource giants(1);
     BuildGreatTree(map.Plot({0, -78}, 0, 20, 1.9f), GoldenLeaves, giants);
     BuildGreatTree(map.Plot({-30, 124}, 0, 10, 0.95f), WoodlandLeaves[1], giants);
-    BuildGreatTree(map.Plot({44, 130}, 0, 10, 1.15f), GoldenLeaves, giants);
+    BuildGreatTree(map.Plot({38, 136}, 0, 10, 0.95f), GoldenLeaves, giants);
     map.Plot({0, 110}, 0, 8);
     BuildWaterfall(map.Everywhere().At({0, -1.8f, 106}, 180), 8, 29, 9);
     for (const float angle : {-70.0f, -25.0f, 20.0f, 65.0f}) {
@@ -166,8 +168,8 @@ void PlantWoodland(WorldBuilder& map) {
                   BuildDistantTree(site, isPine ? Palette::Pine : random.Pick(WoodlandLeaves), isPine, random);
               });
     map.Strew({.center = Glade, .radius = 90, .count = 330, .room = 1.2f},
-              [](const Site& site, RandomSource& random) { BuildBush(site, random.Pick(WoodlandLeaves), random); });
-    map.Strew({.center = Glade, .radius = 95, .count = 130, .room = 1.8f, .scale = {0.5f, 1.3f}},
+              [](const Site& site, RandomSource& random) { BuildBush(site, Lerp(Palette::Leaf, random.Pick(WoodlandLeaves), 0.3f), random); });
+    map.Strew({.center = Glade, .radius = 95, .innerRadius = 28, .count = 120, .room = 1.8f, .scale = {0.5f, 1.3f}},
               [](const Site& site, RandomSource& random) { BuildRocks(site, Palette::Stone, random); });
     map.Strew({.center = Glade, .radius = 70, .count = 50},
               [](const Site& site, RandomSource&) { BuildToadstools(site); });

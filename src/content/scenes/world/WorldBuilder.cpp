@@ -150,7 +150,7 @@ void WorldBuilder::AddBridges() {
         for (auto first = std::ranges::find_if(points, isAloft); first != points.end();) {
             const auto end = std::find_if_not(first, points.end(), isAloft);
             const Vector3 span = *end - first[-1];
-            BuildBridge(world.At(first[-1] + span / 2, YawOf(span)), style, Length(span));
+            BuildBridge(world.At(first[-1] + span / 2, YawOf(span)), style, Length(span) + 2);
             first = std::find_if(end, points.end(), isAloft);
         }
     }
