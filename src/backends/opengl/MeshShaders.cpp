@@ -90,7 +90,7 @@ flat in vec3 materialColor;
 out vec4 result;
 
 float Sunlight(vec3 normal) {
-    vec3 spot = (worldToShadow * vec4(place + (normal * 1.6 + toSun) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
+    vec3 spot = (worldToShadow * vec4(place + normal * 1.1 * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
     vec2 tap = 0.7 / vec2(textureSize(shadows, 0));
     float light = texture(shadows, spot + vec3(tap.x, tap.y * 0.4, 0)) + texture(shadows, spot - vec3(tap.x, tap.y * 0.4, 0)) +
                   texture(shadows, spot + vec3(-tap.x * 0.4, tap.y, 0)) + texture(shadows, spot - vec3(-tap.x * 0.4, tap.y, 0));

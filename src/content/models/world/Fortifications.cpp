@@ -121,6 +121,7 @@ void BuildKeep(const Site& site, const BuildingStyle& style, const Vector3& size
         BuildBanner(face.At({0, size.y - 2, 0.3f}), style, 4.5f, 13);
         BuildTower(face.At({width / 2, 0, 0}), style, 3.2f, size.y + 8);
     });
+    BuildDoor(site.At({0, 0, size.z / 2}, 0, 2), style);
     BuildGableRoof(site.At({0, size.y, 0}), style, {size.x - 6, size.x * 0.45f, size.z - 5});
 }
 

@@ -118,7 +118,7 @@ void BuildElvenHomes(WorldBuilder& map) {
                              {{-47, 36}, 100, 1},
                              
                              {{-68, 82}, 120, 1},
-                             {{17, 124}, 190, 2}}) {
+                             {{14, 129}, 190, 2}}) {
         const Site site = map.Plot(home.place, home.yaw, 9);
         BuildRoundHouse(site, Elven, home.storeys);
         if (home.place.y < 0) {
@@ -147,8 +147,8 @@ void BuildElvenHomes(WorldBuilder& map) {
 void PlantWoodland(WorldBuilder& map) {
     RandomSource giants(1);
     BuildGreatTree(map.Plot({0, -78}, 0, 20, 1.9f), GoldenLeaves, giants);
-    BuildGreatTree(map.Plot({-30, 124}, 0, 10, 0.95f), WoodlandLeaves[1], giants);
-    BuildGreatTree(map.Plot({38, 136}, 0, 10, 0.95f), GoldenLeaves, giants);
+    BuildGreatTree(map.Plot({-34, 114}, 0, 10), WoodlandLeaves[1], giants);
+    BuildGreatTree(map.Plot({38, 118}, 0, 10, 1.1f), GoldenLeaves, giants);
     map.Plot({0, 110}, 0, 8);
     BuildWaterfall(map.Everywhere().At({0, -1.8f, 106}, 180), 8, 29, 9);
     for (const float angle : {-70.0f, -25.0f, 20.0f, 65.0f}) {

@@ -56,7 +56,7 @@ Landscape Valley() {
                       {bend, {-22, 6, 62}, {-30, 8, 51}, {-16, 10, 41}, forecourt},
                       {bend, {6, 7, 56}, {2, 9.6f, 43}, forecourt},
                       {forecourt, {0, CastleLevel, 16}, {0, CastleLevel, 0}, {0, CastleLevel, -14}}},
-            .lanes = {{market, {-2, -0.5f, 112}, {6, -4, 132}}},
+            .lanes = {{market, {-2, -0.5f, 112}, {6, -4, 132}}, {{0, CastleLevel, -14}, {0, 16.5f, -28}, {0, CastleLevel + 9, -42}}},
             .waterLevel = -15,
             .colors = {.grass = Color::Hex(0x7CAA52),
                        .otherGrass = Color::Hex(0x4F8A4C),
@@ -74,7 +74,7 @@ void BuildCastle(WorldBuilder& map) {
     for (const Vector2& place : {Vector2{-62, -4}, {62, -4}, {-62, -40}, {62, -40}, {-30, 2}, {30, 2}}) {
         BuildTower(map.Plot(place, 0, 8), Fortress, 4.2f, 21);
     }
-    const Site keep = map.Plot({0, -55}, 0, 26);
+    const Site keep = map.Plot({0, -56}, 0, 26);
     BuildKeep(keep, Fortress, {30, 30, 24});
     BuildTower(keep.At({-6, 0, -18}), Fortress, 6, 56);
     map.AddFire(keep.WorldPoint({0, 34, 10}));
@@ -113,7 +113,7 @@ void BuildValleyFarms(WorldBuilder& map) {
     BuildWindmill(map.Plot({72, 83}, -140, 14), Village);
     BuildTower(map.Plot({-68, 80}, 0, 9), Fortress, 3.4f, 17);
     BuildWell(map.Plot({6, 104}, 20, 4), Village);
-    BuildMarketStall(map.Plot({-13, 104}, 160, 5), Palette::Red);
+    BuildMarketStall(map.Plot({-29, 108}, 185, 5), Palette::Red);
     BuildCart(map.Plot({-34, 88}, 60, 4));
     BuildSupplies(map.Plot({26, 106}, 40, 3));
 

@@ -127,7 +127,9 @@ void WorldBuilder::AddWall(const std::vector<Vector2>& corners, float height) {
 
 void WorldBuilder::AddFence(const std::vector<Vector2>& corners) {
     ForEachStretch(corners, 4.5f,
-                   [&](const Vector2& from, const Vector2& to) { BuildFence(world, Ground(from), Ground(to)); });
+                   [&](const Vector2& from, const Vector2& to) {
+ claims.push_back({(from + to) * 0.5f, 2.5f});
+ BuildFence(world, Ground(from), Ground(to)); });
 }
 
 void WorldBuilder::AddPlatform(const Vector3& floor, float yaw, Support support, float radius) {
