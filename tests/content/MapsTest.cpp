@@ -122,6 +122,21 @@ TEST_P(WaveMapTest, PlatformsHaveFloorsAndCommandTheRoads) {
     }
 }
 
+// Shooting through a platform's marker teleports the archer.
+TEST_P(WaveMapTest, NoMarkerStandsBetweenTheFirstPlatformAndTheRoads) {
+    for (const PlatformLayout& platform : std::span(layout.platforms).subspan(1)) {
+        NewObject("Marker", platform.floor.position + ChestOffset).Add<Collider>(CapsuleShape{.radius = 1.5f, .height = 6});
+    }
+    const Vector3 eye = layout.platforms.front().floor.position + EyeOffset;
+    for (const RoadLayout& road : layout.roads) {
+        for (const Vector3& point : road.points) {
+            const Vector3 shot = point + Axis::Up * 4 - eye;
+            const std::optional<RayHit> hit = Physics::Raycast(eye, shot, Length(shot));
+            EXPECT_FALSE(hit && hit->collider->Object().name == "Marker") << Where(point);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, WaveMapTest,
                          testing::Values(WaveMap{"ElvenTown", ElvenTownWorld},
                                          WaveMap{"HumanCastle", HumanCastleWorld}),

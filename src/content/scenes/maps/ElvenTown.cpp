@@ -94,7 +94,7 @@ void BuildElvenDefences(WorldBuilder& map) {
     map.AddPlatform({-42, 15, 72}, 115, Support::Stone);
     map.AddPlatform({41, 11, 36}, -45, Support::Tree);
     map.AddPlatform({43, 16, 75}, -105, Support::Tree);
-    map.AddPlatform({15, 5.5f, 47}, -10, Support::Timber);
+    map.AddPlatform({11.5f, 10.5f, 48.5f}, -10, Support::Timber);
     map.AddPlatform({-15, 7, 72}, -20, Support::Timber);
     map.AddPlatform({15, 10, 98}, 195, Support::Stone);
     map.AddScoreboard({-25, 10.5f, 22});
@@ -157,12 +157,12 @@ void PlantWoodland(WorldBuilder& map) {
     }
 
     map.StrewCrags(Glade, 95);
-    map.Strew({.center = Glade, .radius = 135, .innerRadius = 58, .count = 440, .room = 4.2f, .scale = {0.85f, 1.5f}},
+    map.Strew({.center = Glade, .radius = 120, .innerRadius = 58, .count = 320, .room = 4.2f, .scale = {0.85f, 1.5f}},
               [](const Site& site, RandomSource& random) {
                   const auto build = random.Chance(0.3f) ? BuildBirch : BuildBroadleaf;
                   build(site, random.Pick(WoodlandLeaves), random);
               });
-    map.Strew({.center = Glade, .radius = 300, .innerRadius = 135, .count = 1100, .scale = {1, 1.8f}},
+    map.Strew({.center = Glade, .radius = 280, .innerRadius = 120, .count = 950, .scale = {1, 1.8f}},
               [](const Site& site, RandomSource& random) {
                   const bool isPine = random.Chance(0.25f);
                   BuildDistantTree(site, isPine ? Palette::Pine : random.Pick(WoodlandLeaves), isPine, random);

@@ -88,7 +88,7 @@ void BuildCastle(WorldBuilder& map) {
     map.AddPlatform({15, 24, 20}, -5, Support::Stone, 3.2f);
     map.AddPlatform({-42, 26, 28}, 50, Support::Stone);
     map.AddPlatform({40, 27.5f, 26}, -40, Support::Stone);
-    map.AddPlatform({21, 13.5f, 62}, -20, Support::Timber);
+    map.AddPlatform({21, 18, 62}, -20, Support::Timber);
     map.AddPlatform({-24, 12, 79}, 20, Support::Timber);
     map.AddPlatform({16, 15, 112}, 190, Support::Stone);
     map.AddScoreboard({-22, 22.5f, 15});
@@ -131,9 +131,9 @@ void BuildValleyFarms(WorldBuilder& map) {
 void PlantValley(WorldBuilder& map) {
     map.StrewCrags(Hillside, 100);
     map.Strew({.center = Hillside,
-               .radius = 135,
+               .radius = 120,
                .innerRadius = 56,
-               .count = 540,
+               .count = 400,
                .room = 3.2f,
                .scale = {0.75f, 1.5f},
                .lowest = -1},
@@ -143,8 +143,8 @@ void PlantValley(WorldBuilder& map) {
               });
     map.Strew({.center = Hillside,
                .radius = 480,
-               .innerRadius = 135,
-               .count = 4600,
+               .innerRadius = 120,
+               .count = 4000,
                .scale = {0.8f, 1.4f},
                .highest = 90,
                .clumps = 70},

@@ -70,9 +70,9 @@ void Scenery::Take(const Site& site) {
     fixtures = site.AllFixtures();
 }
 
-void Scenery::AddSolid(std::string name, SharedMesh mesh, TagType tag) {
+void Scenery::AddSolid(std::string name, SharedMesh mesh, TagType tag, bool castsShadows) {
     if (!mesh->indices.empty()) {
-        layers.push_back({std::move(name), mesh, CollisionMeshOf(*mesh), tag});
+        layers.push_back({std::move(name), mesh, CollisionMeshOf(*mesh), tag, castsShadows});
     }
 }
 

@@ -35,7 +35,7 @@ struct Scenery {
 
     /// Takes over what has been built on a site.
     void Take(const Site& site);
-    void AddSolid(std::string name, SharedMesh mesh, TagType tag);
+    void AddSolid(std::string name, SharedMesh mesh, TagType tag, bool castsShadows = true);
     void AddTo(Scene& scene, SceneryDetail detail) const;
 };
 

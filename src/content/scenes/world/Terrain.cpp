@@ -12,6 +12,8 @@ constexpr GroundGrid::Shape NearShape{.cells = 92, .reach = 185, .fineReach = 12
 constexpr GroundGrid::Shape FarShape{.cells = 64, .reach = Terrain::Reach, .fineReach = 620, .hole = 145};
 constexpr float VergeWidth = 0.9f;
 constexpr float ShoreHeight = 0.55f;
+/// 23 degrees: no sun stands lower than that.
+constexpr float SteepestPlain = 0.92f;
 constexpr float SteepestMeadow = 0.7f;
 
 /// A convex piece of a ground triangle, from which bands of other colours are cut.
@@ -85,7 +87,19 @@ GroundSpot Terrain::At(const Vector2& place) const {
     return spot ? *spot : farGrid.At(place).value();
 }
 
-SharedMesh Terrain::BuildGround(const GroundGrid& grid) const {
+SharedMesh Terrain::BuildPlains() const {
+    return BuildGround(nearGrid, [](float levelness) { return levelness >= SteepestPlain; });
+}
+
+SharedMesh Terrain::BuildSlopes() const {
+    return BuildGround(nearGrid, [](float levelness) { return levelness < SteepestPlain; });
+}
+
+SharedMesh Terrain::BuildDistance() const {
+    return BuildGround(farGrid, [](float) { return true; });
+}
+
+SharedMesh Terrain::BuildGround(const GroundGrid& grid, bool (*takes)(float levelness)) const {
     const GroundColors& colors = land.colors;
     const GroundPatch::Measure height = [](const GroundSpot& spot) { return spot.position.y; };
     const GroundPatch::Measure roadDistance = [](const GroundSpot& spot) { return spot.roadDistance; };
@@ -96,12 +110,16 @@ SharedMesh Terrain::BuildGround(const GroundGrid& grid) const {
 
     MeshDraft draft;
     for (const GroundTriangle& triangle : grid.Triangles()) {
-        GroundPatch patch(draft, triangle);
+        const float levelness = LevelnessOf(triangle);
+if (!takes(levelness)) {
+continue;
+}
+GroundPatch patch(draft, triangle);
         patch.PaintBelow(height, land.waterLevel + ShoreHeight, shore);
         patch.PaintBelow(roadDistance, Landscape::RoadHalfWidth * 0.62f, track);
         patch.PaintBelow(roadDistance, Landscape::RoadHalfWidth, roadside);
         patch.PaintBelow(roadDistance, Landscape::RoadHalfWidth + VergeWidth, verge);
-        patch.PaintRest(WildPaint(land, triangle[1]->position, LevelnessOf(triangle)));
+        patch.PaintRest(WildPaint(land, triangle[1]->position, levelness));
     }
     return draft.Build(false);
 }

@@ -16,11 +16,14 @@ public:
     const Landscape& Land() const { return land; }
     GroundSpot At(const Vector2& place) const;
 
-    SharedMesh BuildNearGround() const { return BuildGround(nearGrid); }
-    SharedMesh BuildFarGround() const { return BuildGround(farGrid); }
+    /// The near ground that is too gentle to cast a shadow.
+    SharedMesh BuildPlains() const;
+    /// The rest of the near ground.
+    SharedMesh BuildSlopes() const;
+    SharedMesh BuildDistance() const;
 
 private:
-    SharedMesh BuildGround(const GroundGrid& grid) const;
+    SharedMesh BuildGround(const GroundGrid& grid, bool (*takes)(float levelness)) const;
 
     Landscape land;
     GroundGrid nearGrid;

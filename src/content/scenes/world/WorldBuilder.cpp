@@ -95,7 +95,7 @@ void WorldBuilder::StrewCrags(const Vector2& center, float radius) {
 
 void WorldBuilder::StrewMeadow(const Vector2& center, float radius, std::span<const Color> flowers) {
     const GroundColors& colors = terrain.Land().colors;
-    Strew({.center = center, .radius = radius, .count = 3200, .clumps = 9}, [&](const Site& site, RandomSource& draw) {
+    Strew({.center = center, .radius = radius, .count = 2700, .clumps = 9}, [&](const Site& site, RandomSource& draw) {
         BuildGrassTuft(site, Lerp(colors.grass, colors.otherGrass, draw.Value()));
     });
     for (const Color& color : flowers) {
@@ -166,8 +166,9 @@ void WorldBuilder::AddScoreboard(const Vector3& center) {
 
 World WorldBuilder::Finish(const AtmosphereSettings& atmosphere) const {
     World finished{layout, {.atmosphere = atmosphere}};
-    finished.scenery.AddSolid("Ground", terrain.BuildNearGround(), TagType::Terrain);
-    finished.scenery.layers.push_back({.name = "Distance", .mesh = terrain.BuildFarGround(), .castsShadows = false});
+    finished.scenery.AddSolid("Ground", terrain.BuildPlains(), TagType::Terrain, false);
+finished.scenery.AddSolid("Slopes", terrain.BuildSlopes(), TagType::Terrain);
+    finished.scenery.layers.push_back({.name = "Distance", .mesh = terrain.BuildDistance(), .castsShadows = false});
     finished.scenery.Take(world);
     if (const Landscape& land = terrain.Land(); std::isfinite(land.waterLevel)) {
         finished.scenery.water = BuildMesh([&](const MeshBuilder& water) {
