@@ -57,11 +57,13 @@ TEST_P(WaveMapTest, RoadsLieOnTheGroundWithNothingInTheWay) {
             const Vector3 to = road.points[i];
             for (const float side : {-2.5f, 0.0f, 2.5f}) {
                 const Vector3 aside = Normalized(Cross(Axis::Up, to - from)) * side;
-                const Vector3 foot = (from + to) / 2 + aside;
+                for (const float share : {0.02f, 0.5f}) {
+const Vector3 foot = Lerp(from, to, share) + aside;
                 const std::optional<RayHit> ground = Physics::Raycast(foot + Axis::Up * 5, Axis::Down);
                 ASSERT_TRUE(ground) << Where(foot);
                 EXPECT_NEAR(ground->point.y, foot.y, 0.35f) << Where(foot);
-                EXPECT_TRUE(IsClear(from + aside + ChestOffset, to + aside + ChestOffset)) << Where(foot);
+}
+                EXPECT_TRUE(IsClear(from + aside + ChestOffset, to + aside + ChestOffset)) << Where(from);
             }
         }
     }

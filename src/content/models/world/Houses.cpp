@@ -123,7 +123,8 @@ void BuildTent(const Site& site, const Color& color, const Color& stripe) {
     bool isStripe = false;
     ForEachAngle(Panels, -180.0f / Panels, [&](float from) {
         const float to = from + 360.0f / Panels;
-        const Color& cloth = (isStripe = !isStripe) ? stripe : color;
+        isStripe = !isStripe;
+const Color& cloth = isStripe ? stripe : color;
         const Vector3 left = Around(from, Radius + 0.3f, Eaves);
         const Vector3 right = Around(to, Radius + 0.3f, Eaves);
         site.straw.Sheet({left, right, peak}, cloth);

@@ -96,9 +96,8 @@ void BuildCastle(WorldBuilder& map) {
     for (const Vector2& place : {Vector2{-6, 12}, {6, 12}, {7.5f, 27}, {-13, 54}, {3, 76}}) {
         BuildLampPost(map.Plot(place, 0, 1), Fortress);
     }
-    for (const Vector3& stakes :
-         {Vector3{-22, -15, 32}, {17, 20, 31}, {-9, 10, 49}, {28, 30, 38}, {-37, -40, 39}, {17, 0, 53}}) {
-        BuildStakes(map.Plot({stakes.x, stakes.z}, stakes.y, 3.5f));
+    // The stakes point away from the gate.
+for (const Vector2& place : {Vector2{-22, 32}, {17, 31}, {-9, 49}, {28, 38}, {-37, 39}, {17, 53}}) { BuildStakes(map.Plot(place, Degrees(std::atan2(place.x, place.y)), 3.5f));
     }
     BuildSupplies(map.Plot({-19, 7}, 0, 3));
     BuildArcheryButt(map.Plot({24, 10}, -30, 2));

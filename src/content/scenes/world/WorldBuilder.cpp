@@ -40,8 +40,11 @@ WorldBuilder::WorldBuilder(Landscape landscape, const BuildingStyle& style)
     : terrain(std::move(landscape)), style(style), random(terrain.Land().seed) {
     for (const Course& course : terrain.Land().roads) {
         RoadLayout& road = layout.roads.emplace_back();
-        for (const Vector3& point : course.Points()) {
-            road.points.push_back(IsAloft(point) ? point : Ground(PlaceOf(point)));
+        const std::vector<Vector3>& points = course.Points();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            // A bridge reaches one point onto each bank.
+            const bool isOnBridge = i > 0 && i + 1 < points.size() && (IsAloft(points[i - 1]) || IsAloft(points[i + 1]));
+            road.points.push_back(isOnBridge ? points[i] : Ground(PlaceOf(points[i])));
         }
     }
 }
@@ -152,7 +155,7 @@ void WorldBuilder::AddBridges() {
         for (auto first = std::ranges::find_if(points, isAloft); first != points.end();) {
             const auto end = std::find_if_not(first, points.end(), isAloft);
             const Vector3 span = *end - first[-1];
-            BuildBridge(world.At(first[-1] + span / 2, YawOf(span)), style, Length(span) + 2);
+            BuildBridge(world.At(first[-1] + span / 2, YawOf(span)), style, Length(span) + 0.5f);
             first = std::find_if(end, points.end(), isAloft);
         }
     }
@@ -188,7 +191,7 @@ bool WorldBuilder::IsFree(const Vector2& place, float room) const {
 }
 
 bool WorldBuilder::IsAloft(const Vector3& roadPoint) const {
-    constexpr float DeepestDip = 0.6f;
+    constexpr float DeepestDip = 0.35f;
     return !terrain.Land().rivers.empty() && roadPoint.y - Ground(PlaceOf(roadPoint)).y > DeepestDip;
 }
 
