@@ -149,12 +149,12 @@ void BuildBridge(const Site& site, const BuildingStyle& style, float length) {
     }
     for (const float x : {-HalfWidth, HalfWidth}) {
         for (const float z : {-half, half}) {
-            site.stone.TaperedBox({x, -FoundationDepth, z}, {1.7f, 1.7f}, {1, 1}, FoundationDepth + 2,
-                                  style.dressedStone);
+            BuildMasonry(site.stone, {x, -FoundationDepth, z}, {1, FoundationDepth + 1.6f, 1}, style.stone);
+            site.stone.TaperedBox({x, 1.6f, z}, {1.35f, 1.35f}, {0.5f, 0.5f}, 0.45f, style.dressedStone);
+            BuildLight(site.At({x, 2.05f, z}, 0, 0.8f), style);
         }
         site.stone.TaperedBox({x, -FoundationDepth - 1, 0}, {1.4f, 2.2f}, {0.9f, 1.2f}, FoundationDepth + 0.4f,
                               style.stone);
-        BuildLight(site.At({x, 2.05f, -half}), style);
     }
 }
 
