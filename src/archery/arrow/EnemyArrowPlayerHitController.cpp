@@ -11,7 +11,9 @@ namespace Halvesk {
 void EnemyArrowPlayerHitController::TryKillPlayer(Collider& other) {
     const Ref<PlayerController> player = other.Object().GetInParents<PlayerController>();
     // An arrow that has come to rest must not kill a player who respawns on it.
-    if (!player || player->IsPlayerDead() || !Get<ArrowFlyController>()->IsFlying) {
+    const ArrowFlyController& flight = *Get<ArrowFlyController>();
+    const bool isSpent = flight.IsFired() && !flight.IsFlying;
+    if (!player || player->IsPlayerDead() || isSpent) {
         return;
     }
     if (!player->IsMine()) {
