@@ -85,8 +85,8 @@ void AddSpellbookWitch(const MainMenuAnchors& menu, SpellsMenuController& book) 
     SceneObject& floor = menu.spellbook.floor;
     // She takes whichever side of the book lets her face the player.
     const float side = floor.Right().x > 0 ? -1 : 1;
-    Animator& animator = AddWitch(floor, {side * 4.5f, 0, 4.4f});
-    AddWitchesCauldron(floor, {-side * 4.7f, 0, 4.4f});
+    Animator& animator = AddWitch(floor, {side * 4.9f, -0.3f, 5.7f});
+    AddWitchesCauldron(floor, {-side * 4.7f, -0.3f, 6.6f});
 
     auto& witch = animator.Object().Add<WitchController>();
     witch.spellsMenuController = book;

@@ -44,8 +44,8 @@ void AddPageTabs(const Area& area, SpellsWindowController& page, AbilityParticle
 }
 
 /// A caption on the left, and on the right a value that a controller writes.
-Text& AddValueLine(Area line, const std::string* caption, float valueWidth = 110) {
-    const Area value = line.CutRight(valueWidth);
+Text& AddValueLine(Area line, const std::string* caption) {
+    const Area value = line.CutRight(110);
     AddLabel(line, {caption, ":"}, {.size = Kit::SmallText, .align = TextAlign::Right, .color = Kit::FadedInk});
     return AddLabel(value, {}, {.size = 42, .align = TextAlign::Left});
 }
