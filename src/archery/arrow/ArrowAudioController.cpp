@@ -32,7 +32,9 @@ void ArrowAudioController::Enabled() {
 }
 
 void ArrowAudioController::PlayImpactOn(const Collider& other) {
-    if (arrowFlyController->IsFired() && !hasAlreadyPlayed) {
+    // The trigger around an enemy bears the tag of its flesh, but passing through it is a miss.
+    const bool isNearMiss = other.IsTrigger() && HasTag(other.Object(), TagType::Blood);
+    if (arrowFlyController->IsFired() && !hasAlreadyPlayed && !isNearMiss) {
         PlaySoundByTag(other.Object().tag, false);
     }
 }
