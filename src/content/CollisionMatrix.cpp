@@ -14,14 +14,14 @@ void Meets(LayerType layer, Others... others) {
 
 } // namespace
 
-// Each pair is named once and holds both ways. Rays find every layer; ui and transparentFx exist for them alone.
+// Each pair is named once and holds both ways. Rays find every layer; ui exists for them alone.
 void SetUpCollisionMatrix() {
     using enum LayerType;
     for (int layer = 0; layer < LayerCount; ++layer) {
         Physics::SetLayersMet(layer, {});
     }
 
-    // Props, level triggers and spell volumes. Ground and buildings are terrain, which living enemies never meet.
+    // Props and level triggers. Ground and buildings are terrain, which living enemies never meet.
     Meets(defaultLayerName, defaultLayerName, terrain, water, bodyPart, player, controller, ragdoll);
     Meets(ignoreRaycast, defaultLayerName, terrain, bodyPart, player, controller);
 
@@ -32,6 +32,9 @@ void SetUpCollisionMatrix() {
     // The volume in which an archer notices players, and the one that draws homing arrows.
     Meets(target, player);
     Meets(wyvernGuidedArrowCollider, arrow);
+
+    // The areas of spells, which must not stop axes.
+    Meets(transparentFx, bodyPart);
 
     // The front and back of a frozen enemy, which others run into.
     Meets(freezeLayer, bodyPart);

@@ -8,6 +8,7 @@
 #include "archery/bow/BowToPlatformAdjuster.h"
 #include "archery/bow/FastShootingBlocker.h"
 #include "archery/bow/OffsetSetter.h"
+#include "archery/looks/ArrowColorSetter.h"
 #include "archery/looks/ShowArrowSpellParticle.h"
 #include "archery/slots/SpellInGameSlot.h"
 #include "archery/slots/SpellSelectController.h"
@@ -145,9 +146,8 @@ ArrowHandController& AddArrowHand(const HandSetAnchors& set, BowController& bow)
     SceneObject& fingers = hand.handParent->AddChild("Fingers");
     fingers.SetLocalScale(MirrorOf(set));
     hand.inHandArrowParent = fingers.AddChild("InHandArrowParent", {0, 0, -ArrowNockX}, ArrowPointing(Axis::Forward));
-    static const SharedMaterial feathers = MakeMaterial({.color = Palette::Red});
     MeshRenderer& arrow = AddModel(*hand.inHandArrowParent, "ArrowInHand", ArrowMesh());
-    arrow.SetMaterial(feathers);
+    arrow.Object().Add<ArrowColorSetter>().arrowMeshRenderer = arrow;
     hand.arrow = arrow.Object();
 
     bow.arrowHandController = hand;
@@ -186,7 +186,7 @@ void AddSpellSelection(const HandSetAnchors& set, SceneObject& bowHand, BowContr
     selector.bowController = bow;
     selector.interactionInput = DrawingControl(set, Control::Stick);
     selector.touchpadSelectController = set.root.Add<TouchpadSelectController>();
-    selector.spellsGUI = AddSpellWheel(bowHand, Vector3{-0.42f, 0.2f, 0.05f} * MirrorOf(set));
+    selector.spellsGUI = AddSpellWheel(bowHand, Vector3{0.45f, 0.18f, 0.05f} * MirrorOf(set));
     set.root.Add<PlayerSpellSlotsUpdater>().spellInGameSlots = selector.spellsGUI->spellSlots;
     bow.spellSelectController = selector;
     AddSpellGlow(*bow.arrowHandController->arrow, selector);

@@ -1,5 +1,6 @@
 #include "content/templates/player/PlayerBody.h"
 
+#include "archery/arrow/ArrowHitCustomBehaviour.h"
 #include "archery/arrow/ProjectileCollisionDisabler.h"
 #include "archery/bow/BowToPlatformAdjuster.h"
 #include "archery/hits/BodyMarkers.h"
@@ -74,6 +75,7 @@ ArcherBody AddHeadAndTorso(PlayerInitializer& parts, const TrackedRig& rig) {
                           MakeSolid(rig.head, TagType::MainCamera, SphereShape{0.26f}, {0, 0, -0.12f}),
                           MakeSolid(torso, TagType::Player, CapsuleShape{.radius = 0.28f, .height = 0.9f}, {0, 0.8f, -0.2f})};
     rig.head.Add<HeadCollider>();
+    rig.head.Add<ArrowHitOwnHead>();
     auto& penalizer = *parts.Get<GeometryClippingPenalizer>();
     penalizer.headRigidbody = rig.head.Get<RigidBody>();
     penalizer.vivePlayerPhotonObserver = parts.playerController;

@@ -67,7 +67,7 @@ void AddGraspingHand(DarkTrap& trap) {
         const Quaternion around = Euler(0, finger == 0 ? 180 : 44.0f * finger - 110, 0);
         trap.handRenderer->bones.push_back(hand.AddChild(name, around * Axis::Forward * 0.9f, around));
         open.Rotate(name, {{0, {38, 0, 0}}});
-        closed.Rotate(name, {{0, {-8, 0, 0}}});
+        closed.Rotate(name, {{0, {6, 0, 0}}});
     }
 
     AnimatorGraph graph;

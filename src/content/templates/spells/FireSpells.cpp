@@ -82,7 +82,8 @@ void BuildFireArrow(SceneObject& root, const SpellDescription& description) {
     spell.fireArrowOnFireSound = AddSpellSound(root, ArcherySounds::Flames()[0], 0.2f);
     spell.fireArrowOnFireSound->loop = true;
 
-    ParticleSettings flame = Particles::Fire(0.6f);
+    ParticleSettings flame = Particles::Fire(0.75f);
+    flame.rate = 45;
     flame.isLocal = true;
     AddSpellParticles(spell, {{flame}});
 }
@@ -138,7 +139,7 @@ void BuildExplosion(SceneObject& root, const SpellDescription& description) {
     ParticleSettings smoke = Lasting(Particles::Smoke(radius * 0.5f), 0.6f, 16);
     smoke.lifetime = {1.5f, 2.2f};
     effect.insert(effect.begin(), {smoke});
-    effect.push_back({Bursting(Particles::Debris(Palette::Charcoal, 4), 24)});
+    effect.push_back({Bursting(Particles::Debris(Palette::Charcoal, 2.2f), 24)});
     AddSpellParticles(spell, effect);
 }
 

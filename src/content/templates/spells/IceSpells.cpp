@@ -73,7 +73,7 @@ ScalerOverTime& AddIceDome(SceneObject& root, bool isFine) {
     SceneObject& dome = root.AddChild(isFine ? "Dome" : "DomeMobile");
     SetTag(dome, TagType::IceShield);
     dome.Add<MeshRenderer>(IceDomeMesh(isFine), ice).castsShadows = false;
-    AddSpellArea(dome, SphereShape{0.5f}).SetEnabled(true);
+    dome.Add<Collider>(SphereShape{0.5f}).SetTrigger();
     dome.Add<IceShieldCollision>();
     AddRipples(dome);
     AddCirclingShards(dome, isFine ? 18 : 8);

@@ -71,6 +71,7 @@ SceneObject& AddSpellModel(ArrowSpell& spell, const AnimationClip& clip) {
 }
 
 Collider& AddSpellArea(SceneObject& object, const Shape& shape) {
+    object.SetLayer(LayerType::transparentFx);
     object.Add<RigidBody>(RigidBody::Kinematic);
     Collider& area = object.Add<Collider>(shape).SetTrigger();
     area.SetEnabled(false);
