@@ -12,8 +12,6 @@
 #include "platform/physics/RigidBody.h"
 #include "progression/bonuses/ItemBonusController.h"
 
-#include <utility>
-
 namespace Halvesk {
 
 void ArrowEnemyHitController::SetAbility(Ref<IAbility> newAbility) {
@@ -28,9 +26,9 @@ void ArrowEnemyHitController::ResetElement() {
     hitEnemyAlready = false;
     hasShotThroughWindow = false;
     ability = nullptr;
-    if (std::exchange(hasSuspendedInterpolation, false)) {
-        projectileRigidbody->interpolates = true;
-    }
+    // The first reset comes before the first flight.
+    interpolatesInFlight = interpolatesInFlight.value_or(projectileRigidbody->interpolates);
+    projectileRigidbody->interpolates = *interpolatesInFlight;
 }
 
 void ArrowEnemyHitController::Enabled() {
@@ -56,7 +54,7 @@ void ArrowEnemyHitController::OnArrowCollision(const Collision& collision) {
     arrowCollider->SetEnabled(false);
     OnArrowHitEnemy(enemy->healthStateController, enemy, collision, this);
     projectileToEnemyAttachControler->TryAttachArrowToBody(collision);
-    hasSuspendedInterpolation = std::exchange(projectileRigidbody->interpolates, false);
+    projectileRigidbody->interpolates = false;
     if (IsMine()) {
         ReportHit(*enemy, collision);
     }

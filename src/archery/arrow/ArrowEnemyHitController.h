@@ -3,6 +3,8 @@
 #include "foundation/pools/IResetable.h"
 #include "platform/network/NetworkedComponent.h"
 
+#include <optional>
+
 namespace Halvesk {
 
 class ArrowFlyController;
@@ -45,7 +47,7 @@ private:
     void ReportHit(EnemyGetHitController& enemy, const Collision& collision);
 
     bool hitEnemyAlready = false;
-    bool hasSuspendedInterpolation = false;
+    std::optional<bool> interpolatesInFlight;
     Vector3 arrowShotPosition{};
     Ref<IAbility> ability;
 };

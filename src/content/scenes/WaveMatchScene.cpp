@@ -1,6 +1,7 @@
 #include "content/scenes/WaveMatchScene.h"
 
 #include "content/scenes/SceneServices.h"
+#include "content/scenes/archery/PracticeGround.h"
 #include "content/scenes/enemies/EnemyPieces.h"
 #include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/scenes/lobby/Votes.h"
@@ -117,6 +118,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     SceneObject& indicators = AddPlayerServices(scene).cameraRig->AddChild("Indicators");
     AddEnemyIndicators(indicators);
     AddArrowsRemover(scene.Add("Arrows"));
+    AddPracticeGround(scene, layout);
 
     const GateDisplay display = AddGateDisplay(scene, layout.gateDisplay);
     AddSiegeSpawners(scene, AddRoutes(scene, layout));
