@@ -1,22 +1,23 @@
 #include "archery/ShootingRange.h"
 #include "archery/arrow/ArrowEnemyHitController.h"
 #include "archery/arrow/ArrowFlyController.h"
-#include "archery/arrow/ArrowPlayerHitController.h"
 #include "archery/hits/EnemyGetHitController.h"
 #include "archery/hits/HealthStateController.h"
 #include "archery/hits/KillInfo.h"
 #include "archery/slots/PlayerSpells.h"
 #include "archery/spells/dark/DarkTrap.h"
 #include "archery/spells/dark/HomingController.h"
-#include "coop/waves/WavesController.h"
 #include "enemies/freezing/FreezeController.h"
 #include "enemies/freezing/SlowingController.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
-#include "platform/system/Application.h"
+#include "platform/storage/Files.h"
 #include "player/PlayerController.h"
 #include "player/PlayersManager.h"
 #include "player/death/PlayerDeathController.h"
+#include "player/teleport/TeleportCollider.h"
+#include "player/teleport/TeleportController.h"
+#include "player/teleport/TeleportsManager.h"
 #include "support/Friends.h"
 #include "support/SceneTest.h"
 
@@ -30,7 +31,7 @@ class ShootingTogetherTest : public ShootingRange {
 protected:
     /// The spells are those of the friend's left, right, top and bottom slot.
     void Meet(const std::vector<AbilityType>& spells) {
-        Folders::Use(party.DataDir("Marian"));
+        Folders::Choose(party.DataDir("Marian"));
         Preferences::Open(Folders::Current().settings / "preferences.txt");
         for (std::size_t slot = 0; slot < spells.size(); ++slot) {
             PlayerSpells::SetSpellSlot(static_cast<SlotPostion>(slot), spells[slot]);
@@ -44,8 +45,7 @@ protected:
         marian = &party.Add("Marian");
         party.Join(*marian);
         Click("Start");
-        // Out of her line of fire.
-        Body().PoseHead({{-0.8f, 1.7f, 0}});
+        TeleportController::Instance()->HandleTeleportRequest(Archer(), TeleportsManager::Instance()->GetTeleportColliderById(1));
         party.Step(1);
     }
 
@@ -123,11 +123,8 @@ TEST_F(ShootingTogetherTest, HerIceSpellsWorkOnTheMasterAndRaiseTheDead) {
     Archer().PlayerDeathController()->Die({.KillType = KillType::Simple});
     party.Step(4);
     ASSERT_TRUE(Archer().IsPlayerDead());
-    Archer().PlayerRig()->SetPosition(Spot + Axis::Back * 6);
-    party.Step(1.5f);
-    LetHerShoot(Archer().HeadTransform()->Position() + Axis::Down * 0.7f, "Left");
+    LetHerShoot(Archer().HeadTransform()->Position(), "Left");
     EXPECT_FALSE(Archer().IsPlayerDead());
-    Archer().PlayerRig()->Move(Axis::Right * 20);
 
     const SceneObject& orc = PutUpSharedOrc(Spot);
     LetHerShoot(Spot + Axis::Back * 3, "Right", 2);
