@@ -5,6 +5,7 @@
 #include "archery/bow/ArrowHandController.h"
 #include "archery/bow/BowController.h"
 #include "archery/bow/BowLimbs.h"
+#include "archery/bow/FastShootingBlocker.h"
 #include "archery/hits/BodyMarkers.h"
 #include "archery/hits/HealthStateController.h"
 #include "archery/looks/ArrowFire.h"
@@ -143,6 +144,19 @@ TEST_F(ArrowTest, ACriticalHitMultipliesTheDamageOfABodyShot) {
 
     EXPECT_THAT(Damages(orc), ElementsAre(75));
     EXPECT_TRUE(hits.at(0).record.IsCriticalHit);
+}
+
+TEST_F(ArrowTest, ARoomThatLocksFastShootingWithholdsTheNextArrow) {
+    Network::CurrentRoom()->SetProperty("isFastShootingLocked", true);
+    FastShootingBlocker& blocker = *Archer().Object().GetInChildren<FastShootingBlocker>();
+    blocker.SetEnabled(false);
+    blocker.SetEnabled(true);
+
+    Shoot(Spot);
+    Step(0.2f);
+    EXPECT_FALSE(Bow().arrowHandController->arrow->IsActive());
+    Step(0.1f);
+    EXPECT_TRUE(Bow().arrowHandController->arrow->IsActive());
 }
 
 TEST_F(ArrowTest, AnArrowThroughAPlatformsMarkerTakesTheArcherThere) {

@@ -1,6 +1,7 @@
 #include "archery/ShootingRange.h"
 #include "archery/arrow/ArrowEnemyHitController.h"
 #include "archery/arrow/ArrowFlyController.h"
+#include "archery/arrow/ArrowPlayerHitController.h"
 #include "archery/hits/EnemyGetHitController.h"
 #include "archery/hits/HealthStateController.h"
 #include "archery/hits/KillInfo.h"
@@ -93,6 +94,36 @@ TEST_F(ShootingTogetherTest, HerArrowsLandInTheSamePlacesHereAndWoundOnce) {
     ASSERT_TRUE(StepUntil([&] { return flight.LastCollision.has_value(); }, 0.1f));
     EXPECT_TRUE(flight.IsFlying);
     EXPECT_FALSE(flight.Object().Parent());
+}
+
+TEST_F(ShootingTogetherTest, HerArrowSticksInATeamMateOrIfDeadlyIsReportedOnTheVictimsSide) {
+    Meet({});
+    int reports = 0;
+    ArrowPlayerHitController::OnArrowHitPlayer.Add(&Archer(), [&](Ref<PlayerController> victim, Ref<PlayerController> shooter) {
+        reports += victim->IsMine() && !shooter->IsMine();
+    });
+    const Vector3 chest = Archer().HeadTransform()->Position() + Axis::Down * 0.7f;
+    LetHerShoot(chest);
+    SceneObject& arrow = *arrows.back();
+    EXPECT_TRUE(arrow.IsWithin(Archer().Object()));
+    EXPECT_EQ(reports, 0);
+
+    ArrowPlayerHitController& hit = *arrow.Get<ArrowPlayerHitController>();
+    hit.SetEnabled(false);
+    hit.shouldKillPlayer = true;
+    hit.SetEnabled(true);
+    const auto strikeAgain = [&] {
+        arrow.SetPose({chest + Axis::Left * 2.5f, {}});
+        arrow.Get<ArrowFlyController>()->ShootArrow(Axis::Right * 60);
+        Step(0.1f);
+    };
+    strikeAgain();
+    EXPECT_EQ(reports, 1);
+    EXPECT_LT(arrow.Position().y, -900);
+
+    PlayersManager::Instance()->RemovePlayer(PlayersManager::Instance()->otherPlayers.at(0));
+    strikeAgain();
+    EXPECT_EQ(reports, 1) << "a shooter who has left kills nobody";
 }
 
 TEST_F(ShootingTogetherTest, HerDarkSpellsWorkOnTheMaster) {

@@ -8,12 +8,12 @@
 #include "archery/slots/SpellSelectController.h"
 #include "archery/spells/AreaSpell.h"
 #include "archery/spells/Spells.h"
-#include "archery/spells/dark/DarkTrap.h"
 #include "archery/spells/ice/IceDome.h"
 #include "content/templates/enemies/AxeTemplate.h"
 #include "enemies/axes/AxeController.h"
 #include "enemies/freezing/FreezeController.h"
 #include "enemies/freezing/SlowingController.h"
+#include "enemies/identity/EnemyInfo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/rendering/MeshRenderer.h"
@@ -246,6 +246,29 @@ TEST_F(SpellTest, ASlotCoolsDownAndMeanwhileGivesPlainArrows) {
     Step(4);
     Shoot(Spot, "Top");
     EXPECT_TRUE(arrows.back()->Get<ArrowEnemyHitController>()->Ability());
+}
+
+TEST_F(SpellTest, ClawsBurstOnAFlyerAlone) {
+    EnterRange();
+    target = PutUpOrc(Spot);
+    target->Get<EnemyInfo>()->isFlying = true;
+    neighbour = PutUpOrc(Spot + Axis::Right * 2.4f);
+    Cast(AbilityType::FireClaws, Spot + Belly);
+    Step(7);
+    EXPECT_THAT(On(target), ElementsAre(300));
+    EXPECT_THAT(On(neighbour), IsEmpty());
+}
+
+TEST_F(SpellTest, OnTheMobileTierAnIceBoltFreezesThree) {
+    Launch({"--build", "mobile"});
+    EnterRange();
+    std::vector<Ref<SceneObject>> orcs;
+    for (int orc = -2; orc <= 2; ++orc) {
+        orcs.push_back(PutUpOrc(Spot + Axis::Right * (1.5f * orc)));
+    }
+    Cast(AbilityType::IceBolt, Spot + Axis::Back * 3);
+    Step(1);
+    EXPECT_EQ(std::ranges::count_if(orcs, IsFrozen), 3);
 }
 
 TEST_F(SpellTest, ASpellThatEndsEarlyLeavesNothingBehind) {
