@@ -12,8 +12,8 @@
 namespace Halvesk {
 namespace {
 
-constexpr std::array FontPatterns{"DejaVu Sans,sans-serif", "DejaVu Sans,sans-serif:bold",
-                                  "DejaVu Serif,serif:bold", "WenQuanYi Micro Hei,sans-serif:lang=zh-cn"};
+constexpr std::array FontPatterns{"DejaVu Sans,sans-serif", "DejaVu Sans,sans-serif:bold", "DejaVu Serif,serif:bold",
+                                  "WenQuanYi Micro Hei,sans-serif:lang=zh-cn"};
 constexpr std::size_t FallbackFont = FontPatterns.size() - 1;
 /// FreeType counts in these parts of a pixel.
 constexpr int Subpixels = 64;
@@ -24,12 +24,15 @@ struct FontFile {
 };
 
 FontFile FindFontFile(const char* description) {
+    // The library's default configuration is never freed.
+    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                                              FcConfigDestroy);
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(description)), FcPatternDestroy);
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
 
     FontFile file;
     if (FcChar8* path = nullptr; match && FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) {
@@ -85,7 +88,8 @@ FT_Face SystemFonts::Font(std::size_t index) {
     if (!fonts[index]) {
         const FontFile file = FindFontFile(FontPatterns[index]);
         if (FT_New_Face(library, file.path.c_str(), file.index, &fonts[index]) != 0) {
-            throw FatalError(fmt::format("No font was found for \"{}\": install fonts-dejavu-core", FontPatterns[index]));
+            throw FatalError(
+                fmt::format("No font was found for \"{}\": install fonts-dejavu-core", FontPatterns[index]));
         }
         FT_Set_Pixel_Sizes(fonts[index], 0, GlyphField::PixelsPerEm);
     }
