@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "backends/local_store/LocalStore.h"
 #include "platform/network/protocol/Transport.h"
 
 #include <CLI/CLI.hpp>
@@ -51,7 +52,7 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->type_name("N");
     parser.add_flag("!--no-cloud-save", options.hasStoragePermission, "Keep progress in the preferences alone");
     parser.add_option("--store-fails", options.failingStoreCalls, "Have the store refuse a request, for testing")
-        ->check(CLI::IsMember({"start", "user", "presence", "cloud", "launch"}));
+        ->check(CLI::IsMember(std::vector<std::string>(LocalStore::CallNames.begin(), LocalStore::CallNames.end())));
     parser.footer("Switches of arcade venues and test bots:\n"
                   "  -arcade                     Start in arcade mode\n"
                   "  -botname NAME               The end of a test bot's name");

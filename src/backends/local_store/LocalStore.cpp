@@ -1,5 +1,6 @@
 #include "backends/local_store/LocalStore.h"
 
+#include "backends/local_store/LeaderboardFile.h"
 #include "platform/scene/Guarded.h"
 #include "platform/storage/Files.h"
 #include "platform/system/Log.h"
@@ -17,6 +18,7 @@ namespace Halvesk {
 namespace {
 
 constexpr double SecondsBetweenLooks = 0.5;
+constexpr const char* LeaderboardsFolder = "leaderboards";
 
 std::uint64_t ParseId(std::string_view text) {
     std::uint64_t id = 0;
@@ -54,6 +56,12 @@ void LocalStore::Answer(const char* call, StoreCallback<T> done, Serve serve) {
     });
 }
 
+template <class T, class Serve>
+void LocalStore::AnswerForUser(const char* call, StoreCallback<T> done, Serve serve) {
+    Answer(call, std::move(done),
+           [this, serve] { return isInitialized ? serve(User()) : StoreAnswer<T>{.error = "Nobody is logged in"}; });
+}
+
 void LocalStore::Initialize(StoreCallback<> done) {
     Answer("start", std::move(done), [this] {
         std::error_code failure;
@@ -64,14 +72,12 @@ void LocalStore::Initialize(StoreCallback<> done) {
 }
 
 void LocalStore::GetLoggedInUser(StoreCallback<StoreUser> done) {
-    Answer("user", std::move(done), [this] {
-        return isInitialized ? StoreAnswer<StoreUser>{User()} : StoreAnswer<StoreUser>{.error = "Nobody is logged in"};
-    });
+    AnswerForUser("user", std::move(done), [](const StoreUser& user) { return StoreAnswer<StoreUser>{user}; });
 }
 
 void LocalStore::GetUser(std::uint64_t id, StoreCallback<StoreUser> done) {
-    GetLoggedInUser([id, done = std::move(done)](const StoreAnswer<StoreUser>& user) {
-        done(user.IsError() || user.value.id == id ? user : StoreAnswer<StoreUser>{.error = "There is no such user"});
+    AnswerForUser("user-by-id", std::move(done), [id](const StoreUser& user) {
+        return user.id == id ? StoreAnswer<StoreUser>{user} : StoreAnswer<StoreUser>{.error = "There is no such user"};
     });
 }
 
@@ -85,6 +91,26 @@ void LocalStore::SetPresence(StorePresence newPresence, StoreCallback<> done) {
     Answer("presence", std::move(done), [this, newPresence] {
         presence = newPresence;
         return StoreAnswer<>{};
+    });
+}
+
+void LocalStore::ClearPresence(StoreCallback<> done) {
+    Answer("clear-presence", std::move(done), [this] {
+        presence = {};
+        return StoreAnswer<>{};
+    });
+}
+
+void LocalStore::WriteScore(std::string board, std::int64_t score, StoreCallback<> done) {
+    AnswerForUser("write-score", std::move(done), [this, board, score](const StoreUser& user) {
+        return LeaderboardFile(settings.folder / LeaderboardsFolder, board).Write(user, score);
+    });
+}
+
+void LocalStore::GetScores(std::string board, int count, ScoreRange range,
+                           StoreCallback<std::vector<StoreScore>> done) {
+    AnswerForUser("scores", std::move(done), [this, board, count, range](const StoreUser& user) {
+        return LeaderboardFile(settings.folder / LeaderboardsFolder, board).Read(count, range, user.id);
     });
 }
 

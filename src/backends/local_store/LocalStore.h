@@ -2,6 +2,7 @@
 
 #include "platform/store/Store.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,12 +11,16 @@ namespace Halvesk {
 
 /// Stands in for a store, with one user and one folder on this machine:
 ///
-///     user-id    the user's number, made up on first use
-///     cloud/     the cloud folder
-///     launch     written while the game runs, it is taken as a new launch: a deep link, and a group's id on a second
-///     line
+///     user-id        the user's number, made up on first use
+///     cloud/         the cloud folder
+///     leaderboards/  a file for each board
+///     launch         written while the game runs, it is a new launch: a deep link, and a group's id on a second line
 class LocalStore final : public Store {
 public:
+    /// By these names a call can be made to fail.
+    static constexpr std::array CallNames{"start",       "user",   "user-by-id", "presence", "clear-presence",
+                                          "write-score", "scores", "cloud",      "launch"};
+
     struct Settings {
         std::filesystem::path folder;
         /// Empty for the login name.
@@ -24,7 +29,7 @@ public:
         std::string deepLink;
         std::uint64_t groupId = 0;
         bool hasStoragePermission = true;
-        /// Any of "start", "user", "presence", "cloud" and "launch".
+        /// Any of the CallNames.
         std::vector<std::string> failingCalls;
     };
 
@@ -36,7 +41,10 @@ public:
     void GetUser(std::uint64_t id, StoreCallback<StoreUser> done) override;
     LaunchDetails CurrentLaunchDetails() const override;
     void SetPresence(StorePresence newPresence, StoreCallback<> done) override;
-    void ClearPresence(StoreCallback<> done) override { SetPresence({}, std::move(done)); }
+    void ClearPresence(StoreCallback<> done) override;
+    void WriteScore(std::string board, std::int64_t score, StoreCallback<> done) override;
+    void GetScores(std::string board, int count, ScoreRange range,
+                   StoreCallback<std::vector<StoreScore>> done) override;
     bool HasStoragePermission() const override { return settings.hasStoragePermission; }
     void GetCloudFolder(StoreCallback<std::string> done) override;
 
@@ -46,6 +54,9 @@ private:
     /// In the next frame, answers with the error of a call that is made to fail, or else with what `serve` gives.
     template <class T, class Serve>
     void Answer(const char* call, StoreCallback<T> done, Serve serve);
+    /// The same for a call that needs a started store; `serve` is given the user.
+    template <class T, class Serve>
+    void AnswerForUser(const char* call, StoreCallback<T> done, Serve serve);
     StoreUser User() const;
     void LookForNewLaunch();
 

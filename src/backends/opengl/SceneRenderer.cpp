@@ -5,12 +5,10 @@
 #include "backends/opengl/GpuAssets.h"
 #include "backends/opengl/Shaders.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/GraphicsQuality.h"
 
 namespace Halvesk {
 namespace {
-
-constexpr int ShadowMapSide = 4096;
-constexpr int SamplesPerPixel = 4;
 
 void SetEnabled(GLenum capability, bool isEnabled) {
     if (isEnabled) {
@@ -53,6 +51,8 @@ private:
 /// Shadows once; then for each eye the solids, the sky, the see-through things and the full-view effects.
 class SceneRenderer::Passes {
 public:
+    const GraphicsQuality::Preset quality = GraphicsQuality::Current();
+
     void Draw(const DrawList& list, std::span<const EyeTarget> views) {
         glDisable(GL_FRAMEBUFFER_SRGB);
         glDisable(GL_SCISSOR_TEST);
@@ -187,8 +187,8 @@ private:
     GLint finishWash = finishProgram.Uniform("wash");
 
     GpuAssets assets;
-    ShadowMap shadows{ShadowMapSide};
-    ViewBuffers buffers{SamplesPerPixel};
+    ShadowMap shadows{quality.shadowMapSide};
+    ViewBuffers buffers{quality.samplesPerPixel};
     GlBuffer frameBlock;
     RowBuffer instances;
     RowBuffer poses;
@@ -208,6 +208,11 @@ void SceneRenderer::Draw(std::span<const EyeTarget> views, const Lens& lens) {
         eyes.push_back(view.eye);
     }
     list.Build(eyes, lens);
+    // The level changes only while the game starts, so it is simplest to make everything anew.
+    if (passes->quality != GraphicsQuality::Current()) {
+        passes.reset();
+        passes = std::make_unique<Passes>();
+    }
     passes->Draw(list, views);
 }
 

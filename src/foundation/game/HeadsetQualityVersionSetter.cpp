@@ -13,9 +13,9 @@ void HeadsetQualityVersionSetter::Awake() {
     if (GameInfoCore::CurrentPlatform == TargetPlatform::PicoVR) {
         GraphicsQuality::level = GraphicsQuality::Low;
     } else if (GameInfoCore::CurrentPlatform == TargetPlatform::OculusQuest) {
-        GraphicsQuality::level = isLowTier ? GraphicsQuality::Lowest : GraphicsQuality::Highest;
+        GraphicsQuality::level = isLowTier ? GraphicsQuality::Lowest : GraphicsQuality::Standalone;
     } else {
-        GraphicsQuality::level = GraphicsQuality::High;
+        GraphicsQuality::level = GraphicsQuality::Desktop;
     }
 }
 

@@ -2,14 +2,32 @@
 
 namespace Halvesk {
 
-/// How much the renderer may spend on a frame.
+/// How much the renderer may spend on a frame. A change counts from the next frame on.
 struct GraphicsQuality {
+    struct Preset {
+        int shadowMapSide;
+        /// 0 leaves edges unsmoothed.
+        int samplesPerPixel;
+
+        bool operator==(const Preset&) const = default;
+    };
+
+    // A level names a preset; a higher one is not always a richer one.
     static constexpr int Lowest = 0;
     static constexpr int Low = 2;
-    static constexpr int High = 5;
-    static constexpr int Highest = 6;
+    static constexpr int Desktop = 5;
+    static constexpr int Standalone = 6;
 
-    static inline int level = High;
+    static inline int level = Desktop;
+
+    static Preset Current() {
+        switch (level) {
+        case Lowest: return {.shadowMapSide = 1024, .samplesPerPixel = 0};
+        case Low: return {.shadowMapSide = 2048, .samplesPerPixel = 2};
+        case Standalone: return {.shadowMapSide = 2048, .samplesPerPixel = 4};
+        default: return {.shadowMapSide = 4096, .samplesPerPixel = 4};
+        }
+    }
 };
 
 } // namespace Halvesk

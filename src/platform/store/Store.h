@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Halvesk {
 
@@ -16,6 +17,8 @@ struct StoreAnswer {
     T value{};
     /// Empty on success.
     std::string error;
+    /// Set for the errors that a caller must tell apart.
+    int errorCode = 0;
 
     bool IsError() const { return !error.empty(); }
 };
@@ -42,6 +45,17 @@ struct StoreUser {
     StorePresence presence;
 };
 
+/// One user's entry on a leaderboard.
+struct StoreScore {
+    std::string userName;
+    /// From 1.
+    int rank = 0;
+    std::int64_t score = 0;
+};
+
+/// Which stretch of a leaderboard is asked for.
+enum class ScoreRange { Top, AroundUser };
+
 /// Why the game was started.
 struct LaunchDetails {
     /// Empty for an ordinary start.
@@ -56,6 +70,9 @@ class Store {
 public:
     /// The store has other launch details for the running game.
     static inline Event<const StoreAnswer<>&> OnLaunchIntentChanged;
+
+    /// The error code of asking for the scores around a user who has none on that board.
+    static constexpr int UserHasNoScore = 12074;
 
     /// The installed one. Without one, the running callback is aborted.
     static Store& Current();
@@ -74,6 +91,11 @@ public:
     virtual LaunchDetails CurrentLaunchDetails() const = 0;
     virtual void SetPresence(StorePresence presence, StoreCallback<> done) = 0;
     virtual void ClearPresence(StoreCallback<> done) = 0;
+
+    /// The board keeps the better of the user's scores.
+    virtual void WriteScore(std::string board, std::int64_t score, StoreCallback<> done) = 0;
+    virtual void GetScores(std::string board, int count, ScoreRange range,
+                           StoreCallback<std::vector<StoreScore>> done) = 0;
 
     /// Whether the player lets the game write to the cloud folder.
     virtual bool HasStoragePermission() const = 0;

@@ -1,9 +1,12 @@
 #include "backends/opengl/OffscreenRenderer.h"
 #include "content/models/MeshBuilder.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/GraphicsQuality.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Text.h"
 #include "support/SceneTest.h"
+
+#include <set>
 
 namespace Halvesk {
 namespace {
@@ -63,6 +66,21 @@ TEST_F(DrawingTest, ThingsAppearWhereAndInTheColourTheyShould) {
     EXPECT_THAT(Pixel(centered, 25, 25), IsNear({}));
     EXPECT_THAT(Pixel(renderer.Render(Eye{.left = -0.1f, .right = 1.9f}, AgainstBlack), 30, 25), IsNear(shown, 0.01f));
     EXPECT_THAT(Pixel(renderer.Render(Eye{}, {.cullingMask = ~1u, .background = PureBlue}), 75, 25), IsNear({0, 0, 1}));
+}
+
+TEST_F(DrawingTest, TheQualityLevelDecidesHowFinelyEdgesAreSmoothed) {
+    OffscreenRenderer renderer(Side, Side);
+    AddCube({0, 0, 3}, {.shading = Shading::Unlit}).Object().Rotate({0, 0, 10});
+    const auto shadesAt = [&](int level) {
+        GraphicsQuality::level = level;
+        std::set<int> shades;
+        for (const PackedColor& pixel : renderer.Render(Eye{}, AgainstBlack).pixels) {
+            shades.insert(pixel.r);
+        }
+        return shades.size();
+    };
+    EXPECT_GT(shadesAt(GraphicsQuality::Desktop), 2u);
+    EXPECT_EQ(shadesAt(GraphicsQuality::Lowest), 2u);
 }
 
 TEST_F(DrawingTest, MirroredThingsAreLitAlikeAndShadowsFallAwayFromTheSun) {
