@@ -19,6 +19,7 @@ void ConnectingWindowController::OnBack() {
 void ConnectingWindowController::Enabled() {
     MainMenuWindowController::Enabled();
     failureText->text.clear();
+    progress->SetActive(true);
     WhileEnabled(Network::OnDisconnected, &ConnectingWindowController::ShowFailure);
 }
 
@@ -30,6 +31,7 @@ void ConnectingWindowController::ShowFailure(DisconnectCause cause) {
     case DisconnectCause::WrongProtocolVersion: failureText->text = ExtraText("lbServerOfOtherVersion"); break;
     default: failureText->text = LocalizedStringsCore::lbProblemWithConnection;
     }
+    progress->SetActive(failureText->text.empty());
 }
 
 } // namespace Halvesk

@@ -13,6 +13,8 @@ class ConnectingWindowController : public MainMenuWindowController {
 public:
     // Set by the scene.
     Ref<RegionWindowEnabler> regionWindowEnabler;
+    /// The two take turns in one place.
+    Ref<SceneObject> progress;
     Ref<Text> failureText;
 
     void DisplayLobby() { SwitchTo(WindowType::Lobby); }

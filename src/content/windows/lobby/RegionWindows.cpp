@@ -70,10 +70,11 @@ ConnectingWindowController& AddConnectingWindow(const MainMenuAnchors& menu, Reg
     controller.regionWindowEnabler = regions.regionWindowEnabler;
     AddButton(CutButtonRow(window, 1)[0], "Back", &CoreTexts::btBack)
         .OnPress(controller, &ConnectingWindowController::OnBack);
-    controller.failureText = AddLabel(window.CutBottom(Kit::RowHeight), {}, {.color = Kit::RedInk});
+    controller.failureText = AddLabel(window, {}, {.size = Kit::LargeText, .color = Kit::RedInk});
 
     auto& watch = window.Object().Add<InternetAvailabilityMessageController>();
     watch.defaultText = AddLabel(window, &CoreTexts::lbConnecting, {.size = Kit::LargeText});
+    controller.progress = watch.defaultText->Object();
     watch.noInternetText = AddLabel(window, &CoreTexts::lbNoInternetMessage);
     watch.regionListWindowController = regions;
     watch.regionWindowEnabler = regions.regionWindowEnabler;
