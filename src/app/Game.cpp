@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "foundation/game/GameInfoCore.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Data.h"
@@ -27,6 +28,7 @@ Game::Game(const Options& options) {
     Data::CheckAllFiles();
     backends.emplace(options);
     RegisterContent(options.build.c_str());
+    GameInfoCore::ViveportPlayerName = options.name;
     Scenes::Load(FirstScene);
 }
 

@@ -41,7 +41,8 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->check(CLI::Range(0.0f, 1.0f));
     parser.add_option("--microphone", options.microphone, "For testing: a WAV file to hear in place of the microphone")
         ->type_name("FILE");
-    parser.add_option("--name", options.name, "Your name, in place of your login name")->type_name("NAME");
+    parser.add_option("--name", options.name, "Your name for this run, in place of your chosen or login name")
+        ->type_name("NAME");
     parser.add_option("--data-dir", options.dataDir, "Keep settings, saves and logs in this folder")->type_name("DIR");
     parser.add_option("--build", options.build, "A build configuration: pc, mobile, arcade or development")
         ->type_name("NAME");

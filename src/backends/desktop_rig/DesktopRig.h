@@ -21,7 +21,7 @@ public:
     void Poll(InputState& state) override;
     /// A mouse does not vibrate.
     void Pulse(Hand, float, float) override {}
-    std::string DeviceModel() const override { return "Mouse and keyboard"; }
+    std::string DeviceModel() const override { return KeyboardAndMouse::ModelName; }
 
 private:
     Pose MoveHead();

@@ -4,6 +4,7 @@
 #include "content/windows/WindowKit.h"
 #include "coop/pause/VotedPauseController.h"
 #include "lobby/voice/VoiceChatMuteButtonController.h"
+#include "ui/buttons/ButtonVisuals.h"
 #include "ui/buttons/MuteButtonVisuals.h"
 #include "ui/match/VotedPauseVisualsController.h"
 #include "ui/scoreboards/PlayerScoreboardTitles.h"
@@ -34,10 +35,15 @@ void AddColumnHeadings(const Area& header) {
     AddLabel(columns[0], &CoreTexts::lbPlayerName, style);
 }
 
-Image& AddMuteOutline(const Area& face, const Color& color) {
-    Image& outline = AddPlate(face, color);
+/// One state's look: its icon, and an outline that takes over when a press shows it under the laser.
+Image& AddMuteState(const Area& state, const Button& button, Sprite icon, const Color& outlineColor) {
+    AddIcon(state.Inset(5), std::move(icon), Kit::Cream);
+    Image& outline = AddPlate(state, outlineColor);
     outline.frameWidth = 4;
     outline.SetEnabled(false);
+    auto& enabler = state.Object().Add<OutlineEnabler>();
+    enabler.vrButton = button.button;
+    enabler.outlineImage = outline;
     return outline;
 }
 
@@ -45,14 +51,16 @@ VoiceChatMuteButtonController& AddMuteButton(const Area& area) {
     const Button button = AddBlankButton(area.Inset(0, 5), "Mute");
     auto& mute = area.Object().Add<VoiceChatMuteButtonController>();
     mute.icon = button.object;
-    mute.mute = AddIcon(button.face.Inset(5), Icons::SpeakerOff(), Kit::Cream).Object();
-    mute.unMute = AddIcon(button.face.Inset(5), Icons::Speaker(), Kit::Cream).Object();
+    const Area muted = button.face.Group("Muted");
+    const Area heard = button.face.Group("Heard");
+    mute.mute = muted.Object();
+    mute.unMute = heard.Object();
     button.OnPress(mute, &VoiceChatMuteButtonController::ChangePlayerVoiceActive);
 
     auto& visuals = button.object.Add<MuteButtonVisuals>();
     visuals.voiceChatMuteButtonController = mute;
-    visuals.muteOutlineImage = AddMuteOutline(button.face, Color::Hex(0xFF5A48));
-    visuals.unmuteOutlineImage = AddMuteOutline(button.face, Palette::Gold);
+    visuals.muteOutlineImage = AddMuteState(muted, button, Icons::SpeakerOff(), Color::Hex(0xFF5A48));
+    visuals.unmuteOutlineImage = AddMuteState(heard, button, Icons::Speaker(), Palette::Gold);
     button.button.vrButtonVisuals = visuals;
     return mute;
 }
@@ -117,7 +125,8 @@ PlayerTitlesBoardController& AddTitlesBoard(const Area& area) {
     board.room = area.Size();
     board.headerHeight = HeaderHeight;
     board.rowsParent = object.AddChild("Rows", {0, area.Size().y / 2, 0});
-    AddColumnHeadings(Area(*board.rowsParent, {PlayerScoreboardTitles::rowWidth, HeaderHeight}).Shifted({0, -HeaderHeight / 2}));
+    AddColumnHeadings(
+        Area(*board.rowsParent, {PlayerScoreboardTitles::rowWidth, HeaderHeight}).Shifted({0, -HeaderHeight / 2}));
     for (int row = 0; row < RowCount; ++row) {
         board.playerScoreboardTitlesEntries.emplace_back(AddTitlesRow(*board.rowsParent));
     }

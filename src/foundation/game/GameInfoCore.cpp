@@ -11,14 +11,24 @@ namespace Halvesk {
 namespace {
 
 constexpr std::string_view playerNameKey = "PlayerName";
+constexpr std::string_view chosenPlayerNameKey = "ChosenPlayerName";
 constexpr std::string_view gameModeKey = "GameMode";
 constexpr std::string_view singleplayerGameModeKey = "SingleplayerGameMode";
 constexpr std::string_view vrPlatformKey = "VRPlatform";
 constexpr std::string_view clientSdkWorkingKey = "IsClientSdkWorkingKey";
 
+/// The store is asked at every entry into the menu, and its name must not replace one of the player's own.
+std::string PreferredName(const std::string& storeName) {
+    if (!GameInfoCore::ViveportPlayerName.empty()) {
+        return GameInfoCore::ViveportPlayerName;
+    }
+    const std::string chosen = GameInfoCore::ChosenPlayerName();
+    return chosen.empty() ? storeName : chosen;
+}
+
 void TakeStoreUser(const StoreAnswer<StoreUser>& user) {
     if (!user.IsError()) {
-        GameInfoCore::SetPlayerName(user.value.name);
+        GameInfoCore::SetPlayerName(PreferredName(user.value.name));
         GameInfoCore::OculusPlayerID = ToText(user.value.id);
     }
     GameInfoCore::SetWasClientSdkWorking(!user.IsError());
@@ -41,6 +51,16 @@ void GameInfoCore::SetPlayerName(std::string_view name) {
     }
     Preferences::SetString(playerNameKey, name);
     Log::Banner("Player name: {}", name);
+}
+
+std::string GameInfoCore::ChosenPlayerName() {
+    return isArcadeBuild ? "" : Preferences::GetString(chosenPlayerNameKey);
+}
+
+void GameInfoCore::SetChosenPlayerName(std::string_view name) {
+    if (!isArcadeBuild) {
+        Preferences::SetString(chosenPlayerNameKey, name);
+    }
 }
 
 GameInfoCore::GameModeType GameInfoCore::GameMode() {

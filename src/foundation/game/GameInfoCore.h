@@ -38,7 +38,7 @@ public:
     static inline Halvesk::HeadsetQualityType HeadsetQualityType = Halvesk::HeadsetQualityType::LowQuality;
     /// The store user's id in decimal.
     static inline std::string OculusPlayerID = "OculusIDNotSet";
-    /// The name that the player last chose by hand.
+    /// The name that the player last chose in this run, on the command line or in the game. Empty if none.
     static inline std::string ViveportPlayerName;
     static inline bool IsPlayingForTheFirstTime = false;
     /// Until the first windows of the main menu have opened.
@@ -49,6 +49,9 @@ public:
     // Kept in the preferences.
     static std::string PlayerName();
     static void SetPlayerName(std::string_view name);
+    /// The name from the name window, for later runs. Empty if none, and in an arcade, whose next guest is another.
+    static std::string ChosenPlayerName();
+    static void SetChosenPlayerName(std::string_view name);
     static GameModeType GameMode();
     static void SetGameMode(GameModeType mode);
     static SingleplayerGameType SingleplayerGameMode();

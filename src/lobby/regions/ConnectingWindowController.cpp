@@ -28,7 +28,10 @@ void ConnectingWindowController::ShowFailure(DisconnectCause cause) {
     case DisconnectCause::ByClient: break;
     case DisconnectCause::ServerUnreachable: failureText->text = ExtraText("lbServerUnreachable"); break;
     case DisconnectCause::ServerFull: failureText->text = ExtraText("lbServerFull"); break;
-    case DisconnectCause::WrongProtocolVersion: failureText->text = ExtraText("lbServerOfOtherVersion"); break;
+    case DisconnectCause::WrongProtocolVersion:
+        regionWindowEnabler->StopConnecting();
+        SwitchTo(WindowType::CommitCompareWarning);
+        break;
     default: failureText->text = LocalizedStringsCore::lbProblemWithConnection;
     }
     progress->SetActive(failureText->text.empty());

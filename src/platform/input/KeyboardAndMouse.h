@@ -13,6 +13,9 @@ enum class Key { W, A, S, D, Q, E, F, G, H, P, V, One, Two, Three, Four, Tab, Es
 struct KeyboardAndMouse {
     using Keys = std::bitset<32>;
 
+    /// What Input::DeviceModel() gives on the desktop.
+    static constexpr const char* ModelName = "Mouse and keyboard";
+
     /// Down now. A key that was tapped between two frames is down for one.
     Keys down;
     /// Gone down since the last frame.

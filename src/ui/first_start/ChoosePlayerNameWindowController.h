@@ -11,6 +11,7 @@ class VRKeyboardDemo;
 class ChoosePlayerNameWindowController : public FirstWindowController {
 public:
     // Set by the scene.
+    /// Absent among the first-start windows, which have no settings to go back to.
     Ref<SceneObject> backButton;
     Ref<RandomPlayerNameCore> randomPlayerName;
     /// It holds the name being edited.

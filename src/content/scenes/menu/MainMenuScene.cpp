@@ -110,6 +110,7 @@ void BuildMainMenuScene(Scene& scene) {
     const MenuTransitions transitions = AddMenuTransitions(platforms.main);
     PrivacyController& privacy = AddFirstStartWindows(*transitions.firstStart.firstWindowsContainer, BuildSettings());
     AddPlayWindows(windows, transitions.normal);
+    AddVersionWarning(windows, transitions.normal);
     AddDisconnectionWindow(windows, transitions.normal, transitions.firstStart);
     AddSettingsWindows(windows, transitions.normal, privacy);
     const ArcadeOwnerWindow owner = AddArcadeOwnerWindow(windows, scene.Add("Arcade settings"));

@@ -9,6 +9,7 @@
 #include "content/models/archery/WitchModel.h"
 #include "content/windows/spellbook/SpellbookPage.h"
 #include "platform/system/EnumNames.h"
+#include "ui/menu/ContentSwitchers.h"
 #include "ui/menu/MenuTeleporter.h"
 #include "ui/windows/DefaultWindowEnabler.h"
 #include "ui/windows/WindowsDisabler.h"
@@ -27,7 +28,8 @@ Area AddSpellbookDialogue(SceneObject& parent, std::string name) {
 Area AddRefusalWindow(SceneObject& parent, SpellsMenuController& book) {
     Area window = AddSpellbookDialogue(parent, "SpellRefusalWindow");
     auto& controller = window.Object().Add<NeedMorePointsWindowController>();
-    AddButton(CutButtonRow(window, 1)[0], "OK", &CoreTexts::btOK, ButtonLook::Primary).OnPress(controller, &NeedMorePointsWindowController::OnOk);
+    AddButton(CutButtonRow(window, 1)[0], "OK", &CoreTexts::btOK, ButtonLook::Primary)
+        .OnPress(controller, &NeedMorePointsWindowController::OnOk);
     book.infoWindowText = AddLabel(window, {}, {.size = Kit::LargeText});
     return window;
 }
@@ -40,7 +42,8 @@ Area AddSpellResetWindow(SceneObject& parent, SpellsMenuController& book) {
 
     const std::vector<Area> buttons = CutButtonRow(window, 2);
     AddButton(buttons[0], "No", &CoreTexts::lbNo).OnPress(controller, &ResetSpellsWindowController::OnNo);
-    AddButton(buttons[1], "Yes", &CoreTexts::lbYes, ButtonLook::Danger).OnPress(controller, &ResetSpellsWindowController::OnYes);
+    AddButton(buttons[1], "Yes", &CoreTexts::lbYes, ButtonLook::Danger)
+        .OnPress(controller, &ResetSpellsWindowController::OnYes);
     AddLabel(window, &GameTexts::lbResetWindowTitle, {.size = Kit::LargeText});
     return window;
 }
@@ -49,7 +52,8 @@ Area AddSlotWindow(SceneObject& parent, SpellsMenuController& book, SpellsTutori
     using Assign = AssignSpellsWindowController;
     constexpr float wheelSize = 560;
     constexpr float slotSize = 160;
-    Area window = AddWindow<SpellsCanvasLocalizer>(parent, "AssignSpellsWindow", {1250, 880}, &GameTexts::lbSpellSelectionTitle);
+    Area window =
+        AddWindow<SpellsCanvasLocalizer>(parent, "AssignSpellsWindow", {1250, 880}, &GameTexts::lbSpellSelectionTitle);
     auto& controller = window.Object().Add<Assign>();
     AddButton(CutButtonRow(window, 1)[0], "Back", &CoreTexts::btBack).OnPress(controller, &Assign::OnBack);
 
@@ -58,7 +62,8 @@ Area AddSlotWindow(SceneObject& parent, SpellsMenuController& book, SpellsTutori
     AddPlate(wheel.Inset(8), Palette::Gold, wheelSize / 2).frameWidth = 4;
     const auto addSlot = [&](SlotPostion position, const Vector2& direction, void (Assign::*action)()) -> SpellSlot& {
         const Area place = wheel.Centered({slotSize, slotSize}).Shifted(direction * (slotSize + 10));
-        const Button button = AddBlankButton(place, std::string(EnumName(position)) + "Slot").OnPress(controller, action);
+        const Button button =
+            AddBlankButton(place, std::string(EnumName(position)) + "Slot").OnPress(controller, action);
         AddPlate(button.face, Palette::Charcoal, slotSize / 2);
         AddPlate(button.face, Palette::Bronze, slotSize / 2).frameWidth = 5;
 
@@ -113,6 +118,8 @@ void AddSpellbook(const MainMenuAnchors& menu) {
     const Area slots = AddSlotWindow(platform.windows, book, tutorial);
     ListWindow(transitions, WindowType::AssignSpells, slots);
     book.wheelMenu = slots.Object();
+    // The wheel has a way back of its own, to the page that it came from.
+    slots.Object().Add<SlotSelectScreen>().itemsToDisable = {platform.windows.FindChild("Way back")};
 
     const auto addPage = [&](AbilityParticleType element) {
         const SpellbookPage page = AddSpellbookPage(platform.windows, book, element);

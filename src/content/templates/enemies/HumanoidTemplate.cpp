@@ -47,7 +47,12 @@ void AddIdentity(const HumanoidAssembly& humanoid) {
 
     auto& health = root.Add<HealthStateController>();
     health.SetHealth(kind.health);
-    AddHealthBar(root, health, (HumanoidBuild::Height + 0.7f) * kind.look.size);
+    const float barHeight = (HumanoidBuild::Height + 0.7f) * kind.look.size;
+    if (kind.isChampion) {
+        AddBossHealthBar(root, health, barHeight);
+    } else {
+        AddHealthBar(root, health, barHeight);
+    }
 
     auto& info = root.Add<EnemyInfo>();
     info.enemyType = ToText(EnemyType::Orc);

@@ -2,16 +2,20 @@
 
 #include "archery/hits/HealthStateController.h"
 #include "content/windows/WindowKit.h"
+#include "ui/health/CanvasBasedHealthbarController.h"
 #include "ui/health/HealthBarController.h"
 
 namespace Halvesk {
 
-HealthBarController& AddHealthBar(SceneObject& parent, HealthStateController& health, float height) {
-    const Area canvas = AddCanvas(parent, "Health bar", {400, 56});
+namespace {
+
+/// On a canvas of its own. The fill and the frame are children of the background.
+template <class Bar>
+Bar& AddFramedBar(SceneObject& parent, HealthStateController& health, float height, float width, const Color& frame) {
+    const Area canvas = AddCanvas(parent, "Health bar", {width, 56});
     canvas.Object().SetLocalPosition({0, height, 0});
-    auto& bar = canvas.Object().Add<HealthBarController>();
+    auto& bar = canvas.Object().Add<Bar>();
     bar.healthStateController = health;
-    bar.healthBarScalingFactor = 0.035f;
     bar.BackgroundPart = AddPlate(canvas, Palette::Charcoal, 12);
 
     // The fill grows from its left end.
@@ -20,8 +24,25 @@ HealthBarController& AddHealthBar(SceneObject& parent, HealthStateController& he
     bar.FillBarPart = AddPlate(fill.Shifted({-fill.Size().x / 2, 0}), Color::Hex(0xE03A2C), 0);
     bar.FillBarPart->pivot = {0, 0.5f};
     bar.FillBarPart->bottomShade = 0.7f;
-    bar.OutlinePart = AddPlate(background, Palette::Bone, 12);
+    bar.OutlinePart = AddPlate(background, frame, 12);
     bar.OutlinePart->frameWidth = 6;
+    return bar;
+}
+
+} // namespace
+
+HealthBarController& AddHealthBar(SceneObject& parent, HealthStateController& health, float height) {
+    auto& bar = AddFramedBar<HealthBarController>(parent, health, height, 400, Palette::Bone);
+    bar.healthBarScalingFactor = 0.035f;
+    return bar;
+}
+
+CanvasBasedHealthbarController& AddBossHealthBar(SceneObject& parent, HealthStateController& health, float height) {
+    auto& bar = AddFramedBar<CanvasBasedHealthbarController>(parent, health, height, 560, Palette::Gold);
+    bar.parentToRotate = bar.Object();
+    bar.parentObjtoScale = bar.BackgroundPart->Object();
+    bar.healthBarScalingFactor = 0.04f;
+    bar.timeToShowHealthBarAfterHit = 6;
     return bar;
 }
 

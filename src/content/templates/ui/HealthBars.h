@@ -4,10 +4,13 @@
 
 namespace Halvesk {
 
+class CanvasBasedHealthbarController;
 class HealthBarController;
 class HealthStateController;
 
 /// A bar at that height above `parent`, which shows for a few seconds after each wound.
 HealthBarController& AddHealthBar(SceneObject& parent, HealthStateController& health, float height);
+/// The same for a boss: wider, framed in gold, and large from close by too.
+CanvasBasedHealthbarController& AddBossHealthBar(SceneObject& parent, HealthStateController& health, float height);
 
 } // namespace Halvesk

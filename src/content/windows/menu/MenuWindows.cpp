@@ -8,6 +8,7 @@
 #include "foundation/rooms/SingleplayerRoomCreator.h"
 #include "platform/scene/Scene.h"
 #include "ui/first_start/FirstWindowsTransitionController.h"
+#include "ui/localization/ExtraText.h"
 #include "ui/menu/ChooseLocationWindowController.h"
 #include "ui/menu/DisconnectionWindowController.h"
 #include "ui/menu/MainWindowController.h"
@@ -93,6 +94,15 @@ void AddPlayWindows(SceneObject& parent, WindowsTransitionController& menu) {
     AddModeWindow(parent, menu);
     AddMapChoices(parent, menu);
     ListWindow(menu, WindowType::MatchSettings, AddRoomOptionsWindow(parent));
+}
+
+void AddVersionWarning(SceneObject& parent, WindowsTransitionController& menu) {
+    Area window = AddWindow(parent, "Version warning", {900, 440}, &CoreTexts::lbConnectionError);
+    auto& controller = window.Object().Add<CommitCompareWindowController>();
+    AddButton(CutButtonRow(window, 1)[0], "Continue", &CoreTexts::btContinue, ButtonLook::Primary)
+        .OnPress(controller, &CommitCompareWindowController::ForceMainMenu);
+    AddLabel(window, &ExtraText("lbServerOfOtherVersion"), {.size = 42});
+    ListWindow(menu, WindowType::CommitCompareWarning, window);
 }
 
 void AddDisconnectionWindow(SceneObject& parent, WindowsTransitionController& menu,

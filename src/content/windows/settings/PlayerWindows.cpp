@@ -4,10 +4,13 @@
 #include "content/windows/KeyboardKit.h"
 #include "content/windows/WindowKit.h"
 #include "lobby/arcade/RandomPlayerName.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyboardAndMouse.h"
 #include "ui/first_start/ChoosePlayerNameWindowController.h"
 #include "ui/first_start/ControlsWindowVRPlatformDependentShower.h"
 #include "ui/first_start/FirstStartNotices.h"
 #include "ui/localization/ControlsWindowLocalizer.h"
+#include "ui/menu/ContentSwitchers.h"
 
 namespace Halvesk {
 
@@ -40,6 +43,68 @@ SceneObject& AddControllerDiagram(const Area& area, bool hasTouchPad) {
     return picture.Object();
 }
 
+void AddHeadsetControls(const Area& page, SceneObject& window) {
+    SceneObject& pads = AddControllerDiagram(page, true);
+    SceneObject& sticks = AddControllerDiagram(page, false);
+    auto& shower = window.Add<ControlsWindowVRPlatformDependentShower>();
+    shower.SteamVRHTCViveControlsWindow = pads;
+    shower.SteamVRWMRControlsWindow = sticks;
+    shower.SteamVROculusRiftControlsWindow = sticks;
+    shower.OculusVROculusRiftControlsWindow = sticks;
+    shower.OculusVROculusQuestControlsWindow = sticks;
+    shower.picoNeo3ControlsWindow = sticks;
+}
+
+/// Key caps, and beside them what they do.
+void AddKeyLine(Area line, const std::vector<Caption>& keys, const Caption& action) {
+    constexpr float KeyGap = 6;
+    const int keyCount = static_cast<int>(keys.size());
+    const bool isNamed = keys.front().FollowsLanguage();
+    const float width = isNamed ? 260 : std::max(66.0f * static_cast<float>(keyCount) - KeyGap, 76.0f);
+    const std::vector<Area> caps = line.CutLeft(260, 20).Inset(0, 14).CutRight(width).Columns(keyCount, KeyGap);
+    for (int key = 0; key < keyCount; ++key) {
+        AddPlate(caps[key], Palette::Charcoal);
+        AddLabel(caps[key].Inset(6), keys[key], {.size = 32, .color = Kit::Cream, .typeface = Typeface::Bold});
+    }
+    AddLabel(line, action, {.size = 34, .align = TextAlign::Left});
+}
+
+void AddDesktopControls(const Area& page) {
+    const std::vector<Area> columns = page.Columns(2);
+    const std::vector<Area> left = columns[0].Rows(5, 0);
+    AddKeyLine(left[0], {&ExtraText("lbMouse")}, &ExtraText("lbLookAndAim"));
+    AddKeyLine(left[1], {&ExtraText("lbLeftButton")}, &ExtraText("lbDrawAndShoot"));
+    AddKeyLine(left[2], {"1", "2", "3", "4"}, &ExtraText("lbChooseSpell"));
+    AddKeyLine(left[3], {"W", "A", "S", "D"}, &ExtraText("lbStep"));
+    AddKeyLine(left[4], {"Q", "E"}, &CoreTexts::cbSnapTurn);
+    const std::vector<Area> right = columns[1].Shifted({-40, 0}).Rows(5, 0);
+    AddKeyLine(right[0], {"Esc"}, &CoreTexts::lbMenu_Pause);
+    AddKeyLine(right[1], {"F"}, &ExtraText("lbGrab"));
+    AddKeyLine(right[2], {"V"}, &CoreTexts::lbSpeakOn);
+    AddKeyLine(right[3], {"G"}, {&CoreTexts::lbGestures, " (1-4)"});
+    AddKeyLine(right[4], {"Tab"}, &ExtraText("lbFreeMouse"));
+}
+
+/// A page for the headset and one for the desktop. Each has a button at `switchPlace` that turns to the other.
+void AddControlsPages(const Area& area, const Area& switchPlace) {
+    const Area headset = area.Group("Headset page");
+    const Area desktop = area.Group("Desktop page");
+    AddHeadsetControls(headset, area.Object());
+    AddDesktopControls(desktop);
+
+    auto& pages = area.Object().Add<PagesController>();
+    pages.pageInfos = {headset.Object(), desktop.Object()};
+    pages.startingPage = (Input::DeviceModel() == KeyboardAndMouse::ModelName ? desktop : headset).Object();
+    const auto addSwitch = [&](const Area& from, const Area& to, std::string name, const Caption& caption) {
+        const Area place = from.Centered(switchPlace.Size()).Shifted(switchPlace.Center() - area.Center());
+        AddButton(place, std::move(name), caption).OnPress(pages, [&pages, &page = to.Object()] {
+            pages.OpenPage(page);
+        });
+    };
+    addSwitch(headset, desktop, "DesktopControls", &ExtraText("btDesktopControls"));
+    addSwitch(desktop, headset, "HeadsetControls", &ExtraText("btHeadsetControls"));
+}
+
 } // namespace
 
 Area AddControlsWindow(SceneObject& parent, OpenedFrom origin) {
@@ -48,26 +113,20 @@ Area AddControlsWindow(SceneObject& parent, OpenedFrom origin) {
     auto& localizer = *window.Object().Get<ControlsWindowLocalizer>();
     localizer.isFirstTimeWindow = origin == OpenedFrom::FirstStart;
 
-    const Area place = CutButtonRow(window, 1)[0];
-    localizer.Button =
-        localizer.isFirstTimeWindow
-            ? AddButton(place, "Continue", {}, ButtonLook::Primary).OnPress(controller, &FirstWindowController::OnContinue).label
-            : AddButton(place, "Back", {}).OnPress(controller, &ControlsWindowController::OnBack).label;
+    const std::vector<Area> buttons = CutButtonRow(window, 2);
+    const Area& place = buttons[localizer.isFirstTimeWindow ? 1 : 0];
+    localizer.Button = localizer.isFirstTimeWindow
+                           ? AddButton(place, "Continue", {}, ButtonLook::Primary)
+                                 .OnPress(controller, &FirstWindowController::OnContinue)
+                                 .label
+                           : AddButton(place, "Back", {}).OnPress(controller, &ControlsWindowController::OnBack).label;
 
     const Area hint = window.CutBottom(70);
     AddPlate(hint);
     localizer.ShootAtToTeleport = AddLabel(hint.Inset(16, 4));
     localizer.KoreanShootAtToTeleport = AddLabel(hint.Inset(16, 4), {}, {.size = 38});
 
-    auto& shower = window.Object().Add<ControlsWindowVRPlatformDependentShower>();
-    SceneObject& pads = AddControllerDiagram(window, true);
-    SceneObject& sticks = AddControllerDiagram(window, false);
-    shower.SteamVRHTCViveControlsWindow = pads;
-    shower.SteamVRWMRControlsWindow = sticks;
-    shower.SteamVROculusRiftControlsWindow = sticks;
-    shower.OculusVROculusRiftControlsWindow = sticks;
-    shower.OculusVROculusQuestControlsWindow = sticks;
-    shower.picoNeo3ControlsWindow = sticks;
+    AddControlsPages(window, buttons[localizer.isFirstTimeWindow ? 0 : 1]);
     return window;
 }
 
@@ -79,14 +138,19 @@ Area AddPlayerNameWindow(SceneObject& parent, OpenedFrom origin) {
     auto& controller = window.Object().Add<Controller>();
     controller.randomPlayerName = window.Object().Add<RandomPlayerName>();
 
-    const std::vector<Area> buttons = CutButtonRow(window, 2);
-    controller.backButton = AddButton(buttons[0], "Back", &CoreTexts::btBack).OnPress(controller, &Controller::OnBack).object;
-    AddButton(buttons[1], "Continue", &CoreTexts::btContinue, ButtonLook::Primary)
-        .OnPress(controller, origin == OpenedFrom::FirstStart ? &Controller::OnContinue : &Controller::OnContinueMenu);
+    const bool hasWayBack = origin == OpenedFrom::Settings;
+    const std::vector<Area> buttons = CutButtonRow(window, hasWayBack ? 2 : 1);
+    if (hasWayBack) {
+        controller.backButton =
+            AddButton(buttons[0], "Back", &CoreTexts::btBack).OnPress(controller, &Controller::OnBack).object;
+    }
+    AddButton(buttons.back(), "Continue", &CoreTexts::btContinue, ButtonLook::Primary)
+        .OnPress(controller, hasWayBack ? &Controller::OnContinueMenu : &Controller::OnContinue);
 
     AddLabel(window.CutTop(44), &CoreTexts::lbToAppearInPublicLeaderboards, {.color = Kit::FadedInk});
     Area line = window.CutTop(Kit::ButtonHeight, 26);
-    AddLabel(line.CutLeft(220).Inset(0, 10), {&CoreTexts::lbYourNick, ":"}, {.align = TextAlign::Right, .typeface = Typeface::Bold});
+    AddLabel(line.CutLeft(220).Inset(0, 10), {&CoreTexts::lbYourNick, ":"},
+             {.align = TextAlign::Right, .typeface = Typeface::Bold});
     AddButton(line.CutRight(250), "Generate", &CoreTexts::btGenerate).OnPress(controller, &Controller::OnGenerate);
     controller.keyboard = AddKeyboard(window, AddTextField(line), LongestName);
     return window;
