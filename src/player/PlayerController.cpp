@@ -110,7 +110,8 @@ void PlayerController::InitializeOwner() {
         SetDeaths(Random.Range(-5, 0));
         SetOrderOfLastHit(Random.Range(0, 10));
     }
-    SetLevel(static_cast<float>(SettingsUtility::IsArcadeModeEnabled() ? PlayerExperience::LevelOfArcadePlayer : PlayerExperience::Level()));
+    SetLevel(static_cast<float>(SettingsUtility::IsArcadeModeEnabled() ? PlayerExperience::LevelOfArcadePlayer
+                                                                       : PlayerExperience::Level()));
     OnPlayerLevelUpdated();
     if (RoomPropertiesController::GetGameType() != GameType::Deathmatch) {
         SetCanCastSpells(GameInfoCore::SingleplayerGameMode() == GameInfoCore::SingleplayerGameType::WithSpells ||
@@ -228,7 +229,8 @@ void PlayerController::ActivateBow() {
 }
 
 void PlayerController::ActivateGestures() {
-    if (RoomPropertiesController::GetGameState() == GameStates::Restarting) {
+    // An offline room never says that it is restarting, and its game-over window needs the pointer too.
+    if (isGameOver || RoomPropertiesController::GetGameState() == GameStates::Restarting) {
         return;
     }
     HandsController& hands = *handsDominanceSwitcher->HandsController();
@@ -265,18 +267,16 @@ void PlayerController::ResumeAfterPause() {
 }
 
 void PlayerController::StrayFromPlatform() {
-    if (warningsEntered++ == 0) {
-        const HandsController& hands = *handsDominanceSwitcher->HandsController();
-        hasStrayedFromMenu = hands.CurrentHandsType() == HandsController::HandsType::Controllers;
-    }
+    ++warningsEntered;
     ActivateControllers();
 }
 
 void PlayerController::ReturnToPlatform() {
     warningsEntered = std::max(warningsEntered - 1, 0);
-    // Without their pointer, players could never leave the start and game-over windows.
-    if (warningsEntered == 0 && !hasStrayedFromMenu && !isGameOver) {
-        ActivateBow();
+    // Without their pointer, players could not leave the start, pause and game-over windows.
+    const PauseController& pause = *PauseController::Instance();
+    if (warningsEntered == 0 && pause.IsPauseManagable() && !pause.IsPauseMenuOpened()) {
+        ResumeAfterPause();
     }
 }
 

@@ -106,9 +106,8 @@ private:
     int orderOfLastHit = 0;
     Ref<Camera> cachedCamera;
     bool isGameOver = false;
-    /// How many platform warnings the head is in, and whether the first found the hands in a menu.
+    /// How many platform warnings the head is in: they overlap at the corners.
     int warningsEntered = 0;
-    bool hasStrayedFromMenu = false;
     bool disposed = false;
     float level = 0;
 };

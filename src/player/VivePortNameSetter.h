@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <string>
 
 namespace Halvesk {
 
 /// Sets the player's chosen name everywhere it is used.
-class VivePortNameSetter : public Component {
+class VivePortNameSetter {
 public:
     static void SetVivePortName(const std::string& nameToSet);
     static bool IsItDuringGame();

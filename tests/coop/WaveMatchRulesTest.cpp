@@ -5,7 +5,12 @@
 #include "coop/waves/SiegeRules.h"
 #include "coop/waves/WavesController.h"
 #include "enemies/identity/EnemyInfo.h"
+#include "enemies/routes/DirectionChanger.h"
+#include "enemies/routes/RouteController.h"
+#include "enemies/routes/RoutePoint.h"
+#include "enemies/spawning/RandomRouteSpawner.h"
 #include "platform/network/Network.h"
+#include "platform/scene/Scenes.h"
 #include "platform/system/Application.h"
 #include "support/GameTest.h"
 
@@ -105,6 +110,37 @@ TEST_F(WaveMatch, ARoomMaySkipToWaveThirty) {
     Until("##### Wave 30 ");
     EXPECT_EQ(Logged("##### Wave "), 1);
 }
+
+class Flank : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Flank, OnlyAChampionTurnsTheHordeAndEveryClientCanPlanTheSameWay) {
+    GoToMainMenu();
+    EnterMatch(GetParam());
+    const Ref<DirectionChanger> changer = Scenes::Find<DirectionChanger>();
+    const Ref<RoutePoint> fork = changer->Object().GetInParents<RoutePoint>();
+    const Ref<RoutePoint> approach = *std::ranges::find_if(RoutePoint::AllRoutePoints(), [&](const auto& point) {
+        return std::ranges::count(point->allNextRoutePoints, fork) > 0;
+    });
+    const auto sendPastFork = [&](EnemyPoolType type) {
+        const Ref<SceneObject> enemy = Scenes::Find<RandomRouteSpawner>()->InstantiateEnemy(*approach, type);
+        const Ref<RouteController> route = enemy->Get<RouteController>();
+        EXPECT_TRUE(StepUntil([&] { return route->CurrentRoutePoint() == fork; }));
+        return route->NextRoutePoint();
+    };
+
+    sendPastFork(EnemyPoolType::Orc2Hit);
+    EXPECT_FALSE(changer->shouldChangeDirection);
+    sendPastFork(EnemyPoolType::OrcGnur10hit);
+    const Ref<RoutePoint> flank = changer->alternateRoute->allNextRoutePoints.at(0);
+    for (int orc = 0; orc < 6; ++orc) {
+        EXPECT_EQ(sendPastFork(EnemyPoolType::OrcGizmo), flank);
+    }
+    for (auto point = flank; !point->allNextRoutePoints.empty(); point = point->allNextRoutePoints.front()) {
+        EXPECT_EQ(point->allNextRoutePoints.size(), 1U) << point->Object().name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WaveMaps, Flank, testing::Values("ElvenTown", "HumanCastle"));
 
 } // namespace
 } // namespace Halvesk

@@ -21,6 +21,7 @@
 #include "player/death/PlayerDeathControllerTiers.h"
 #include "player/haptics/HapticSuitPlayer.h"
 #include "player/items/PickableItemHandleController.h"
+#include "player/rig/PlatformWarning.h"
 #include "player/rig/PlayerCameraController.h"
 #include "player/teleport/TeleportCollider.h"
 #include "support/GameTest.h"
@@ -37,7 +38,9 @@ class LonePlayerTest : public GameTest {
 protected:
     static const SceneObject& Eye() { return PlayerCameraController::Instance()->CameraEye()->Object(); }
     static HandsType Hands() { return HandsOf(LocalPlayer()).CurrentHandsType(); }
-    static PlayerDeathControllerWave& Death() { return *LocalPlayer().PlayerDeathController().As<PlayerDeathControllerWave>(); }
+    static PlayerDeathControllerWave& Death() {
+        return *LocalPlayer().PlayerDeathController().As<PlayerDeathControllerWave>();
+    }
     static bool IsViewRed() { return Eye().Get<ViewOverlay>()->IsEnabled(); }
     static void Die() { Death().Die({.KillType = KillType::Axe, .KillMessage = "Felled by a test"}); }
 
@@ -87,15 +90,18 @@ TEST_F(LonePlayerTest, StandsOnTheFirstPlatformAndSwitchesHandsWithTheMatchAndTh
 
     Click("Start");
     Step(0.1f);
-    EXPECT_THAT(Find("BowController"), testing::ElementsAre(testing::Field(&FoundObject::path, testing::HasSubstr("LeftController"))));
+    EXPECT_THAT(Find("BowController"),
+                testing::ElementsAre(testing::Field(&FoundObject::path, testing::HasSubstr("LeftController"))));
     EXPECT_TRUE(Find("SteamVR_LaserPointer").empty());
 
     Press("menu");
     SettingsUtility::SetIsLeftHanded(true);
-    EXPECT_THAT(Find("SteamVR_LaserPointer"), testing::ElementsAre(testing::Field(&FoundObject::path, testing::HasSubstr("LeftController"))));
+    EXPECT_THAT(Find("SteamVR_LaserPointer"),
+                testing::ElementsAre(testing::Field(&FoundObject::path, testing::HasSubstr("LeftController"))));
     EXPECT_TRUE(Find("BowController").empty());
     Press("menu");
-    EXPECT_THAT(Find("BowController"), testing::ElementsAre(testing::Field(&FoundObject::path, testing::HasSubstr("RightController"))));
+    EXPECT_THAT(Find("BowController"),
+                testing::ElementsAre(testing::Field(&FoundObject::path, testing::HasSubstr("RightController"))));
     EXPECT_NO_THROW(Shoot(Eye().Position() + Vector3{0, 0, 30}));
 
     // Alone there is nobody to wave to.
@@ -174,7 +180,8 @@ TEST_F(LonePlayerTest, TeleportsByArrowAndThePlatformLeftOpensAgain) {
         ShootAtPlatform(*this, Platform(to));
         ASSERT_TRUE(StepUntil([to = to] { return LocalPlayer().ActualTeleportPlatform() == &Platform(to); }, 2)) << to;
         EXPECT_THAT(LocalPlayer().PlayerRig()->Position(), IsNear(Platform(to).Object().Position()));
-        EXPECT_THAT(PauseMenuManager::Instance()->PauseMenuRootTransform->Forward(), IsNear(Platform(to).Object().Forward()));
+        EXPECT_THAT(PauseMenuManager::Instance()->PauseMenuRootTransform->Forward(),
+                    IsNear(Platform(to).Object().Forward()));
         EXPECT_FALSE(Platform(to).visualEffects->IsActive());
         EXPECT_EQ(Platform(from).numberOfPlayersOnPlatform, 0);
         EXPECT_FALSE(Platform(from).IsPlatformEnabled());
@@ -229,6 +236,20 @@ TEST_F(LonePlayerTest, AShortDeathEndsInTheKillMenuUnlessThePlayerIsRevivedJustB
     Death().Respawn();
     EXPECT_FALSE(PauseController::Instance()->IsPauseMenuOpened());
     EXPECT_EQ(Hands(), HandsType::Archery);
+}
+
+TEST_F(LonePlayerTest, AnOpenWindowKeepsItsPointerThroughAStrayStepAndThroughDeath) {
+    StartMatch();
+    PlatformWarning::OnLocalPlayerEnter();
+    Press("menu");
+    PlatformWarning::OnLocalPlayerExit();
+    EXPECT_EQ(Hands(), HandsType::Controllers);
+    Click("Continue");
+    EXPECT_EQ(Hands(), HandsType::Archery);
+
+    GateController::Instance()->SetEnemiesThatCanEnter(0);
+    Die();
+    EXPECT_EQ(Hands(), HandsType::Controllers);
 }
 
 TEST_F(LonePlayerTest, OnTheMobileTierDeathIsAVeilAndAnEscortCountsDown) {

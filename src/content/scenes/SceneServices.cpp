@@ -16,7 +16,7 @@
 #include "platform/widgets/Canvas.h"
 #include "ui/floating/FloatingTextController.h"
 #include "ui/localization/LanguageChanger.h"
-#include "ui/scoreboards/OnlineScoreboardsUpdater.h"
+#include "ui/scoreboards/Scoreboard.h"
 
 namespace Halvesk {
 namespace {
@@ -70,11 +70,14 @@ MatchSceneController& AddMatchServices(Scene& scene) {
 
     auto& match = services.Add<MatchSceneController>();
     services.Add<OnJoinSynchronizerController>().matchSceneController = match;
-
-    auto& gameplay = services.Add<MultiplayerGameplayController>();
-    gameplay.floatingTextController = scene.Find<FloatingTextController>(Inactive::Include);
-    gameplay.scoreboard = scene.Find<OnlineScoreboardsUpdater>(Inactive::Include);
     return match;
+}
+
+void AddArrivalsAndDepartures(MatchSceneController& match, Scoreboard& scoreboard) {
+    SceneObject& services = match.Object();
+    auto& gameplay = services.Add<MultiplayerGameplayController>();
+    gameplay.floatingTextController = services.OwningScene().Find<FloatingTextController>(Inactive::Include);
+    gameplay.scoreboard = scoreboard;
 }
 
 } // namespace Halvesk

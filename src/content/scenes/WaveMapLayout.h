@@ -11,6 +11,9 @@ namespace Halvesk {
 /// exactly. Enemies appear where a road begins and none leads, and every way ends behind the gate.
 struct RoadLayout {
     std::vector<Vector3> points;
+    /// Once a champion has passed the fork at which this road begins, all who reach that fork take it. No fork may
+    /// follow.
+    bool isFlank = false;
 };
 
 /// A place to stand and shoot from.

@@ -26,7 +26,6 @@
 #include "coop/waves/WavesProgressMessagess.h"
 #include "environment/effects/GateExplosionController.h"
 #include "environment/sound/SpecialSoundEffects.h"
-#include "foundation/match/MultiplayerGameplayController.h"
 #include "foundation/time/Timer.h"
 #include "lobby/mapvote/MapVotingController.h"
 #include "platform/input/Input.h"
@@ -38,7 +37,6 @@
 #include "progression/points/PlayerStatistics.h"
 #include "progression/statistics/GameOverStatsDisplayer.h"
 #include "ui/match/WavesUI.h"
-#include "ui/scoreboards/OnlineScoreboardsUpdater.h"
 #include "ui/scoreboards/PlayerTitlesBoardController.h"
 
 namespace Halvesk {
@@ -132,8 +130,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     for (const Pose& pose : layout.scoreboards) {
         AddWorldScoreboard(scene, pose);
     }
-    AddScoreboardsUpdater(scene);
-    scene.Find<MultiplayerGameplayController>()->scoreboard = scene.Find<OnlineScoreboardsUpdater>(Inactive::Include);
+    AddArrivalsAndDepartures(match, AddScoreboardsUpdater(scene));
 
     const MatchProgression progression =
         AddMatchProgression(scene, layout.gate, display.pointsText, menu.titlesBoard.Object());
@@ -147,7 +144,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     const PlatformLayout& spawn = layout.platforms.front();
     AddTorchRack(scene, spawn.floor * Pose{{spawn.radius * 0.5f, 0, -spawn.radius * 0.2f}});
 
-    // Last, because the player spawns as this wakes.
+    // Last, because the player spawns as this starts.
     AddTeleportPlatforms(scene, layout.platforms);
 }
 

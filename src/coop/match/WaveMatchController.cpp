@@ -31,6 +31,7 @@ void WaveMatchController::Awake() {
 
 void WaveMatchController::Enabled() {
     WhileEnabled(GateController::OnGateDestruction, &WaveMatchController::GameOver);
+    WhileEnabled(Network::OnMasterSwitched, &WaveMatchController::EnterMenuIfUndecided);
 }
 
 void WaveMatchController::Exchange(Stream& stream) {
@@ -41,6 +42,13 @@ void WaveMatchController::Exchange(Stream& stream) {
 
 void WaveMatchController::SceneLoaded(Scene&, LoadMode mode) {
     if (mode == LoadMode::Single) {
+        SetGameState(GameStateWave::Menu);
+    }
+}
+
+void WaveMatchController::EnterMenuIfUndecided() {
+    // The former master left before it had sent a state.
+    if (!hasEnteredState) {
         SetGameState(GameStateWave::Menu);
     }
 }

@@ -17,6 +17,9 @@ public:
     int StartingWaveIndex = 0;
 
     GameStateWave State() const { return state; }
+    /// Unlike the state, this is also right on a client that has yet to hear from the master.
+    bool HasBegun() const { return hasEnteredState && state != GameStateWave::Menu; }
+
     void StartWaveMatch();
     void GameOver();
 
@@ -26,6 +29,7 @@ private:
     void Exchange(Stream& stream) override;
 
     void SceneLoaded(Scene& scene, LoadMode mode);
+    void EnterMenuIfUndecided();
     void SetGameState(GameStateWave newState);
     void SetState(GameStateWave newState);
     void PublishState() const;

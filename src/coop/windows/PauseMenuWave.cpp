@@ -120,7 +120,7 @@ Routine PauseMenuWave::InitializeOnceBound() {
 
 void PauseMenuWave::ApplicationPaused() {
     // The master role may have moved. After the match there is nothing to start or to wait for.
-    if (IsMatchIn(GameStateWave::Menu) && Network::Players().size() > 1) {
+    if (!WaveMatchController::Instance()->HasBegun() && Network::Players().size() > 1) {
         InitializePauseWindow();
     }
 }

@@ -1,12 +1,14 @@
 #include "coop/windows/PauseMultiplayer.h"
 
 #include "coop/match/WaveMatchController.h"
+#include "coop/windows/PauseMenuWave.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "lobby/voice/SwapVoiceImages.h"
 #include "platform/network/Network.h"
 #include "platform/system/Strings.h"
 #include "platform/voice/VoiceRecorder.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/Toggle.h"
 #include "player/PlayersManager.h"
 #include "ui/match/WavesUI.h"
 #include "ui/scoreboards/Scoreboard.h"
@@ -34,16 +36,18 @@ void PauseMultiplayer::ToggleImporvedBowAiming(bool isOn) {
 
 void PauseMultiplayer::Start() {
     NewGameWillStartIn->Object().SetActive(false);
-    Enabled();
-    if (WaveMatchController::Instance()->State() == GameStateWave::Menu && !Network::IsMaster()) {
-        WaitingForTheHostText->SetActive(true);
-    }
+    Refresh();
 }
 
 void PauseMultiplayer::Enabled() {
-    if (WaveMatchController::Instance()->State() != GameStateWave::Menu) {
-        WaitingForTheHostText->SetActive(false);
-    }
+    // The master role may move while the panel is open.
+    WhileEnabled(PauseMenuWave::OnPauseWindowInitialized, &PauseMultiplayer::Refresh);
+    Refresh();
+}
+
+void PauseMultiplayer::Refresh() {
+    const bool isWaiting = !WaveMatchController::Instance()->HasBegun();
+    WaitingForTheHostText->SetActive(isWaiting && !Network::IsMaster());
     if (gameOver) {
         if (!std::exchange(RestartCoroutineStarted, true)) {
             StartRoutine(CountDownToRestart());
@@ -57,7 +61,7 @@ void PauseMultiplayer::Enabled() {
     }
     ShowButtons();
     ShowScoreboardEntries();
-    settingsMenu->UpdateVisuals();
+    ShowSettings();
 }
 
 void PauseMultiplayer::Update() {
@@ -75,21 +79,21 @@ void PauseMultiplayer::Update() {
 
 void PauseMultiplayer::ShowButtons() {
     const GameStateWave state = WaveMatchController::Instance()->State();
+    const bool canStart = Network::IsMaster() && state == GameStateWave::Menu;
     restartButton->SetActive(false);
-    if (!Network::IsMaster()) {
-        continueButton->SetActive(state == GameStateWave::Playing);
-    } else if (state == GameStateWave::Menu) {
-        continueButton->SetActive(true);
-        for (const Ref<Text>& caption : continueButton->GetAllInChildren<Text>()) {
-            caption->text = "Start";
-        }
-    } else if (gameOver) {
-        continueButton->SetActive(false);
+    continueButton->SetActive(canStart || (state == GameStateWave::Playing && !(gameOver && Network::IsMaster())));
+    for (const Ref<Text>& caption : continueButton->GetAllInChildren<Text>()) {
+        caption->text = canStart ? "Start" : "Continue";
     }
-    if (Network::IsMaster() && state == GameStateWave::Over) {
-        settingsButtonMaster->SetActive(true);
-        settingsButtonClient->SetActive(false);
-    }
+    const bool hasMasterSettings = Network::IsMaster() && state == GameStateWave::Over;
+    settingsButtonMaster->SetActive(hasMasterSettings);
+    settingsButtonClient->SetActive(!hasMasterSettings);
+}
+
+void PauseMultiplayer::ShowSettings() {
+    settingsMenu->UpdateVisuals();
+    IsLeftHandedToggle->SetIsOn(SettingsUtility::IsLeftHanded());
+    improvedBowAimingToggle->SetIsOn(SettingsUtility::IsImprovedBowAiming());
 }
 
 void PauseMultiplayer::ShowScoreboardEntries() {
@@ -118,7 +122,7 @@ void PauseMultiplayer::StopTransmitting() {
 void PauseMultiplayer::FlipSetting(bool isAsked, bool (*isOn)(), void (*set)(bool)) {
     if (isAsked) {
         set(!isOn());
-        settingsMenu->UpdateVisuals();
+        ShowSettings();
     }
 }
 

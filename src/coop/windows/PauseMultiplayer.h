@@ -7,6 +7,7 @@ namespace Halvesk {
 class ScoreboardEntry;
 class SettingsMenu;
 class Text;
+class Toggle;
 class VoiceRecorder;
 
 /// A plain multiplayer pause panel in English, with the aiming switches that the settings window leaves out.
@@ -19,6 +20,8 @@ public:
     Ref<SceneObject> continueButton;
     std::vector<Ref<ScoreboardEntry>> scoreboardEntries;
     Ref<SettingsMenu> settingsMenu;
+    Ref<Toggle> IsLeftHandedToggle;
+    Ref<Toggle> improvedBowAimingToggle;
     Ref<Text> wavesText;
     Ref<SceneObject> ToggleVoiceObj;
     Ref<SceneObject> YouAreKilledText;
@@ -40,7 +43,9 @@ private:
     void Enabled() override;
     void Update() override;
 
+    void Refresh();
     void ShowButtons();
+    void ShowSettings();
     void ShowScoreboardEntries();
     void StopTransmitting();
     void FlipSetting(bool isAsked, bool (*isOn)(), void (*set)(bool));

@@ -14,7 +14,7 @@ void DeathFXController::PlayDeathParticle() {
 }
 
 void BloodColorSetter::SetBloodColor(const Color& colorToSet) {
-    for (const SharedMaterial& material : bloodMaterials) {
+    for (const Ref<ParticleSystem>& material : bloodMaterials) {
         material->color = colorToSet;
     }
 }

@@ -22,11 +22,11 @@ private:
     void PlayDeathParticle();
 };
 
-/// Gives the materials of blood their colour.
+/// Gives blood its colour. A particle system is its own material.
 class BloodColorSetter : public Component {
 public:
     // Set by the template.
-    std::vector<SharedMaterial> bloodMaterials;
+    std::vector<Ref<ParticleSystem>> bloodMaterials;
     Color red = Color::Hex(0x8E1616);
 
     void SetBloodColor(const Color& colorToSet);

@@ -3,14 +3,24 @@
 #include "archery/bow/BowController.h"
 #include "coop/gate/GateController.h"
 #include "coop/match/WaveMatchController.h"
+#include "foundation/game/GameInfoCore.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/input/HapticSuit.h"
+#include "platform/system/Log.h"
+#include "platform/system/Strings.h"
 #include "player/PlayerControllerCore.h"
 #include "progression/gold/GoldDropController.h"
 #include "pvp/match/DeathMatchController.h"
 
 namespace Halvesk {
 namespace {
+
+/// For whoever works on the suit without wearing one.
+void TraceSuit(std::string_view line) {
+    if (!GameInfoCore::isReleaseBuild) {
+        Log::Write(LogLevel::Error, line);
+    }
+}
 
 void PlayOnSuit(std::string_view pattern) {
     if (HapticSuit::connected) {
@@ -34,16 +44,19 @@ void HapticSuitPlayer::Enabled() {
 }
 
 void HapticSuitPlayer::PlayBasicHapticsEvent(const std::string& key) {
+    TraceSuit("PlayBasicHapticsEvent : " + key);
     if (IsMine()) {
         PlayOnSuit(key);
     }
 }
 
 void HapticSuitPlayer::PlayBowPullHaptics() {
+    TraceSuit("PlayBowPullHaptics");
     PlayOnSuit(SettingsUtility::IsLeftHanded() ? bowPullLeft : bowPullRight);
 }
 
 void HapticSuitPlayer::PlayShootHaptics() {
+    TraceSuit("PlayShootHaptics");
     PlayOnSuit(SettingsUtility::IsLeftHanded() ? shootRight : shootLeft);
 }
 
@@ -69,6 +82,7 @@ void HapticSuitPlayer::CalculateHitDir(const PlayerControllerCore& victim, const
 }
 
 void HapticSuitPlayer::PlayHitHaptics(hitDirection dir) {
+    TraceSuit("HIT DIR : " + ToText(dir));
     switch (dir) {
     case hitDirection::left: PlayOnSuit(leftHit); break;
     case hitDirection::right: PlayOnSuit(rightHit); break;

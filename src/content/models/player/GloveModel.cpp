@@ -40,16 +40,24 @@ HandPose PoseOf(GlovePose pose) {
     const auto straight = [](float splay) { return FingerPose{{2, 4, 4}, splay}; };
     switch (pose) {
     case GlovePose::Fist: return {{closed, closed, closed, closed}, thumbAcross, thumbOnFingers};
-    case GlovePose::Draw: return {{hooked, hooked, closed, closed}, thumbAcross, {-0.04f, 0.05f, 0.01f}, {0, -0.045f, -0.07f}};
+    case GlovePose::Draw:
+        return {{hooked, hooked, closed, closed}, thumbAcross, {-0.04f, 0.05f, 0.01f}, {0, -0.045f, -0.07f}};
     case GlovePose::Open:
-        return {{straight(14), straight(3), straight(-8), straight(-20)}, {0.055f, 0.14f, -0.06f}, {0.05f, 0.205f, -0.015f}};
+        return {{straight(14), straight(3), straight(-8), straight(-20)},
+                {0.055f, 0.14f, -0.06f},
+                {0.05f, 0.205f, -0.015f}};
     case GlovePose::Point: return {{straight(2), closed, closed, closed}, thumbAcross, {-0.045f, 0.04f, 0.02f}};
     case GlovePose::Ok:
-        return {{{{{38, 55, 50}}, {{12, 12, 8}, 2}, {{4, 8, 6}, -9}, straight(-22)}}, {-0.025f, 0.08f, -0.045f}, {-0.06f, 0.07f, 0.04f}};
-    case GlovePose::Scissors: return {{straight(17), straight(-11), closed, closed}, thumbAcross, {-0.045f, 0.005f, 0.01f}};
+        return {{{{{38, 55, 50}}, {{12, 12, 8}, 2}, {{4, 8, 6}, -9}, straight(-22)}},
+                {-0.025f, 0.08f, -0.045f},
+                {-0.06f, 0.07f, 0.04f}};
+    case GlovePose::Scissors:
+        return {{straight(17), straight(-11), closed, closed}, thumbAcross, {-0.045f, 0.005f, 0.01f}};
     case GlovePose::Relaxed: break;
     }
-    return {{{{{14, 20, 14}, 5}, {{20, 26, 16}}, {{26, 30, 18}, -3}, {{32, 34, 20}, -8}}}, {0.02f, 0.11f, -0.05f}, {-0.005f, 0.12f, 0.03f}};
+    return {{{{{14, 20, 14}, 5}, {{20, 26, 16}}, {{26, 30, 18}, -3}, {{32, 34, 20}, -8}}},
+            {0.02f, 0.11f, -0.05f},
+            {-0.005f, 0.12f, 0.03f}};
 }
 
 void BuildFinger(const MeshBuilder& hand, float height, float size, const FingerPose& pose) {
@@ -58,7 +66,8 @@ void BuildFinger(const MeshBuilder& hand, float height, float size, const Finger
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         joint = joint.At({}, Euler(0, -pose.curl[i], 0));
         const float width = i == 0 ? 0.046f : 0.038f;
-        joint.BevelledBox({0, 0, lengths[i] / 2}, {width, width, lengths[i] + 0.024f}, 0.01f, i == 0 ? GloveLeather : Fingertip);
+        joint.BevelledBox({0, 0, lengths[i] / 2}, {width, width, lengths[i] + 0.024f}, 0.01f,
+                          i == 0 ? GloveLeather : Fingertip);
         joint = joint.At({0, 0, lengths[i]});
     }
 }
@@ -71,7 +80,9 @@ void BuildBracer(const MeshBuilder& hand) {
     arm.Lathe({{0.078f, 0.03f}, {0.081f, 0.075f}}, GloveStrap);
     arm.Lathe({{0.089f, 0.17f}, {0.094f, 0.2f}}, GloveStrap);
     arm.Lathe({{0.108f, 0.28f}, {0.112f, 0.32f}, {0.09f, 0.335f}}, GloveStrap);
-    arm.Lathe({{0.092f, 0.33f}, {0.08f, 0.39f}, {0.04f, 0.42f}}, Paint(Palette::Linen).Untinted());
+    // An open cuff, dark within: a closed end would look like a stump.
+    arm.Torus({0, 0.335f, 0}, 0.092f, 0.016f, GloveStud, 8);
+    arm.Lathe({{0.085f, 0.33f}, {0.085f, 0.34f}}, Paint(Palette::DarkLeather.Shaded(0.4f)).Untinted());
     arm.Box({0, 0.185f, 0.09f}, {0.04f, 0.04f, 0.02f}, GloveStud);
     arm.Box({0.09f, 0.185f, 0}, {0.02f, 0.04f, 0.04f}, GloveStud);
 }

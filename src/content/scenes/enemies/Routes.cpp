@@ -2,7 +2,10 @@
 #include "content/scenes/enemies/EnemyPieces.h"
 #include "content/templates/enemies/EnemyEffects.h"
 #include "enemies/death/PortalLightController.h"
+#include "enemies/routes/DirectionChanger.h"
 #include "enemies/routes/RoutePoint.h"
+#include "foundation/layers/LayerType.h"
+#include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
 #include "platform/system/Strings.h"
 
@@ -21,10 +24,14 @@ struct RoadNode {
     bool hasPredecessor = false;
 };
 
+std::size_t IndexOfNodeAt(const std::vector<RoadNode>& nodes, const Vector3& place) {
+    return static_cast<std::size_t>(std::ranges::find(nodes, place, &RoadNode::middle) - nodes.begin());
+}
+
 std::vector<RoadNode> JoinRoads(const std::vector<RoadLayout>& roads) {
     std::vector<RoadNode> nodes;
     const auto nodeAt = [&nodes](const Vector3& place) {
-        const auto index = static_cast<std::size_t>(std::ranges::find(nodes, place, &RoadNode::middle) - nodes.begin());
+        const std::size_t index = IndexOfNodeAt(nodes, place);
         if (index == nodes.size()) {
             nodes.push_back({place});
         }
@@ -64,6 +71,19 @@ void AddRouteEnd(SceneObject& routes, const RoadNode& node) {
     portal.Add<PortalLightController>().particle = EnemyDisappearTemplate();
 }
 
+/// The switch at a fork, which a champion throws in passing.
+void AddFlankSwitch(RoutePoint& fork, RoutePoint& firstOfFlank) {
+    // Nobody visits the alternate point: it only names where to go on. Its place must be its own, for the numbering.
+    auto& alternate = fork.Object().AddChild("Flank", Axis::Up).Add<RoutePoint>();
+    alternate.allNextRoutePoints = {firstOfFlank};
+
+    SceneObject& object = fork.Object().AddChild("FlankSwitch", Axis::Right * RouteHalfWidth);
+    object.SetLayer(LayerType::controller);
+    object.Add<NetworkView>();
+    object.Add<Collider>(SphereShape{RouteHalfWidth}).SetTrigger();
+    object.Add<DirectionChanger>().alternateRoute = alternate;
+}
+
 } // namespace
 
 std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout) {
@@ -85,6 +105,12 @@ std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout
         }
         if (nodes[index].successors.empty()) {
             AddRouteEnd(routes, nodes[index]);
+        }
+    }
+    for (const RoadLayout& road : layout.roads) {
+        if (road.isFlank) {
+            AddFlankSwitch(*points[IndexOfNodeAt(nodes, road.points[0])],
+                           *points[IndexOfNodeAt(nodes, road.points[1])]);
         }
     }
     return entrances;

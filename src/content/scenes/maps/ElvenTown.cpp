@@ -99,6 +99,7 @@ void BuildElvenDefences(WorldBuilder& map) {
     map.AddPlatform({15, 10, 98}, 195, Support::Stone);
     map.AddScoreboard({-25, 10.5f, 22});
     map.AddBridges();
+    map.MarkFlank(2); // The west bridge.
 }
 
 void BuildElvenHomes(WorldBuilder& map) {
@@ -116,7 +117,7 @@ void BuildElvenHomes(WorldBuilder& map) {
                              {{-60, 18}, 70, 1},
                              {{62, 42}, -80, 2},
                              {{-47, 36}, 100, 1},
-                             
+
                              {{-68, 82}, 120, 1},
                              {{14, 129}, 190, 2}}) {
         const Site site = map.Plot(home.place, home.yaw, 9);
@@ -167,8 +168,9 @@ void PlantWoodland(WorldBuilder& map) {
                   const bool isPine = random.Chance(0.25f);
                   BuildDistantTree(site, isPine ? Palette::Pine : random.Pick(WoodlandLeaves), isPine, random);
               });
-    map.Strew({.center = Glade, .radius = 90, .count = 330, .room = 1.2f},
-              [](const Site& site, RandomSource& random) { BuildBush(site, Lerp(Palette::Leaf, random.Pick(WoodlandLeaves), 0.3f), random); });
+    map.Strew({.center = Glade, .radius = 90, .count = 330, .room = 1.2f}, [](const Site& site, RandomSource& random) {
+        BuildBush(site, Lerp(Palette::Leaf, random.Pick(WoodlandLeaves), 0.3f), random);
+    });
     map.Strew({.center = Glade, .radius = 95, .innerRadius = 28, .count = 120, .room = 1.8f, .scale = {0.5f, 1.3f}},
               [](const Site& site, RandomSource& random) { BuildRocks(site, Palette::Stone, random); });
     map.Strew({.center = Glade, .radius = 70, .count = 50},

@@ -56,7 +56,8 @@ Landscape Valley() {
                       {bend, {-22, 6, 62}, {-30, 8, 51}, {-16, 10, 41}, forecourt},
                       {bend, {6, 7, 56}, {2, 9.6f, 43}, forecourt},
                       {forecourt, {0, CastleLevel, 16}, {0, CastleLevel, 0}, {0, CastleLevel, -14}}},
-            .lanes = {{market, {-2, -0.5f, 112}, {6, -4, 132}}, {{0, CastleLevel, -14}, {0, 16.5f, -28}, {0, CastleLevel + 9, -42}}},
+            .lanes = {{market, {-2, -0.5f, 112}, {6, -4, 132}},
+                      {{0, CastleLevel, -14}, {0, 16.5f, -28}, {0, CastleLevel + 9, -42}}},
             .waterLevel = -15,
             .colors = {.grass = Color::Hex(0x7CAA52),
                        .otherGrass = Color::Hex(0x4F8A4C),
@@ -92,12 +93,14 @@ void BuildCastle(WorldBuilder& map) {
     map.AddPlatform({-24, 12, 79}, 20, Support::Timber);
     map.AddPlatform({16, 15, 112}, 190, Support::Stone);
     map.AddScoreboard({-22, 22.5f, 15});
+    map.MarkFlank(3); // The climb from the mill.
 
     for (const Vector2& place : {Vector2{-6, 12}, {6, 12}, {7.5f, 27}, {-13, 54}, {3, 76}}) {
         BuildLampPost(map.Plot(place, 0, 1), Fortress);
     }
     // The stakes point away from the gate.
-for (const Vector2& place : {Vector2{-22, 32}, {17, 31}, {-9, 49}, {28, 38}, {-37, 39}, {17, 53}}) { BuildStakes(map.Plot(place, Degrees(std::atan2(place.x, place.y)), 3.5f));
+    for (const Vector2& place : {Vector2{-22, 32}, {17, 31}, {-9, 49}, {28, 38}, {-37, 39}, {17, 53}}) {
+        BuildStakes(map.Plot(place, Degrees(std::atan2(place.x, place.y)), 3.5f));
     }
     BuildSupplies(map.Plot({-19, 7}, 0, 3));
     BuildArcheryButt(map.Plot({24, 10}, -30, 2));

@@ -6,6 +6,7 @@
 #include "content/templates/ui/PlayerDisplays.h"
 #include "foundation/layers/LayerType.h"
 #include "platform/physics/Collider.h"
+#include "player/devices/PlatformModelSelector.h"
 #include "player/rig/PlatformWarning.h"
 #include "player/teleport/PlayerSpawnOnStartController.h"
 #include "player/teleport/ShootToTeleportIndicatorController.h"
@@ -48,7 +49,8 @@ SharedMesh MarkerBeamMesh() {
 }
 
 SceneObject& AddMarker(SceneObject& platform, bool hasHint) {
-    static const SharedMaterial light = MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Additive, .opacity = 0.4f});
+    static const SharedMaterial light =
+        MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Additive, .opacity = 0.4f});
     SceneObject& marker = platform.AddChild("Marker");
     AddModel(marker, "Arrowhead", MarkerMesh()).castsShadows = false;
     MeshRenderer& beam = AddModel(marker, "Beam", MarkerBeamMesh());
@@ -62,6 +64,29 @@ SceneObject& AddMarker(SceneObject& platform, bool hasHint) {
     return marker;
 }
 
+/// Chalk soles on the floor, of somebody who stands turned by that much.
+SceneObject& AddFootprints(SceneObject& platform, std::string name, float yaw) {
+    static const SharedMesh soles = BuildMesh([](const MeshBuilder& chalk) {
+        for (const MeshBuilder& side : chalk.BothSides()) {
+            const MeshBuilder sole = side.At({0.36f, 0.02f, 0}, Euler(0, 10, 0));
+            sole.Ellipsoid({0, 0, 0.1f}, {0.11f, 0.01f, 0.2f}, Palette::Bone, 10);
+            sole.Ellipsoid({0, 0, -0.22f}, {0.085f, 0.01f, 0.09f}, Palette::Bone, 10);
+        }
+    });
+    MeshRenderer& prints = AddModel(platform, std::move(name), soles, {}, Euler(0, yaw, 0));
+    prints.castsShadows = false;
+    return prints.Object();
+}
+
+/// Shows a newcomer how to stand: the shoulder of the bow arm forward, or squarely where the handedness is not told.
+void AddStanceMarks(SceneObject& platform) {
+    constexpr float sideOn = 55;
+    auto& selector = platform.Add<PlatformModelSelector>();
+    selector.righthandedPlatform = AddFootprints(platform, "RightHandedStance", sideOn);
+    selector.lefthandedPlatform = AddFootprints(platform, "LeftHandedStance", -sideOn);
+    selector.htcVivePlatform = AddFootprints(platform, "SquareStance", 0);
+}
+
 /// Four walls, a step beyond the platform's edge, so that players may lean out to shoot.
 void AddPlatformWarnings(SceneObject& platform, float radius) {
     constexpr float leeway = 1.5f;
@@ -71,7 +96,8 @@ void AddPlatformWarnings(SceneObject& platform, float radius) {
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
         SceneObject& wall = platform.AddChild("PlatformWarning", {}, Euler(0, yaw, 0));
         wall.SetLayer(LayerType::controller);
-        wall.Add<Collider>(BoxShape{{2 * (inner + depth), height, depth}}, Vector3{0, height / 2, inner + depth / 2}).SetTrigger();
+        wall.Add<Collider>(BoxShape{{2 * (inner + depth), height, depth}}, Vector3{0, height / 2, inner + depth / 2})
+            .SetTrigger();
         wall.Add<PlatformWarning>();
     }
 }
@@ -88,7 +114,11 @@ TeleportCollider& AddPlatform(SceneObject& parent, const PlatformLayout& layout,
     platform.playerRigTransform = object;
     platform.pauseMenuTransform = object.AddChild("PauseMenuAnchor", {0, 3.4f, 5}, Euler(0, 180, 0));
     platform.visualEffects = AddMarker(object, hasHint);
-    platform.teleportCollider = object.Add<Collider>(CapsuleShape{.radius = BeamRadius, .height = BeamHeight + BeamRadius}, Vector3{0, BeamHeight / 2, 0}).SetTrigger();
+    platform.teleportCollider =
+        object
+            .Add<Collider>(CapsuleShape{.radius = BeamRadius, .height = BeamHeight + BeamRadius},
+                           Vector3{0, BeamHeight / 2, 0})
+            .SetTrigger();
     AddPlatformWarnings(object, layout.radius);
     return platform;
 }
@@ -113,12 +143,14 @@ TeleportCollider& AddTeleportPlatforms(Scene& scene, std::span<const PlatformLay
     root.Add<TeleportController>();
     auto& manager = root.Add<TeleportsManager>();
     for (const PlatformLayout& layout : platforms) {
-        manager.teleportColliders.emplace_back(AddPlatform(root, layout, manager.teleportColliders.size(), &layout == PlatformForHint(platforms)));
+        manager.teleportColliders.emplace_back(
+            AddPlatform(root, layout, manager.teleportColliders.size(), &layout == PlatformForHint(platforms)));
     }
 
     auto& spawner = root.Add<PlayerSpawnOnStartController>();
     spawner.playerPrefab = PlayerTemplate();
     spawner.playerSpawnTeleport = manager.teleportColliders.at(0);
+    AddStanceMarks(spawner.playerSpawnTeleport->Object());
     return *spawner.playerSpawnTeleport;
 }
 

@@ -115,9 +115,11 @@ void AddWorldScoreboard(Scene& scene, const Pose& pose) {
     place.Add<WaveScoreboard>().scoreboardEntries = AddScoreRows(AddBoard(place, "Board", {840, 410}));
 }
 
-void AddScoreboardsUpdater(Scene& scene) {
+Scoreboard& AddScoreboardsUpdater(Scene& scene) {
     const std::vector<Ref<Scoreboard>> boards = scene.FindAll<Scoreboard>(Inactive::Include);
-    scene.Add("Scoreboards updater").Add<OnlineScoreboardsUpdater>().scoreboardsToUpdate = boards;
+    auto& updater = scene.Add("Scoreboards updater").Add<OnlineScoreboardsUpdater>();
+    updater.scoreboardsToUpdate = boards;
+    return updater;
 }
 
 } // namespace Halvesk

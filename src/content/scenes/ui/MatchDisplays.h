@@ -4,6 +4,7 @@
 
 namespace Halvesk {
 
+class Scoreboard;
 class Slider;
 class Text;
 class WavesUI;
@@ -28,6 +29,6 @@ GateDisplay AddGateDisplay(Scene& scene, const Pose& pose);
 /// A large board with the players' scores, which only shows online.
 void AddWorldScoreboard(Scene& scene, const Pose& pose);
 /// Keeps every scoreboard that the scene holds by now up to date: add it after them.
-void AddScoreboardsUpdater(Scene& scene);
+Scoreboard& AddScoreboardsUpdater(Scene& scene);
 
 } // namespace Halvesk

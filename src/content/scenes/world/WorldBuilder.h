@@ -67,6 +67,9 @@ public:
     /// Marks a roof that burns when the gate falls.
     void AddFire(const Vector3& position) { layout.fires.push_back(position); }
 
+    /// Lets champions turn the horde on to the landscape's road of that number.
+    void MarkFlank(std::size_t road) { layout.roads.at(road).isFlank = true; }
+
     World Finish(const AtmosphereSettings& atmosphere) const;
 
 private:

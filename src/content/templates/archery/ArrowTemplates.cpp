@@ -25,6 +25,7 @@
 #include "content/models/archery/ArrowModels.h"
 #include "content/sounds/archery/ArcherySounds.h"
 #include "content/templates/archery/ElementParticles.h"
+#include "enemies/death/DeathFXController.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/objects/CollisionEvents.h"
 #include "foundation/objects/LifetimeDestroyer.h"
@@ -126,10 +127,9 @@ Template BloodSplashTemplate() {
                       .gravity = 14,
                       .lifetime = {0.4f, 0.8f},
                       .size = {0.08f, 0.2f},
-                      .color = Palette::Blood.Shaded(1.3f),
                       .look = ParticleLook::Disc});
         const auto addMist = [&root](float scale) -> ParticleSystem& {
-            ParticleSystem& mist = AddParticles(root, "Mist", Particles::Puff(Palette::Blood, scale));
+            ParticleSystem& mist = AddParticles(root, "Mist", Particles::Puff({}, scale));
             mist.playsWhenEnabled = false;
             return mist;
         };
@@ -137,6 +137,9 @@ Template BloodSplashTemplate() {
         tier.pcParticleSystem = addMist(0.8f);
         tier.mobileParticleSystem = addMist(0.45f);
         tier.particlePlayer = root.AddChild("MistPlayer").Add<OnEnableParticlePlayer>();
+        auto& dye = root.Add<BloodColorSetter>();
+        dye.bloodMaterials = root.GetAllInChildren<ParticleSystem>(Inactive::Include);
+        dye.red = Palette::Blood.Shaded(1.2f);
     });
     return splash;
 }

@@ -19,7 +19,7 @@ struct HumanoidKind {
     int minGold = 0;
     int maxGold = 0;
     int goldChance = 0; ///< In percent.
-    /// A boss, who resists freezing, survives rocks and can captain a boat.
+    /// A boss, who resists freezing, survives rocks, turns the horde at forks and can captain a boat.
     bool isChampion = false;
 
     /// The speed at which that gait's feet do not slide.

@@ -29,10 +29,13 @@
 #include "enemies/movement/DirectMovement.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/movement/MovementSynchronizer.h"
+#include "enemies/routes/DirectionChanger.h"
 #include "enemies/routes/IRouteFinder.h"
 #include "enemies/routes/RouteController.h"
+#include "foundation/layers/LayerType.h"
 #include "foundation/match/OnJoinPositionSynchronizer.h"
 #include "foundation/pools/PhotonPrefabPoolElement.h"
+#include "platform/physics/Collider.h"
 #include "platform/system/Strings.h"
 #include "progression/gold/GoldDropController.h"
 
@@ -120,12 +123,18 @@ void AddActing(const HumanoidAssembly& humanoid) {
     auto& picker = humanoid.figure.Add<AnimationsPicker>();
     picker.animatorController = animation;
     picker.attackController = attack;
+}
 
-    if (humanoid.kind.isChampion) {
-        auto& captain = root.Add<OrcCaptainController>();
-        captain.movementController = humanoid.Part();
-        captain.orcAnimator = animation;
-    }
+/// A champion can command a crew, and throws the switches of the forks that he passes.
+void AddCommand(const HumanoidAssembly& humanoid) {
+    auto& captain = humanoid.root.Add<OrcCaptainController>();
+    captain.movementController = humanoid.Part();
+    captain.orcAnimator = humanoid.Part();
+
+    SceneObject& herald = humanoid.root.AddChild("Herald");
+    herald.SetLayer(LayerType::controller);
+    herald.Add<Collider>(SphereShape{1}).SetTrigger();
+    herald.Add<DirectionChangeController>();
 }
 
 void AddLifeCycle(const HumanoidAssembly& humanoid) {
@@ -174,6 +183,9 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const SharedMesh
     AddHumanoidFreezing(humanoid);
     AddHumanoidHitHandlers(humanoid);
     AddSpellTargets(root, humanoid.rig[Bone::Chest].AddChild("Heart", {0, 0.6f, 0}), 1.5f * kind.look.size);
+    if (kind.isChampion) {
+        AddCommand(humanoid);
+    }
     if (kind.look.hasThrowingAxe) {
         AddAxeThrowing(humanoid);
     }

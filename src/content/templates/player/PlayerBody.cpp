@@ -5,6 +5,8 @@
 #include "archery/bow/BowToPlatformAdjuster.h"
 #include "archery/hits/BodyMarkers.h"
 #include "content/models/MeshBuilder.h"
+#include "content/models/Palette.h"
+#include "content/models/ParticlePresets.h"
 #include "content/models/player/ArcherModel.h"
 #include "content/models/player/PlayerColors.h"
 #include "content/sounds/player/PlayerSounds.h"
@@ -30,6 +32,7 @@
 #include "player/rig/TorsoTracker.h"
 #include "player/setup/PlayerInitializer.h"
 #include "player/setup/PlayerReferenceSetter.h"
+#include "ui/floating/FloatTextCanvas.h"
 #include "ui/match/DeathIndicatorEffectController.h"
 
 #include <algorithm>
@@ -70,10 +73,11 @@ ArcherBody AddHeadAndTorso(PlayerInitializer& parts, const TrackedRig& rig) {
     parts.torsoTracker = tracker;
     parts.torsoEnabler = torso.Add<TorsoEnabler>();
 
-    const ArcherBody body{AddModel(rig.head, "Face", ArcherHeadMesh()), AddModel(torso, "Jerkin", ArcherTorsoMesh()),
-                          AddModel(torso, "Cloak", ArcherCloakMesh()),
-                          MakeSolid(rig.head, TagType::MainCamera, SphereShape{0.26f}, {0, 0, -0.12f}),
-                          MakeSolid(torso, TagType::Player, CapsuleShape{.radius = 0.28f, .height = 0.9f}, {0, 0.8f, -0.2f})};
+    const ArcherBody body{
+        AddModel(rig.head, "Face", ArcherHeadMesh()), AddModel(torso, "Jerkin", ArcherTorsoMesh()),
+        AddModel(torso, "Cloak", ArcherCloakMesh()),
+        MakeSolid(rig.head, TagType::MainCamera, SphereShape{0.26f}, {0, 0, -0.12f}),
+        MakeSolid(torso, TagType::Player, CapsuleShape{.radius = 0.28f, .height = 0.9f}, {0, 0.8f, -0.2f})};
     rig.head.Add<HeadCollider>();
     rig.head.Add<ArrowHitOwnHead>();
     auto& penalizer = *parts.Get<GeometryClippingPenalizer>();
@@ -89,12 +93,23 @@ PlayerModelFadingController& AddModelFading(SceneObject& root, const TrackedRig&
     fading.renderers = GlovesBelow(root);
     fading.renderers.insert(fading.renderers.end(), {body.face, body.torso, body.cloak});
     for (const SceneObject* hand : {&rig.leftHand, &rig.rightHand}) {
-        std::ranges::copy(hand->GetAllInChildren<MeshRenderer>(Inactive::Include), std::back_inserter(fading.heldRenderers));
-        std::ranges::copy(hand->GetAllInChildren<LineRenderer>(Inactive::Include), std::back_inserter(fading.bowStrings));
+        std::ranges::copy(hand->GetAllInChildren<MeshRenderer>(Inactive::Include),
+                          std::back_inserter(fading.heldRenderers));
+        std::ranges::copy(hand->GetAllInChildren<LineRenderer>(Inactive::Include),
+                          std::back_inserter(fading.bowStrings));
     }
     fading.collidersOfFadedElements = {body.headCollider, body.torsoCollider};
     root.Add<MultiplayerBodyActivator>().playerModelFadingController = fading;
     return fading;
+}
+
+/// Glints around a team-mate's name, by which he is found from across the map. Only remote copies show their label.
+void AddGlints(SceneObject& nameLabel, PlayerModelFadingController& fading) {
+    ParticleSettings glints = Particles::Motes(Palette::Gold, 0.9f);
+    glints.rate = 6;
+    auto& fader = fading.Object().Add<PlayerParticlesFader>();
+    fader.playerFadingController = fading;
+    fader.particles = {AddParticles(nameLabel, "Glints", glints)};
 }
 
 GlovesFader& AddGlovesFader(const TrackedRig& rig, const PlayerAnchors& anchors) {
@@ -111,7 +126,8 @@ GlovesFader& AddGlovesFader(const TrackedRig& rig, const PlayerAnchors& anchors)
 }
 
 /// Wires what the two asset tiers have in common.
-PlayerReferences WireTier(PlayerInitializer& parts, const ArcherBody& body, PlayerMaterialsColorSetter& materials, PlayerDeathControllerWave& death) {
+PlayerReferences WireTier(PlayerInitializer& parts, const ArcherBody& body, PlayerMaterialsColorSetter& materials,
+                          PlayerDeathControllerWave& death) {
     SceneObject& root = parts.Object();
     materials.playerController = parts.playerController;
     materials.equipmentChanger = parts.equipmentChangerRightHanded;
@@ -149,6 +165,7 @@ void AddPlayerBody(PlayerInitializer& parts, const TrackedRig& rig, const Player
     PlayerController& player = *parts.playerController;
     const ArcherBody body = AddHeadAndTorso(parts, rig);
     parts.playerModelFadingController = player.playerModelFadingController = AddModelFading(root, rig, body);
+    AddGlints(player.playerNameText->Object(), *player.playerModelFadingController);
     player.playerColorSetter = root.Add<PlayerColorSetter>();
     player.playerColorSetter->playerNameText = player.playerNameText;
 

@@ -3,6 +3,7 @@
 #include "content/windows/Icons.h"
 #include "content/windows/Scoreboards.h"
 #include "content/windows/match/MatchMenuParts.h"
+#include "content/windows/match/PlainPausePanel.h"
 #include "content/windows/settings/MatchSettingsWindows.h"
 #include "coop/pause/PauseMenuManager.h"
 #include "coop/windows/GameOverMenuSingleplayer.h"
@@ -152,6 +153,13 @@ void AddMultiplayerControls(Area& window, PauseMenuWave& menu) {
     }
 }
 
+void AddFastShootingIcon(const Area& area) {
+    auto& shooting = area.Object().Add<FastShootingLockIconSwitcher>();
+    shooting.fastShootingLockImage = AddIcon(area, {}, Kit::FadedInk);
+    shooting.fastShootingLockedSprite = Icons::FastShootingLocked();
+    shooting.fastShootingUnlockedSprite = Icons::FastShooting();
+}
+
 MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& votedPause) {
     SceneObject& menu = owners.root.AddChild("Multiplayer");
     Area window = AddWindow<ScoreboardLocalizer>(menu, "PauseWindow", {1320, 900});
@@ -175,10 +183,11 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
     PlayerTitlesBoardController& titles = AddTitlesBoard(window.Narrowed(1000));
     owners.menu.Object().Add<AddFeatsCallback>().playerTitlesBoard = titles;
 
-    auto& shooting = window.Object().Add<FastShootingLockIconSwitcher>();
-    shooting.fastShootingLockImage = AddIcon(Area(notice).CutRight(Kit::RowHeight), {}, Kit::FadedInk);
-    shooting.fastShootingLockedSprite = Icons::FastShootingLocked();
-    shooting.fastShootingUnlockedSprite = Icons::FastShooting();
+    AddFastShootingIcon(Area(notice).CutRight(Kit::RowHeight));
+
+    if (!GameInfoCore::isReleaseBuild) {
+        AddPlainPausePanel(window.Object(), owners.match);
+    }
 
     MatchSettingsWindows shared = AddMatchSettingsWindows(menu, true);
     shared.transitions.push_back({WindowType::ConfirmationQuit, AddQuitConfirmation(menu, owners.match).Object()});

@@ -1,0 +1,98 @@
+// The parts that enemies share but no humanoid uses, each on a stand-in for its boat, flyer or wolf.
+
+#include "archery/hits/HealthStateController.h"
+#include "enemies/Battlefield.h"
+#include "enemies/axes/AxeController.h"
+#include "enemies/axes/AxeSnapper.h"
+#include "enemies/freezing/FrozenEnemyBreakController.h"
+#include "enemies/freezing/FrozenEnemyCollisions.h"
+#include "enemies/lifecycle/FallController.h"
+#include "enemies/lifecycle/OnDiedParenter.h"
+#include "enemies/movement/DirectMovement.h"
+#include "enemies/movement/EnemyMovementController.h"
+#include "foundation/layers/TagType.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "player/rig/PlayerCameraController.h"
+
+namespace Halvesk {
+namespace {
+
+using SharedPartsTest = Battlefield;
+
+TEST_F(SharedPartsTest, OnlyThoseWhoDieAboardGoBackToThePoolWithTheirCarrier) {
+    SceneObject& carrier = SendEnemy(EnemyPoolType::OrcGnur);
+    SceneObject& aboard = SendEnemy(EnemyPoolType::Orc2Hit);
+    SceneObject& ashore = SendEnemy(EnemyPoolType::Orc2Hit);
+    for (const SceneObject* crew : {&aboard, &ashore}) {
+        crew->Get<OnDiedParenter>()->Init(carrier);
+    }
+    aboard.Get<EnemyMovementController>()->GroundEnemy();
+    SceneObject& gangway = NewObject("Gangway", {0, 2, 8});
+    gangway.Add<Collider>(BoxShape{{10, 4, 1}}).SetTrigger();
+    gangway.Add<TargetParentRemover>();
+    Step(3);
+
+    Hit(aboard, KillType::Arrow, 100);
+    Hit(ashore, KillType::Arrow, 100);
+    Network::Destroy(carrier);
+    Settle();
+    EXPECT_FALSE(aboard.IsActive());
+    EXPECT_TRUE(ashore.IsActive());
+}
+
+TEST_F(SharedPartsTest, AFlyerStartsToFallWithItsLastHealth) {
+    struct Plummet : FallController {
+        void StartFalling() override { IsFalling = true; }
+        void StopFalling() override { IsFalling = false; }
+    };
+    SceneObject& enemy = SendEnemy(EnemyPoolType::Orc2Hit);
+    const Plummet& fall = *Spawn([&](SceneObject& wings) {
+                               wings.Add<Plummet>().healthStateController = enemy.Get<HealthStateController>();
+                           }).Get<Plummet>();
+    Hit(enemy, KillType::Arrow, Health(enemy) - 1);
+    EXPECT_FALSE(fall.IsFalling);
+    Hit(enemy, KillType::Arrow, 1);
+    EXPECT_TRUE(fall.IsFalling);
+}
+
+TEST_F(SharedPartsTest, IceThatFallsBreaksOnTheGround) {
+    SceneObject& enemy = SendEnemy(EnemyPoolType::Orc2Hit);
+    const Ref<FrozenEnemyBreakController> breaker = enemy.Get<FrozenEnemyBreakController>();
+    Hit(enemy, KillType::Freeze, 0);
+    SceneObject& ice = NewObject("Ice", {30, 5, 0});
+    ice.Add<Collider>(SphereShape{1});
+    ice.Add<RigidBody>();
+    ice.Add<FreezeColliderController>().frozenEnemyBreakController = breaker;
+    Step(0.5f);
+    EXPECT_FALSE(breaker->IsBroken());
+    Step(1);
+    EXPECT_TRUE(breaker->IsBroken());
+}
+
+TEST_F(SharedPartsTest, AFastRunnerPitchesWithTheSlopeAndLeansByItsBearingFromTheOrigin) {
+    SceneObject& runner = NewObject("Runner", {10, 0, 0});
+    auto& movement = runner.Add<FastGroundMovement>();
+    EXPECT_THAT(EulerAngles(movement.CalculateRotation(runner, {{10, 0, 10}, 1, nullptr, 0})),
+                IsNear({0, 0, 45}, 0.01f));
+    EXPECT_NEAR(EulerAngles(movement.CalculateRotation(runner, {{10, -10, 10}, 1, nullptr, 0})).x, 45, 0.01f);
+}
+
+TEST_F(SharedPartsTest, AnAxeSticksInATargetWithItsHandleOutwards) {
+    NewObject("Eye").Add<PlayerCameraController>().SetEnabled(false);
+    SceneObject& target = NewObject("Target", {30, 5, 0});
+    auto& snapper = target.Add<AxeSnapper>();
+    snapper.realCollider = target.AddChild("Board").Add<Collider>(BoxShape{{1, 2, 2}});
+    target.Add<Collider>(BoxShape{{4, 4, 4}}).SetTrigger();
+    // Any other volume would stop the axe by itself.
+    SetTag(target, TagType::OrcAnimAdjusterTrigger);
+
+    SceneObject& axe = *Network::InstantiateRoomObject("OrcAxe", {20, 5, 0});
+    axe.Get<AxeController>()->SetThrowDirection(Axis::Right);
+    Step(1);
+    EXPECT_THAT(axe.Position(), IsNear({29, 5, 0}, 0.01f));
+    EXPECT_NEAR(axe.EulerAngles().y, 152.5f, 7.6f);
+}
+
+} // namespace
+} // namespace Halvesk
