@@ -1,29 +1,10 @@
 #pragma once
 
-#include "drive/Driver.h"
-#include "support/Client.h"
-#include "support/SceneTest.h"
+#include "support/InProcessGame.h"
 
 namespace Halvesk {
 
-/// The whole game in the test's own process, where the test can also reach its objects. The game keeps process-wide
-/// state, so a process can run only one such test: use CTest, or --gtest_filter.
-class GameTest : public testing::Test, public Client {
-protected:
-    /// Starts the game with seed 1, the test's data folder and these arguments. The first command does it otherwise.
-    void Launch(const std::vector<std::string>& arguments = {});
-    /// Runs frame by frame until the condition holds; false if it has not within that time.
-    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
-    Puppet& Body() { return driver->Body(); }
-
-    void Post(const std::string& command) override;
-    std::string Receive() override { return lastAnswer; }
-
-    TemporaryFolder dataFolder;
-
-private:
-    std::optional<Driver> driver;
-    std::string lastAnswer;
-};
+/// A test with the whole game in its own process. A process can run only one such test: use CTest, or --gtest_filter.
+class GameTest : public testing::Test, public InProcessGame {};
 
 } // namespace Halvesk

@@ -6,8 +6,6 @@
 namespace Halvesk {
 namespace {
 
-constexpr float SliceSeconds = 0.1f;
-
 std::vector<std::string> CommandLine(std::vector<std::string> first, const std::vector<std::string>& rest) {
     first.insert(first.end(), rest.begin(), rest.end());
     return first;
@@ -55,13 +53,13 @@ DriverProcess& Party::Add(const std::string& name, const std::vector<std::string
 }
 
 void Party::Step(float seconds) {
-    for (int slices = CeilToInt(seconds / SliceSeconds); slices > 0; --slices) {
+    for (int slices = CeilToInt(seconds / sliceSeconds); slices > 0; --slices) {
         StepSlice();
     }
 }
 
 bool Party::StepUntil(const std::function<bool()>& condition, float seconds) {
-    for (int slices = CeilToInt(seconds / SliceSeconds); slices > 0; --slices) {
+    for (int slices = CeilToInt(seconds / sliceSeconds); slices > 0; --slices) {
         if (condition()) {
             return true;
         }
@@ -71,7 +69,7 @@ bool Party::StepUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Party::StepSlice() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(SliceSeconds * pace);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(sliceSeconds * pace);
     std::vector<Client*> living;
     for (DriverProcess& player : players) {
         if (player.IsRunning()) {
@@ -80,7 +78,7 @@ void Party::StepSlice() {
     }
     living.insert(living.end(), guests.begin(), guests.end());
 
-    const std::string command = fmt::format("step {}", SliceSeconds);
+    const std::string command = fmt::format("step {}", sliceSeconds);
     for (Client* client : living) {
         client->Post(command);
     }

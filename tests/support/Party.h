@@ -60,6 +60,8 @@ public:
     ServerProcess server;
     /// The least real time that a second of game time takes. The network runs in real time, so raise this under loss.
     float pace = 0.05f;
+    /// How far one player's clock may run ahead of another's.
+    float sliceSeconds = 0.1f;
 
 private:
     void StepSlice();

@@ -1,8 +1,8 @@
-#include "support/GameTest.h"
+#include "support/InProcessGame.h"
 
 namespace Halvesk {
 
-void GameTest::Launch(const std::vector<std::string>& arguments) {
+void InProcessGame::Launch(const std::vector<std::string>& arguments) {
     std::vector<std::string> words{"quiverfall", "--seed", "1", "--data-dir", dataFolder.Path()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> commandLine;
@@ -12,7 +12,7 @@ void GameTest::Launch(const std::vector<std::string>& arguments) {
     driver.emplace(std::get<Options>(ParseOptions(static_cast<int>(commandLine.size()), commandLine.data())));
 }
 
-bool GameTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+bool InProcessGame::StepUntil(const std::function<bool()>& condition, float seconds) {
     Step(0);
     for (int frames = RoundToInt(seconds / Driver::FrameTime); frames > 0 && !condition(); --frames) {
         driver->RunFrames(1);
@@ -21,7 +21,7 @@ bool GameTest::StepUntil(const std::function<bool()>& condition, float seconds) 
     return condition();
 }
 
-void GameTest::Post(const std::string& command) {
+void InProcessGame::Post(const std::string& command) {
     if (!driver) {
         Launch();
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Halvesk {
+
+using Counters = std::map<std::string, double>;
+
+// Each of these needs a process of its own, and throws if it could not do the work that it is meant to measure.
+// docs/performance.md explains them and their counters.
+
+Counters MeasureHorde(int orcs);
+Counters MeasureTraffic(int players);
+Counters MeasureRelay(int clients);
+Counters MeasureLaunch();
+Counters MeasureLoadMap();
+Counters MeasureFirstUse();
+Counters MeasureMemory();
+
+} // namespace Halvesk

@@ -1,0 +1,58 @@
+#include "Benchmarks.h"
+#include "measuring/OwnProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace Halvesk {
+namespace {
+
+bool hasAnyFailed = false;
+
+/// One iteration is one whole measurement, staging included, so the results are the counters and not the time.
+void Register(const char* name, const std::function<Counters()>& measure) {
+    const auto run = [measure](benchmark::State& state) {
+        for ([[maybe_unused]] const auto iteration : state) {
+            try {
+                for (const auto& [counter, value] : MeasureInOwnProcess(measure)) {
+                    state.counters[counter] = {state.counters[counter] + value, benchmark::Counter::kAvgIterations};
+                }
+            } catch (const std::exception& error) {
+                state.SkipWithError(error.what());
+                hasAnyFailed = true;
+                break;
+            }
+        }
+    };
+    benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kSecond);
+}
+
+} // namespace
+} // namespace Halvesk
+
+int main(int argc, char** argv) {
+    using namespace Halvesk;
+    Register("Horde/100", [] { return MeasureHorde(100); });
+    Register("Horde/400", [] { return MeasureHorde(400); });
+    Register("Traffic/4", [] { return MeasureTraffic(4); });
+    Register("Relay/1000", [] { return MeasureRelay(1000); });
+    Register("Launch", MeasureLaunch);
+    Register("LoadMap", MeasureLoadMap);
+    Register("FirstUse", MeasureFirstUse);
+    Register("Memory", MeasureMemory);
+
+    // A measurement takes many samples itself, so one iteration is enough unless the command line asks for more.
+    std::string oneIteration = "--benchmark_min_time=0";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, oneIteration.data());
+    int count = static_cast<int>(arguments.size());
+
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+        return EXIT_FAILURE;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return hasAnyFailed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
