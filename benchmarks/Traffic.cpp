@@ -56,7 +56,7 @@ Counters MeasureTraffic(int playerCount) {
     Samples walking;
     for (int frame = 0; frame < RoundToInt(MeasuredSeconds / Driver::FrameTime); ++frame) {
         for (Client* player : players) {
-            SwayHead(*player, Time::Unscaled());
+            SwayHead(*player, static_cast<float>(frame) * Driver::FrameTime);
         }
         party.Step(Driver::FrameTime);
         walking.Add(horde.Walking());

@@ -53,6 +53,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::v
     close(fromChild[1]);
     input = toChild[1];
     output = fromChild[0];
+    // A busy server whose log nobody reads must not come to a halt on a full pipe.
+    fcntl(output, F_SETPIPE_SZ, 1 << 20);
 }
 
 std::string ChildProcess::Built(const std::string& name) {
