@@ -34,6 +34,7 @@ void PlayAndRestart(Client& game) {
     game.Until("GameController state: Menu");
     game.Step(2);
     game.Click("Start");
+    game.ForgetLog();
 }
 
 } // namespace
@@ -52,7 +53,6 @@ Counters MeasureMemory() {
     int restarts = 0;
     for (; Time::PreciseUnscaled() < end; ++restarts) {
         PlayAndRestart(game);
-        fmt::print(stderr, "DBG {} {}\n", HeapMegabytes(), game.Log().size());
     }
     return {{"peak_mb", PeakResidentMegabytes()}, {"growth_mb", HeapMegabytes() - heapAtFirst}, {"restarts", restarts}};
 }

@@ -1,13 +1,13 @@
 #include "staging/ChattyCrowd.h"
 
 #include "platform/network/protocol/Codec.h"
+#include "platform/network/protocol/ValueType.h"
 
 #include <fmt/core.h>
 #include <sys/epoll.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -18,6 +18,15 @@ constexpr double SecondsToGather = 20;
 /// Real clients are on other machines, so the server must not be the one that pays for waking these: they nap and
 /// look, and never wait on their sockets. The nap counts towards the measured delay.
 constexpr std::chrono::microseconds Nap(250);
+
+/// The time of sending, then as many floats as fill the packet. The server checks every one of them.
+void WriteArguments(Bytes& arguments, double milliseconds) {
+    arguments.clear();
+    for (ByteWriter writer(arguments); arguments.size() < ChattyCrowd::PacketSize;) {
+        writer.Byte(static_cast<std::uint8_t>(ValueType::Float));
+        writer.Float(static_cast<float>(milliseconds));
+    }
+}
 
 } // namespace
 
@@ -56,7 +65,7 @@ ChattyCrowd::~ChattyCrowd() {
 void ChattyCrowd::Chat(double seconds) {
     const double packetsPerSecond = static_cast<double>(members.size()) * PacketsPerSecond;
     const double start = clock.Seconds();
-    std::array<std::uint8_t, PacketSize> payload{};
+    Bytes arguments;
     for (std::size_t turn = 0; static_cast<double>(turn) < seconds * packetsPerSecond; ++turn) {
         while (clock.Seconds() < start + static_cast<double>(turn) / packetsPerSecond) {
             ServeThoseWithMail();
@@ -64,9 +73,8 @@ void ChattyCrowd::Chat(double seconds) {
         // One member of each room, then the next of each: room mates do not speak at the same moment.
         const std::size_t rooms = members.size() / RoomSize;
         Member& member = members[turn % rooms * RoomSize + turn / rooms % RoomSize];
-        const double now = clock.Milliseconds();
-        std::memcpy(payload.data(), &now, sizeof now);
-        Send(member, Wire::Call{.route = Wire::Call::Route::Others, .viewId = 1, .arguments = payload});
+        WriteArguments(arguments, clock.Milliseconds());
+        Send(member, Wire::Call{.route = Wire::Call::Route::Others, .viewId = 1, .arguments = arguments});
         Serve(member);
         expected += RoomSize - 1;
     }
@@ -113,9 +121,7 @@ void ChattyCrowd::Read(ByteSpan packet) {
         const Wire::Message message = Wire::Decode(blocks.Block()).value();
         inRooms += std::holds_alternative<Wire::EnteredRoom>(message);
         if (const auto* call = std::get_if<Wire::Call>(&message); call && call->arguments.size() == PacketSize) {
-            double sentAt = 0;
-            std::memcpy(&sentAt, call->arguments.data(), sizeof sentAt);
-            delayMilliseconds.Add(clock.Milliseconds() - sentAt);
+            delayMilliseconds.Add(clock.Milliseconds() - ByteReader(call->arguments.subspan(1)).Float());
         }
     }
 }

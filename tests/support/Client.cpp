@@ -94,6 +94,12 @@ int Client::Logged(const std::string& text) const {
     return static_cast<int>(std::ranges::count_if(log, [&](const std::string& line) { return Contains(line, text); }));
 }
 
+void Client::ForgetLog() {
+    log.clear();
+    errors.clear();
+    passedByUntil = 0;
+}
+
 void Client::GoToMainMenu() {
     Until("Loaded scene: MainMenu");
     Step(1);

@@ -48,6 +48,7 @@ public:
     int Logged(const std::string& text) const;
     /// The lines among them that were logged as errors.
     const std::vector<std::string>& Errors() const { return errors; }
+    void ForgetLog();
 
     // The ways through the menus that most tests take.
     /// From launch, past the first-start windows.
