@@ -25,9 +25,9 @@ int PlayerControllerCore::ComparePlayers(const PlayerControllerCore& playerOne, 
                           playerOne.OrderOfLastHit(), playerTwo.OrderOfLastHit(), playerOne.Name(), playerTwo.Name());
 }
 
-int PlayerControllerCore::ComparePlayers(float playerOneHits, float playerTwoHits, float playerOneDeaths, float playerTwoDeaths,
-                              int playerOneLastHitOrder, int playerTwoLastHitOrder, std::string_view playerOneName,
-                              std::string_view playerTwoName) {
+int PlayerControllerCore::ComparePlayers(float playerOneHits, float playerTwoHits, float playerOneDeaths,
+                                         float playerTwoDeaths, int playerOneLastHitOrder, int playerTwoLastHitOrder,
+                                         std::string_view playerOneName, std::string_view playerTwoName) {
     if (playerOneHits != playerTwoHits) {
         return AsSign(playerTwoHits <=> playerOneHits);
     }

@@ -51,7 +51,8 @@ void PlayerDeathControllerWave::Die(const PlayerKillInfo& playerKillInfo) {
     }
     Log::Banner("Player died RIP");
     if (IsInsideMask(KillType::Arrow, playerKillInfo.KillType)) {
-        deathIndicatorEffectController->EnableDeathIndicatorEffect(playerKillInfo.AttackingObject, playerKillInfo.AttackerPosition, Object().Position());
+        deathIndicatorEffectController->EnableDeathIndicatorEffect(
+            playerKillInfo.AttackingObject, playerKillInfo.AttackerPosition, Object().Position());
     }
     gameOverInfo = playerKillInfo.KillMessage;
     SetIsDead(true);

@@ -31,7 +31,9 @@ VRDeviceType VRDeviceDetector::GetConnectedVRDeviceType() {
 }
 
 VRDeviceType VRDeviceDetector::Recognize(std::string_view deviceModel, bool isStandalone) {
-    const auto mentions = [deviceModel](std::string_view name) { return deviceModel.find(name) != std::string_view::npos; };
+    const auto mentions = [deviceModel](std::string_view name) {
+        return deviceModel.find(name) != std::string_view::npos;
+    };
     if (mentions(OculusRiftSDeviceName)) {
         return VRDeviceType::OculusRiftS;
     }

@@ -32,7 +32,8 @@ void HandPickUpController::Start() {
 
 void HandPickUpController::Update() {
     const PickableInteracter* held = pickableInteracterGrabbed;
-    if (held && held->HasLimitedRange && Distance(held->Object().Position(), Object().Position()) > held->LimitedRangeDistance) {
+    if (held && held->HasLimitedRange &&
+        Distance(held->Object().Position(), Object().Position()) > held->LimitedRangeDistance) {
         DropDownItem();
     }
 }

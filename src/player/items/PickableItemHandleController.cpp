@@ -61,7 +61,8 @@ void PickableItemHandleController::SetOwnerID(int handViewId) {
         PutInRack();
         return;
     }
-    const SceneObject& placement = isLeftHanded ? *leftHandleOnOculusControllerPlacement : *rightHandleOnOculusControllerPlacement;
+    const SceneObject& placement =
+        isLeftHanded ? *leftHandleOnOculusControllerPlacement : *rightHandleOnOculusControllerPlacement;
     mainItemTransform->SetParent(&hand->Object());
     mainItemTransform->SetLocalPose({placement.LocalPosition(), placement.LocalRotation()});
     hand->DisableRenderer();
@@ -88,7 +89,8 @@ void PickableItemHandleController::PickItem(Ref<SceneObject> hand) {
 void PickableItemHandleController::RequestItem(Sender sender, int actorNumber, int handViewId) {
     const bool isHonest = sender.actorNumber == actorNumber && IsHandOf(actorNumber, handViewId);
     const bool isFree = !isTaken && ownerID < 1;
-    if (isHonest && isFree && Network::IsMaster() && WaveMatchController::Instance()->State() == GameStateWave::Playing) {
+    if (isHonest && isFree && Network::IsMaster() &&
+        WaveMatchController::Instance()->State() == GameStateWave::Playing) {
         isTaken = true;
         Call<&PickableItemHandleController::RpcSetTaken>(To::All, handViewId, actorNumber);
     }
@@ -108,14 +110,16 @@ void PickableItemHandleController::RpcSetTaken(int handViewId, int actorNumber) 
 
 void PickableItemHandleController::TakeItem(int handViewId, int actorNumber) {
     if (actorNumber == Network::LocalPlayer()->ActorNumber()) {
-        Call<&PickableItemHandleController::RpcSetControllerID>(To::Master, handViewId, actorNumber, SettingsUtility::IsLeftHanded());
+        Call<&PickableItemHandleController::RpcSetControllerID>(To::Master, handViewId, actorNumber,
+                                                                SettingsUtility::IsLeftHanded());
     }
     isTaken = true;
     pickableItemsHandsController->DisableRenderer();
     pickableItemsHandsController->SetPickableItemHandleController(this);
 }
 
-void PickableItemHandleController::RpcSetControllerID(Sender sender, int handViewId, int actorNumber, bool isTakerLeftHanded) {
+void PickableItemHandleController::RpcSetControllerID(Sender sender, int handViewId, int actorNumber,
+                                                      bool isTakerLeftHanded) {
     const bool isHonest = sender.actorNumber == actorNumber && IsHandOf(actorNumber, handViewId);
     if (isHonest && FindHand(handViewId) == pickableItemsHandsController) {
         isLeftHanded = isTakerLeftHanded;
@@ -162,7 +166,8 @@ void PickableItemHandleController::RpcSetNotTaken() {
 
 void PickableItemHandleController::ReturnOnPlayerDC(Ref<NetworkPlayer> player) {
     // Between the grant and the taker's answer, only the granted hand tells whose the item is.
-    const bool isGrantee = pickableItemsHandsController && pickableItemsHandsController->Get<NetworkView>()->Owner() == player;
+    const bool isGrantee =
+        pickableItemsHandsController && pickableItemsHandsController->Get<NetworkView>()->Owner() == player;
     if (player->ActorNumber() == takerID || isGrantee) {
         PutInRack();
         if (Network::IsMaster()) {

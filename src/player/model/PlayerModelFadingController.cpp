@@ -84,7 +84,8 @@ void PlayerModelFadingController::OnMaterialsChanged(bool areFadable) {
 }
 
 void PlayerModelFadingController::WriteAlpha() {
-    const PropertyBlock block = alpha < 1 ? PropertyBlock{.opacity = alpha, .blending = Blending::Fade} : PropertyBlock{};
+    const PropertyBlock block =
+        alpha < 1 ? PropertyBlock{.opacity = alpha, .blending = Blending::Fade} : PropertyBlock{};
     const auto write = [&block](MeshRenderer& renderer) {
         for (int slot = 0; slot < renderer.SlotCount(); ++slot) {
             renderer.Properties(slot) = block;

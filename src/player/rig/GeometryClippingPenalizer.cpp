@@ -14,7 +14,8 @@ namespace {
 
 bool IsWithScenery(const Collision& collision) {
     const SceneObject* other = collision.object;
-    return other && (HasTag(*other, TagType::Terrain) || HasTag(*other, TagType::Wood) || HasTag(*other, TagType::Ground) || HasTag(*other, TagType::Wall));
+    return other && (HasTag(*other, TagType::Terrain) || HasTag(*other, TagType::Wood) ||
+                     HasTag(*other, TagType::Ground) || HasTag(*other, TagType::Wall));
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 namespace Halvesk {
 
-JoystickDirection JoystickUtility::GetNearestDirection(Vector2 value, float leftDetectionValue, float rightDetectionValue) {
+JoystickDirection JoystickUtility::GetNearestDirection(Vector2 value, float leftDetectionValue,
+                                                       float rightDetectionValue) {
     const float angle = Degrees(std::atan2(value.y, value.x));
     if (std::abs(angle) < rightDetectionValue) {
         return JoystickDirection::Right;

@@ -18,7 +18,8 @@ void SnapTurn::Disabled() {
 
 void SnapTurn::ChangeSnapTurnHand() {
     StopListening();
-    InputAction& interactionInput = SettingsUtility::IsLeftHanded() ? *leftHandInteractionInput : *rightHandInteractionInput;
+    InputAction& interactionInput =
+        SettingsUtility::IsLeftHanded() ? *leftHandInteractionInput : *rightHandInteractionInput;
     interactionInput.OnChanged.Add(this, &SnapTurn::GetAxisInput);
 }
 

@@ -69,7 +69,8 @@ Routine PlayerInitializer::EnableCameraRig() {
 
 Routine PlayerInitializer::InitializeOnceEquipped() {
     co_await Until([this] {
-        return equipmentChangerLeftHanded->IsEquipmentInitialized() && equipmentChangerRightHanded->IsEquipmentInitialized();
+        return equipmentChangerLeftHanded->IsEquipmentInitialized() &&
+               equipmentChangerRightHanded->IsEquipmentInitialized();
     });
     InitializeComponentsWithPlayer(false);
 }

@@ -10,7 +10,8 @@ namespace Halvesk {
 void PlayerSpawnOnStartController::Start() {
     const SceneObject& anchor = *playerSpawnTeleport->playerRigTransform;
     if (Network::Instantiate(playerPrefab.Name(), anchor.Position(), anchor.Rotation())) {
-        TeleportController::Instance()->HandleTeleportRequest(PlayersManager::Instance()->LocalPlayer(), playerSpawnTeleport);
+        TeleportController::Instance()->HandleTeleportRequest(PlayersManager::Instance()->LocalPlayer(),
+                                                              playerSpawnTeleport);
     }
 }
 

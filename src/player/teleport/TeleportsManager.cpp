@@ -8,7 +8,8 @@ namespace Halvesk {
 
 void TeleportsManager::Awake() {
     if (!TryClaimInstance()) {
-        Log::Error("More than one instance of TeleportsManager in scene {}. Destroying additional", Scenes::Active().Name());
+        Log::Error("More than one instance of TeleportsManager in scene {}. Destroying additional",
+                   Scenes::Active().Name());
         Object().Destroy();
         return;
     }
@@ -34,13 +35,15 @@ TeleportsManager::Platforms TeleportsManager::GetTeleportCollidersWithoutPlayers
 }
 
 TeleportsManager::Platforms TeleportsManager::GetTeleportCollidersWithoutPlayers(Platforms teleportCollidersToCheck) {
-    std::erase_if(teleportCollidersToCheck, [](const auto& platform) { return platform->numberOfPlayersOnPlatform != 0; });
+    std::erase_if(teleportCollidersToCheck,
+                  [](const auto& platform) { return platform->numberOfPlayersOnPlatform != 0; });
     return teleportCollidersToCheck;
 }
 
 TeleportsManager::Platforms TeleportsManager::GetTeleportCollidersWithPlayers() const {
     Platforms taken = teleportColliders;
-    std::erase_if(taken, [](const auto& platform) { return platform->IsPlatformEnabled() || !platform->isEnabledOnPlayerLeft; });
+    std::erase_if(
+        taken, [](const auto& platform) { return platform->IsPlatformEnabled() || !platform->isEnabledOnPlayerLeft; });
     return taken;
 }
 

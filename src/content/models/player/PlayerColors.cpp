@@ -31,8 +31,12 @@ std::span<const PlayerColorSettings> SlotColors() {
 }
 
 SharedMaterial GhostMaterial() {
-    static const SharedMaterial ghost = MakeMaterial(
-        {.color = Color::Hex(0xBFE8FF), .blending = Blending::Fade, .opacity = 0.5f, .iceAmount = 0.9f, .glow = 0.6f, .rim = 0.8f});
+    static const SharedMaterial ghost = MakeMaterial({.color = Color::Hex(0xBFE8FF),
+                                                      .blending = Blending::Fade,
+                                                      .opacity = 0.5f,
+                                                      .iceAmount = 0.9f,
+                                                      .glow = 0.6f,
+                                                      .rim = 0.8f});
     return ghost;
 }
 

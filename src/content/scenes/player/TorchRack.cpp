@@ -21,9 +21,12 @@ SharedMesh TorchStandMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& stand) {
         const Paint iron = Paint(Palette::DarkIron).Shiny(0.4f);
         stand.Lathe({{0.075f, 0.3f}, {0.055f, TorchGripHeight - 0.5f}}, Palette::DarkWood, 6);
-        stand.Lathe({{0.06f, TorchGripHeight - 0.55f}, {0.12f, TorchGripHeight - 0.35f}, {0.1f, TorchGripHeight - 0.22f}}, iron, 6);
+        stand.Lathe(
+            {{0.06f, TorchGripHeight - 0.55f}, {0.12f, TorchGripHeight - 0.35f}, {0.1f, TorchGripHeight - 0.22f}}, iron,
+            6);
         for (const float yaw : {0.0f, 120.0f, 240.0f}) {
-            stand.At({}, Euler(0, yaw, 0)).Tube({{{0, 0.6f, 0.04f}, 0.035f}, {{0, 0.25f, 0.2f}, 0.035f}, {{0, 0.02f, 0.4f}, 0.04f}}, iron, 4);
+            stand.At({}, Euler(0, yaw, 0))
+                .Tube({{{0, 0.6f, 0.04f}, 0.035f}, {{0, 0.25f, 0.2f}, 0.035f}, {{0, 0.02f, 0.4f}, 0.04f}}, iron, 4);
         }
     });
     return mesh;
@@ -44,7 +47,8 @@ PickableInteracter& MakeGrabbable(SceneObject& torch) {
     torch.SetLayer(LayerType::controller);
     auto& interacter = torch.Add<PickableInteracter>();
     interacter.isPickableWithOffhand = false;
-    interacter.collider = torch.Add<Collider>(CapsuleShape{.radius = 0.14f, .height = 1.1f}, Vector3{0, 0.2f, 0}).SetTrigger();
+    interacter.collider =
+        torch.Add<Collider>(CapsuleShape{.radius = 0.14f, .height = 1.1f}, Vector3{0, 0.2f, 0}).SetTrigger();
 
     auto& highlight = torch.Add<OutlineController>();
     highlight.pickableInteracter = interacter;
@@ -69,7 +73,8 @@ PickableItemHandleController& AddTorchRack(Scene& scene, const Pose& floor) {
     auto& item = torch.Add<PickableItemHandleController>();
     item.pickableInteracter = MakeGrabbable(torch);
     item.mainItemTransform = torch;
-    item.rightHandleOnOculusControllerPlacement = item.leftHandleOnOculusControllerPlacement = rack.AddChild("PoseInHand", {}, Euler(8, 0, 0));
+    item.rightHandleOnOculusControllerPlacement = item.leftHandleOnOculusControllerPlacement =
+        rack.AddChild("PoseInHand", {}, Euler(8, 0, 0));
     return item;
 }
 

@@ -35,7 +35,11 @@ SceneObject& AddDeathVeil(SceneObject& eye) {
     SceneObject& object = eye.AddChild("DeathEffect", {0, 0, 0.3f});
     auto& effect = object.Add<DeathEffect>();
     effect.veil = sheet;
-    effect.deathEffectShader = {.color = Palette::Blood.WithAlpha(0.45f), .shading = Shading::Unlit, .blending = Blending::Alpha, .drawOrder = 4000, .isOnTop = true};
+    effect.deathEffectShader = {.color = Palette::Blood.WithAlpha(0.45f),
+                                .shading = Shading::Unlit,
+                                .blending = Blending::Alpha,
+                                .drawOrder = 4000,
+                                .isOnTop = true};
     object.SetActive(false);
     return object;
 }
@@ -90,7 +94,8 @@ HandPickUpController& AddGrabber(SceneObject& hand, HandSide side) {
 
     auto& grabber = object.Add<HandPickUpController>();
     grabber.collider = object.Add<Collider>(SphereShape{reach}).SetTrigger();
-    grabber.handSide = side == HandSide::Left ? HandPickUpController::Controller::Left : HandPickUpController::Controller::Right;
+    grabber.handSide =
+        side == HandSide::Left ? HandPickUpController::Controller::Left : HandPickUpController::Controller::Right;
     grabber.pickInput = Input::Action(InputHand(side), Control::Grip);
     grabber.useInput = Input::Action(InputHand(side), Control::Trigger);
     return grabber;
@@ -98,8 +103,11 @@ HandPickUpController& AddGrabber(SceneObject& hand, HandSide side) {
 
 GestureHand& AddGestureHand(SceneObject& hand, HandSide side) {
     using enum Gesture::GestureType;
-    constexpr std::pair<Gesture::GestureType, GlovePose> poses[] = {
-        {None, GlovePose::Relaxed}, {Open, GlovePose::Open}, {Point, GlovePose::Point}, {Ok, GlovePose::Ok}, {Scissors, GlovePose::Scissors}};
+    constexpr std::pair<Gesture::GestureType, GlovePose> poses[] = {{None, GlovePose::Relaxed},
+                                                                    {Open, GlovePose::Open},
+                                                                    {Point, GlovePose::Point},
+                                                                    {Ok, GlovePose::Ok},
+                                                                    {Scissors, GlovePose::Scissors}};
 
     SceneObject& object = hand.AddChild("GestureHand");
     object.SetActive(false);
