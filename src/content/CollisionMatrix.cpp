@@ -42,6 +42,7 @@ void SetUpCollisionMatrix() {
     Meets(ragdoll, terrain, water);
 
     Meets(player, terrain);
+    Physics::SetLayersMet(SoleLayer, LayerMask::Of(terrain));
     Meets(controller, controller, player);
 }
 

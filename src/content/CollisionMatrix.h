@@ -2,6 +2,9 @@
 
 namespace Halvesk {
 
+/// Of the triggers by which feet notice the ground, and nothing else.
+inline constexpr int SoleLayer = 3;
+
 /// Tells the physics which of the game's layers meet.
 void SetUpCollisionMatrix();
 

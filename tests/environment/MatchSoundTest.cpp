@@ -1,6 +1,10 @@
 #include "backends/openal/SoundRecorder.h"
 #include "coop/gate/GateController.h"
+#include "enemies/routes/RoutePoint.h"
+#include "enemies/spawning/RandomRouteSpawner.h"
+#include "enemies/spawning/SpawnController.h"
 #include "environment/sound/BellRinger.h"
+#include "environment/sound/StepSounds.h"
 #include "environment/weather/RainController.h"
 #include "environment/weather/Thunders.h"
 #include "foundation/rooms/RoomPropertiesController.h"
@@ -87,6 +91,27 @@ TEST_F(MatchSoundTest, ARainyRoomHasRainAndThunderUnderADarkSky) {
     EXPECT_GT(GainOf(recorder, "Rain"), 0.05f);
     EXPECT_FALSE(lightning->IsActive());
     EXPECT_EQ(Atmosphere::Current().exposure, 1);
+}
+
+TEST_F(MatchSoundTest, AnArmouredGiantClanksAndStompsAtEveryStep) {
+    StartMatch();
+    const auto spawner = SpawnController::Instance()->EnemySpawners.front().As<RandomRouteSpawner>();
+    SceneObject& giant = *spawner->InstantiateEnemy(*Scenes::Find<RoutePoint>(), EnemyPoolType::OrcGnur10hit);
+    const std::vector<Ref<WalkSound>> feet = giant.GetAllInChildren<WalkSound>();
+    const Ref<AudioSource> sources[] = {feet.at(0)->walk, feet.at(1)->walk,
+                                        giant.GetInChildren<StepSoundController>()->stepAudioSource};
+    int starts[] = {0, 0, 0};
+
+    // At its pace, this is ten steps with each foot.
+    for (int frame = 0; frame < 1215; ++frame) {
+        Step(1.0f / 90);
+        for (std::size_t index = 0; index < std::size(sources); ++index) {
+            starts[index] += sources[index]->IsPlaying() ? 1 : 0;
+            sources[index]->Stop();
+        }
+    }
+    const auto about = [](int count) { return testing::AllOf(testing::Ge(count - 2), testing::Le(count + 2)); };
+    EXPECT_THAT(starts, testing::ElementsAre(about(10), about(10), about(20)));
 }
 
 TEST_F(MatchSoundTest, AnArrowRingsTheAlarmBell) {

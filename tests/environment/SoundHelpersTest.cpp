@@ -1,6 +1,7 @@
 #include "archery/hits/HealthStateController.h"
 #include "content/sounds/Synth.h"
 #include "environment/sound/AudioItem.h"
+#include "environment/sound/AudioSourceController.h"
 #include "environment/sound/ImpactSounds.h"
 #include "environment/sound/Sound_Manager.h"
 #include "environment/sound/StepSounds.h"
@@ -98,6 +99,16 @@ TEST_F(SoundHelpersTest, AFixedPropIsAsLoudAsTheKnockAndWhatKnockedIt) {
         const Ref<AudioSource> source = table.Get<AudioSource>();
         EXPECT_EQ(source ? std::optional(source->volume) : std::nullopt, knock.volume);
     }
+}
+
+TEST_F(SoundHelpersTest, AShortOneShotDoesNotCutOffALongOne) {
+    SceneObject& dwarf = NewObject();
+    auto& sounds = dwarf.Add<AudioSourceController>();
+    sounds.audioSource = dwarf.Add<AudioSource>();
+    sounds.PlayRandomOneShoot({Beep(1)});
+    sounds.PlayOneShot(Beep(0.1f));
+    Step(0.5f);
+    EXPECT_TRUE(sounds.audioSource->IsPlaying());
 }
 
 TEST_F(SoundHelpersTest, AnItemWithoutClipsSaysSoAndStaysSilent) {

@@ -1,3 +1,5 @@
+#include "foundation/pools/ChildOfPoolElement.h"
+#include "foundation/pools/ParentReseter.h"
 #include "foundation/pools/PhotonPrefabPool.h"
 #include "foundation/pools/PhotonPrefabPoolElement.h"
 #include "foundation/pools/PrefabPoolController.h"
@@ -119,6 +121,28 @@ TEST_F(NetworkedPoolTest, AnOrcTakesItsArrowsAlongButNotOneThatHasMovedOn) {
     EXPECT_TRUE(stuck.Get<PhotonPrefabPoolElement>()->IsFree);
     EXPECT_FALSE(stuck.Parent());
     EXPECT_TRUE(movedOn.IsActive());
+}
+
+TEST_F(NetworkedPoolTest, ALostPartComesBackAndANetworkedOneTakesItsCarrierAlong) {
+    templates.Prefabs.emplace_back("Boat", [](SceneObject& root) {
+        root.Add<NetworkView>();
+        root.Add<PhotonPrefabPoolElement>();
+        root.AddChild("Oar").Add<ParentReseter>();
+        root.AddChild("Rower").Add<ChildOfPoolElement>();
+    });
+    SceneObject& boat = *Network::Instantiate("Boat");
+    SceneObject& oar = *boat.FindChild("Oar");
+    SceneObject& rower = *boat.FindChild("Rower");
+
+    oar.SetParent(nullptr);
+    Network::Destroy(boat);
+    EXPECT_EQ(oar.Parent(), &boat);
+
+    Network::Instantiate("Boat");
+    rower.SetActive(false);
+    Scenes::Find<PhotonPrefabPool>()->Destroy(rower);
+    EXPECT_FALSE(boat.IsActive());
+    EXPECT_TRUE(rower.IsActiveSelf());
 }
 
 TEST_F(NetworkedPoolTest, TheEndOfTheVoteClearsRoomObjectsAndAnUnloadItsOwn) {

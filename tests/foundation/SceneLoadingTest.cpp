@@ -1,9 +1,14 @@
+#include "content/scenes/SceneServices.h"
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/maps/Maps.h"
 #include "foundation/scenes/EnviroLoader.h"
 #include "foundation/scenes/FadeCameraController.h"
+#include "foundation/scenes/LoadingScreenController.h"
 #include "foundation/scenes/SceneLoaderProcessor.h"
+#include "platform/rendering/Camera.h"
 #include "platform/system/Strings.h"
+#include "platform/system/Time.h"
+#include "platform/widgets/Image.h"
 #include "support/SceneTest.h"
 
 namespace Halvesk {
@@ -30,6 +35,27 @@ TEST_F(SceneLoadingTest, AFadeThatIsAskedForBeforeTheControllerStartsTakesHalfAS
     fade.FadeInInstant();
     StepFrames();
     EXPECT_EQ(fadeIns, 1);
+}
+
+TEST_F(SceneLoadingTest, TheLoadingScreenFadesInDuringAPauseAndThenTakesOverTheView) {
+    GameInfoCore::CurrentPlatform = TargetPlatform::Oculus;
+    const Camera& eyes = NewObject("Eyes").Add<Camera>();
+    auto& screen = *Spawn(AddLoadingScreen).Get<LoadingScreenController>();
+    int fades = 0;
+    LoadingScreenController::OnFadingOutFinished.Add(&screen, [&] { ++fades; });
+
+    Time::SetScale(0);
+    screen.ShowFadingOutLoadingScreenOverlay();
+    StepFrames(22);
+    EXPECT_NEAR(screen.overlayImage->color.a, 0.5f, 0.05f);
+    StepFrames(40);
+    EXPECT_EQ(fades, 1);
+
+    screen.ShowWaitingForMaster();
+    EXPECT_FALSE(eyes.Object().IsActive());
+    EXPECT_EQ(Camera::Main(), screen.loadingScreenCamera);
+    EXPECT_TRUE(screen.oculusWaitingForMasterOverlay->IsActive());
+    EXPECT_FALSE(screen.oculusScreenOverlay->IsActive());
 }
 
 TEST_F(SceneLoadingTest, TheEnvironmentOfTheRunningTierIsAnnouncedOnceItIsAllThere) {

@@ -99,9 +99,17 @@ TEST_F(GroupMatchTest, ALatecomerIsBroughtUpToDateAndCanTakeOver) {
     master.Click("Yes");
     ASSERT_TRUE(party.StepUntil([&] { return Logged("##### Player Robin left the game #####") == 1; }));
     EXPECT_TRUE(Network::IsMaster());
-    party.Add("Tuck", groupLaunch);
+    DriverProcess& tuck = party.Add("Tuck", groupLaunch);
     ASSERT_TRUE(AwaitPlayers(*this, 2));
     EXPECT_EQ(OtherPlayer().PlayerId(), 0) << "the leaver's colour is free again";
+
+    for (const int slot : {-2, 99}) {
+        PlayersColorsController::Instance()->View()->Call<RuleBreaker::setPlayerId>(To::Others, slot);
+        PlayersManager::Instance()->LocalPlayer()->SetPlayerId(slot);
+        party.Step(0.5f);
+        EXPECT_EQ(OtherPlayer().PlayerId(), 0) << "there is no colour " << slot;
+    }
+    EXPECT_THAT(tuck.Errors(), IsEmpty());
     EXPECT_FALSE(master.Shows(LocalizedStringsCore::lbYouWereDisconnected));
     EXPECT_THAT(Errors(), IsEmpty());
 }

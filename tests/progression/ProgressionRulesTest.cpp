@@ -1,3 +1,4 @@
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "progression/bonuses/ItemBonusController.h"
@@ -6,6 +7,7 @@
 #include "progression/experience/LevelFunction.h"
 #include "progression/experience/LevelUI.h"
 #include "progression/experience/PlayerExperience.h"
+#include "progression/experience/ProgressBarController.h"
 #include "support/SceneTest.h"
 #include "ui/localization/LanguageChanger.h"
 
@@ -50,6 +52,17 @@ TEST_F(ProgressionRulesTest, TheLevelBarFillsOnceForEachLevelGained) {
     EXPECT_EQ(bar.levelText->text, "Level 5");
     EXPECT_EQ(bar.levelText->color, Colors::White);
     EXPECT_NEAR(bar.levelSlider->Value(), 0.4f, 0.001f);
+}
+
+TEST_F(ProgressionRulesTest, ThePlainIndicatorFollowsItsFields) {
+    auto& bar = NewObject().Add<ProgressBarController>();
+    bar.levelText = NewObject().Add<Text>();
+    bar.fillImage = NewObject().Add<Image>();
+    bar.level = 7;
+    bar.mySliderInt = 40;
+    StepFrames();
+    EXPECT_EQ(bar.levelText->text, "level 7");
+    EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.4f);
 }
 
 TEST_F(ProgressionRulesTest, BonusesAreDrawnEachOnItsOwnOrAsASum) {

@@ -30,6 +30,8 @@ SceneObject& AddLoadingNotice(SceneObject& camera, const char* textKey) {
     return notice;
 }
 
+} // namespace
+
 void AddLoadingScreen(SceneObject& root) {
     root.Add<Localizer>();
     auto& screen = root.Add<LoadingScreenController>();
@@ -47,8 +49,6 @@ void AddLoadingScreen(SceneObject& root) {
     screen.overlayCanvas = overlay;
     screen.overlayImage = overlay.Add<Image>();
 }
-
-} // namespace
 
 void AddSceneServices(Scene& scene) {
     SceneObject& services = scene.Add("SceneServices");

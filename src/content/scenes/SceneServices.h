@@ -11,6 +11,9 @@ class Scoreboard;
 /// language. Add it first.
 void AddSceneServices(Scene& scene);
 
+/// The part of those that covers the view while the client waits.
+void AddLoadingScreen(SceneObject& root);
+
 /// What every match needs: the networked pool, its life cycle, and bringing late joiners up to date.
 MatchSceneController& AddMatchServices(Scene& scene);
 

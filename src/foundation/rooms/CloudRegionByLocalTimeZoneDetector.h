@@ -1,12 +1,11 @@
 #pragma once
 
 #include "foundation/game/CloudRegionCode.h"
-#include "platform/scene/Component.h"
 
 namespace Halvesk {
 
 /// Guesses the nearest region from the time zone.
-class CloudRegionByLocalTimeZoneDetector : public Component {
+class CloudRegionByLocalTimeZoneDetector {
 public:
     static CloudRegionCode GetCloudRegionByLocalTimeZone();
 };

@@ -140,34 +140,4 @@ void BuildRuneStone(const Site& site, const Color& rune) {
     carving.Tube(spiral, Paint(rune).Glowing(), 3);
 }
 
-void BuildWaterfall(const Site& site, float width, float height, float setback) {
-    constexpr float Drops = 6;
-    constexpr float Strands = 7;
-    const auto flow = [&](float strand, float drop) {
-        const float share = drop / Drops;
-        return Vector3{width * (strand / Strands - 0.5f) * (0.7f + 0.3f * share), height * (1 - share * share),
-                       setback * (share - 1) + 0.4f * std::sin(strand * 2.4f)};
-    };
-    for (float strand = 0; strand < Strands; ++strand) {
-        const Color water = Lerp(Palette::Ice, Palette::Snow, 0.5f + 0.5f * std::sin(strand * 4));
-        for (float drop = 0; drop < Drops; ++drop) {
-            site.backdrop.Sheet({flow(strand, drop), flow(strand + 1, drop), flow(strand + 1, drop + 1), flow(strand, drop + 1)},
-                                Paint(water).Glowing(0.3f).Swaying(0.5f));
-        }
-    }
-
-    constexpr float Gravity = 12;
-    const float seconds = std::sqrt(2 * height / Gravity);
-    const Vector3 outwards = (site.WorldPoint({0, 0, setback + 1}) - site.WorldPoint({})) / seconds;
-    site.AddParticles({0, height, -setback}, {.rate = 30, .radius = width * 0.35f, .speed = 0, .minDrift = outwards, .maxDrift = outwards, .gravity = Gravity,
-                       .lifetime = seconds, .size = {0.6f, 1.2f}, .color = Palette::Snow.WithAlpha(0.8f), .stretch = 0.25f});
-    ParticleSettings mist = Particles::Smoke(width * 0.45f);
-    mist.radius = width * 0.4f;
-    mist.lifetime = {1.2f, 2};
-    mist.rate = 8;
-    mist.color = Palette::Snow.WithAlpha(0.55f);
-    site.AddParticles({}, mist);
-    site.AddWaterfallSound({});
-}
-
 } // namespace Halvesk

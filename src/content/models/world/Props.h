@@ -22,7 +22,5 @@ void BuildCampfire(const Site& site);
 void BuildStakes(const Site& site);
 /// A tall stone with a shining rune towards +Z.
 void BuildRuneStone(const Site& site, const Color& rune);
-/// Water that falls from that height onto the site's origin, towards +Z.
-void BuildWaterfall(const Site& site, float width, float height, float setback);
 
 } // namespace Halvesk

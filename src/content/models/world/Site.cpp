@@ -18,6 +18,10 @@ void Site::AddParticles(const Vector3& position, const ParticleSettings& setting
     fixtures->emitters.push_back({WorldPoint(position), settings});
 }
 
+void Site::AddWaterfall(const Vector3& foot, SharedMesh veil) const {
+    fixtures->waterfalls.push_back({WorldPoint(foot), std::move(veil)});
+}
+
 void Site::AddLamp(const Vector3& position, const Color& color, float range) const {
     fixtures->lamps.push_back({WorldPoint(position), color, range});
 }

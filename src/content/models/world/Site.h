@@ -26,12 +26,18 @@ public:
         float degreesPerSecond;
     };
 
+    struct Waterfall {
+        Vector3 foot;
+        /// The foam runs down it.
+        SharedMesh veil;
+    };
+
     /// What moves, shines or sounds, in world space.
     struct Fixtures {
         std::vector<Emitter> emitters;
         std::vector<Lamplight> lamps;
         std::vector<Wheel> wheels;
-        std::vector<Vector3> waterfalls;
+        std::vector<Waterfall> waterfalls;
     };
 
     // Arrows stick in these, each with its own sound.
@@ -50,7 +56,8 @@ public:
     Vector3 WorldPoint(const Vector3& local) const { return pose.TransformPoint(local * size); }
 
     void AddParticles(const Vector3& position, const ParticleSettings& settings) const;
-    void AddWaterfallSound(const Vector3& position) const { fixtures->waterfalls.push_back(WorldPoint(position)); }
+    /// The veil is in world space.
+    void AddWaterfall(const Vector3& foot, SharedMesh veil) const;
     void AddLamp(const Vector3& position, const Color& color, float range) const;
     /// A mesh that turns about the site's Z.
     void AddWheel(const Vector3& hub, SharedMesh mesh, float degreesPerSecond) const;

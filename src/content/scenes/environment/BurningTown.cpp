@@ -8,6 +8,7 @@
 #include "environment/effects/Particle_Controller.h"
 #include "environment/sound/ImpactSounds.h"
 #include "foundation/layers/LayerType.h"
+#include "foundation/objects/Destroyer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/rendering/Light.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr Vector3 TimberSize{0.5f, 3.2f, 0.3f};
 constexpr int TimberCount = 9;
+/// In seconds; by then it has burnt away.
+constexpr float ShortestTimberLife = 20;
 constexpr Vector3 GatewayMiddle{0, 4, 0};
 
 SharedMesh TimberMesh() {
@@ -42,6 +45,7 @@ void AddFlyingTimbers(SceneObject& blast) {
         body.bounciness = 0.3f;
         timber.Add<AudioSource>(EnvironmentSounds::FallingTimber()).minDistance = 100;
         timber.Add<OnCollisionPlaySoundController>().SetFields();
+        timber.Add<Destroyer>().delay = random.Range(ShortestTimberLife, 2 * ShortestTimberLife);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "content/models/world/Houses.h"
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
+#include "content/models/world/Waterfall.h"
 #include "content/scenes/maps/Worlds.h"
 
 namespace Halvesk {

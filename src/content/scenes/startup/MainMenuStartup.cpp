@@ -2,19 +2,34 @@
 #include "content/Builds.h"
 #include "content/scenes/startup/Startup.h"
 #include "content/templates/spells/SpellTemplates.h"
+#include "content/windows/WindowKit.h"
 #include "foundation/game/InitGameInfo.h"
 #include "foundation/quality/ReferenceSetterController.h"
 #include "foundation/startup/MainMenuInitializer.h"
+#include "foundation/startup/MainNonBuildGameObjectDisabler.h"
 #include "lobby/arcade/AutoJoiner.h"
 #include "lobby/voice/VoiceChatInitializer.h"
 #include "player/devices/VRDeviceDetector.h"
 #include "progression/arcade/ArcadeGameSwitcher.h"
 #include "progression/equipment/EquipmentChangesManager.h"
 #include "progression/storage/PlayerProgressionLoader.h"
+#include "ui/localization/Localizer.h"
 #include "ui/menu/MainMenuTeleportsController.h"
 #include "ui/settings/SettingMenuArcadePinner.h"
 
 namespace Halvesk {
+namespace {
+
+/// So that nobody mistakes a build with free items for the real game.
+void AddDevelopmentStamp(Scene& scene) {
+    SceneObject& stamp = scene.Add("DevelopmentStamp", {0, Kit::ReadingHeight + 2.7f, Kit::ReadingDistance});
+    stamp.Add<Localizer>();
+    AddLabel(AddCanvas(stamp, "Text", {900, 100}), &ExtraText("lbDevelopmentBuild"),
+             {.size = Kit::LargeText, .color = Kit::Cream, .isOutlined = true});
+    scene.Add("ReleaseCleanUp").Add<MainNonBuildGameObjectDisabler>().objectsToDisable = {stamp};
+}
+
+} // namespace
 
 ArcadeGameSwitcher& AddMainMenuStartup(Scene& scene) {
     SceneObject& startup = *scene.Roots().front()->FindChild("Startup");
@@ -34,6 +49,8 @@ ArcadeGameSwitcher& AddMainMenuStartup(Scene& scene) {
     initializer.spells = AddSpellRegistry(scene.Add("SpellRegistry"));
     initializer.voiceChatInitializer = scene.Find<VoiceChatInitializer>(Inactive::Include);
     initializer.autoJoiner = scene.Find<AutoJoiner>(Inactive::Include);
+
+    AddDevelopmentStamp(scene);
     return arcade;
 }
 

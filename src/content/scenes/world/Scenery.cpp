@@ -2,6 +2,8 @@
 
 #include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/models/ParticlePresets.h"
+#include "content/models/world/Waterfall.h"
+#include "environment/effects/TextureAnim.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
 #include "platform/physics/Collider.h"
@@ -35,12 +37,20 @@ std::shared_ptr<const CollisionMesh> CollisionMeshOf(const Mesh& mesh) {
     return solid;
 }
 
+void AddRunningFoam(SceneObject& root, const SharedMesh& veil) {
+    MeshRenderer& foam = AddModel(root, "Foam", veil);
+    foam.SetMaterial(MakeMaterial({.blending = Blending::Alpha, .faces = Faces::Both, .texture = FoamSprite()}));
+    foam.castsShadows = false;
+    foam.Object().Add<TextureAnim>().scrollSpeed = {0, -1.2f};
+}
+
 void AddFixtures(SceneObject& root, const Site::Fixtures& fixtures, SceneryDetail detail) {
     for (const Site::Emitter& emitter : fixtures.emitters) {
         AddParticles(root, "Particles", emitter.settings, emitter.position);
     }
-    for (const Vector3& foot : fixtures.waterfalls) {
-        AddWaterfallSound(root, foot);
+    for (const Site::Waterfall& waterfall : fixtures.waterfalls) {
+        AddRunningFoam(root, waterfall.veil);
+        AddWaterfallSound(root, waterfall.foot);
     }
     for (const Site::Wheel& wheel : fixtures.wheels) {
         AddModel(root, "Wheel", wheel.mesh, wheel.hub.position, wheel.hub.rotation)

@@ -35,6 +35,8 @@ struct HumanoidAssembly {
 
 void AddHumanoidBody(const HumanoidAssembly& humanoid);
 void AddHumanoidVoice(const HumanoidAssembly& humanoid);
+/// Plate armour clanks and giants stomp, so that they are heard coming.
+void AddHeavyTread(const HumanoidAssembly& humanoid);
 void AddHumanoidFreezing(const HumanoidAssembly& humanoid);
 void AddHumanoidHitHandlers(const HumanoidAssembly& humanoid);
 void AddAxeThrowing(const HumanoidAssembly& humanoid);
