@@ -1,6 +1,6 @@
 #include "environment/effects/GateExplosionController.h"
 
-#include "foundation/game/GameInfoCore.h"
+#include "foundation/game/Quality.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/rendering/ParticleSystem.h"
@@ -8,7 +8,7 @@
 namespace Halvesk {
 
 Ref<SceneObject> GateExplosionController::ParticleObject() const {
-    return GameInfoCore::GameQuality == Quality::PC ? particleObject : particleObjectMobile;
+    return ForQuality(particleObject, particleObjectMobile);
 }
 
 void GateExplosionController::DestroyCity() {

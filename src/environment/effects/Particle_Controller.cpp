@@ -4,6 +4,16 @@
 #include "platform/rendering/ParticleSystem.h"
 
 namespace Halvesk {
+namespace {
+
+int DrawOrderOfLayer(std::string_view name) {
+    if (name == "Background") {
+        return -1;
+    }
+    return name == "Foreground" ? 1 : 0;
+}
+
+} // namespace
 
 bool Particle_Controller::ParticlePlaying(const SceneObject& p_Transform) {
     const Ref<ParticleSystem> particles = p_Transform.Get<ParticleSystem>();
@@ -15,7 +25,7 @@ bool Particle_Controller::ParticlePlaying(const SceneObject& p_Transform) {
 void Particle_Controller::Start() {
     const Ref<ParticleSystem> particles = Get<ParticleSystem>();
     if (particles && !sortingLayerName.empty()) {
-        particles->drawOrder = (sortingLayerName == "Foreground" ? 1 : 0) - (sortingLayerName == "Background" ? 1 : 0);
+        particles->drawOrder = DrawOrderOfLayer(sortingLayerName);
     }
 }
 

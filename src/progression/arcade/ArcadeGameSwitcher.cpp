@@ -33,8 +33,14 @@ std::vector<AbilityType> ArcadeSpellPool() {
     return pool;
 }
 
-std::string_view NameOfRandomItem(const std::vector<EquipmentItemKey>& keys) {
-    return EnumName(Random.Pick(keys));
+void EquipPlayerInRandomBow() {
+    const std::vector<EquipmentItemKey> bows = PlayerEquipment::GetAllBowKeys();
+    PlayerEquipment::cachedBowName = EnumName(Random.Pick(bows));
+}
+
+void EquipPlayerInRandomHelmet() {
+    const std::vector<EquipmentItemKey> helmets = PlayerEquipment::GetAllHelmetKeys();
+    PlayerEquipment::cachedHelmetName = EnumName(Random.Pick(helmets));
 }
 
 } // namespace
@@ -74,11 +80,16 @@ void ArcadeGameSwitcher::RandomizePlayerProgression() {
 void ArcadeGameSwitcher::EquipPlayerInRandomEquipment() {
     const auto items = Enumerators<EquipmentItemKey>();
     const auto& item = Random.Pick(items);
+    PlayerEquipment::cachedBowName = item.name;
+    PlayerEquipment::cachedHelmetName = item.name;
+
+    // Only a set is both; any other item needs its other half.
     const EquipmentItemType type = PlayerEquipment::GetEquipmentTypeFromEquipmentKey(item.value);
-    PlayerEquipment::cachedBowName =
-        type == EquipmentItemType::Helmet ? NameOfRandomItem(PlayerEquipment::GetAllBowKeys()) : item.name;
-    PlayerEquipment::cachedHelmetName =
-        type == EquipmentItemType::Bow ? NameOfRandomItem(PlayerEquipment::GetAllHelmetKeys()) : item.name;
+    if (type == EquipmentItemType::Bow) {
+        EquipPlayerInRandomHelmet();
+    } else if (type == EquipmentItemType::Helmet) {
+        EquipPlayerInRandomBow();
+    }
     RefreshEquipmentOnPlayer();
 }
 
