@@ -2,8 +2,11 @@
 #include "content/scenes/ui/MatchDisplays.h"
 #include "content/templates/ui/HealthBars.h"
 #include "content/templates/ui/PlayerDisplays.h"
+#include "content/windows/Scoreboards.h"
 #include "content/windows/WindowKit.h"
+#include "coop/pause/VotedPauseController.h"
 #include "foundation/match/PlayersColorsController.h"
+#include "platform/network/Network.h"
 #include "platform/network/NetworkView.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Light.h"
@@ -13,15 +16,15 @@
 #include "support/SceneTest.h"
 #include "ui/floating/FloatingTextController.h"
 #include "ui/floating/FloatingTextPool.h"
-#include "ui/health/HealthBarController.h"
-#include "ui/health/SliderColorTransition.h"
 #include "ui/floating/PointsFloatText.h"
+#include "ui/health/CanvasBasedHealthbarController.h"
+#include "ui/health/HealthBarController.h"
+#include "ui/health/HealthBarGenericController.h"
+#include "ui/health/SliderColorTransition.h"
 #include "ui/indicators/EnemyIndicator.h"
 #include "ui/indicators/InteractableItemIcon.h"
-#include "ui/match/VotedPauseVisualsController.h"
-#include "coop/pause/VotedPauseController.h"
-#include "content/windows/Scoreboards.h"
 #include "ui/match/DeathIndicatorEffectController.h"
+#include "ui/match/VotedPauseVisualsController.h"
 
 namespace Halvesk {
 
@@ -64,6 +67,22 @@ TEST_F(DisplaysTest, AMessageRisesFadesAndIsUsedAgain) {
         Step(2);
     }
     EXPECT_THAT(Scenes::FindAll<FloatTextCanvas>(Inactive::Include), testing::SizeIs(20));
+}
+
+TEST_F(DisplaysTest, MessagesThatComeTogetherDoNotCoverEachOther) {
+    std::vector<Ref<FloatTextCanvas>> texts;
+    for (const char* message : {"One", "Two\nlines", "Three"}) {
+        Messages().ShowMessage(message, 2, 4);
+        texts.push_back(Messages().CurrentFloatTextCanvas);
+    }
+    EXPECT_THAT(texts[2]->Object().Position(), IsNear({0, 0, 4}));
+    Step(1);
+    const auto edge = [&texts](int text, float side) {
+        const Image& plate = *texts[text]->backdrop;
+        return plate.Object().TransformPoint({0, side * plate.size.y / 2, 0}).y;
+    };
+    EXPECT_NEAR(edge(0, -1), edge(1, 1), 0.02f);
+    EXPECT_NEAR(edge(1, -1), edge(2, 1), 0.02f);
 }
 
 TEST_F(DisplaysTest, AMessageWithoutATimeStays) {
@@ -109,6 +128,48 @@ TEST_F(DisplaysTest, AHealthBarShowsAfterEachWoundAndFadesOverItsVanishingTime) 
     health.SetCurrentHealthPoints(10);
     health.SetCurrentHealthPoints(0);
     EXPECT_FALSE(bar.IsHealthBarVisible());
+}
+
+TEST_F(DisplaysTest, ABossesBarStaysUprightAndGrowsFromItsOwnSize) {
+    SceneObject& boss = Spawn([](SceneObject& root) {
+        root.SetPose({{0, 0, 30}, Euler(0, 70, 0)});
+        root.Add<NetworkView>();
+        AddBossHealthBar(root, root.Add<HealthStateController>(), 40);
+    });
+    HealthStateController& health = *boss.Get<HealthStateController>();
+    const auto& bar = *boss.GetInChildren<CanvasBasedHealthbarController>();
+    health.SetHealth(200);
+    health.SetCurrentHealthPoints(100);
+    EXPECT_FALSE(bar.IsHealthBarVisible()) << "only a master, or its stream, knows the health";
+
+    Network::SetOffline(true);
+    boss.SetActive(false);
+    boss.SetActive(true);
+    health.SetCurrentHealthPoints(50);
+    StepFrames();
+    EXPECT_EQ(bar.FillBarPart->fillAmount, 0.25f);
+    EXPECT_THAT(bar.parentToRotate->Forward(), IsNear(Axis::Forward));
+    EXPECT_NEAR(bar.parentObjtoScale->LocalScale().x, 1 + 50 * bar.healthBarScalingFactor / std::sqrt(3.0f), 0.001f);
+}
+
+TEST_F(DisplaysTest, ABarThatIsGivenItsValuesShowsAtFullHealthToo) {
+    SceneObject& cart = Spawn([](SceneObject& root) {
+        root.SetPosition({0, 0, 10});
+        const Area canvas = AddCanvas(root, "Bar", {400, 56});
+        auto& bar = root.Add<HealthBarGenericController>();
+        bar.healthBaredObject = root;
+        for (Ref<Image>* part : {&bar.BackgroundPart, &bar.FillBarPart, &bar.OutlinePart}) {
+            *part = AddPlate(canvas);
+        }
+    });
+    auto& bar = *cart.Get<HealthBarGenericController>();
+    for (const auto& [health, isShown] : {std::pair{0.0f, false}, {80.0f, true}, {20.0f, true}}) {
+        bar.ShowHealthBar(80, health);
+        StepFrames();
+        EXPECT_EQ(bar.IsHealthBarVisible(), isShown) << health;
+    }
+    EXPECT_EQ(bar.FillBarPart->Object().LocalScale().x, 0.25f);
+    EXPECT_NEAR(bar.BackgroundPart->Object().LocalScale().x, 10 * bar.healthBarScalingFactor, 0.001f);
 }
 
 TEST_F(DisplaysTest, TheGatesBarTurnsFromHealthyToBadAndThenEmpty) {
@@ -193,7 +254,8 @@ TEST_F(DisplaysTest, ABreakCountsDownInWholeSecondsRoundedUp) {
         root.Add<NetworkView>();
         AddVotedPauseDisplay(AddCanvas(root, "Canvas", {600, 60}), root, root.Add<VotedPauseController>());
     });
-    for (const auto& [left, shown] : {std::pair{119.2f, "02:00"}, {59.5f, "01:00"}, {59.0f, "00:59"}, {0.4f, "00:01"}}) {
+    for (const auto& [left, shown] :
+         {std::pair{119.2f, "02:00"}, {59.5f, "01:00"}, {59.0f, "00:59"}, {0.4f, "00:01"}}) {
         host.Get<VotedPauseController>()->SetFullPauseTimeInSecondsLeft(left);
         EXPECT_EQ(host.Get<VotedPauseVisualsController>()->timerText->text, shown);
     }

@@ -2,6 +2,7 @@
 #include "content/windows/WindowKit.h"
 #include "support/SceneTest.h"
 #include "ui/buttons/PressableButtons.h"
+#include "ui/keyboards/VRKeyboard.h"
 #include "ui/keyboards/VRKeyboardLayouts.h"
 
 namespace Halvesk {
@@ -76,6 +77,22 @@ TEST_F(KeyboardTest, TheFullLayoutRelabelsItsKeysAndPassesTheRestOn) {
         EXPECT_EQ(eleventh.text, label) << key;
     }
     EXPECT_EQ(passed, "x");
+}
+
+TEST_F(KeyboardTest, TheSimpleKeyboardTypesTheNamesOfItsKeys) {
+    SceneObject& root = Spawn([](SceneObject& root) {
+        auto& keyboard = root.Add<VRKeyboard>();
+        keyboard.text = root.Add<Text>();
+        for (const char* name : {"활", "Backspace"}) {
+            keyboard.keyboardKeys.emplace_back(root.AddChild(name).AddChild("Key").Add<VRKey>());
+        }
+        keyboard.keyboardKeys[1]->isBackSpace = true;
+    });
+    StepFrames();
+    for (const int key : {1, 0, 0, 1}) {
+        root.Get<VRKeyboard>()->keyboardKeys[key]->KeyAction();
+    }
+    EXPECT_EQ(root.Get<Text>()->text, "활");
 }
 
 TEST_F(KeyboardTest, APasswordIsMaskedButKept) {

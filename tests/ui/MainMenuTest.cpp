@@ -3,6 +3,7 @@
 #include "foundation/rooms/RoomPropertiesController.h"
 #include "foundation/text/StringHasher.h"
 #include "lobby/regions/DisconnectionController.h"
+#include "platform/network/Network.h"
 #include "platform/system/Application.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
@@ -97,6 +98,30 @@ TEST_F(MainMenuTest, TheMapThatIsShownChosenIsTheOneThatIsPlayed) {
     WindowController::OnOpenWindowRequest(WindowType::SingleplayerChooseLocation);
     Click("Start");
     Until("Loaded scene: HumanCastle");
+}
+
+TEST_F(MainMenuTest, TheControlsTurnBetweenHeadsetAndDesktopAndReopenOnThePlayersOwn) {
+    GoToMainMenu();
+    for (const char* button : {"Settings", "Controls", "DesktopControls"}) {
+        Click(button);
+    }
+    EXPECT_TRUE(Shows("Left button"));
+    EXPECT_FALSE(Shows("Draw the string"));
+    Click("Back");
+    Click("Controls");
+    EXPECT_TRUE(Shows("Draw the string"));
+    EXPECT_FALSE(Shows("Left button"));
+}
+
+TEST_F(MainMenuTest, AServerOfAnotherVersionIsNamedAsSuch) {
+    GoToMainMenu();
+    WindowsTransitionController::ActiveController()->CloseAllWindows();
+    WindowController::OnOpenWindowRequest(WindowType::Connecting);
+    Network::OnDisconnected(DisconnectCause::WrongProtocolVersion);
+    EXPECT_TRUE(Shows("another version"));
+    EXPECT_FALSE(Shows("Connecting"));
+    Click("Continue");
+    EXPECT_TRUE(HasButton("Singleplayer"));
 }
 
 class ResumeTest : public GameTest, public testing::WithParamInterface<const char*> {};

@@ -2,6 +2,7 @@
 #include "content/windows/WindowKit.h"
 #include "platform/input/Input.h"
 #include "support/SceneTest.h"
+#include "ui/buttons/ButtonListeners.h"
 #include "ui/pointers/MoveScrollRect.h"
 #include "ui/pointers/SteamVR_LaserPointer.h"
 #include "ui/pointers/UILasersController.h"
@@ -28,7 +29,8 @@ protected:
 
     SteamVR_LaserPointer& TakePointer(bool isForMenu) {
         hand.SetActive(false);
-        auto& pointer = isForMenu ? AddMenuLaserPointer(hand, HandSide::Right, hand) : AddLaserPointer(hand, HandSide::Right);
+        auto& pointer =
+            isForMenu ? AddMenuLaserPointer(hand, HandSide::Right, hand) : AddLaserPointer(hand, HandSide::Right);
         hand.SetActive(true);
         pointer.InitializeWithPlayer(true);
         return pointer;
@@ -81,6 +83,20 @@ TEST_F(PointerTest, TheBeamRunsFromTheHandToWhatItHitsWithoutAPress) {
     const SceneObject& beam = *hand.FindChild("Beam");
     EXPECT_THAT(beam.TransformPoint({0, 0, -0.5f}), IsNear({0, 0, 0}, 0.01f));
     EXPECT_THAT(beam.TransformPoint({0, 0, 0.5f}), IsNear({0, 0, 5}, 0.01f));
+}
+
+TEST_F(PointerTest, AResizedButtonIsHitByItsNewBox) {
+    const Button button = AddButton(window.Centered({100, 100}), "Grow", "Grow");
+    auto& resize = button.object.Add<ButtonResizeController>();
+    resize.ButtonCollider = button.collider;
+    resize.normalScale = {100, 100, 8};
+    resize.hugeScale = {600, 100, 8};
+    TakePointer(false);
+    for (const bool isHit : {false, true, false}) {
+        AimAt({1, 0, 5});
+        EXPECT_EQ(button.button.IsOverButton(), isHit);
+        resize.ChangeScale();
+    }
 }
 
 TEST_F(PointerTest, ALongClickRepeatsUntilTheTriggerIsLetGo) {

@@ -1,9 +1,12 @@
 #include "platform/network/NetworkPlayer.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "player/PlayersManager.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
+#include "ui/buttons/MuteButtonVisuals.h"
+#include "ui/buttons/VrButton.h"
 #include "ui/scoreboards/PlayerScoreboardTitles.h"
 #include "ui/scoreboards/PlayerTitlesBoardController.h"
 #include "ui/scoreboards/ScoreboardEntryWave.h"
@@ -52,6 +55,19 @@ TEST_F(ScoreboardTest, ListsThePlayersLiterallyByScoreUntilTheyLeave) {
     friendsGame->Click("Quit");
     friendsGame->Click("Yes");
     EXPECT_TRUE(party.StepUntil([] { return NamesShown() == std::vector<std::string>{"Ann"}; }));
+}
+
+TEST_F(ScoreboardTest, TheMuteButtonsOutlineFollowsAPressUnderTheLaser) {
+    const MuteButtonVisuals& visuals = *Scenes::Find<MuteButtonVisuals>();
+    VrButton& button = *visuals.Get<VrButton>();
+    button.ActivateButton();
+    for (const bool isMuted : {false, true, false}) {
+        EXPECT_EQ(visuals.muteOutlineImage->IsEnabled(), isMuted);
+        EXPECT_EQ(visuals.unmuteOutlineImage->IsEnabled(), !isMuted);
+        button.FireButton();
+    }
+    button.DeactivateButton();
+    EXPECT_FALSE(visuals.muteOutlineImage->IsEnabled());
 }
 
 TEST_F(ScoreboardTest, FeatsFollowTheirPlayerAndMakeRoomForThemselves) {

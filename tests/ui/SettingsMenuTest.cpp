@@ -1,3 +1,4 @@
+#include "ui/settings/SettingsMenu.h"
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/audio/AudioListener.h"
@@ -5,7 +6,6 @@
 #include "platform/widgets/Toggle.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
-#include "ui/settings/SettingsMenu.h"
 
 namespace Halvesk {
 
@@ -57,6 +57,33 @@ TEST(StoredSettingsTest, EachButtonFlipsItsOwnSettingWhichSurvivesARestart) {
     }
 }
 
+TEST(StoredSettingsTest, AnArcadeOwnersChoicesSurviveARestart) {
+    const TemporaryFolder folder;
+    Json chosen;
+    {
+        DriverProcess game(folder.Path(), {"--build", "arcade"});
+        game.GoToMainMenu();
+        for (const char* button : {"Settings", "ArcadeSettings", "Blood", "Chinese", "Setup", "Create", "Continue",
+                                   "DefaultRegion", "UnitedStates", "AutoJoin"}) {
+            game.Click(button);
+        }
+        chosen = game.Do("prefs")["values"];
+    }
+    EXPECT_EQ(chosen["IsBloodEnabled"], "False");
+    EXPECT_EQ(chosen["IsAutoJoinEnabled"], "True");
+
+    const ServerProcess server;
+    DriverProcess again(folder.Path(), {"--build", "arcade", "--server", server.Address()});
+    again.Until("Loaded scene: MainMenu");
+    again.Step(0.1f);
+    const Json stored = again.Do("prefs")["values"];
+    for (const char* key : {"IsBloodEnabled", "Language", "localServer", "isUsingLocalServer", "DefaultServer",
+                            "usingDefaultCloudRegionCode", "IsAutoJoinEnabled"}) {
+        EXPECT_EQ(stored.at(key), chosen.at(key)) << key;
+    }
+    EXPECT_FALSE(again.HasButton("Continue")) << "auto-join skips the first-start windows";
+}
+
 TEST_F(SettingsMenuTest, ASettingChangesOnceAFrameAndTakesEffectAtOnce) {
     GoToMainMenu();
     Click("Settings");
@@ -96,7 +123,7 @@ TEST_F(SettingsMenuTest, APausedMatchReachesAndLeavesEverySettingsWindow) {
     StartMatch();
     Press("menu");
     ASSERT_EQ(Time::Scale(), 0);
-    for (const char* button : {"Settings", "Music", "Controls", "Back", "PlayerName", "UP", "Z", "Continue", "Back",
+    for (const char* button : {"Settings", "Music", "Controls", "Back", "PlayerName", "UP", "Z", "ENTER", "Back",
                                "Quit", "No", "Continue"}) {
         EXPECT_EQ(Time::Scale(), 0) << button;
         Click(button);

@@ -9,13 +9,13 @@
 #include "platform/system/Strings.h"
 #include "platform/widgets/Text.h"
 #include "ui/buttons/VrButton.h"
+#include "ui/localization/ExtraText.h"
 #include "ui/localization/LocalizedStringsCore.h"
 #include "ui/pointers/UILasersController.h"
 
 namespace Halvesk {
 namespace {
 
-constexpr const char* wrongPasswordMessage = "WRONG PASSWORD";
 // In seconds.
 constexpr float warningMessageDuration = 3;
 constexpr int firstCooldownTime = 3;
@@ -40,7 +40,7 @@ bool PasswordedRoomAuthenticator::CheckPasswordAndTryToJoinGame() {
     }
     passwordKeyboardController->Clear();
     if (currentLoginAttempt < maxFreeLoginAttempts) {
-        ShowPasswordIncorrect(wrongPasswordMessage, warningMessageDuration);
+        ShowPasswordIncorrect(ExtraText("wrongPasswordMessage"), warningMessageDuration);
     } else {
         canTryToLogin = false;
         SetCooldownForIncorrectPassword(currentLoginAttempt);

@@ -2,6 +2,7 @@
 
 #include "platform/system/Strings.h"
 #include "player/death/PlayerDeathControllerWave.h"
+#include "ui/localization/ExtraText.h"
 #include "ui/match/WavesUI.h"
 
 namespace Halvesk {
@@ -12,7 +13,7 @@ void PlayerDeathUIWave::Enabled() {
 
 void PlayerDeathUIWave::ShowRespawnTimer(float timerValue) {
     constexpr float respawnTimerMessageDuration = 0.3f;
-    WavesUI::Instance()->ShowMessageLocally(Format("Respawn in {0} seconds", timerValue), respawnTimerMessageDuration);
+    WavesUI::Instance()->ShowMessageLocally(Format(ExtraText("txtRespawnIn"), timerValue), respawnTimerMessageDuration);
 }
 
 } // namespace Halvesk

@@ -4,6 +4,7 @@
 #include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
 #include "ui/floating/FloatingTextController.h"
+#include "ui/localization/ExtraText.h"
 
 namespace Halvesk {
 namespace {
@@ -28,7 +29,7 @@ void PlatformWarning::TriggerEntered(Collider& other) {
     if (!floatingText) {
         floatingText = Scenes::Find<FloatingTextController>();
     }
-    floatingText->ShowMessage("Get back to the platform!", seconds, distance);
+    floatingText->ShowMessage(ExtraText("txtGetBackToPlatform"), seconds, distance);
 }
 
 void PlatformWarning::TriggerExited(Collider& other) {

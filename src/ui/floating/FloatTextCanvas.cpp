@@ -49,6 +49,21 @@ void FloatTextCanvas::ShowBackdrop() {
     backdrop->SetEnabled(true);
 }
 
+void FloatTextCanvas::StackAbove(const FloatTextCanvas& lower) {
+    const Ref<SceneObject> eye = MainCamera();
+    // Heights in the view, as shares of the distance.
+    const auto edge = [&eye](const FloatTextCanvas& text, float side) {
+        const Vector3 point = text.backdrop->Object().TransformPoint({0, side * text.backdrop->size.y / 2, 0});
+        return Dot(Normalized(point - eye->Position()), eye->Up());
+    };
+    const float overlap = edge(lower, 1) - edge(*this, -1);
+    if (overlap > 0 && edge(*this, 1) > edge(lower, -1)) {
+        const Vector3 lift = eye->Up() * overlap * Distance(eye->Position(), Object().Position());
+        floatingStartPosition += lift;
+        Object().SetPosition(Object().Position() + lift);
+    }
+}
+
 void FloatTextCanvas::SetDefaultValues() {
     defaultScale = Object().LocalScale();
     defaultPosition = Object().Position();

@@ -42,6 +42,8 @@ public:
                          const std::string& message, float time);
     /// Puts a dark plate behind the present text until it ends, so that it can be read before an open window.
     void ShowBackdrop();
+    /// Lifts this text until its backdrop clears that of another, as the eye sees them. Both must show one.
+    void StackAbove(const FloatTextCanvas& lower);
     /// Remembers the present pose and size as those to go back to.
     void SetDefaultValues();
     /// False for a teleport hint whose time on the match clock is over.

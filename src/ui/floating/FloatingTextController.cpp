@@ -17,7 +17,21 @@ Ref<SceneObject> FloatingTextController::ShowMessage(const std::string& message,
     CurrentFloatTextCanvas =
         FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromPlayer, 1);
     CurrentFloatTextCanvas->ShowBackdrop();
+    StackOlderMessages();
     return CurrentFloatTextCanvas->Object();
+}
+
+void FloatingTextController::StackOlderMessages() {
+    // A text that has ended may already be back as the new one, or as some other text of the pool.
+    std::erase_if(shownMessages, [this](const Ref<FloatTextCanvas>& text) {
+        return text == CurrentFloatTextCanvas || !text->backdrop->IsActiveAndEnabled();
+    });
+    shownMessages.insert(shownMessages.begin(), CurrentFloatTextCanvas);
+    for (std::size_t older = 1; older < shownMessages.size() && FloatTextCanvas::MainCamera(); ++older) {
+        for (std::size_t newer = 0; newer < older; ++newer) {
+            shownMessages[older]->StackAbove(*shownMessages[newer]);
+        }
+    }
 }
 
 void FloatingTextController::ShowMessageInFrontOfPlayers(const std::string& message, float time,

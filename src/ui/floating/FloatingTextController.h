@@ -31,6 +31,11 @@ private:
 
     void RpcShowMessage(std::string message, float time, float distanceFromPlayer);
     void RpcShowMessageWithColor(std::string message, float time, float distanceFromPlayer, int colorIndex);
+    /// Moves the messages that the current one would cover out of its way.
+    void StackOlderMessages();
+
+    /// The newest first.
+    std::vector<Ref<FloatTextCanvas>> shownMessages;
 };
 
 } // namespace Halvesk

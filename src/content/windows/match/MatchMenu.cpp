@@ -54,7 +54,7 @@ Area AddStartWindow(SceneObject& menu) {
     const std::vector<Area> buttons = CutButtonRow(window, 2);
     AddButton(window.Centered({560, 130}), "Start", &CoreTexts::btStartGame, ButtonLook::Primary)
         .OnPress(controller, &StartWindowWSController::OnStartGame);
-    AddSettingsAndQuit(buttons[0], buttons[1], controller);
+    AddSettingsAndQuit(buttons[1], buttons[0], controller);
     return window;
 }
 
@@ -164,8 +164,9 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
     SceneObject& menu = owners.root.AddChild("Multiplayer");
     Area window = AddWindow<ScoreboardLocalizer>(menu, "PauseWindow", {1320, 900});
     owners.menu.wavesText = AddTitle(window, {});
-    const Area belowBoard = Area(window.Object(), {1000, Kit::RowHeight}).Shifted({0, -505});
-    AddLabel(belowBoard, {}, {.color = Kit::Cream, .isOutlined = true}).Object().Add<RoomNameSetter>();
+    const Area belowBoard = Area(window.Object(), {760, Kit::RowHeight}).Shifted({0, -525});
+    AddPlate(belowBoard, Palette::DarkLeather, 14);
+    AddLabel(belowBoard.Inset(16, 4), {}, {.color = Kit::Cream}).Object().Add<RoomNameSetter>();
     const Area notice = Area(window).CutTop(Kit::RowHeight);
     AddMultiplayerControls(window, owners.menu);
 

@@ -144,8 +144,8 @@ Area AddPlayerNameWindow(SceneObject& parent, OpenedFrom origin) {
         controller.backButton =
             AddButton(buttons[0], "Back", &CoreTexts::btBack).OnPress(controller, &Controller::OnBack).object;
     }
-    AddButton(buttons.back(), "Continue", &CoreTexts::btContinue, ButtonLook::Primary)
-        .OnPress(controller, hasWayBack ? &Controller::OnContinueMenu : &Controller::OnContinue);
+    const auto accept = hasWayBack ? &Controller::OnContinueMenu : &Controller::OnContinue;
+    AddButton(buttons.back(), "Continue", &CoreTexts::btContinue, ButtonLook::Primary).OnPress(controller, accept);
 
     AddLabel(window.CutTop(44), &CoreTexts::lbToAppearInPublicLeaderboards, {.color = Kit::FadedInk});
     Area line = window.CutTop(Kit::ButtonHeight, 26);
@@ -153,6 +153,8 @@ Area AddPlayerNameWindow(SceneObject& parent, OpenedFrom origin) {
              {.align = TextAlign::Right, .typeface = Typeface::Bold});
     AddButton(line.CutRight(250), "Generate", &CoreTexts::btGenerate).OnPress(controller, &Controller::OnGenerate);
     controller.keyboard = AddKeyboard(window, AddTextField(line), LongestName);
+    const Ref<SceneObject> enterKey = controller.keyboard->Object().FindChild("KeysLetters")->FindChild("ENTER");
+    enterKey->Get<VrButton>()->FireButtonEvent.Add(&controller, accept);
     return window;
 }
 
