@@ -17,8 +17,7 @@ namespace {
 
 using FrameClock = std::chrono::steady_clock;
 
-/// Some rules move by the frame, so even the fastest monitor gets no more than 120 a second.
-constexpr std::chrono::nanoseconds ShortestFrame(1'000'000'000 / 120);
+constexpr std::chrono::nanoseconds ShortestFrame(1'000'000'000 / MostFramesPerSecond);
 
 } // namespace
 

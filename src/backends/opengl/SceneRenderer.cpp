@@ -132,6 +132,7 @@ private:
         buffers.SharePicture();
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         finishProgram.Use();
+        glUniform1i(finishIsLinear, target.isLinear);
         glUniform1f(finishBlur, lens.blur);
         glUniform4f(finishWash, lens.wash.r, lens.wash.g, lens.wash.b, lens.wash.a);
         CoverView({.faces = Faces::Both, .isOnTop = true});
@@ -183,6 +184,7 @@ private:
     GLint meshShading = meshProgram.Uniform("shading");
     GLint meshHasPicture = meshProgram.Uniform("hasPicture");
     GLint meshIsAdditive = meshProgram.Uniform("isAdditive");
+    GLint finishIsLinear = finishProgram.Uniform("isLinear");
     GLint finishBlur = finishProgram.Uniform("blur");
     GLint finishWash = finishProgram.Uniform("wash");
 

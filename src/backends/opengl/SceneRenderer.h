@@ -12,6 +12,8 @@ struct RenderTarget {
     unsigned framebuffer = 0;
     int width = 0;
     int height = 0;
+    /// Receives linear light instead, for a headset that has no sRGB images.
+    bool isLinear = false;
 };
 
 struct EyeTarget {

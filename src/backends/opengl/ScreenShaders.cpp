@@ -111,6 +111,7 @@ const char* const FinishFragment = R"glsl(
 uniform sampler2D picture;
 uniform float blur;
 uniform vec4 wash;
+uniform bool isLinear;
 in vec2 screen;
 out vec4 result;
 
@@ -129,7 +130,8 @@ void main() {
         color /= float(BlurTaps);
     }
     float rim = smoothstep(0.1, 0.7, distance(screen, vec2(0.5)));
-    result = vec4(mix(color, wash.rgb, min(wash.a * mix(0.5, 1.0, rim), 1.0)), 1.0);
+    color = mix(color, wash.rgb, min(wash.a * mix(0.5, 1.0, rim), 1.0));
+    result = vec4(isLinear ? ToLinear(color) : color, 1.0);
 }
 )glsl";
 

@@ -31,6 +31,10 @@ constexpr std::pair<SDL_Scancode, Key> KeysByScancode[] = {
 SdlWindow::SdlWindow(Role role) : role(role) {
     // Left to itself, SDL falls back to a driver whose windows nobody can see.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    if (role == Role::Mirror) {
+        // A headset shares the context through GLX, which a Wayland desktop offers too, to its X11 programs.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         FailToOpenWindow();
     }

@@ -40,6 +40,7 @@ void AddLoadingScreen(SceneObject& root) {
     SceneObject& camera = root.AddChild("LoadingCamera");
     camera.SetActive(false);
     screen.loadingScreenCamera = camera.Add<Camera>();
+    screen.loadingScreenCamera->followsHead = false;
     screen.oculusScreenOverlay = AddLoadingNotice(camera, "lbLoadingLevel");
     screen.oculusWaitingForMasterOverlay = AddLoadingNotice(camera, "lbWaitingForMaster");
 

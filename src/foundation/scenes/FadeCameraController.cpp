@@ -6,6 +6,9 @@
 namespace Halvesk {
 namespace {
 
+/// Stretches the quad to 85 degrees on every side, beyond the rim of the widest headset.
+constexpr Vector3 fadeQuadScale{6, 6, 1};
+
 const SharedMesh& FadeQuadMesh() {
     static const SharedMesh mesh = [] {
         const Vector3 corners[] = {{-2, -2, 1}, {-2, 2, 1}, {2, 2, 1}, {2, -2, 1}};
@@ -68,6 +71,7 @@ void FadeCameraController::InitializeFadingMaterial() {
                                                       .drawOrder = renderQueue,
                                                       .isOnTop = true});
     fadeMeshRenderer = Object().AddChild("Fade").Add<MeshRenderer>(FadeQuadMesh(), fadeMaterial);
+    fadeMeshRenderer->Object().SetLocalScale(fadeQuadScale);
     fadeMeshRenderer->castsShadows = false;
     ShowAlpha(0);
 }

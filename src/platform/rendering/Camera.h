@@ -18,6 +18,9 @@ public:
     std::uint32_t cullingMask = ~0u;
     /// Shown in place of the sky.
     std::optional<Color> background;
+    /// Whether the game keeps it on the player's head. In a headset, one that stands still marks where the head was
+    /// when it took over the view, and the player can look around from there.
+    bool followsHead = true;
 
     /// The one that is drawn: of the enabled cameras, the last to be enabled. May be empty.
     static Ref<Camera> Main();

@@ -31,4 +31,9 @@ Matrix4 WorldToLocal(const Pose& pose) {
     return glm::translate(glm::mat4_cast(Inverse(pose.rotation)), -pose.position);
 }
 
+Pose RelativeTo(const Pose& base, const Pose& pose) {
+    const Quaternion back = Inverse(base.rotation);
+    return {back * (pose.position - base.position), back * pose.rotation};
+}
+
 } // namespace Halvesk

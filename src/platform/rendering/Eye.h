@@ -26,5 +26,7 @@ struct Eye {
 
 /// Takes world space to the space of a pose.
 Matrix4 WorldToLocal(const Pose& pose);
+/// A pose as it is seen from another: `base * RelativeTo(base, pose)` is `pose`.
+Pose RelativeTo(const Pose& base, const Pose& pose);
 
 } // namespace Halvesk

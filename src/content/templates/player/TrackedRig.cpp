@@ -31,7 +31,7 @@ SceneObject& AddTracked(SceneObject& playArea, std::string name, TrackedDevice d
 }
 
 SceneObject& AddDeathVeil(SceneObject& eye) {
-    static const SharedMesh sheet = BuildMesh([](const MeshBuilder& veil) { veil.Quad({}, {4, 4}, Colors::White); });
+    static const SharedMesh sheet = BuildMesh([](const MeshBuilder& veil) { veil.Quad({}, {8, 8}, Colors::White); });
     SceneObject& object = eye.AddChild("DeathEffect", {0, 0, 0.3f});
     auto& effect = object.Add<DeathEffect>();
     effect.veil = sheet;

@@ -1,0 +1,56 @@
+#include "backends/openxr/OpenXrSystem.h"
+
+#include "platform/system/FatalError.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace Halvesk {
+
+OpenXrSystem::OpenXrSystem() {
+    // Most machines have no runtime, and the loader would tell them so in a dozen lines.
+    setenv("XR_LOADER_DEBUG", "none", /*overwrite=*/0);
+    Connect();
+    FindHeadset();
+}
+
+XrPath OpenXrSystem::Path(const std::string& text) const {
+    XrPath path = XR_NULL_PATH;
+    Check(xrStringToPath(instance, text.c_str(), &path), "read the path " + text);
+    return path;
+}
+
+void OpenXrSystem::Connect() {
+    const char* const extension = "XR_KHR_opengl_enable";
+    XrInstanceCreateInfo info{
+        .type = XR_TYPE_INSTANCE_CREATE_INFO,
+        .applicationInfo = {.applicationName = "Quiverfall", .apiVersion = XR_MAKE_VERSION(1, 0, 0)},
+        .enabledExtensionCount = 1,
+        .enabledExtensionNames = &extension};
+    const XrResult result = xrCreateInstance(&info, instance.Receive());
+    // Older loaders report a missing runtime as a lost instance.
+    if (result == XR_ERROR_RUNTIME_UNAVAILABLE || result == XR_ERROR_INSTANCE_LOST) {
+        throw FatalError("no OpenXR runtime is installed and running");
+    }
+    Check(result, result == XR_ERROR_EXTENSION_NOT_PRESENT ? "work with OpenGL" : "start");
+
+    XrInstanceProperties properties{XR_TYPE_INSTANCE_PROPERTIES};
+    Check(xrGetInstanceProperties(instance, &properties), "name itself");
+    runtimeName = properties.runtimeName;
+}
+
+void OpenXrSystem::FindHeadset() {
+    const XrSystemGetInfo info{.type = XR_TYPE_SYSTEM_GET_INFO, .formFactor = XR_FORM_FACTOR_HEAD_MOUNTED_DISPLAY};
+    const XrResult result = xrGetSystem(instance, &info, &id);
+    if (result == XR_ERROR_FORM_FACTOR_UNAVAILABLE || result == XR_ERROR_FORM_FACTOR_UNSUPPORTED) {
+        throw FatalError(fmt::format("the OpenXR runtime, {}, finds no headset", runtimeName));
+    }
+    Check(result, "look for a headset");
+
+    XrSystemProperties properties{XR_TYPE_SYSTEM_PROPERTIES};
+    Check(xrGetSystemProperties(instance, id, &properties), "name the headset");
+    name = properties.systemName;
+}
+
+} // namespace Halvesk

@@ -1,0 +1,110 @@
+#include "scripted_runtime/Runtime.h"
+
+#include <cstring>
+#include <iostream>
+#include <utility>
+
+namespace ScriptedRuntime {
+namespace {
+
+std::vector<std::string> paths{""};
+
+XrResult EnumerateInstanceExtensionProperties(const char*, std::uint32_t capacity, std::uint32_t* count,
+                                              XrExtensionProperties* extensions) {
+    return List({{XR_TYPE_EXTENSION_PROPERTIES, nullptr, XR_KHR_OPENGL_ENABLE_EXTENSION_NAME, 1}}, capacity, count,
+                extensions);
+}
+
+XrResult CreateInstance(const XrInstanceCreateInfo* info, XrInstance* instance) {
+    if (info->applicationInfo.apiVersion >= XR_MAKE_VERSION(1, 1, 0)) {
+        return XR_ERROR_API_VERSION_UNSUPPORTED;
+    }
+    Exchange();
+    return Create(instance, 0);
+}
+
+XrResult DestroyInstance(XrInstance instance) {
+    Destroy<int>(instance);
+    report["liveHandles"] = liveHandles;
+    std::cout << report << std::endl;
+    return XR_SUCCESS;
+}
+
+XrResult GetInstanceProperties(XrInstance, XrInstanceProperties* properties) {
+    std::strcpy(properties->runtimeName, "Scripted");
+    return XR_SUCCESS;
+}
+
+XrResult GetSystem(XrInstance, const XrSystemGetInfo*, XrSystemId* id) {
+    *id = 1;
+    return script["isPluggedIn"] == true ? XR_SUCCESS : XR_ERROR_FORM_FACTOR_UNAVAILABLE;
+}
+
+XrResult GetSystemProperties(XrInstance, XrSystemId, XrSystemProperties* properties) {
+    std::strcpy(properties->systemName, "Paper Index");
+    return XR_SUCCESS;
+}
+
+XrResult StringToPath(XrInstance, const char* text, XrPath* path) {
+    *path = std::ranges::find(paths, text) - paths.begin();
+    if (*path == paths.size()) {
+        paths.emplace_back(text);
+    }
+    return XR_SUCCESS;
+}
+
+XrResult GetInstanceProcAddr(XrInstance, const char* name, PFN_xrVoidFunction* function) {
+    static const Functions functions = [] {
+        Functions all{OFFER(GetInstanceProcAddr),   OFFER(EnumerateInstanceExtensionProperties),
+                      OFFER(CreateInstance),        OFFER(DestroyInstance),
+                      OFFER(GetInstanceProperties), OFFER(GetSystem),
+                      OFFER(GetSystemProperties),   OFFER(StringToPath)};
+        for (Functions some : {SessionFunctions(), SpaceFunctions(), ActionFunctions(), PictureFunctions()}) {
+            all.merge(some);
+        }
+        return all;
+    }();
+    *function = functions.contains(name) ? functions.at(name) : nullptr;
+    return *function ? XR_SUCCESS : XR_ERROR_FUNCTION_UNSUPPORTED;
+}
+
+} // namespace
+
+void Exchange() {
+    std::cout << std::exchange(report, Json::object()) << std::endl;
+    // Once the test has said its last, the headset stays as it is.
+    if (std::string line; std::getline(std::cin, line)) {
+        script = Json::parse(line);
+    } else {
+        script["events"].clear();
+    }
+}
+
+XrResult Refuse(XrResult error, const std::string& why) {
+    report["complaints"].push_back(why);
+    return error;
+}
+
+const std::string& TextOf(XrPath path) {
+    return paths.at(path);
+}
+
+/// What the loader asks a runtime to fill in. OpenXR 1.0 documents it, but its headers do not declare it.
+struct LoaderRequest {
+    std::uint32_t structType;
+    std::uint32_t structVersion;
+    std::size_t structSize;
+    std::uint32_t runtimeInterfaceVersion;
+    XrVersion runtimeApiVersion;
+    PFN_xrGetInstanceProcAddr getInstanceProcAddr;
+};
+
+extern "C" [[gnu::visibility("default")]] XrResult xrNegotiateLoaderRuntimeInterface(const void*,
+                                                                                     LoaderRequest* request) {
+    request->runtimeInterfaceVersion = 1;
+    request->runtimeApiVersion = XR_MAKE_VERSION(1, 0, 0);
+    request->getInstanceProcAddr = GetInstanceProcAddr;
+    return XR_SUCCESS;
+}
+
+} // namespace ScriptedRuntime
