@@ -115,6 +115,19 @@ TEST_F(ProgressStorageTest, AFileIsReplacedWholeAndTheWriteAfterAFailedOneCatche
     EXPECT_EQ(Saved(), (SaveData{3, 20, ""}));
 }
 
+TEST_F(ProgressStorageTest, AReloadAfterAFailedWriteDoesNotBringBackTheOlderFile) {
+    Load();
+    const std::filesystem::path unmounted = dataFolder.Path() / "unmounted";
+    std::filesystem::rename(saveFile.parent_path(), unmounted);
+    PlayerEquipment::SetGold(20);
+    ASSERT_EQ(Logged("Could not save the progress"), 1);
+    std::filesystem::rename(unmounted, saveFile.parent_path());
+
+    Load();
+    EXPECT_EQ(PlayerEquipment::CachedPlayerGold(), 20);
+    EXPECT_EQ(Saved(), (SaveData{0, 20, ""}));
+}
+
 } // namespace
 
 } // namespace Halvesk

@@ -92,8 +92,13 @@ void OculusCloudStorage2Controller::LoadFromKnownDirectory() {
         LogSaveStep("Initializing save file");
         CreateNewSaveFile();
     }
-    LogSaveStep("Loading save file");
-    LoadSaveFromFile();
+    if (isFileBehind) {
+        // Reading it would bring back older progress.
+        SavePlayerProgressToFile();
+    } else {
+        LogSaveStep("Loading save file");
+        LoadSaveFromFile();
+    }
 
     LoadEquipment();
     PlayerEquipment::SetCachedPlayerGold(save.Gold);
@@ -131,7 +136,10 @@ void OculusCloudStorage2Controller::LoadEquipment() {
 void OculusCloudStorage2Controller::SavePlayerProgressToFile() {
     if (saveFileDirectoryPath.empty()) {
         Log::Error("Could not save the progress: the cloud folder is not known yet");
-    } else if (!Files::Replace(SaveFilePath(), WriteSaveRecord(save))) {
+        return;
+    }
+    isFileBehind = !Files::Replace(SaveFilePath(), WriteSaveRecord(save));
+    if (isFileBehind) {
         Log::Error("Could not save the progress to {}", SaveFilePath());
     } else if (const std::function<void()> listener = std::exchange(OnProgressSaved, {})) {
         listener();

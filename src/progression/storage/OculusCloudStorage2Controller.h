@@ -46,6 +46,8 @@ private:
     static inline std::vector<void (*)()> OnSaveFileDirectoryPathSuccessfullyLoaded;
     static inline OculusCloudStorage2SaveData save;
     static inline bool isLoaded = false;
+    /// The last write failed.
+    static inline bool isFileBehind = false;
 };
 
 } // namespace Halvesk

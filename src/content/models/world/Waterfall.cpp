@@ -60,8 +60,16 @@ void AddSprayAndMist(const Site& site, const FallingSheet& sheet) {
     constexpr float Gravity = 12;
     const float seconds = std::sqrt(2 * sheet.height / Gravity);
     const Vector3 outwards = (site.WorldPoint({0, 0, sheet.setback + 1}) - site.WorldPoint({})) / seconds;
-    site.AddParticles({0, sheet.height, -sheet.setback}, {.rate = 30, .radius = sheet.width * 0.35f, .speed = 0, .minDrift = outwards, .maxDrift = outwards, .gravity = Gravity,
-                       .lifetime = seconds, .size = {0.6f, 1.2f}, .color = Palette::Snow.WithAlpha(0.8f), .stretch = 0.25f});
+    site.AddParticles({0, sheet.height, -sheet.setback}, {.rate = 30,
+                                                          .radius = sheet.width * 0.35f,
+                                                          .speed = 0,
+                                                          .minDrift = outwards,
+                                                          .maxDrift = outwards,
+                                                          .gravity = Gravity,
+                                                          .lifetime = seconds,
+                                                          .size = {0.6f, 1.2f},
+                                                          .color = Palette::Snow.WithAlpha(0.8f),
+                                                          .stretch = 0.25f});
     ParticleSettings mist = Particles::Smoke(sheet.width * 0.45f);
     mist.radius = sheet.width * 0.4f;
     mist.lifetime = {1.2f, 2};
