@@ -4,10 +4,14 @@
 #include "coop/pause/VotedPauseController.h"
 #include "coop/waves/SiegeRules.h"
 #include "coop/waves/WavesController.h"
+#include "devtools/TesterMenu.h"
+#include "enemies/identity/EnemiesData.h"
+#include "enemies/identity/EnemyGateDamager.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "enemies/routes/DirectionChanger.h"
 #include "enemies/routes/RouteController.h"
 #include "enemies/routes/RoutePoint.h"
+#include "enemies/spawning/ISpawnAreaChooser.h"
 #include "enemies/spawning/RandomRouteSpawner.h"
 #include "platform/network/Network.h"
 #include "platform/scene/Scenes.h"
@@ -111,9 +115,9 @@ TEST_F(WaveMatch, ARoomMaySkipToWaveThirty) {
     EXPECT_EQ(Logged("##### Wave "), 1);
 }
 
-class Flank : public GameTest, public testing::WithParamInterface<const char*> {};
+class MapRoutes : public GameTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(Flank, OnlyAChampionTurnsTheHordeAndEveryClientCanPlanTheSameWay) {
+TEST_P(MapRoutes, OnlyAChampionTurnsTheHordeAndEveryClientCanPlanTheSameWay) {
     GoToMainMenu();
     EnterMatch(GetParam());
     const Ref<DirectionChanger> changer = Scenes::Find<DirectionChanger>();
@@ -140,7 +144,23 @@ TEST_P(Flank, OnlyAChampionTurnsTheHordeAndEveryClientCanPlanTheSameWay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WaveMaps, Flank, testing::Values("ElvenTown", "HumanCastle"));
+TEST_P(MapRoutes, EveryKindReachesTheGateInTimeAndCostsItOnce) {
+    GoToMainMenu();
+    EnterMatch(GetParam());
+    TesterMenu::IsPlayerImmortal = true;
+    const Ref<GateController> gate = GateController::Instance();
+    const Ref<RandomRouteSpawner> spawner = Scenes::Find<RandomRouteSpawner>();
+    int allowance = 100;
+    gate->SetEnemiesThatCanEnter(allowance);
+    for (const EnemyData& kind : spawner->enemiesData->enemies) {
+        RoutePoint& entrance = *spawner->spawnAreaChooser->ChooseSpawnArea();
+        allowance -= spawner->InstantiateEnemy(entrance, kind.enemyPoolType)->Get<EnemyGateDamager>()->damage;
+    }
+    EXPECT_TRUE(StepUntil([] { return HordeController::Instance()->horde.empty(); }, 300));
+    EXPECT_EQ(gate->EnemiesThatCanEnter(), allowance);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes, testing::Values("ElvenTown", "HumanCastle"));
 
 } // namespace
 } // namespace Halvesk

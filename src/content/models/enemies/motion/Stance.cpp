@@ -1,6 +1,7 @@
 #include "content/models/enemies/motion/Stance.h"
 
 #include "content/models/enemies/HumanoidRig.h"
+#include "platform/system/EnumNames.h"
 
 namespace Halvesk {
 namespace {
