@@ -79,7 +79,7 @@ private:
     TemporaryFolder folder;
     VirtualDisplay display;
     ChildProcess game{{ChildProcess::Built("quiverfall"), "--desktop", "--data-dir", folder.Path()},
-                      {display.Variable(), "LC_ALL=C"}};
+                      {display.Variable(), "LC_ALL=C", VirtualDisplay::IgnoreDriverLeaks}};
     glm::ivec2 mouse{};
     int pauses = 0;
 };
