@@ -4,12 +4,16 @@
 #include "archery/bow/BowController.h"
 #include "archery/bow/OffsetSetter.h"
 #include "archery/slots/SpellSelectController.h"
+#include "coop/pause/PauseMenuManager.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/input/Input.h"
 #include "platform/input/TrackedPoseDriver.h"
+#include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "player/hands/HandsController.h"
+#include "player/hands/HandsDominanceSwitcher.h"
 #include "player/items/PickableInteracter.h"
 
 namespace Halvesk {
@@ -17,6 +21,12 @@ namespace {
 
 /// In world units: as far as a laser reaches.
 constexpr float LongestSight = 20;
+
+bool IsPointing(const SceneObject& player) {
+    const Ref<HandsDominanceSwitcher> switcher = player.Get<HandsDominanceSwitcher>();
+    const Ref<HandsController> hands = switcher ? switcher->HandsController() : nullptr;
+    return hands && hands->CurrentHandsType() == HandsController::HandsType::Controllers;
+}
 
 } // namespace
 
@@ -50,19 +60,39 @@ HandsFeel GameSenses::Feel() {
 }
 
 float GameSenses::DistanceAhead(const Pose& eye) {
-    float nearest = LongestSight;
+    std::optional<RayHit> hit;
     if (const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea()) {
-        const Vector3 origin = playArea->TransformPoint(eye.position);
-        const Vector3 direction = playArea->TransformDirection(eye.Forward());
-        if (const auto hit = Physics::Raycast(origin, direction, nearest, LayerMask::Of(LayerType::ui))) {
-            nearest = hit->distance;
-        }
-        const auto hit = Physics::Raycast(origin, direction, nearest, LayerMask::Of(LayerType::defaultLayerName));
-        if (hit && hit->collider->Object().GetInParents<PickableInteracter>()) {
-            nearest = hit->distance;
+        hit = Physics::Raycast(playArea->TransformPoint(eye.position), playArea->TransformDirection(eye.Forward()),
+                               LongestSight, LayerMask::Of(LayerType::ui));
+    }
+    return (hit ? hit->distance : LongestSight) / UnitsPerMetre;
+}
+
+std::optional<Vector3> GameSenses::ItemAhead(const Pose& eye) {
+    // Round the middle of an outstretched arm, in metres: a glance at the thing is enough.
+    constexpr float HalfReach = 0.7f;
+    if (const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea()) {
+        std::array<Ref<Collider>, 16> buffer;
+        const Vector3 center = playArea->TransformPoint(eye.TransformPoint(Axis::Forward * HalfReach));
+        for (const Ref<Collider>& near :
+             Physics::OverlapSphere(center, HalfReach * UnitsPerMetre, buffer, LayerMask::Of(LayerType::controller))) {
+            if (near->Get<PickableInteracter>()) {
+                return playArea->InverseTransformPoint(near->Object().Position());
+            }
         }
     }
-    return nearest / UnitsPerMetre;
+    return std::nullopt;
+}
+
+Situation GameSenses::Notice() {
+    Situation situation{.canSnapTurn = SettingsUtility::IsSnapTurnEnabled(),
+                        .hasCompany = Network::InRoom() && !Network::IsOffline()};
+    const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
+    const Ref<PauseMenuManager> menu = PauseMenuManager::Instance();
+    if (playArea && menu && IsPointing(playArea->Root())) {
+        situation.menu = playArea->InverseTransformPoint(menu->PauseMenuRootTransform->Position());
+    }
+    return situation;
 }
 
 Ref<BowController> GameSenses::HeldBow() {

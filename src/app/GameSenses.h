@@ -16,6 +16,8 @@ class GameSenses : public Senses {
 public:
     HandsFeel Feel() override;
     float DistanceAhead(const Pose& eye) override;
+    std::optional<Vector3> ItemAhead(const Pose& eye) override;
+    Situation Notice() override;
 
     /// Empty while the player holds none.
     Ref<BowController> HeldBow();

@@ -58,11 +58,11 @@ TEST_P(WaveMapTest, RoadsLieOnTheGroundWithNothingInTheWay) {
             for (const float side : {-2.5f, 0.0f, 2.5f}) {
                 const Vector3 aside = Normalized(Cross(Axis::Up, to - from)) * side;
                 for (const float share : {0.02f, 0.5f}) {
-const Vector3 foot = Lerp(from, to, share) + aside;
-                const std::optional<RayHit> ground = Physics::Raycast(foot + Axis::Up * 5, Axis::Down);
-                ASSERT_TRUE(ground) << Where(foot);
-                EXPECT_NEAR(ground->point.y, foot.y, 0.35f) << Where(foot);
-}
+                    const Vector3 foot = Lerp(from, to, share) + aside;
+                    const std::optional<RayHit> ground = Physics::Raycast(foot + Axis::Up * 5, Axis::Down);
+                    ASSERT_TRUE(ground) << Where(foot);
+                    EXPECT_NEAR(ground->point.y, foot.y, 0.35f) << Where(foot);
+                }
                 EXPECT_TRUE(IsClear(from + aside + ChestOffset, to + aside + ChestOffset)) << Where(from);
             }
         }
@@ -125,17 +125,24 @@ TEST_P(WaveMapTest, PlatformsHaveFloorsAndCommandTheRoads) {
 }
 
 // Shooting through a platform's marker teleports the archer.
-TEST_P(WaveMapTest, NoMarkerStandsBetweenTheFirstPlatformAndTheRoads) {
-    for (const PlatformLayout& platform : std::span(layout.platforms).subspan(1)) {
-        NewObject("Marker", platform.floor.position + ChestOffset).Add<Collider>(CapsuleShape{.radius = 1.5f, .height = 6});
+TEST_P(WaveMapTest, NoMarkerStandsBetweenAPlatformAndTheRoads) {
+    for (const PlatformLayout& platform : layout.platforms) {
+        NewObject("Marker", platform.floor.position + ChestOffset)
+            .Add<Collider>(CapsuleShape{.radius = 1.5f, .height = 6});
     }
-    const Vector3 eye = layout.platforms.front().floor.position + EyeOffset;
-    for (const RoadLayout& road : layout.roads) {
-        for (const Vector3& point : road.points) {
-            const Vector3 shot = point + Axis::Up * 4 - eye;
-            const std::optional<RayHit> hit = Physics::Raycast(eye, shot, Length(shot));
-            EXPECT_FALSE(hit && hit->collider->Object().name == "Marker") << Where(point);
+    for (const PlatformLayout& platform : layout.platforms) {
+        const Vector3 eye = platform.floor.position + EyeOffset;
+        std::vector<Vector3> covered;
+        for (const RoadLayout& road : layout.roads) {
+            std::ranges::copy_if(road.points, std::back_inserter(covered), [&](const Vector3& point) {
+                const Vector3 shot = point + Axis::Up * 4 - eye;
+                const std::optional<RayHit> hit = Physics::Raycast(eye, shot, Length(shot));
+                return hit && hit->collider->Object().name == "Marker";
+            });
         }
+        // Among so many towers, one may cover a few steps of some 200, but not for a player who has just arrived.
+        const std::size_t tolerated = &platform == &layout.platforms.front() ? 0 : 5;
+        EXPECT_LE(covered.size(), tolerated) << testing::PrintToString(covered) << " from " << Where(eye);
     }
 }
 

@@ -49,6 +49,7 @@ std::string Driver::Execute(std::string_view line) {
         {"texts", &Driver::Texts},
         {"buttons", &Driver::Buttons},
         {"click", &Driver::Click},
+        {"draw", &Driver::Draw},
         {"shoot", &Driver::Shoot},
         {"autoplay", &Driver::SetAutoplay},
         {"pose", &Driver::SetPose},

@@ -44,6 +44,7 @@ private:
     void Until(Words& words, Json& answer);
     // Acting.
     void Click(Words& words, Json& answer);
+    void Draw(Words& words, Json& answer);
     void Shoot(Words& words, Json& answer);
     void SetAutoplay(Words& words, Json& answer);
     void SetPose(Words& words, Json& answer);

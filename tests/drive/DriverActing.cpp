@@ -68,7 +68,7 @@ void Driver::Click(Words& words, Json&) {
     autoplay = suspended;
 }
 
-void Driver::Shoot(Words& words, Json&) {
+void Driver::Draw(Words& words, Json&) {
     const Vector3 target = words.TakeVector();
     const Vector2 spell = words.IsEmpty() ? Vector2{} : StickFor(words.Take("SLOT"));
     words.ExpectEnd();
@@ -79,17 +79,24 @@ void Driver::Shoot(Words& words, Json&) {
         throw std::runtime_error("no arrow flies that far");
     }
 
-    bool hasShot = false;
-    const Referable listener;
-    GameSenses().HeldBow()->OnShoot.Add(&listener, [&] { hasShot = true; });
     const std::optional<Autoplay> suspended = std::exchange(autoplay, std::nullopt);
-    const SimulatedArms& arms = puppet.Arms();
-
     puppet.spell = spell;
     puppet.fire = true;
-    RunUntil([&] { return arms.IsFullyDrawn() || !puppet.HoldsBow(); }, ShotPatience);
+    RunUntil([&] { return puppet.Arms().IsFullyDrawn() || !puppet.HoldsBow(); }, ShotPatience);
+    autoplay = suspended;
+}
+
+void Driver::Shoot(Words& words, Json& answer) {
+    Draw(words, answer);
+
+    bool hasShot = false;
+    const Referable listener;
+    if (const Ref<BowController> bow = GameSenses().HeldBow()) {
+        bow->OnShoot.Add(&listener, [&] { hasShot = true; });
+    }
+    const std::optional<Autoplay> suspended = std::exchange(autoplay, std::nullopt);
     puppet.fire = false;
-    RunUntil([&] { return hasShot || arms.IsAtRest(); }, ShotPatience);
+    RunUntil([&] { return hasShot || puppet.Arms().IsAtRest(); }, ShotPatience);
     puppet.spell = {};
 
     autoplay = suspended;

@@ -18,6 +18,12 @@ constexpr float PlayAreaRadius = 0.9f;
 constexpr float SightingDistance = 22;
 /// One notch of the wheel pushes the stick for this many seconds.
 constexpr float ScrollPerNotch = 0.08f;
+// A menu that opens further off than the first angle draws the view to itself, at so many degrees a second.
+constexpr float MenuLostAngle = 35;
+constexpr float MenuFoundAngle = 3;
+constexpr float MenuTurnSpeed = 450;
+/// Far enough to choose a spell or a gesture, and too little for a snap turn, which is on the same stick.
+constexpr float ChoosingTilt = 0.5f;
 
 struct SlotKey {
     Key key;
@@ -44,31 +50,57 @@ std::string_view DesktopRig::Legend() {
     if (feel.holdsBow) {
         legend += "Left button\thold to draw, let go to shoot\n1 2 3 4\t";
         legend += spellSlot < 0 ? "choose a spell" : SlotKeys[spellSlot].choice;
-        legend += "\nEsc\tmenu\n";
+        legend += "\nF\thold to grab\nEsc\tmenu\n";
     } else {
         legend += "Left button\tclick\nWheel\tscroll\n";
     }
-    return legend += "W A S D\tstep\nF\thold to grab\nQ E\tsnap turn\nG + 1-4\tgesture\nV\ttalk\nTab\tfree the mouse\n"
-                     "H\thide the keys";
+    legend += "W A S D\tstep\n";
+    if (situation.canSnapTurn) {
+        legend += "Q E\tsnap turn\n";
+    }
+    if (situation.hasCompany) {
+        legend += "G + 1-4\tgesture\nV\ttalk\n";
+    }
+    return legend += "Tab\tfree the mouse\nH\thide the keys";
 }
 
 void DesktopRig::Poll(InputState& state) {
     feel = senses.Feel();
+    const bool wasMenuOpen = situation.menu.has_value();
+    situation = senses.Notice();
+    TurnToMenu(wasMenuOpen);
     state.head = MoveHead();
     ChooseSpell();
 
     const bool grab = devices.IsDown(Key::F) || devices.IsDown(Key::RightButton);
-    const float distance = feel.holdsBow && !grab ? SightingDistance : senses.DistanceAhead(state.head);
+    const float distance = feel.holdsBow ? SightingDistance : senses.DistanceAhead(state.head);
     arms.Move({.target = state.head.TransformPoint(Axis::Forward * distance),
                .fire = devices.IsDown(Key::LeftButton),
-               .spell = spellSlot < 0 ? Vector2{} : SlotKeys[spellSlot].stick,
-               .grab = grab},
+               .spell = spellSlot < 0 ? Vector2{} : SlotKeys[spellSlot].stick * ChoosingTilt,
+               .grab = grab,
+               .item = grab ? senses.ItemAhead(state.head) : std::nullopt},
               feel, Time::UnscaledDelta(), state);
     PressButtons(state);
 
     showsLegend ^= devices.WasPressed(Key::H);
     if (devices.WasPressed(Key::P)) {
         Application::SetPaused(!Application::IsPaused());
+    }
+}
+
+void DesktopRig::TurnToMenu(bool wasOpen) {
+    if (!situation.menu) {
+        return;
+    }
+    const Quaternion view = Euler(pitch, yaw, 0);
+    const Quaternion toMenu = LookRotation(*situation.menu - feet - Axis::Up * EyeHeight);
+    const float degreesOff = Angle(view * Axis::Forward, toMenu * Axis::Forward);
+    isTurningToMenu = wasOpen ? isTurningToMenu && degreesOff > MenuFoundAngle : degreesOff > MenuLostAngle;
+    if (isTurningToMenu) {
+        const Vector3 wanted = EulerAngles(toMenu);
+        const float share = std::min(MenuTurnSpeed * Time::UnscaledDelta() / degreesOff, 1.0f);
+        yaw += DeltaAngle(yaw, wanted.y) * share;
+        pitch += DeltaAngle(pitch, wanted.x) * share;
     }
 }
 
@@ -105,7 +137,7 @@ void DesktopRig::PressButtons(InputState& state) {
         hand.Set(Control::StickClick, 1);
         for (const SlotKey& slot : SlotKeys) {
             if (devices.IsDown(slot.key)) {
-                hand.Set(Control::Stick, slot.stick);
+                hand.Set(Control::Stick, slot.stick * ChoosingTilt);
             }
         }
     } else if (const float turn = KeyAxis(devices, Key::Q, Key::E); turn != 0) {

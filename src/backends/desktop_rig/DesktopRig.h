@@ -24,6 +24,7 @@ public:
     std::string DeviceModel() const override { return KeyboardAndMouse::ModelName; }
 
 private:
+    void TurnToMenu(bool wasOpen);
     Pose MoveHead();
     void ChooseSpell();
     void PressButtons(InputState& state);
@@ -32,10 +33,12 @@ private:
     KeyboardAndMouse devices;
     SimulatedArms arms;
     HandsFeel feel;
+    Situation situation;
 
     Vector3 feet{};
     float yaw = 0;
     float pitch = 0;
+    bool isTurningToMenu = false;
     /// The number key of the slot for the next shot, from 0.
     int spellSlot = -1;
     bool hasShot = false;

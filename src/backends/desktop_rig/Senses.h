@@ -2,6 +2,8 @@
 
 #include "platform/input/InputSource.h"
 
+#include <optional>
+
 namespace Halvesk {
 
 /// What a player would see and feel of the things in their hands. Lengths are in metres.
@@ -24,14 +26,25 @@ struct HandsFeel {
     float aimOffsetUp = 0;
 };
 
+/// What a player knows of the game around them.
+struct Situation {
+    /// Where in the play area a match's menu stands, while it waits for a press.
+    std::optional<Vector3> menu;
+    bool canSnapTurn = false;
+    bool hasCompany = false;
+};
+
 /// The rig's only knowledge of the game: no more than a person in a headset has.
 class Senses {
 public:
     virtual ~Senses() = default;
 
     virtual HandsFeel Feel() = 0;
-    /// How far ahead of that pose in the play area lies the thing that a laser or a hand would meet, in metres.
+    /// How far ahead of that pose in the play area lies the thing that a laser would meet, in metres.
     virtual float DistanceAhead(const Pose& eye) = 0;
+    /// Where in the play area something lies that can be picked up, within reach in front of that pose.
+    virtual std::optional<Vector3> ItemAhead(const Pose& eye) = 0;
+    virtual Situation Notice() = 0;
 };
 
 } // namespace Halvesk

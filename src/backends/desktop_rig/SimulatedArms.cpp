@@ -4,16 +4,17 @@ namespace Halvesk {
 namespace {
 
 // Places in front of a right-handed archer's eyes, in metres.
-constexpr Vector3 BowPlace{0.17f, -0.17f, 0.74f};
+constexpr Vector3 BowPlace{0.22f, -0.19f, 0.74f};
 constexpr Vector3 RestingHandPlace{0.42f, -0.4f, 0.3f};
 constexpr Vector3 LaserHandPlace{0.26f, -0.3f, 0.45f};
+constexpr Vector3 CarryingHandPlace{0.45f, -0.28f, 0.6f};
 /// In the main menu this hand carries the bow, which must not hide the windows.
 constexpr Vector3 IdleHandPlace{0.52f, -0.42f, 0.62f};
 constexpr Vector3 IdleHandTilt{10, 10, -50};
 /// The bow leans away from the line of sight.
 constexpr float BowCant = -18;
 /// The bow's forearm comes from below and from the other shoulder, not out of the eye. The drawn bow ignores this.
-constexpr Vector3 BowWristTurn{-14, 24, 0};
+constexpr Vector3 BowWristTurn{-4, 12, 0};
 
 // Durations in seconds.
 constexpr float ReachTime = 0.08f;
@@ -30,7 +31,7 @@ constexpr float LongestStep = 0.1f;
 
 /// Letting go early still pulls this far, since a weaker draw would not shoot at all.
 constexpr float ShortestDraw = 0.55f;
-constexpr float ArmLength = 1.4f;
+constexpr float ArmLength = 0.8f;
 
 Hand OtherHand(Hand hand) {
     return hand == Hand::Left ? Hand::Right : Hand::Left;
@@ -157,15 +158,19 @@ void SimulatedArms::PoseForLaser(const ArmsIntent& intent, const HandsFeel& feel
 }
 
 void SimulatedArms::ReachOut(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state) {
-    // The hand closes one frame after it has arrived at the earliest, so that it touches the thing first.
-    const bool hasArrived = secondsGrabbing > GrabTime * 1.5f;
+    // The hand rests on the thing for longer than the slowest frame, both before and after it closes.
+    constexpr float ClosingTime = GrabTime + LongestStep;
+    constexpr float ReturningTime = ClosingTime + 2 * LongestStep;
     secondsGrabbing = intent.grab ? secondsGrabbing + seconds : 0;
-    if (intent.grab) {
-        ControllerState& hand = state[feel.dominant];
-        const Vector3 farthest = MoveTowards(state.head.position, intent.target, ArmLength);
-        hand.pose.position = Lerp(hand.pose.position, farthest, secondsGrabbing / GrabTime);
-        hand.Set(Control::Grip, hasArrived ? 1 : 0);
+    if (!intent.grab) {
+        return;
     }
+    ControllerState& hand = state[feel.dominant];
+    const Vector3 farthest = intent.item.value_or(MoveTowards(state.head.position, intent.target, ArmLength));
+    const Vector3 reached = Lerp(hand.pose.position, farthest, secondsGrabbing / GrabTime);
+    const Vector3 carried = BeforeEyes(state.head, CarryingHandPlace, feel.dominant);
+    hand.pose = {Lerp(reached, carried, (secondsGrabbing - ReturningTime) / GrabTime), state.head.rotation};
+    hand.Set(Control::Grip, secondsGrabbing > ClosingTime ? 1 : 0);
 }
 
 } // namespace Halvesk

@@ -12,8 +12,9 @@ struct ArmsIntent {
     bool fire = false;
     /// Where to hold the stick for the next shot; zero for a plain arrow.
     Vector2 spell{};
-    /// Reach for the target and close the hand.
+    /// Reach for the item, or else towards the target, close the hand, and hold it up.
     bool grab = false;
+    std::optional<Vector3> item;
 };
 
 /// Moves two controllers as an archer's arms would. The desktop rig and the test driver both shoot with it.

@@ -39,6 +39,7 @@ const int Cloud = 5;
 const int Disc = 6;
 const int Ring = 7;
 const int Star = 8;
+const float LetterEdge = 0.5;
 
 uniform sampler2D picture;
 uniform sampler2D glyphs;
@@ -65,13 +66,13 @@ float PanelCoverage(float pixel) {
 }
 
 // Four samples a pixel keep small text from sparkling.
-float GlyphCoverage(vec2 alongX, vec2 alongY) {
+float GlyphCoverage(float edge, vec2 alongX, vec2 alongY) {
     float pixel = 0.4 * (length(alongX) + length(alongY)) * float(textureSize(glyphs, 0).x) * detail.y;
     float sum = 0.0;
     for (int tap = 0; tap < 4; ++tap) {
         vec2 offset = vec2(tap & 1, tap >> 1) * 0.5 - 0.25;
         float field = textureLod(glyphs, at + alongX * offset.x + alongY * offset.y, 0.0).r;
-        sum += Coverage(field - detail.x, min(pixel, 2.0 * detail.x));
+        sum += Coverage(field - edge, min(pixel, 2.0 * edge));
     }
     return sum * 0.25;
 }
@@ -98,7 +99,12 @@ void main() {
     } else if (kind == Picture) {
         color *= textureGrad(picture, at, alongX * 0.7, alongY * 0.7);
     } else if (kind == Glyph) {
-        color.a *= GlyphCoverage(alongX, alongY);
+        float coverage = GlyphCoverage(detail.x, alongX, alongY);
+        // An outline is a swollen letter. Once it fades it is made hollow, or it would darken the letter above it.
+        if (detail.x < LetterEdge && color.a < 1.0) {
+            coverage -= GlyphCoverage(LetterEdge, alongX, alongY) * (1.0 - pow(color.a, 4.0));
+        }
+        color.a *= max(coverage, 0.0);
     } else if (kind == Ribbon) {
         color.a *= smoothstep(1.0, 0.4, abs(at.y));
     } else {

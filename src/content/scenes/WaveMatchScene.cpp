@@ -119,6 +119,9 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     AddPracticeGround(scene, layout);
 
     const GateDisplay display = AddGateDisplay(scene, layout.gateDisplay);
+    for (const PlatformLayout& platform : layout.platforms) {
+        AddGatePlaque(scene, platform, display);
+    }
     AddSiegeSpawners(scene, AddRoutes(scene, layout));
     AddTownGate(scene, layout, display);
     AddWaveRules(scene, display.wavesUI);

@@ -72,17 +72,17 @@ void BuildFinger(const MeshBuilder& hand, float height, float size, const Finger
     }
 }
 
-void BuildBracer(const MeshBuilder& hand) {
+void BuildForearm(const MeshBuilder& hand) {
     // The wrist bends down and outwards, towards the elbow, so that its wearer sees the bracer from the side.
-    const MeshBuilder arm = hand.At({0.062f, -0.005f, -0.14f}, Euler(-112, -24, 0)).Scaled({0.85f, 1, 1});
+    const MeshBuilder arm = hand.At({0.062f, -0.005f, -0.14f}, Euler(-125, -15, 0)).Scaled({0.85f, 1, 1});
     arm.Lathe({{0.066f, -0.02f}, {0.062f, 0.05f}}, GloveLeather);
-    arm.Lathe({{0.07f, 0.04f}, {0.082f, 0.16f}, {0.102f, 0.3f}}, GloveCloth);
+    arm.Lathe({{0.07f, 0.04f}, {0.082f, 0.16f}, {0.102f, 0.3f}}, GloveLeather);
     arm.Lathe({{0.078f, 0.03f}, {0.081f, 0.075f}}, GloveStrap);
     arm.Lathe({{0.089f, 0.17f}, {0.094f, 0.2f}}, GloveStrap);
     arm.Lathe({{0.108f, 0.28f}, {0.112f, 0.32f}, {0.09f, 0.335f}}, GloveStrap);
-    // An open cuff, dark within: a closed end would look like a stump.
-    arm.Torus({0, 0.335f, 0}, 0.092f, 0.016f, GloveStud, 8);
-    arm.Lathe({{0.085f, 0.33f}, {0.085f, 0.34f}}, Paint(Palette::DarkLeather.Shaded(0.4f)).Untinted());
+    // The sleeve runs past the elbow, which takes its end out of its wearer's view.
+    arm.Lathe({{0.09f, 0.32f}, {0.122f, 0.39f}, {0.112f, 0.47f}, {0.13f, 0.56f}, {0.12f, 0.7f}}, GloveCloth.Mottled());
+    arm.Lathe({{0.127f, 0.68f}, {0.125f, 0.73f}, {0.07f, 0.76f}}, GloveStrap);
     arm.Box({0, 0.185f, 0.09f}, {0.04f, 0.04f, 0.02f}, GloveStud);
     arm.Box({0.09f, 0.185f, 0}, {0.02f, 0.04f, 0.04f}, GloveStud);
 }
@@ -101,7 +101,7 @@ void BuildRightGlove(const MeshBuilder& glove, const HandPose& pose) {
     hand.Sphere(pose.thumbJoint, 0.028f, GloveLeather, 6);
     hand.TaperedRod(pose.thumbJoint, pose.thumbTip, 0.024f, 0.02f, Fingertip);
     hand.Sphere(pose.thumbTip, 0.02f, Fingertip, 6);
-    BuildBracer(hand);
+    BuildForearm(hand);
 }
 
 SharedMesh GloveMesh(HandSide side, GlovePose pose) {

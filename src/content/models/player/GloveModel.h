@@ -20,7 +20,8 @@ enum class GlovePose {
 /// Every glove's object has this name, by which a rig finds them all to dye and fade them.
 inline constexpr const char* GloveName = "Glove";
 
-/// An archer's glove and bracer in world units, thumb up, with the forearm along -Z. Its material dyes the cloth.
+/// An archer's glove, bracer and sleeve in world units, thumb up, with the forearm along -Z. Its material dyes the
+/// cloth.
 MeshRenderer& AddGlove(SceneObject& parent, HandSide side, GlovePose pose);
 /// A tracked controller, held in a glove.
 SceneObject& AddControllerModel(SceneObject& parent, HandSide side);

@@ -96,7 +96,7 @@ void BuildElvenDefences(WorldBuilder& map) {
     map.AddPlatform({41, 11, 36}, -45, Support::Tree);
     map.AddPlatform({43, 16, 75}, -105, Support::Tree);
     map.AddPlatform({11.5f, 10.5f, 48.5f}, -10, Support::Timber);
-    map.AddPlatform({-15, 7, 72}, -20, Support::Timber);
+    map.AddPlatform({-15, 11, 72}, -20, Support::Timber);
     map.AddPlatform({15, 10, 98}, 195, Support::Stone);
     map.AddScoreboard({-25, 10.5f, 22});
     map.AddBridges();

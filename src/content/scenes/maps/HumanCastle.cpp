@@ -90,7 +90,7 @@ void BuildCastle(WorldBuilder& map) {
     map.AddPlatform({-42, 26, 28}, 50, Support::Stone);
     map.AddPlatform({40, 27.5f, 26}, -40, Support::Stone);
     map.AddPlatform({21, 18, 62}, -20, Support::Timber);
-    map.AddPlatform({-24, 12, 79}, 20, Support::Timber);
+    map.AddPlatform({-24, 15, 79}, 20, Support::Timber);
     map.AddPlatform({16, 15, 112}, 190, Support::Stone);
     map.AddScoreboard({-22, 22.5f, 15});
     map.MarkFlank(3); // The climb from the mill.

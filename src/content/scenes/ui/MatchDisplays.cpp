@@ -1,5 +1,6 @@
 #include "content/scenes/ui/MatchDisplays.h"
 
+#include "content/models/MeshBuilder.h"
 #include "content/models/SpritePainter.h"
 #include "content/sounds/ui/MenuSounds.h"
 #include "content/templates/ui/WorldTexts.h"
@@ -13,6 +14,7 @@
 #include "platform/widgets/Canvas.h"
 #include "ui/floating/FloatingTextController.h"
 #include "ui/floating/FloatingTextPool.h"
+#include "ui/health/HealthBarRepeater.h"
 #include "ui/health/SliderColorTransition.h"
 #include "ui/indicators/EnemyIndicatorsController.h"
 #include "ui/indicators/PlayerTargetAlertController.h"
@@ -50,6 +52,23 @@ Text& AddCounter(Area area, const Caption& caption, const char* startValue) {
     return AddLabel(area.Inset(12, 0), startValue, {.size = 110, .typeface = Typeface::Bold});
 }
 
+/// The town's name for its health, and a bar with the percentage on it.
+std::pair<Slider&, Text&> AddGateHealth(Area area) {
+    const Area name = area.CutLeft(300).Group("Name");
+    name.Object().Add<VillageHealthLocalizer>();
+    AddLabel(name, [] { return GameInfoCore::MapInfo->MapRealtedTranslations.GetMapHealthTranslation(); },
+             {.size = 60, .color = Kit::RedInk, .typeface = Typeface::Title})
+        .wraps = false;
+    const Area barArea = area.Inset(0, 18);
+    Slider& bar = AddBar(barArea, {});
+    bar.SetValue(1);
+    auto& tint = bar.Object().Add<SliderColorTransition>();
+    tint.fill = bar.fill;
+    tint.ChangeColor();
+    return {bar, AddLabel(barArea, "100%",
+                          {.size = 92, .color = Kit::Cream, .typeface = Typeface::Bold, .isOutlined = true})};
+}
+
 } // namespace
 
 void AddFloatingTexts(Scene& scene) {
@@ -83,20 +102,7 @@ GateDisplay AddGateDisplay(Scene& scene, const Pose& pose) {
     const bool showsCounters = Network::IsOffline();
     Area board = AddBoard(place, "Board", {1000, showsCounters ? 480.0f : 250.0f});
 
-    Area health = board.CutTop(178);
-    const Area name = health.CutLeft(300).Group("Name");
-    name.Object().Add<VillageHealthLocalizer>();
-    AddLabel(name, [] { return GameInfoCore::MapInfo->MapRealtedTranslations.GetMapHealthTranslation(); },
-             {.size = 60, .color = Kit::RedInk, .typeface = Typeface::Title})
-        .wraps = false;
-    const Area barArea = health.Inset(0, 18);
-    Slider& bar = AddBar(barArea, {});
-    bar.SetValue(1);
-    auto& tint = bar.Object().Add<SliderColorTransition>();
-    tint.fill = bar.fill;
-    tint.ChangeColor();
-    Text& percentage =
-        AddLabel(barArea, "100%", {.size = 92, .color = Kit::Cream, .typeface = Typeface::Bold, .isOutlined = true});
+    const auto [bar, percentage] = AddGateHealth(board.CutTop(178));
 
     const Area counters = board.Group("Counters");
     counters.Object().SetActive(showsCounters);
@@ -106,6 +112,27 @@ GateDisplay AddGateDisplay(Scene& scene, const Pose& pose) {
     waves.scaleModifier = 3;
     waves.waveNumberText = AddCounter(columns[0], &CoreTexts::lbWave, "-");
     return {bar, percentage, waves, AddCounter(columns[1], &CoreTexts::lbPoints, "0")};
+}
+
+void AddGatePlaque(Scene& scene, const PlatformLayout& platform, const GateDisplay& original) {
+    // It stands on a post of the railing, beside the bow arm and just within the view of a player who looks ahead.
+    constexpr float PostAngle = -15;
+    constexpr float LookDown = 27;
+    constexpr float EyeHeight = 3.4f;
+    static const SharedMesh post = BuildMesh([](const MeshBuilder& wood) {
+        wood.Rod({0, -1, 0.12f}, {0, 0, 0.12f}, 0.05f, Palette::DarkWood, 4);
+    });
+    const Quaternion outwards = Euler(0, PostAngle, 0);
+    const Vector3 center{0, EyeHeight - platform.radius * std::tan(Radians(LookDown)), platform.radius};
+    SceneObject& plaque = scene.Add("Gate plaque", platform.floor * Pose{outwards * center, outwards});
+    AddModel(plaque, "Post", post);
+
+    SceneObject& face = plaque.AddChild("Face", {}, Euler(LookDown / 2, 0, 0));
+    face.SetLocalScale(platform.radius * 0.075f);
+    const auto [bar, percentage] = AddGateHealth(AddBoard(face, "Board", {860, 250}));
+    auto& repeater = plaque.Add<HealthBarRepeater>();
+    repeater.original = {original.healthSlider, original.healthText};
+    repeater.copy = {bar, percentage};
 }
 
 void AddWorldScoreboard(Scene& scene, const Pose& pose) {

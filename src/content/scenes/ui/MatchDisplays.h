@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/scenes/WaveMapLayout.h"
 #include "platform/scene/Scene.h"
 
 namespace Halvesk {
@@ -26,6 +27,8 @@ struct GateDisplay {
 
 /// A large board with the town's health and, for a single player, the wave and the points.
 GateDisplay AddGateDisplay(Scene& scene, const Pose& pose);
+/// A small copy of the town's health on a platform's railing, for a player whose back is to the gate.
+void AddGatePlaque(Scene& scene, const PlatformLayout& platform, const GateDisplay& original);
 /// A large board with the players' scores, which only shows online.
 void AddWorldScoreboard(Scene& scene, const Pose& pose);
 /// Keeps every scoreboard that the scene holds by now up to date: add it after them.

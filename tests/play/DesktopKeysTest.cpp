@@ -1,0 +1,189 @@
+#include "archery/bow/BowController.h"
+#include "archery/slots/PlayerSpells.h"
+#include "archery/slots/SpellInGameSlot.h"
+#include "archery/slots/SpellSelectController.h"
+#include "archery/slots/SpellsGUI.h"
+#include "backends/desktop_rig/DesktopRig.h"
+#include "coop/gate/GateController.h"
+#include "coop/pause/PauseController.h"
+#include "coop/pause/PauseMenuManager.h"
+#include "foundation/settings/SettingsUtility.h"
+#include "platform/input/Input.h"
+#include "platform/rendering/Camera.h"
+#include "platform/system/EnumNames.h"
+#include "player/PlayerController.h"
+#include "player/death/PlayerDeathControllerTiers.h"
+#include "player/gestures/GesturesController.h"
+#include "player/items/PickableItemHandleController.h"
+#include "support/Friends.h"
+#include "support/GameTest.h"
+#include "support/PlayerActs.h"
+
+namespace Halvesk {
+namespace {
+
+/// The game under the desktop rig, which is handed keys as a window would hand them over.
+class DesktopKeys : public GameTest {
+protected:
+    ~DesktopKeys() override { Input::SetSource(nullptr); }
+
+    void SitDown() {
+        Input::SetSource(&rig);
+        BowController::OnArrowFire.Add(&listener, [this](Ref<SceneObject>) { ++arrowsShot; });
+        Step(0.2f);
+    }
+
+    void RunFrameWith(KeyboardAndMouse devices) {
+        devices.down = held | devices.pressed;
+        rig.Receive(devices);
+        Step(Driver::FrameTime);
+        rig.Receive({.down = held});
+    }
+
+    /// Down for a single frame.
+    void Tap(Key key) { RunFrameWith({.pressed = 1u << static_cast<unsigned>(key)}); }
+
+    void Hold(Key key, float seconds) {
+        held.set(static_cast<std::size_t>(key));
+        Tap(key);
+        Step(seconds);
+    }
+
+    void LetGo(float seconds) {
+        held.reset();
+        RunFrameWith({});
+        Step(seconds);
+    }
+
+    void LookAt(const Vector3& point) {
+        constexpr float PixelsPerDegree = 10;
+        const Vector3 now = Eye().EulerAngles();
+        const Vector3 wanted = EulerAngles(LookRotation(point - Eye().Position()));
+        RunFrameWith(
+            {.mouseMotion = Vector2{DeltaAngle(now.y, wanted.y), DeltaAngle(now.x, wanted.x)} * PixelsPerDegree});
+    }
+
+    static const SceneObject& Eye() { return Camera::Main()->Object(); }
+
+    static float DegreesFromMenu() {
+        return Angle(Eye().Forward(),
+                     PauseMenuManager::Instance()->PauseMenuRootTransform->Position() - Eye().Position());
+    }
+
+    GameSenses senses;
+    DesktopRig rig{senses};
+    KeyboardAndMouse::Keys held;
+    Referable listener;
+    int arrowsShot = 0;
+};
+
+TEST_F(DesktopKeys, NumbersCastTheirSpellsOnceAndOnlyQAndETurnTheView) {
+    constexpr std::tuple<Key, SlotPostion, AbilityType> spells[] = {
+        {Key::One, SlotPostion::Top, AbilityType::FireArrow},
+        {Key::Two, SlotPostion::Left, AbilityType::FreezingArrow},
+        {Key::Three, SlotPostion::Bottom, AbilityType::SoulTrap},
+        {Key::Four, SlotPostion::Right, AbilityType::IceBolt}};
+    GoToMainMenu();
+    for (const auto& [key, slot, spell] : spells) {
+        PlayerSpells::SetSpellLevel(spell, 1);
+        PlayerSpells::SetSpellSlot(slot, spell);
+    }
+    SettingsUtility::SetIsSnapTurnEnabled(true);
+    EnterMatch();
+    Click("Start");
+    SitDown();
+
+    const float ahead = Eye().EulerAngles().y;
+    const SpellSelectController& selector = *senses.HeldBow()->spellSelectController;
+    for (const auto& [key, slot, spell] : spells) {
+        SCOPED_TRACE(EnumName(spell));
+        const SpellInGameSlot& wheelSlot = *selector.spellsGUI->GetSlotByPosition(slot);
+        ASSERT_TRUE(wheelSlot.IsCooldownFinished());
+        Tap(key);
+        Tap(Key::LeftButton);
+        Step(0.8f);
+        EXPECT_FALSE(wheelSlot.IsCooldownFinished());
+        EXPECT_NEAR(DeltaAngle(ahead, Eye().EulerAngles().y), 0, 0.1f);
+    }
+    Hold(Key::LeftButton, 0.8f);
+    EXPECT_EQ(Input::Action(Hand::Right, Control::Stick).Axes(), Vector2{}) << "the next arrow is a plain one";
+    LetGo(0.3f);
+
+    for (const auto& [key, yaw] : {std::pair{Key::E, 45.0f}, {Key::Q, 0.0f}}) {
+        Tap(key);
+        Step(0.1f);
+        EXPECT_NEAR(DeltaAngle(ahead, Eye().EulerAngles().y), yaw, 0.1f);
+    }
+}
+
+TEST_F(DesktopKeys, AClickShootsAlsoAfterTheTorchAndAfterADeathInMidDraw) {
+    StartMatch();
+    SitDown();
+    LookAt(RackTorch().Object().Position() + Axis::Up * 0.8f);
+    Hold(Key::F, 0.5f);
+    ASSERT_FALSE(IsInRack(RackTorch()));
+    LookAt(Eye().Position() + Vector3{0, 10, 30});
+    LetGo(0.5f);
+    EXPECT_TRUE(IsInRack(RackTorch()));
+    Tap(Key::LeftButton);
+    Step(0.8f);
+    EXPECT_EQ(arrowsShot, 1);
+
+    Hold(Key::LeftButton, 0.8f);
+    LocalPlayer().PlayerDeathController().As<PlayerDeathControllerWave>()->Die({.KillType = KillType::Axe});
+    ASSERT_TRUE(StepUntil([] { return !LocalPlayer().IsPlayerDead(); }));
+    LetGo(0.5f);
+    EXPECT_EQ(arrowsShot, 1);
+    Tap(Key::LeftButton);
+    Step(0.8f);
+    EXPECT_EQ(arrowsShot, 2);
+}
+
+TEST_F(DesktopKeys, AMenuThatOpensOutOfSightDrawsTheViewToItselfOnce) {
+    StartMatch();
+    SitDown();
+    const Vector3 gate = GateController::Instance()->Object().Position();
+    LookAt(gate);
+    Tap(Key::Escape);
+    Step(0.5f);
+    EXPECT_LT(DegreesFromMenu(), 5);
+    LookAt(gate);
+    Step(0.5f);
+    EXPECT_GT(DegreesFromMenu(), 90);
+    Tap(Key::Escape);
+    Step(0.5f);
+    EXPECT_FALSE(PauseController::Instance()->IsPauseMenuOpened());
+
+    GateController::Instance()->SetEnemiesThatCanEnter(0);
+    ASSERT_TRUE(StepUntil([&] { return HasButton("Restart"); }));
+    Step(0.5f);
+    EXPECT_LT(DegreesFromMenu(), 5);
+    EXPECT_EQ(std::ranges::count(Texts(), "100%"), 0) << "every platform's plaque follows the gate";
+}
+
+TEST_F(DesktopKeys, OnlineGAndANumberMakeAGestureAndVTalks) {
+    using enum Gesture::GestureType;
+    Friends party;
+    Launch({"--server", party.server.Address()});
+    party.Include(*this);
+    party.Host(*this);
+    Click("Start");
+    SettingsUtility::SetIsSnapTurnEnabled(true);
+    SitDown();
+
+    const float ahead = Eye().EulerAngles().y;
+    for (const auto& [key, gesture] :
+         {std::pair{Key::One, Point}, {Key::Two, Ok}, {Key::Three, Open}, {Key::Four, Scissors}}) {
+        Hold(Key::G, 0.1f);
+        Hold(key, 0.2f);
+        EXPECT_EQ(HandsOf(LocalPlayer()).gesturesController->gestureHands.front()->GestureType(), gesture);
+        EXPECT_NEAR(DeltaAngle(ahead, Eye().EulerAngles().y), 0, 0.1f);
+        LetGo(0.5f);
+    }
+    EXPECT_TRUE(senses.HeldBow());
+    Hold(Key::V, 0.1f);
+    EXPECT_TRUE(Input::Action(Hand::Right, Control::Primary).IsPressed());
+}
+
+} // namespace
+} // namespace Halvesk
