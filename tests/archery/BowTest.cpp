@@ -146,6 +146,19 @@ TEST_F(ArrowTest, ACriticalHitMultipliesTheDamageOfABodyShot) {
     EXPECT_TRUE(hits.at(0).record.IsCriticalHit);
 }
 
+TEST_F(ArrowTest, AWoundBleedsOnlyWhileTheSettingAllowsIt) {
+    const SceneObject& orc = PutUpOrc(Spot);
+    for (const bool isBloodEnabled : {false, true}) {
+        SettingsUtility::SetIsBloodEnabled(isBloodEnabled);
+        Shoot(Spot + Belly);
+        const ArrowFlyController& arrow = AwaitImpact();
+        const auto isSplash = [](const SceneObject* child) { return child->name.starts_with("BloodSplash"); };
+        EXPECT_EQ(std::ranges::any_of(arrow.Object().Children(), isSplash), isBloodEnabled);
+        Step(1);
+    }
+    EXPECT_EQ(Damages(orc).size(), 2);
+}
+
 TEST_F(ArrowTest, ARoomThatLocksFastShootingWithholdsTheNextArrow) {
     Network::CurrentRoom()->SetProperty("isFastShootingLocked", true);
     FastShootingBlocker& blocker = *Archer().Object().GetInChildren<FastShootingBlocker>();
@@ -226,7 +239,8 @@ TEST_F(ArrowTest, AThousandShotsLeaveThePoolAndTheMemoryBounded) {
     const std::size_t warm = shootMany(200);
     const std::size_t used = shootMany(800);
 
-    EXPECT_EQ(Scenes::FindAll<ArrowEnemyHitController>(Inactive::Include).size(), ArrowsRemover::Instance()->maxNumberOfArrows + 1);
+    EXPECT_EQ(Scenes::FindAll<ArrowEnemyHitController>(Inactive::Include).size(),
+              ArrowsRemover::Instance()->maxNumberOfArrows + 1);
     EXPECT_LT(used, warm + 200'000);
 }
 

@@ -29,7 +29,8 @@ const ButtonSounds& SharedButtonSounds() {
     if (!sounds.over) {
         SceneObject& speaker = Scenes::Active().Add("Button sounds");
         Scenes::MakePersistent(speaker);
-        sounds = {speaker.Add<AudioSource>(ButtonOverSound(), 0.1f), speaker.Add<AudioSource>(ButtonPressSound(), 0.3f)};
+        sounds = {speaker.Add<AudioSource>(ButtonOverSound(), 0.1f),
+                  speaker.Add<AudioSource>(ButtonPressSound(), 0.3f)};
         sounds.over->spatialBlend = 0;
         sounds.press->spatialBlend = 0;
     }

@@ -8,7 +8,8 @@
 namespace Halvesk {
 
 void MuteButtonVisuals::ChangeVisualsOnButtonActivation() {
-    const bool isMuted = voiceChatMuteButtonController->PlayerControllerCore()->VoiceChatPlayerController()->IsLocalyMuted();
+    const bool isMuted =
+        voiceChatMuteButtonController->PlayerControllerCore()->VoiceChatPlayerController()->IsLocalyMuted();
     (isMuted ? muteOutlineImage : unmuteOutlineImage)->SetEnabled(true);
 }
 

@@ -1,9 +1,9 @@
 #include "ui/first_start/FirstStartNotices.h"
 
-#include "platform/store/Store.h"
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/storage/Preferences.h"
+#include "platform/store/Store.h"
 #include "player/devices/VRDeviceDetector.h"
 
 namespace Halvesk {

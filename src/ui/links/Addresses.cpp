@@ -9,7 +9,6 @@ const Addresses& Addresses::Get() {
         const Data file = Data::Load("addresses.json");
         return Addresses{
             .privacyPage = file["privacyPage"].String(),
-            .privacyPolicy = file["privacyPolicy"].String(),
             .community = file["community"].String(),
             .communityApp = file["communityApp"].String(),
             .promotedProduct = file["promotedProduct"].String(),

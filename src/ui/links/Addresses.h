@@ -7,7 +7,6 @@ namespace Halvesk {
 /// The addresses that the menus open outside the game, from data/addresses.json. Any of them may be empty.
 struct Addresses {
     std::string privacyPage;
-    std::string privacyPolicy;
     std::string community;
     /// Tried before `community`, for those who have its app installed.
     std::string communityApp;

@@ -15,7 +15,8 @@ struct ItemTexts {
 ItemTexts TextsOf(EquipmentItemKey key) {
     // The fields are named after the keys.
 #define HALVESK_ITEM(item)                                                                                             \
-    case EquipmentItemKey::item: return {LocalizedStringsQF::lb##item, LocalizedStringsQF::dsp##item}
+    case EquipmentItemKey::item: return { LocalizedStringsQF::lb##item, LocalizedStringsQF::dsp##item                  \
+        }
     switch (key) {
         HALVESK_ITEM(Bow_WoodenBow_Default);
         HALVESK_ITEM(Bow_SteelDefender);

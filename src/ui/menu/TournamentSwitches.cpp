@@ -14,7 +14,8 @@ void LobbyContentSwitcher::Start() {
 
 void PlayerTournamentJoiningScreenController::Enabled() {
     overlay->SetActive(true);
-    WhileEnabled(LoadingScreenController::OnAllRealatedScenesLoaded, &PlayerTournamentJoiningScreenController::HideOverlay);
+    WhileEnabled(LoadingScreenController::OnAllRealatedScenesLoaded,
+                 &PlayerTournamentJoiningScreenController::HideOverlay);
 }
 
 } // namespace Halvesk

@@ -21,7 +21,8 @@ void SteamVR_LaserPointer::Awake() {
     pointer = holder->AddChild("Beam");
     pointer->SetActive(false);
     pointer->SetLayer(LayerType::transparentFx);
-    pointer->Add<MeshRenderer>(beamMesh, MakeMaterial({.color = color, .shading = Shading::Unlit})).castsShadows = false;
+    pointer->Add<MeshRenderer>(beamMesh, MakeMaterial({.color = color, .shading = Shading::Unlit})).castsShadows =
+        false;
     if (addRigidBody) {
         pointer->Add<RigidBody>(RigidBody::Kinematic);
         pointer->Add<Collider>().SetTrigger();

@@ -15,7 +15,8 @@ void PlayerScoreboardTitles::UpdateEntry(PlayerControllerCore& player) {
 
 void PlayerScoreboardTitles::AddGameOverFeats(const std::string& featTitle, const std::string& feat) {
     if (!feat.empty()) {
-        TitlesWithDescription.push_back("<b><size=" + ToText(titleFontSize) + "> " + featTitle + " —</size></b> " + feat);
+        TitlesWithDescription.push_back("<b><size=" + ToText(titleFontSize) + "> " + featTitle + " —</size></b> " +
+                                        feat);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/settings/ArcadeOwnerSettingsController.h"
 
-#include "progression/leaderboards/REVozaLeaderboardsToggleController.h"
 #include "progression/arcade/ArcadeGameSwitcher.h"
+#include "progression/leaderboards/REVozaLeaderboardsToggleController.h"
 
 namespace Halvesk {
 

@@ -1,7 +1,7 @@
 #include "ui/settings/SettingsMenu.h"
 
-#include "lobby/voice/SwapVoiceImages.h"
 #include "foundation/settings/SettingsUtility.h"
+#include "lobby/voice/SwapVoiceImages.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/system/Strings.h"
 #include "platform/widgets/Text.h"

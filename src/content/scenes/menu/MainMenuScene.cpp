@@ -85,6 +85,18 @@ void AddSettingsWindows(SceneObject& windows, WindowsTransitionController& menu,
     ListWindow(menu, WindowType::ChoosePlayerNick, AddPlayerNameWindow(windows, OpenedFrom::Settings));
 }
 
+/// All but the lobby's. Returns the arcade owner's window, which the menu's start-up has yet to be introduced to.
+ArcadeOwnerWindow AddMainPlatformWindows(Scene& scene, SceneObject& windows, const MenuTransitions& transitions) {
+    PrivacyController& privacy = AddFirstStartWindows(*transitions.firstStart.firstWindowsContainer, BuildSettings());
+    AddPlayWindows(windows, transitions.normal);
+    AddVersionWarning(windows, transitions.normal);
+    AddDisconnectionWindow(windows, transitions.normal, transitions.firstStart);
+    AddSettingsWindows(windows, transitions.normal, privacy);
+    const ArcadeOwnerWindow owner = AddArcadeOwnerWindow(windows, scene.Add("Arcade settings"));
+    transitions.normal.windowsTransition.push_back({WindowType::ArcadeOwnerSettings, owner.controller.Object()});
+    return owner;
+}
+
 /// What follows the start-up steps, in the order in which it must start.
 void AddMenuOpening(Scene& scene, MainMenuWindowsTransitionControllerSwitcher& switcher) {
     scene.Add("First launch").Add<FirstTimeMainMenuInLaunchChecker>();
@@ -108,13 +120,7 @@ void BuildMainMenuScene(Scene& scene) {
 
     SceneObject& windows = platforms.main.windows;
     const MenuTransitions transitions = AddMenuTransitions(platforms.main);
-    PrivacyController& privacy = AddFirstStartWindows(*transitions.firstStart.firstWindowsContainer, BuildSettings());
-    AddPlayWindows(windows, transitions.normal);
-    AddVersionWarning(windows, transitions.normal);
-    AddDisconnectionWindow(windows, transitions.normal, transitions.firstStart);
-    AddSettingsWindows(windows, transitions.normal, privacy);
-    const ArcadeOwnerWindow owner = AddArcadeOwnerWindow(windows, scene.Add("Arcade settings"));
-    transitions.normal.windowsTransition.push_back({WindowType::ArcadeOwnerSettings, owner.controller.Object()});
+    const ArcadeOwnerWindow owner = AddMainPlatformWindows(scene, windows, transitions);
 
     const MainMenuAnchors anchors{scene,
                                   player,

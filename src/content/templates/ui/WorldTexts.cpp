@@ -2,6 +2,7 @@
 
 #include "content/windows/WindowKit.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Widget.h"
 #include "ui/floating/FloatTextCanvas.h"
 
 namespace Halvesk {
@@ -15,6 +16,10 @@ FloatTextCanvas& MakeWorldText(SceneObject& object, float letterHeight) {
     text.canvasGroup = canvas.Object().Add<CanvasGroup>();
     text.backdrop = AddPlate(canvas, Palette::DarkLeather.Shaded(0.6f).WithAlpha(0.92f), FontSize / 3);
     text.backdrop->SetEnabled(false);
+    // Or it would melt into the dark rows of a scoreboard.
+    auto& rim = text.backdrop->Object().Add<WidgetOutline>();
+    rim.color = Palette::Gold;
+    rim.width = FontSize / 14;
     text.TextComponent =
         AddLabel(canvas, {}, {.size = FontSize, .color = Kit::Cream, .typeface = Typeface::Bold, .isOutlined = true});
     return text;

@@ -160,13 +160,18 @@ void AddFastShootingIcon(const Area& area) {
     shooting.fastShootingUnlockedSprite = Icons::FastShooting();
 }
 
+/// On a plate below the board.
+void AddRoomName(SceneObject& window) {
+    const Area plate = Area(window, {760, Kit::RowHeight}).Shifted({0, -525});
+    AddPlate(plate, Palette::DarkLeather, 14);
+    AddLabel(plate.Inset(16, 4), {}, {.color = Kit::Cream}).Object().Add<RoomNameSetter>();
+}
+
 MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& votedPause) {
     SceneObject& menu = owners.root.AddChild("Multiplayer");
     Area window = AddWindow<ScoreboardLocalizer>(menu, "PauseWindow", {1320, 900});
     owners.menu.wavesText = AddTitle(window, {});
-    const Area belowBoard = Area(window.Object(), {760, Kit::RowHeight}).Shifted({0, -525});
-    AddPlate(belowBoard, Palette::DarkLeather, 14);
-    AddLabel(belowBoard.Inset(16, 4), {}, {.color = Kit::Cream}).Object().Add<RoomNameSetter>();
+    AddRoomName(window.Object());
     const Area notice = Area(window).CutTop(Kit::RowHeight);
     AddMultiplayerControls(window, owners.menu);
 

@@ -61,11 +61,13 @@ PrivacyController& AddFirstStartWindows(SceneObject& container, const ProjectSet
     AddNotice<EarlyAccessWindowController, EarlyAccessWindowLocalizer>(
         container, "Early access", &ExtraText("lbEarlyAccess"), &CoreTexts::txtEarlyAccessText, EmblemSprite());
     AddNotice<PlayAreaWarningController, PlayAreaWarningLocalizer>(
-        container, "Play area", &CoreTexts::lbPlayAreaWarningTitle, &GameTexts::lbPlayAreaWarningDescription, PlayAreaSprite());
+        container, "Play area", &CoreTexts::lbPlayAreaWarningTitle, &GameTexts::lbPlayAreaWarningDescription,
+        PlayAreaSprite());
     AddPlayerNameWindow(container, OpenedFrom::FirstStart);
     AddControlsWindow(container, OpenedFrom::FirstStart);
     AddNotice<ControllerTrackingWindowController, ControllerTrackingWindowLocalizer>(
-        container, "Controller tracking", &CoreTexts::lbTouchTrackingTitle, &GameTexts::txtTouchTrackingText, ControllerSprite(false));
+        container, "Controller tracking", &CoreTexts::lbTouchTrackingTitle, &GameTexts::txtTouchTrackingText,
+        ControllerSprite(false));
     AddNotice<RpgElementsWindowController, RpgElementsWindowLocalizer>(
         container, "Progress", &GameTexts::txtRpgElementsTitle, &GameTexts::txtRpgElementsText, EnchantedArrowSprite());
     AddNotice<SaveInCloudWindowController, Localizer>(container, "Cloud save", &ExtraText("lbSaveInCloud"),
@@ -74,7 +76,8 @@ PrivacyController& AddFirstStartWindows(SceneObject& container, const ProjectSet
 }
 
 SceneObject& AddPolicyOpenedWindow(SceneObject& parent) {
-    Area window = AddWindow<PolicyOpenedInBrowserLocalizer>(parent, "Policy opened", {1000, 460}, &CoreTexts::lbPrivacy);
+    Area window =
+        AddWindow<PolicyOpenedInBrowserLocalizer>(parent, "Policy opened", {1000, 460}, &CoreTexts::lbPrivacy);
     auto& controller = window.Object().Add<PolicyOpenedInBrowserCanvasController>();
     AddButton(CutButtonRow(window, 1)[0], "Close", &CoreTexts::btClose)
         .OnPress(controller, &PolicyOpenedInBrowserCanvasController::OnApplyChanges);

@@ -52,9 +52,10 @@ void AddRoomOptions(const Area& area, RoomOptionsMenu& menu) {
 
     Area older = waves.Group("Older headsets");
     menu.isQuest1CompatibleParent = older.Object();
-    menu.isQuest1Compatible = AddToggle(older.CutTop(Kit::RowHeight, 0), "OlderHeadsets", &CoreTexts::cbQuest1Compatible)
-                                  .OnPress(menu, &RoomOptionsMenu::ToggleQuest1Compatible)
-                                  .toggle;
+    menu.isQuest1Compatible =
+        AddToggle(older.CutTop(Kit::RowHeight, 0), "OlderHeadsets", &CoreTexts::cbQuest1Compatible)
+            .OnPress(menu, &RoomOptionsMenu::ToggleQuest1Compatible)
+            .toggle;
     AddLabel(older.CutTop(40).Inset(70, 0), &CoreTexts::lbSmallerWaves,
              {.size = Kit::SmallText, .align = TextAlign::Left, .color = Kit::FadedInk});
 }
@@ -72,7 +73,8 @@ void AddPasswordPanel(const Area& area, RoomOptionsMenu& menu) {
     password.minPasswordLength = LongestRoomPassword;
     password.keyboard = AddDigitPad(pad, field, LongestRoomPassword);
     password.keyboard->isMasked = true;
-    password.warningOverlay = AddLabel(prompt.CutTop(90), &CoreTexts::txtPasswordMustBe, {.color = Kit::RedInk}).Object();
+    password.warningOverlay =
+        AddLabel(prompt.CutTop(90), &CoreTexts::txtPasswordMustBe, {.color = Kit::RedInk}).Object();
     menu.passwordKeyboardPanel = panel.Object();
     menu.passwordKeyboardController = password;
 }

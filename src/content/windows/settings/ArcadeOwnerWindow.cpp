@@ -54,7 +54,9 @@ void AddRegionRows(Area& column, OwnerWindow& window, SettingsMenu& menu) {
 
     const auto addRegion = [&](std::string name, const Caption& caption, void (OwnerWindow::*onPress)()) -> Toggle& {
         AddShadedToggle(CutOwnerRow(inactive), caption, ToggleLook::Radio);
-        return AddToggle(CutOwnerRow(active), std::move(name), caption, ToggleLook::Radio).OnPress(window, onPress).toggle;
+        return AddToggle(CutOwnerRow(active), std::move(name), caption, ToggleLook::Radio)
+            .OnPress(window, onPress)
+            .toggle;
     };
     menu.EuRegionToggle = addRegion("Europe", &CoreTexts::lbEurope, &OwnerWindow::OnEU);
     menu.AsiaRegionToggle = addRegion("Asia", &CoreTexts::lbAsia, &OwnerWindow::OnAsia);
@@ -79,8 +81,8 @@ void AddAutoJoinRow(Area strip, OwnerWindow& window, SettingsMenu& menu) {
 Toggle& AddOtherRows(Area& column, OwnerWindow& window, SettingsMenu& menu) {
     AddHeading(column.CutTop(Kit::RowHeight, 10), &CoreTexts::lbOtherSettings);
     Toggle& arcadeMode = AddToggle(CutOwnerRow(column), "ArcadeMode", &CoreTexts::cbREVozaVersion)
-                                                      .OnPress(window, &OwnerWindow::OnToggleArcadeMode)
-                                                      .toggle;
+                             .OnPress(window, &OwnerWindow::OnToggleArcadeMode)
+                             .toggle;
     const ToggleButton old = AddToggle(CutOwnerRow(column), "OldLeaderboards", &CoreTexts::lbOldLeaderboards)
                                  .OnPress(window, &OwnerWindow::OnToggleOldLeaderboards);
     window.reVozaLeaderboardsToggleController = old.object.Add<REVozaLeaderboardsToggleController>();

@@ -21,7 +21,10 @@ using SettingsWindow = SettingsWindowController;
 class SettingsLayout {
 public:
     SettingsLayout(SettingsWindow& window, SettingMenuArcadePinner& pinner, SettingsPlace place, bool isArcade)
-        : window(window), pinner(pinner), widgets(isArcade ? pinner.arcade : pinner.nonArcade), place(place),
+        : window(window),
+          pinner(pinner),
+          widgets(isArcade ? pinner.arcade : pinner.nonArcade),
+          place(place),
           isArcade(isArcade) {}
 
     SceneObject& AddTo(const Area& area) {
@@ -51,12 +54,15 @@ private:
     void AddGameplay(Area& column) {
         AddSection(column, &CoreTexts::lbGameplay);
         if (!isArcade) {
-            widgets.arrowHandOffsetToggle =
-                AddRow(column, "ArrowHandOffset", &GameTexts::lbArrowHandOffset, &SettingsWindow::OnArrowHandOffestToggle).toggle;
-            pinner.controllerVibrationsNonArcade =
-                AddRow(column, "Vibrations", &CoreTexts::cbControllerVibrations, &SettingsWindow::OnControllerVibrationsToggle).toggle;
+            widgets.arrowHandOffsetToggle = AddRow(column, "ArrowHandOffset", &GameTexts::lbArrowHandOffset,
+                                                   &SettingsWindow::OnArrowHandOffestToggle)
+                                                .toggle;
+            pinner.controllerVibrationsNonArcade = AddRow(column, "Vibrations", &CoreTexts::cbControllerVibrations,
+                                                          &SettingsWindow::OnControllerVibrationsToggle)
+                                                       .toggle;
         }
-        widgets.snapTurnToggle = AddRow(column, "SnapTurn", &CoreTexts::cbSnapTurn, &SettingsWindow::OnAlwaysSnapTurn).toggle;
+        widgets.snapTurnToggle =
+            AddRow(column, "SnapTurn", &CoreTexts::cbSnapTurn, &SettingsWindow::OnAlwaysSnapTurn).toggle;
 
         column.CutTop(0);
         AddSection(column, &CoreTexts::lbDominantHand);
@@ -65,7 +71,8 @@ private:
                                            .OnPress(window, &SettingsWindow::OnDominantHandChange)
                                            .label;
         } else {
-            widgets.dominantHandText = AddLabel(column.CutTop(48, 0), {}, {.align = TextAlign::Left, .typeface = Typeface::Bold});
+            widgets.dominantHandText =
+                AddLabel(column.CutTop(48, 0), {}, {.align = TextAlign::Left, .typeface = Typeface::Bold});
             AddLabel(column.CutTop(72), &CoreTexts::lbGoBackToMenuToChangeDominantHand,
                      {.size = Kit::SmallText, .align = TextAlign::Left, .color = Kit::FadedInk});
         }
@@ -75,7 +82,8 @@ private:
         AddSection(column, &CoreTexts::lbAudio);
         widgets.musicToggle = AddRow(column, "Music", &CoreTexts::cbMusic, &SettingsWindow::OnMusicToggle).toggle;
         if (!isArcade) {
-            pinner.soundsToggleNonArcade = AddRow(column, "Sounds", &CoreTexts::cbSounds, &SettingsWindow::OnSoundToggle).toggle;
+            pinner.soundsToggleNonArcade =
+                AddRow(column, "Sounds", &CoreTexts::cbSounds, &SettingsWindow::OnSoundToggle).toggle;
         }
         column.CutTop(0);
     }
@@ -95,7 +103,8 @@ private:
     void AddPrivacy(Area& column) {
         AddSection(column, &CoreTexts::lbPrivacy);
         widgets.limitUserTracking =
-            AddRow(column, "LimitTracking", &CoreTexts::cbLimitUserTracking, &SettingsWindow::OnLimitUserTracking).toggle;
+            AddRow(column, "LimitTracking", &CoreTexts::cbLimitUserTracking, &SettingsWindow::OnLimitUserTracking)
+                .toggle;
         AddButton(column.CutTop(Kit::RowHeight, 22).Inset(6, -2), "PrivacyPage", &CoreTexts::btOpenPrivacy)
             .OnPress(window, &SettingsWindow::OnOpenDataPrivacyPage);
     }
@@ -134,7 +143,8 @@ private:
 Area AddSettingsBoard(SceneObject& parent, SettingsPlace place) {
     const Caption title = &CoreTexts::lbSettings;
     switch (place) {
-    case SettingsPlace::MainMenu: return AddWindow<MainMenuSettingsLocalizer>(parent, "Settings window", {1480, 800}, title);
+    case SettingsPlace::MainMenu:
+        return AddWindow<MainMenuSettingsLocalizer>(parent, "Settings window", {1480, 800}, title);
     case SettingsPlace::MultiplayerMatch:
         return AddWindow<SettingsWindowMultiplayerLocalizer>(parent, "Settings window", {1120, 720}, title);
     case SettingsPlace::SingleplayerMatch: break;
@@ -155,7 +165,8 @@ void AddMainMenuExtras(Area strip, SettingsWindow& window) {
     auto& link = community.object.Add<ExternalLinkController>();
     link.link = Addresses::Get().community;
     link.appLink = Addresses::Get().communityApp;
-    community.OnPress(link, link.appLink.empty() ? &ExternalLinkController::OpenLink : &ExternalLinkController::TryToOpenApp);
+    community.OnPress(link,
+                      link.appLink.empty() ? &ExternalLinkController::OpenLink : &ExternalLinkController::TryToOpenApp);
     community.object.SetActive(!link.link.empty());
     window.socialLinkButton = community.object;
 }

@@ -15,7 +15,8 @@ namespace {
 
 Sprite DownwardArrow() {
     static const Sprite sprite = PaintSprite([](SpritePainter& arrow) {
-        const std::vector<Vector2> outline = {{-0.3f, 0.85f}, {0.3f, 0.85f}, {0.3f, 0}, {0.75f, 0}, {0, -0.85f}, {-0.75f, 0}, {-0.3f, 0}, {-0.3f, 0.85f}};
+        const std::vector<Vector2> outline = {{-0.3f, 0.85f}, {0.3f, 0.85f}, {0.3f, 0},  {0.75f, 0},
+                                              {0, -0.85f},    {-0.75f, 0},   {-0.3f, 0}, {-0.3f, 0.85f}};
         arrow.Line(outline, 0.2f, Palette::DarkLeather);
         arrow.Polygon(outline, Palette::Gold);
     });
@@ -24,7 +25,10 @@ Sprite DownwardArrow() {
 
 Sprite Chevron() {
     static const Sprite sprite = PaintSprite(
-        [](SpritePainter& chevron) { chevron.Polygon({{-0.6f, 0.9f}, {0.7f, 0}, {-0.6f, -0.9f}}, Colors::White); }, 64);
+        [](SpritePainter& chevron) {
+            chevron.Polygon({{-0.6f, 0.9f}, {0.7f, 0}, {-0.6f, -0.9f}}, Colors::White);
+        },
+        64);
     return sprite;
 }
 
@@ -36,7 +40,8 @@ void AddPageTabs(const Area& area, SpellsWindowController& page, AbilityParticle
     for (std::size_t i = 0; i < places.size(); ++i) {
         const auto& [element, caption] = tabs[i];
         const WindowType type = SpellbookPageType(element);
-        const Button tab = AddButton(places[i], std::string(EnumName(type)), caption, element == shown ? ButtonLook::Primary : ButtonLook::Plain);
+        const Button tab = AddButton(places[i], std::string(EnumName(type)), caption,
+                                     element == shown ? ButtonLook::Primary : ButtonLook::Plain);
         auto& target = tab.object.Add<WindowToOpenData>();
         target.windowToOpen = type;
         tab.OnPress(page, [&page, &target] { page.OnSpellsWindow(target); });
@@ -109,8 +114,9 @@ void AddSpellDescription(Area area, SpellsWindowUI& panel) {
     panel.levelInfoGO = levelLine.Object();
     panel.levelText = AddValueLine(levelLine, &GameTexts::lbLevelNeededToUpgrade);
 
-    panel.spellNameText = AddLabel(area.CutTop(Kit::RowHeight, 0), {},
-                                   {.size = Kit::LargeText, .align = TextAlign::Left, .color = Kit::RedInk, .typeface = Typeface::Title});
+    panel.spellNameText =
+        AddLabel(area.CutTop(Kit::RowHeight, 0), {},
+                 {.size = Kit::LargeText, .align = TextAlign::Left, .color = Kit::RedInk, .typeface = Typeface::Title});
     panel.descriptionText = AddLabel(area, {}, {.align = TextAlign::Left});
 }
 
@@ -139,9 +145,13 @@ SpellbookPage AddSpellbookPage(SceneObject& parent, SpellsMenuController& book, 
     panel.spellPointsLeftText = AddValueLine(header[2], &GameTexts::lbSpellPoints);
 
     const std::vector<Area> buttons = CutButtonRow(window, 3);
-    AddButton(buttons[0], "Reset", &GameTexts::btReset, ButtonLook::Danger).OnPress(page, &SpellsWindowController::OnReset);
-    panel.learnButton = AddButton(buttons[1], "Learn", &GameTexts::btLearn, ButtonLook::Primary).OnPress(page, &SpellsWindowController::OnLearn).object;
-    panel.useButton = AddButton(buttons[2], "Use", &CoreTexts::btUse).OnPress(page, &SpellsWindowController::OnUse).object;
+    AddButton(buttons[0], "Reset", &GameTexts::btReset, ButtonLook::Danger)
+        .OnPress(page, &SpellsWindowController::OnReset);
+    panel.learnButton = AddButton(buttons[1], "Learn", &GameTexts::btLearn, ButtonLook::Primary)
+                            .OnPress(page, &SpellsWindowController::OnLearn)
+                            .object;
+    panel.useButton =
+        AddButton(buttons[2], "Use", &CoreTexts::btUse).OnPress(page, &SpellsWindowController::OnUse).object;
 
     const Area firstCard = AddSpellCards(window.CutTop(280, 24), page, element);
     AddSpellDescription(window, panel);
@@ -150,8 +160,11 @@ SpellbookPage AddSpellbookPage(SceneObject& parent, SpellsMenuController& book, 
 
 SceneObject& AddGuidingPointer(const Area& target) {
     constexpr float size = 76;
-    static const AnimatorGraphRef bobbing = AnimatorGraph::Of(AnimationClip("Bob", 0.9f, AnimationClip::Loops).Bob("", {0, 10, 0}));
-    SceneObject& pointer = AddIcon(target.Centered({size, size}).Shifted({0, target.Size().y / 2 + size / 3}), DownwardArrow(), Colors::White).Object();
+    static const AnimatorGraphRef bobbing =
+        AnimatorGraph::Of(AnimationClip("Bob", 0.9f, AnimationClip::Loops).Bob("", {0, 10, 0}));
+    SceneObject& pointer = AddIcon(target.Centered({size, size}).Shifted({0, target.Size().y / 2 + size / 3}),
+                                   DownwardArrow(), Colors::White)
+                               .Object();
     pointer.name = "GuidingPointer";
     pointer.Add<Animator>(bobbing);
     pointer.SetActive(false);
