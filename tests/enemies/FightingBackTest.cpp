@@ -59,8 +59,12 @@ protected:
 
     static DriverProcess& Join(Party& party) {
         DriverProcess& guest = party.Add("Guest", {"--launch", "DirectLaunch:ElvenTown", "--group", "7"});
-        EXPECT_TRUE(party.StepUntil([&] { return guest.Logged("state: Playing") > 0; }));
+        // Messages travel in real time, and the orcs walk on meanwhile.
+        party.pace = 0.3f;
+        EXPECT_TRUE(party.StepUntil(
+            [&] { return guest.Logged("state: Playing") > 0 && PlayersManager::Instance()->players.size() == 2; }, 60));
         party.Step(2);
+        party.pace = 0.1f;
         return guest;
     }
 };
@@ -174,9 +178,13 @@ TEST_F(FightingBackTest, EnemiesAimAtThePlayerWhoIsNotMaster) {
 
     SceneObject& axeman = Send(EnemyPoolType::OrcAxeman, 45);
     axeman.Get<EnemyMovementController>()->SetCanMove(false);
-    party.Step(0.5f);
+    ASSERT_TRUE(party.StepUntil([&] {
+        const std::vector<FoundObject> seen = guest.Find("EnemyInfo");
+        return seen.size() == 1 && seen[0].viewId == axeman.Get<NetworkView>()->Id();
+    }));
+    party.Step(1);
     guest.Shoot(guest.Find("EnemyInfo").at(0).position + Axis::Up * 1.8f);
-    ASSERT_TRUE(party.StepUntil([] { return Player(2).IsPlayerDead(); }, 8));
+    ASSERT_TRUE(party.StepUntil([] { return Player(2).IsPlayerDead(); }));
     party.Step(0.5f);
     EXPECT_FALSE(Player(1).IsPlayerDead());
     EXPECT_TRUE(Scenes::Find<AxeController>(Inactive::Include)->Object().IsWithin(Player(2).Object()));

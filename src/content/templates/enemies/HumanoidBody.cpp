@@ -38,8 +38,10 @@ std::vector<BodyPartShape> BodyPartShapes(float girth) {
                                      {Bone::Chest, BoxShape{{1.5f * girth, 1.1f, 1}}, {0, 0.55f, 0}},
                                      {Bone::Head, SphereShape{0.5f}, SkullCenter}};
     for (const Side& side : Sides) {
-        parts.insert(parts.end(), {limb(side.upperArm, UpperArmLength), limb(side.forearm, ForearmLength),
-                                   limb(side.thigh, ThighLength), limb(side.shin, ShinLength)});
+        parts.push_back(limb(side.upperArm, UpperArmLength));
+        parts.push_back(limb(side.forearm, ForearmLength));
+        parts.push_back(limb(side.thigh, ThighLength));
+        parts.push_back(limb(side.shin, ShinLength));
     }
     return parts;
 }
