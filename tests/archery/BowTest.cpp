@@ -151,9 +151,8 @@ TEST_F(ArrowTest, AWoundBleedsOnlyWhileTheSettingAllowsIt) {
     for (const bool isBloodEnabled : {false, true}) {
         SettingsUtility::SetIsBloodEnabled(isBloodEnabled);
         Shoot(Spot + Belly);
-        const ArrowFlyController& arrow = AwaitImpact();
-        const auto isSplash = [](const SceneObject* child) { return child->name.starts_with("BloodSplash"); };
-        EXPECT_EQ(std::ranges::any_of(arrow.Object().Children(), isSplash), isBloodEnabled);
+        AwaitImpact();
+        EXPECT_EQ(Find("BloodColorSetter").size(), isBloodEnabled ? 1 : 0);
         Step(1);
     }
     EXPECT_EQ(Damages(orc).size(), 2);
