@@ -54,7 +54,7 @@ std::string_view DesktopRig::Legend() {
     } else {
         legend += "Left button\tclick\nWheel\tscroll\n";
     }
-    legend += "W A S D\tstep\n";
+    legend += feel.holdsBow ? "W A S D\tstep, to dodge arrows and axes\n" : "W A S D\tstep\n";
     if (situation.canSnapTurn) {
         legend += "Q E\tsnap turn\n";
     }

@@ -31,7 +31,6 @@ constexpr float LongestStep = 0.1f;
 
 /// Letting go early still pulls this far, since a weaker draw would not shoot at all.
 constexpr float ShortestDraw = 0.55f;
-constexpr float ArmLength = 0.8f;
 
 Hand OtherHand(Hand hand) {
     return hand == Hand::Left ? Hand::Right : Hand::Left;
@@ -166,9 +165,8 @@ void SimulatedArms::ReachOut(const ArmsIntent& intent, const HandsFeel& feel, fl
         return;
     }
     ControllerState& hand = state[feel.dominant];
-    const Vector3 farthest = intent.item.value_or(MoveTowards(state.head.position, intent.target, ArmLength));
-    const Vector3 reached = Lerp(hand.pose.position, farthest, secondsGrabbing / GrabTime);
     const Vector3 carried = BeforeEyes(state.head, CarryingHandPlace, feel.dominant);
+    const Vector3 reached = Lerp(hand.pose.position, intent.item.value_or(carried), secondsGrabbing / GrabTime);
     hand.pose = {Lerp(reached, carried, (secondsGrabbing - ReturningTime) / GrabTime), state.head.rotation};
     hand.Set(Control::Grip, secondsGrabbing > ClosingTime ? 1 : 0);
 }

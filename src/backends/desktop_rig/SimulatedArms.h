@@ -12,7 +12,7 @@ struct ArmsIntent {
     bool fire = false;
     /// Where to hold the stick for the next shot; zero for a plain arrow.
     Vector2 spell{};
-    /// Reach for the item, or else towards the target, close the hand, and hold it up.
+    /// Reach for the item if there is one, close the hand, and hold it up.
     bool grab = false;
     std::optional<Vector3> item;
 };
