@@ -9,7 +9,9 @@
 #include "archery/spells/Spells.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "enemies/movement/EnemyMovementController.h"
+#include "enemies/spawning/SpawnController.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/Scenes.h"
 #include "player/PlayerController.h"
 #include "player/PlayersManager.h"
 
@@ -30,6 +32,15 @@ void ShootingRange::EnterRange() {
     GoToMainMenu();
     EnterMatch();
     TakeBow();
+}
+
+void ShootingRange::StartQuietWave() {
+    Click("Start");
+    Until("##### Wave 1 ");
+    SpawnController::Instance()->PauseSpawningEnemies();
+    for (const Ref<EnemyInfo>& enemy : Scenes::FindAll<EnemyInfo>()) {
+        Network::Destroy(enemy->Object());
+    }
 }
 
 void ShootingRange::TakeBow() {

@@ -9,9 +9,9 @@ class ArrowFlyController;
 class BowController;
 class PlayerController;
 
-/// A match that has not begun, in which orcs are put up to be shot at and every hit is written down.
+/// A match in which orcs are put up to be shot at and every hit is written down.
 class ShootingRange : public GameTest {
-protected:
+public:
     /// Open, level road in front of the first platform.
     static constexpr Vector3 Spot{1, 0, 40};
     static constexpr Vector3 Belly{0, 1.7f, 0};
@@ -25,6 +25,8 @@ protected:
 
     /// From launch, offline.
     void EnterRange();
+    /// Starts the first wave and holds back its orcs, which would walk into the line of fire.
+    void StartQuietWave();
     /// Without starting the waves.
     void TakeBow();
     /// An orc that stands still and faces the archer.

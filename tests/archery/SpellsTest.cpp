@@ -9,6 +9,7 @@
 #include "archery/spells/AreaSpell.h"
 #include "archery/spells/Spells.h"
 #include "archery/spells/ice/IceDome.h"
+#include "content/templates/archery/ArrowTemplates.h"
 #include "content/templates/enemies/AxeTemplate.h"
 #include "enemies/axes/AxeController.h"
 #include "enemies/freezing/FreezeController.h"
@@ -19,6 +20,7 @@
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/system/EnumNames.h"
 #include "player/PlayerController.h"
+#include "progression/bonuses/ItemBonusController.h"
 #include "support/SceneTest.h"
 
 #include <gmock/gmock.h>
@@ -36,10 +38,6 @@ using testing::SizeIs;
 /// One cast at three fresh orcs: the one aimed at, its neighbour, and one out of every spell's reach.
 class SpellRange : public ShootingRange {
 public:
-    using ShootingRange::Belly;
-    using ShootingRange::Spot;
-    using ShootingRange::arrows;
-    using ShootingRange::AwaitImpact;
 
     std::vector<float> On(const Ref<SceneObject>& orc) const { return Damages(*orc, type); }
     std::vector<float> ArrowsIn(const Ref<SceneObject>& orc) const { return Damages(*orc); }
@@ -210,7 +208,10 @@ const SpellCase spellCases[] = {
 class EverySpellTest : public SpellRange, public testing::WithParamInterface<SpellCase> {};
 
 TEST_P(EverySpellTest, WorksTwiceFromOnePooledObject) {
-    EnterRange();
+GoToMainMenu();
+EnterMatch();
+StartQuietWave();
+Step(1);
     for (int cast = 1; cast <= 2; ++cast) {
         SCOPED_TRACE(testing::Message() << "cast " << cast);
         hits.clear();
@@ -246,6 +247,45 @@ TEST_F(SpellTest, ASlotCoolsDownAndMeanwhileGivesPlainArrows) {
     Step(4);
     Shoot(Spot, "Top");
     EXPECT_TRUE(arrows.back()->Get<ArrowEnemyHitController>()->Ability());
+}
+
+TEST_F(SpellTest, EquipmentCastsItsSpellUnlessASlotIsChosen) {
+    EnterRange();
+    const auto spellOnLastArrow = [&] { return arrows.back()->Get<ArrowEnemyHitController>()->Ability(); };
+    ItemBonusController::AddBonus(ItemBonusType::SpellCast, 1, 100, AbilityType::FireExplosion);
+    Shoot(Spot);
+    EXPECT_EQ(spellOnLastArrow()->AbilityData().abilityType, AbilityType::FireExplosion);
+    Cast(AbilityType::IceBolt, Spot);
+    EXPECT_EQ(spellOnLastArrow()->AbilityData().abilityType, AbilityType::IceBolt);
+
+    ItemBonusController::AddBonus(ItemBonusType::SpellCast, 1, 100, AbilityType::IcePiercingArrow);
+    Shoot(Spot);
+    EXPECT_FALSE(spellOnLastArrow()) << "that spell has no template";
+}
+
+TEST_F(SpellTest, WithNoGroundBelowASpellStaysAtItsContact) {
+    EnterRange();
+    const Vector3 abyss{2000, 50, 2000};
+    target = PutUpOrc(abyss, 5000);
+    const auto dropOnTarget = [&](AbilityType spellType) {
+        type = spellType;
+        SceneObject& arrow = *Network::Instantiate(ArrowTemplate().Name());
+        spell = Network::Instantiate(Spells::Instance()->GetSpellByType(type)->AbilityData().prefab.Name())->Get<ArrowSpell>();
+        arrow.SetPose({abyss + Axis::Up * 9, Euler(0, 0, -90)});
+        arrow.Get<ArrowFlyController>()->ShootArrow(Axis::Down * 100);
+        arrow.Get<ArrowEnemyHitController>()->SetAbility(spell);
+        Step(0.5f);
+    };
+    for (const AbilityType spellType : {AbilityType::FireClaws, AbilityType::IceShield, AbilityType::PortalOfDeath}) {
+        dropOnTarget(spellType);
+        EXPECT_LT(Distance(spell->Object().Position(), abyss), 5) << EnumName(spellType);
+    }
+
+    bystander = PutUpOrc({});
+    dropOnTarget(AbilityType::Chaos);
+    EXPECT_TRUE(StepUntil([&] { return !spell->Object().IsActive(); }, 3.5f));
+    EXPECT_THAT(On(target), ElementsAre(Damage()));
+    EXPECT_THAT(On(bystander), IsEmpty());
 }
 
 TEST_F(SpellTest, ClawsBurstOnAFlyerAlone) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/network/Stream.h"
 #include "platform/network/protocol/Codec.h"
+#include "platform/network/protocol/StreamChanges.h"
 #include "platform/network/protocol/Transport.h"
 
 #include <deque>
@@ -73,5 +75,27 @@ private:
     std::deque<Bytes> storage;
     std::vector<Wire::Message> messages;
 };
+
+template <class... Values>
+Bytes Encoded(const Values&... values) {
+    Bytes bytes;
+    Stream stream(bytes);
+    (stream.Write(values), ...);
+    return bytes;
+}
+
+template <class... Values>
+void CallFrom(WireClient& sender, int viewId, std::string_view name, const Values&... values) {
+    sender.Send(Wire::Call{.viewId = viewId, .nameHash = Wire::NameHash(name), .arguments = Encoded(values...)});
+}
+
+/// A first tick in which the view's one component says that.
+inline void StreamFrom(WireClient& sender, int viewId, const Bytes& values) {
+    Bytes snapshot;
+    ByteWriter(snapshot).Block(values);
+    Bytes changes;
+    StreamChangeWriter(changes).Add(viewId, {}, snapshot);
+    sender.Send(Wire::Streams{.isRestart = true, .changes = changes});
+}
 
 } // namespace Halvesk

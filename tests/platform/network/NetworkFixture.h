@@ -62,28 +62,6 @@ protected:
         return *Scenes::Find<Beacon>();
     }
 
-    template <class... Values>
-    static Bytes Encoded(const Values&... values) {
-        Bytes bytes;
-        Stream stream(bytes);
-        (stream.Write(values), ...);
-        return bytes;
-    }
-
-    template <class... Values>
-    static void CallFrom(WireClient& sender, int viewId, std::string_view name, const Values&... values) {
-        sender.Send(Wire::Call{.viewId = viewId, .nameHash = Wire::NameHash(name), .arguments = Encoded(values...)});
-    }
-
-    /// A first tick in which the view's one component says that.
-    static void StreamFrom(WireClient& sender, int viewId, const Bytes& values) {
-        Bytes snapshot;
-        ByteWriter(snapshot).Block(values);
-        Bytes changes;
-        StreamChangeWriter(changes).Add(viewId, {}, snapshot);
-        sender.Send(Wire::Streams{.isRestart = true, .changes = changes});
-    }
-
     MemoryServer server;
     TemplatePool pool{{BeaconTowerTemplate()}};
     Events events;

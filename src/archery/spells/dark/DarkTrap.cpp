@@ -111,12 +111,21 @@ void DarkTrap::Spring() {
 }
 
 void DarkTrap::AnimateTrapRPC(std::vector<int> enemiesId, int offsetEnemyID) {
-    mineArmAudio->Play();
     for (const int id : enemiesId) {
         if (const Ref<SceneObject> enemy = EnemyWithViewId(id)) {
             cachedEnemies.push_back(enemy);
         }
     }
+    StartRoutine(Grasp(offsetEnemyID));
+}
+
+Routine DarkTrap::Grasp(int offsetEnemyID) {
+    // A trap that springs as it is laid gets here before the stream has told where it lies, and is never seen armed.
+    if (!IsMine() && !spellModel->IsActiveSelf()) {
+        co_await Until([this] { return trapPosition != Vector3{}; });
+        ShowAt(trapPosition);
+    }
+    mineArmAudio->Play();
     StartRoutine(DragUpCoroutine(CalculateHandOffset(offsetEnemyID)));
     StartRoutine(CloseHandCoroutine());
     StartRoutine(FadeHand(1));

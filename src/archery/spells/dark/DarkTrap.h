@@ -58,6 +58,7 @@ private:
     void SetHandOpen(bool isOpen);
     /// Moves the hand to that point of a curve, and returns by how much.
     Vector3 DragHand(const Ramp<float>& animation, float progress);
+    Routine Grasp(int offsetEnemyID);
     Routine DragUpCoroutine(Vector3 offset);
     Routine DragDownCoroutine();
     Routine CloseHandCoroutine();

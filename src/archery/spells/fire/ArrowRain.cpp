@@ -14,7 +14,8 @@ void ArrowRain::DeclareCalls(RemoteCalls<ArrowRain>& calls) {
 }
 
 void ArrowRain::Attach() {
-    ShowAt(arrowObject->Position());
+    Object().SetRotation(arrowObject->Rotation());
+ShowAt(arrowObject->Position());
     if (!IsMine()) {
         return;
     }

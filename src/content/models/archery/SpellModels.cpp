@@ -20,11 +20,13 @@ void BuildCrystal(const MeshBuilder& mesh, const Vector3& tip, float radius) {
 
 SharedMesh FireClawsMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& ring) {
-        for (float turn = 0; turn < 360; turn += 60) {
+        for (float turn = 0; turn < 360; turn += 72) {
             const MeshBuilder claw = ring.At({}, Euler(0, turn, 0));
-            claw.Tube({{{0, -0.3f, 0.8f}, 0.17f}, {{0, 0.3f, 1}, 0.15f}}, Paint(Palette::Red).Glowing(0.6f), 5);
-            claw.Tube({{{0, 0.28f, 1}, 0.15f}, {{0, 0.7f, 0.96f}, 0.12f}, {{0, 1, 0.78f}, 0.08f}}, ember.Mottled(0.15f), 5);
-            claw.Cone({0, 0.98f, 0.8f}, {0, 1.25f, 0.42f}, 0.08f, Paint(Palette::Flame).Glowing(), 5);
+            claw.Tube({{{0, -0.3f, 0.45f}, 0.16f}, {{0, 0.2f, 0.9f}, 0.14f}, {{0, 0.5f, 1.12f}, 0.13f}},
+                      Paint(Color::Hex(0x3A1410)).Mottled(0.2f), 5);
+            claw.Tube({{{0, 0.45f, 1.1f}, 0.14f}, {{0, 0.85f, 1.15f}, 0.1f}, {{0, 1.15f, 0.98f}, 0.06f}},
+                      Paint(Color::Hex(0xE8380C)).Glowing().Mottled(0.15f), 5);
+            claw.Cone({0, 1.13f, 1}, {0, 1.3f, 0.6f}, 0.06f, Paint(Palette::Flame).Glowing(), 5);
         }
         ring.Rod({0, -0.2f, 0}, {0, 0.02f, 0}, 0.9f, Color::Hex(0x3A1810), 12);
     });
@@ -33,8 +35,8 @@ SharedMesh FireClawsMesh() {
 
 SharedMesh MeteorMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& rock) {
-        rock.Lump({}, Vector3{0.8f}, Paint(Color::Hex(0x40241A)).Mottled(0.2f), 1);
-        rock.Lump({0, -0.15f, 0}, Vector3{0.75f}, ember, 2);
+        rock.Lump({}, Vector3{1.4f}, Paint(Color::Hex(0x40241A)).Mottled(0.2f), 1);
+        rock.Lump({0, -0.25f, 0}, Vector3{1.3f}, ember, 2);
     });
     return mesh;
 }
@@ -67,9 +69,9 @@ SharedMesh IceDomeMesh(bool isFine) {
 
 SharedMesh RuneCircleMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& circle) {
-        circle.Torus({}, 1, 0.018f, rune, 28);
-        circle.Torus({}, 0.76f, 0.012f, rune, 24);
-        const Vector2 stroke{0.022f, 0.022f};
+        circle.Torus({}, 1, 0.035f, rune, 28);
+        circle.Torus({}, 0.76f, 0.022f, rune, 24);
+        const Vector2 stroke{0.034f, 0.034f};
         for (int mark = 0; mark < 14; ++mark) {
             const MeshBuilder sign = circle.At({}, Euler(0, 360.0f * static_cast<float>(mark) / 14, 0));
             const float bar = 0.82f + 0.05f * static_cast<float>(mark % 3);
@@ -78,6 +80,23 @@ SharedMesh RuneCircleMesh() {
         }
         for (float turn = 0; turn < 360; turn += 90) {
             circle.At({}, Euler(0, turn, 0)).Beam({0, 0, 0.76f}, {0.76f, 0, 0}, stroke, rune);
+        }
+    });
+    return mesh;
+}
+
+SharedMesh LightningMesh() {
+    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& bolt) {
+        constexpr int kinks = 11;
+        const Paint core = Paint(Color::Hex(0xE8C8FF)).Glowing();
+        RandomSource random(3);
+        Vector3 below{};
+        for (int kink = 1; kink <= kinks; ++kink) {
+            const Vector3 aside = Euler(0, 137.5f * static_cast<float>(kink), 0) * Axis::Forward;
+            const Vector3 above = aside * random.Range(0.02f, 0.06f) + Axis::Up * (static_cast<float>(kink) / kinks);
+            bolt.TaperedRod(below, above, 0.011f, kink == kinks ? 0 : 0.014f, core, 4);
+            bolt.Cone(below, below + aside * 0.08f + Axis::Down * 0.1f, 0.011f, rune, 4);
+            below = above;
         }
     });
     return mesh;

@@ -16,6 +16,8 @@ SharedMesh IceDomeMesh(bool isFine);
 
 /// A level circle of runes, of radius 1.
 SharedMesh RuneCircleMesh();
+/// A forked bolt that comes down to the origin from a height of 1.
+SharedMesh LightningMesh();
 SharedMesh VoidMesh();
 SharedMesh VoidRingMesh();
 

@@ -196,7 +196,7 @@ void AddSpellSupport(SceneObject& root, ArrowFlyController& flight) {
     rings.ratePerDistance = 0.4f;
     rings.radius = 0;
     rings.gravity = 0;
-    rings.sizeOverLife = {{0, 0.5f}, {1, 2}};
+    rings.sizeOverLife = {{0, 0.4f}, {1, 1.3f}};
     auto& homing = root.Add<HomingController>();
     homing.arrowFlyController = flight;
     homing.homingEffect = AddHiddenWake(head, "HomingEffect", rings);

@@ -23,7 +23,7 @@ namespace {
 
 /// Shadows that rise from a level patch of that width.
 ParticleSettings Wisps(float width) {
-    ParticleSettings wisps = ElementAura(AbilityParticleType::dark, 0.9f);
+    ParticleSettings wisps = ElementAura(AbilityParticleType::dark, 1.5f);
     wisps.box = {width, 0, width};
     wisps.lifetime = {0.8f, 1.3f};
     wisps.stretch = 0.25f;
@@ -40,7 +40,8 @@ Template SwirlTemplate() {
     static const Template swirl("DarkSwirl", [](SceneObject& root) {
         auto& hole = root.Add<AccelerateBlackHole>();
         hole.Speed = 0.5f;
-        hole.scaleTime = 0.6f;
+        hole.scaleRange.y = 4.2f;
+hole.scaleTime = 0.4f;
         hole.destroyTime = DarkPortal::DamageWindow;
         root.SetLocalScale(hole.scaleRange.x);
         root.Add<MeshRenderer>(VoidMesh());
@@ -57,10 +58,10 @@ void AddGraspingHand(DarkTrap& trap) {
     AnimationClip open("Open", 1);
     AnimationClip closed("Closed", 1);
     trap.dragParent = trap.Object().AddChild("DragParent");
-    trap.handRenderer = AddModel(*trap.dragParent, "Hand", GraspingHandMesh(), {0, -3, 0});
+    trap.handRenderer = AddModel(*trap.dragParent, "Hand", GraspingHandMesh(), {0, -5, 0});
     trap.handRenderer->SetMaterial(MakeMaterial({.blending = Blending::Fade, .rim = 0.4f}));
     SceneObject& hand = trap.handRenderer->Object();
-    hand.SetLocalScale(1.25f);
+    hand.SetLocalScale(1.9f);
     trap.handRenderer->bones = {hand};
     for (int finger = 0; finger < GraspingFingers; ++finger) {
         const std::string name = "Finger" + std::to_string(finger);
@@ -79,13 +80,26 @@ void AddGraspingHand(DarkTrap& trap) {
     trap.handAnimator = hand.Add<Animator>(graph.Build());
 }
 
+void AddLightning(SceneObject& parent, float height) {
+    static const AnimatorGraphRef strike = AnimatorGraph::Of(
+        AnimationClip("Strike", 0.55f)
+            .Scale("Bolt", {{0, {1.5f, 1, 1.5f}}, {0.3f, {0.7f, 1, 0.7f}}, {0.6f, {1.1f, 1, 1.1f}}, {1, {0, 1, 0}}}));
+    SceneObject& lightning = parent.AddChild("Lightning");
+    lightning.SetLocalScale(height);
+    AddModel(lightning, "Bolt", LightningMesh()).castsShadows = false;
+    lightning.Add<Animator>(strike);
+}
+
 Template ChaosBlastTemplate(std::string name, float radius) {
     return Template(std::move(name), [radius](SceneObject& root) {
         root.Add<PrefabPoolElementController>();
         root.Add<PrefabPoolElementAfterTimeDestroyer>().secondsToDestroy = 1.5f;
         AddSpellSound(root, SpellSounds::DarkBlast(), radius / 8).playWhenEnabled = true;
 
-        ParticleSettings cloud = Particles::Fireball(radius * 1.4f);
+        AddLightning(root, radius * 6);
+
+ParticleSettings cloud = Particles::Fireball(radius * 2.1f);
+cloud.lifetime = {0.7f, 1.3f};
         cloud.colorOverLife = {{0, Color::Hex(0xF0D0FF)}, {0.2f, Palette::DarkMagic}, {0.6f, Color::Hex(0x24103A)}, {1, Colors::Clear}};
         cloud.glow = 0.1f;
         ParticleSettings pillar = Bursting(Particles::Sparks(Palette::DarkMagic, radius * 0.9f), 24, radius * 0.3f);
@@ -104,7 +118,10 @@ void BuildDarkDebuff(SceneObject& root, const SpellDescription& description) {
     auto& spell = AddSpell<DarkDebuff>(root, description);
     spell.audioSource = AddSpellSound(root, SpellSounds::Whispers(), 0.5f);
     spell.aOECollider = AddSpellArea(root, SphereShape{radius});
-    AddSpellParticles(spell, {{Lasting(Wisps(radius * 1.3f), spell.debuffTime - 0.5f, 35)}});
+    ParticleSettings souls = Lasting(Wisps(radius * 1.3f), spell.debuffTime - 0.5f, 12);
+    souls.colorOverLife = {{0, Colors::Clear}, {0.25f, Color::Hex(0xC8FFD8)}, {1, Palette::DarkMagic.WithAlpha(0)}};
+    souls.lifetime = {1.2f, 1.6f};
+    AddSpellParticles(spell, {{Lasting(Wisps(radius * 1.3f), spell.debuffTime - 0.5f, 45)}, {souls}});
 
     const AnimationClip turn = AnimationClip("Turn", spell.debuffTime)
                                    .Scale("Runes", {{0, {}}, {0.06f, Vector3{1}}, {0.94f, Vector3{1}}, {1, {}}})
@@ -124,17 +141,21 @@ void BuildDarkPortal(SceneObject& root, const SpellDescription& description) {
     spell.audioSource = AddSpellSound(root, SpellSounds::Vortex(), 0.55f);
     spell.aOECollider = AddSpellArea(root, SphereShape{radius});
 
-    ParticleSettings halo = Particles::Halo(Palette::DarkMagic, radius * 2.6f);
+    ParticleSettings halo = Particles::Halo(Palette::DarkMagic, radius * 3.6f);
     halo.glow = 0.3f;
     const ParticleSettings inrush = {.speed = 0,
                                      .lifetime = 0.8f,
-                                     .size = radius * 3,
+                                     .size = radius * 4,
                                      .sizeOverLife = {{0, 1}, {1, 0.3f}},
                                      .color = Palette::DarkMagic,
                                      .colorOverLife = {{0, Colors::Clear}, {1, Colors::White}},
                                      .look = ParticleLook::Ring};
     constexpr float duration = DarkPortal::DamageWindow - 0.7f;
-    AddSpellParticles(spell, {{Lasting(halo, duration, 3)}, {Lasting(inrush, duration, 3)}});
+    ParticleSettings rays = Particles::Sparks(Color::Hex(0xE0B0FF), radius);
+    rays.radius = radius * 0.8f;
+    rays.gravity = 0;
+    rays.stretch = 0.2f;
+    AddSpellParticles(spell, {{Lasting(halo, duration, 3)}, {Lasting(inrush, duration, 3)}, {Lasting(rays, duration, 50)}});
 }
 
 void BuildDarkTrap(SceneObject& root, const SpellDescription& description) {
@@ -146,9 +167,9 @@ void BuildDarkTrap(SceneObject& root, const SpellDescription& description) {
     spell.mineArmAudio = AddSpellSound(root, SpellSounds::Grasp(), 0.7f);
     spell.dragUpAnimation = {{0, 0}, {0.3f, -0.8f}, {0.5f, -1}};
     spell.dragDownAnimation = {{0, -1}, {0.25f, -0.85f}, {1, 0.2f}};
-    spell.dragMultiplier = 4;
-    spell.closeHandDragUpEvalutionThreshold = 3.8f;
-    spell.enemiesDragDownEvaluationTreshold = -3.5f;
+    spell.dragMultiplier = 6;
+spell.closeHandDragUpEvalutionThreshold = 5.7f;
+spell.enemiesDragDownEvaluationTreshold = -5.2f;
     spell.xHandOffset = 0;
     AddGraspingHand(spell);
 

@@ -20,13 +20,40 @@ namespace Halvesk {
 namespace {
 
 constexpr float meteorHeight = 26;
-constexpr int meteorCount = 14;
+constexpr int meteorCount = 22;
 
-/// A ball of fire about that wide, with sparks and a wave along the ground.
+// The maps are warm and bright, so fire needs deep reds and black smoke to stand out against them.
+constexpr Color blaze = Color::Hex(0xE8380C);
+constexpr Color soot = Color::Hex(0x241A1A);
+
+ParticleSettings Flames(float width) {
+    ParticleSettings flames = Particles::Fire(width);
+    flames.colorOverLife = {{0, Palette::Flame}, {0.2f, Palette::Fire}, {0.55f, blaze}, {1, soot.WithAlpha(0)}};
+    flames.glow = 0.15f;
+    flames.maxDrift *= 1.5f;
+    return flames;
+}
+
+ParticleSettings Soot(float width) {
+    ParticleSettings smoke = Particles::Smoke(width);
+    smoke.color = soot.WithAlpha(0.8f);
+    smoke.lifetime = {1.1f, 1.7f};
+    smoke.drawOrder = -1;
+    return smoke;
+}
+
+/// A ball of fire about that wide that rolls upwards as smoke, with sparks and a wave along the ground.
 Effect Blast(float width) {
-    return {{Bursting(Particles::Fireball(width), 30)},
-            {Bursting(Particles::Sparks(Palette::Flame, width * 0.4f), 30)},
-            {Particles::Shockwave(Palette::Flame, width * 1.6f), {0, 0.2f, 0}}};
+    ParticleSettings ball = Bursting(Particles::Fireball(width), 24, width * 0.2f);
+    ball.lifetime = {0.7f, 1.3f};
+    ball.gravity = -width;
+    ball.colorOverLife = {
+        {0, Color::Hex(0xFFF4C0)}, {0.12f, Palette::Flame}, {0.3f, Palette::Fire}, {0.6f, blaze}, {1, soot.WithAlpha(0)}};
+    ball.glow = 0.1f;
+    return {{Bursting(Soot(width * 0.45f), 8, width * 0.3f), Axis::Up * (width * 0.2f)},
+            {ball},
+            {Bursting(Particles::Sparks(Palette::Flame, width * 0.5f), 30)},
+            {Particles::Shockwave(Palette::Fire, width * 2), {0, 0.2f, 0}}};
 }
 
 /// Sets off the effect of that name below the animator, at a local place, however often it has gone off before.
@@ -55,7 +82,7 @@ AnimationClip MeteorFall(float radius) {
     constexpr float length = 7.5f;
     constexpr float fall = 0.9f / length;
     constexpr float instant = 0.004f;
-    const Vector3 approach{9, meteorHeight, 4};
+    const Vector3 approach{7, meteorHeight, 3};
     AnimationClip clip("Fall", length);
     for (int meteor = 0; meteor < meteorCount; ++meteor) {
         const float start = 0.01f + 0.78f * static_cast<float>(meteor) / (meteorCount - 1);
@@ -73,7 +100,7 @@ AnimationClip MeteorFall(float radius) {
 void BuildFireArrow(SceneObject& root, const SpellDescription& description) {
     auto& spell = AddSpell<FireArrow>(root, description);
     spell.timeOfArrowBurningInSeconds = 8;
-    spell.putOnFireGrownScale = 2.2f;
+    spell.putOnFireGrownScale = 3;
     spell.putOnFireShrinkedScale = 4;
     spell.timeOfPutOnFireSound = 0.5f;
     spell.putOnFireSoundMuteSpeed = 1;
@@ -82,10 +109,13 @@ void BuildFireArrow(SceneObject& root, const SpellDescription& description) {
     spell.fireArrowOnFireSound = AddSpellSound(root, ArcherySounds::Flames()[0], 0.2f);
     spell.fireArrowOnFireSound->loop = true;
 
-    ParticleSettings flame = Particles::Fire(0.75f);
+    ParticleSettings flame = Flames(0.95f);
     flame.rate = 45;
     flame.isLocal = true;
-    AddSpellParticles(spell, {{flame}});
+    ParticleSettings smoke = Soot(0.6f);
+    smoke.rate = 9;
+    smoke.isLocal = true;
+    AddSpellParticles(spell, {{smoke, Axis::Up}, {flame}});
 }
 
 void BuildFireClaws(SceneObject& root, const SpellDescription& description) {
@@ -104,7 +134,7 @@ void BuildFireClaws(SceneObject& root, const SpellDescription& description) {
 
     // The spell's forward axis is the ground's normal.
     const Quaternion upright = Euler(90, 0, 0);
-    ParticleSettings flames = Lasting(Particles::Fire(1.5f), standing, 60);
+    ParticleSettings flames = Lasting(Flames(2.4f), standing, 45);
     flames.box = {radius * 1.3f, 0, radius * 1.3f};
     AddSpellParticles(spell, {{flames}}, &root.AddChild("Upright", {}, upright));
 
@@ -116,15 +146,32 @@ void BuildFireClaws(SceneObject& root, const SpellDescription& description) {
                    .Linear()
                    .At(burst, BurstOf("Burst", Axis::Up)));
     model.SetLocalRotation(upright);
-    AddModel(model, "Claws", FireClawsMesh()).Object().SetLocalScale(radius * 0.9f);
-    AddEffect(model, "Burst", Blast(radius * 1.3f), IsMobileQuality());
+    AddModel(model, "Claws", FireClawsMesh()).Object().SetLocalScale(Vector3{1.15f, 1.45f, 1.15f} * radius);
+    AddEffect(model, "Burst", Blast(radius * 2), IsMobileQuality());
 }
 
 void BuildArrowRain(SceneObject& root, const SpellDescription& description) {
     auto& spell = AddSpell<ArrowRain>(root, description);
-    spell.angleDifferencePerArrow = 2.5f;
+    spell.angleDifferencePerArrow = 3.5f;
     spell.arrowPrefab = ArrowTemplate();
     spell.audioSource = root.Add<AudioSource>(SpellSounds::Volley(), 0.5f);
+
+    // The arrows are too quick and thin to be seen, so a streak of fire follows each. It starts clear of the face.
+    Effect fan;
+    const int perSide = spell.numberOfArrowsToSpawnPerSideOfOriginalArrow;
+    for (int arrow = -perSide; arrow <= perSide; ++arrow) {
+        ParticleSettings streak = Flames(1);
+        streak.direction = Euler(0, 0, spell.angleDifferencePerArrow * static_cast<float>(arrow)) * Axis::Right;
+        streak.cone = 0;
+        streak.radius = 0;
+        streak.speed = 90;
+        streak.minDrift = streak.maxDrift = {};
+        streak.lifetime = 0.7f;
+        streak.sizeOverLife = {{0, 0.25f}, {0.5f, 1.3f}};
+        streak.stretch = 0.04f;
+        fan.push_back({Lasting(streak, 0.4f, 45), streak.direction * 8});
+    }
+    AddSpellParticles(spell, fan);
 }
 
 void BuildExplosion(SceneObject& root, const SpellDescription& description) {
@@ -135,11 +182,13 @@ void BuildExplosion(SceneObject& root, const SpellDescription& description) {
     spell.audioSource = AddSpellSound(root, SpellSounds::Blast(), 0.85f);
     spell.aOECollider = AddSpellArea(root, SphereShape{radius});
 
-    Effect effect = Blast(radius * 1.6f);
-    ParticleSettings smoke = Lasting(Particles::Smoke(radius * 0.5f), 0.6f, 16);
-    smoke.lifetime = {1.5f, 2.2f};
-    effect.insert(effect.begin(), {smoke});
-    effect.push_back({Bursting(Particles::Debris(Palette::Charcoal, 2.2f), 24)});
+    Effect effect = Blast(radius * 2.2f);
+    ParticleSettings column = Lasting(Soot(radius * 0.55f), 0.9f, 18);
+    column.minDrift *= 2;
+    column.maxDrift *= 2.5f;
+    effect.push_back({column});
+    effect.push_back({Lasting(Flames(radius * 0.7f), 1.2f, 24)});
+    effect.push_back({Bursting(Particles::Debris(Palette::Charcoal, 5), 24)});
     AddSpellParticles(spell, effect);
 }
 
@@ -151,19 +200,24 @@ void BuildMeteorShower(SceneObject& root, const SpellDescription& description) {
     spell.audioSource->minDistance = 45;
     spell.aOECollider = AddSpellArea(root, CapsuleShape{.radius = radius, .height = meteorHeight * 2});
 
-    ParticleSettings embers = Lasting(Particles::Fire(1.1f), 6.5f, 30);
-    embers.box = {radius * 1.3f, 0, radius * 1.3f};
-    AddSpellParticles(spell, {{embers, Axis::Down * meteorHeight}});
+    constexpr float duration = 6.5f;
+    const Vector3 area{radius * 1.3f, 0, radius * 1.3f};
+    ParticleSettings embers = Lasting(Flames(2.2f), duration, 35);
+    embers.box = area;
+    AddSpellParticles(spell, {{StormCloud(area * 1.3f, 5, Color::Hex(0x3A1410), duration, 16), {5, 0, 2}},
+                              {StormCloud(area, 2.5f, blaze, duration, 8), {5, -2, 2}},
+                              {embers, Axis::Down * meteorHeight}});
 
-    ParticleSettings tail = Particles::Fire(1.8f);
+    ParticleSettings tail = Flames(3.2f);
     tail.rate = 0;
-    tail.ratePerDistance = 1.6f;
-    tail.lifetime = {0.25f, 0.45f};
+    tail.ratePerDistance = 1.5f;
+    tail.lifetime = {0.35f, 0.55f};
     SceneObject& model = AddSpellModel(spell, MeteorFall(radius));
     for (int meteor = 0; meteor < meteorCount; ++meteor) {
-        AddParticles(AddModel(model, MeteorName(meteor), MeteorMesh()).Object(), "Tail", ForQuality(tail, Lighter(tail)));
+        AddParticles(AddModel(model, MeteorName(meteor), MeteorMesh()).Object(), "Tail",
+                     ForQuality(tail, Lighter(tail)));
     }
-    AddEffect(model, "Impact", Blast(4.5f), IsMobileQuality());
+    AddEffect(model, "Impact", Blast(7), IsMobileQuality());
 }
 
 } // namespace Halvesk

@@ -86,7 +86,15 @@ ScalerOverTime& AddIceDome(SceneObject& root, bool isFine) {
 void BuildFreezingArrow(SceneObject& root, const SpellDescription& description) {
     auto& spell = AddSpell<FreezingArrow>(root, description);
     spell.audioSource = AddSpellSound(root, SpellSounds::Frost(), 0.5f);
-    AddSpellParticles(spell, Frost(2.5f));
+    ParticleSettings flash = Particles::Shockwave(Palette::Ice, 11);
+    flash.look = ParticleLook::Star;
+    flash.isFlat = false;
+    flash.lifetime = 0.8f;
+    flash.sizeOverLife = {{0, 0.3f}, {0.15f, 1}, {1, 0.5f}};
+    flash.spin = 60;
+    Effect effect = Frost(4);
+    effect.push_back({flash});
+    AddSpellParticles(spell, effect);
 }
 
 void BuildIceShield(SceneObject& root, const SpellDescription& description) {
@@ -110,25 +118,26 @@ void BuildIceBolt(SceneObject& root, const SpellDescription& description) {
     spell.audioSource = AddSpellSound(root, SpellSounds::IceBurst(), 0.7f);
     spell.aOECollider = AddSpellArea(root, SphereShape{radius});
 
-    Effect effect = Frost(radius);
+    Effect effect = Frost(radius * 1.4f);
+effect.push_back({StormCloud({radius * 1.5f, 0, radius * 1.5f}, 2, Palette::Snow.WithAlpha(0.5f), 1.2f, 14)});
     effect.push_back({Particles::Shockwave(Palette::Ice, radius * 2.6f), {0, 0.2f, 0}});
     effect.push_back({Lasting(Particles::Motes(Palette::Ice, radius), 1.6f, 20)});
     AddSpellParticles(spell, effect);
 
     const AnimationClip grow =
         AnimationClip("Grow", 2.3f).Scale("Crystals", {{0, {}}, {0.05f, Vector3{1}}, {0.87f, Vector3{0.95f}}, {1, {}}}).Linear();
-    AddModel(AddSpellModel(spell, grow), "Crystals", IceBurstMesh()).Object().SetLocalScale(radius * 0.85f);
+    AddModel(AddSpellModel(spell, grow), "Crystals", IceBurstMesh()).Object().SetLocalScale(Vector3{1.25f, 1.7f, 1.25f} * radius);
 }
 
 void BuildIceRevive(SceneObject& root, const SpellDescription& description) {
-    constexpr Color life = Color::Hex(0x9CFFE0);
+    constexpr Color life = Color::Hex(0x30F0A0);
     auto& spell = AddSpell<IceRevive>(root, description);
     spell.audioSource = AddSpellSound(root, SpellSounds::Revival(), 0.5f);
 
-    ParticleSettings rings = Lasting(Particles::Shockwave(life, 3), 1.4f, 6);
-    rings.minDrift = rings.maxDrift = Axis::Up * 7;
-    ParticleSettings glints = Lasting(Particles::Motes(life, 2), 1.4f, 40);
-    glints.gravity = -5;
+    ParticleSettings rings = Lasting(Particles::Shockwave(life, 7), 1.8f, 7);
+    rings.minDrift = rings.maxDrift = Axis::Up * 12;
+    ParticleSettings glints = Lasting(Particles::Motes(life, 4.5f), 1.8f, 40);
+    glints.gravity = -12;
     AddSpellParticles(spell, {{rings, Axis::Down * 2}, {glints, Axis::Down}});
 }
 
@@ -146,22 +155,14 @@ void BuildFreezeStorm(SceneObject& root, const SpellDescription& description) {
     spell.audioSource = AddSpellSound(root, SpellSounds::Blizzard(), StormSpell::baseVolumeValue);
     spell.aOECollider = AddSpellArea(root, CapsuleShape{.radius = radius, .height = height * 2});
 
-    const auto fog = [&](float scale, const Color& color, float rate) {
-        ParticleSettings settings = Particles::Smoke(scale);
-        settings.box = area;
-        settings.color = color;
-        settings.lifetime = {1.3f, 1.7f};
-        settings.minDrift = {-1, 0, -1};
-        settings.maxDrift = {1, 0.3f, 1};
-        return Lasting(settings, duration, rate);
-    };
+    
     const auto downpour = [&](ParticleLook look, const Color& color, float speed, float stretch, float rate) {
         return Lasting({.box = area,
                         .direction = Axis::Down,
                         .cone = 10,
                         .speed = speed,
                         .lifetime = height / speed,
-                        .size = {0.2f, 0.4f},
+                        .size = {0.3f, 0.6f},
                         .color = color,
                         .colorOverLife = Colors::White,
                         .look = look,
@@ -169,9 +170,10 @@ void BuildFreezeStorm(SceneObject& root, const SpellDescription& description) {
                        duration - 0.5f, rate);
     };
     AddSpellParticles(spell, {{downpour(ParticleLook::Disc, Palette::Snow, 11, 0, 130)},
-                              {downpour(ParticleLook::Shard, Palette::Ice, 24, 0.06f, 70)},
-                              {fog(4, Palette::Slate.Shaded(1.3f), 22)},
-                              {fog(2.5f, Palette::Snow.WithAlpha(0.45f), 16), Axis::Down * (height - 0.5f)}});
+                              {downpour(ParticleLook::Shard, Palette::Ice, 24, 0.12f, 90)},
+                              {StormCloud(area * 1.2f, 5, Palette::Slate.Shaded(0.7f), duration, 16), Axis::Up},
+{StormCloud(area, 3.5f, Palette::Snow.Shaded(0.85f), duration, 10), Axis::Down},
+                              {StormCloud(area, 3.2f, Palette::Snow.WithAlpha(0.5f), duration, 20), Axis::Down * (height - 0.5f)}});
 }
 
 } // namespace Halvesk

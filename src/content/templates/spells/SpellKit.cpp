@@ -27,6 +27,16 @@ ParticleSettings Bursting(ParticleSettings settings, int count, float radius) {
     return settings;
 }
 
+ParticleSettings StormCloud(const Vector3& area, float width, const Color& color, float seconds, float rate) {
+    ParticleSettings cloud = Particles::Smoke(width);
+    cloud.box = area;
+    cloud.color = color;
+    cloud.lifetime = {1.3f, 1.7f};
+    cloud.minDrift = {-1, 0, -1};
+    cloud.maxDrift = {1, 0.3f, 1};
+    return Lasting(cloud, seconds, rate);
+}
+
 ParticleSystem& AddEffect(SceneObject& parent, std::string name, const Effect& effect, bool isLighter) {
     ParticleSystem& whole = AddParticles(parent, std::move(name), {.playsWhenEnabled = false, .isLooping = false, .rate = 0});
     for (const EffectLayer& layer : effect) {

@@ -25,6 +25,9 @@ ParticleSettings Lasting(ParticleSettings settings, float seconds, float rate);
 /// Gives a burst that many particles, started within that radius.
 ParticleSettings Bursting(ParticleSettings settings, int count, float radius = 0);
 
+/// Puffs about that wide, which hang over a level area for that long.
+ParticleSettings StormCloud(const Vector3& area, float width, const Color& color, float seconds, float rate);
+
 /// Systems that wait to be played together, through the one that is returned.
 ParticleSystem& AddEffect(SceneObject& parent, std::string name, const Effect& effect, bool isLighter);
 
