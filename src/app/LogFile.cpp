@@ -17,7 +17,11 @@ LogFile::~LogFile() {
 }
 
 void LogFile::Write(LogLevel level, std::string_view text) {
-    file << fmt::format("{:9.3f} {:7} {}\n", Time::PreciseUnscaled(), EnumName(level), text) << std::flush;
+    // A hostile player can cause warnings without end.
+    constexpr std::streamoff LargestLog = 64 << 20;
+    if (file.tellp() < LargestLog) {
+        file << fmt::format("{:9.3f} {:7} {}\n", Time::PreciseUnscaled(), EnumName(level), text) << std::flush;
+    }
     if (next) {
         next(level, text);
     } else if (level >= LogLevel::Error) {

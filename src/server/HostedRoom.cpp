@@ -43,7 +43,7 @@ bool HostedRoom::TakeListingChange() {
 }
 
 std::optional<RoomError> HostedRoom::Refusal() const {
-    if (!options.isOpen || lastActor == Protocol::MaxActor) {
+    if (!options.isOpen || lastActor == Protocol::MaxActor || memory.IsFull()) {
         return RoomError::Closed;
     }
     if (options.maxPlayers != 0 && guests.size() >= options.maxPlayers) {

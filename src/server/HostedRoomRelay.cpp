@@ -62,12 +62,13 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::Transfer& message) {
     if ((!object && !Protocol::IsSceneView(message.viewId)) || hasOwnerGone) {
         return Verdict::Fine;
     }
+    message.stamp = StampOf(sender);
+    message.isTakeover = !MaySpeakFor(sender, memory.OwnerOf(message.viewId));
     // Only the clients know whether a scene view allows a takeover, so they judge that themselves.
-    const bool isEntitled = MaySpeakFor(sender, memory.OwnerOf(message.viewId));
-    if (object && !object->allowsTakeover && !isEntitled) {
+    const bool isForbiddenTakeover = message.isTakeover && object && !object->allowsTakeover;
+    if (isForbiddenTakeover || (message.owner == Protocol::RoomActor && !message.stamp.wasMaster)) {
         return Verdict::Bad;
     }
-    message.stamp = StampOf(sender);
     const ByteSpan transfer = Encode(message);
     if (!memory.HasRoomFor(sender.player.actor, transfer.size())) {
         return Verdict::Excessive;

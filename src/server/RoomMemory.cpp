@@ -42,7 +42,11 @@ int RoomMemory::OwnerOf(int viewId) const {
 bool RoomMemory::HasRoomFor(int actor, std::size_t size) const {
     const auto held = bytesByActor.find(actor);
     const std::size_t heldForActor = held == bytesByActor.end() ? 0 : held->second;
-    return heldForActor + size <= BytesPerActor && bytesInAll + size <= BytesPerRoom;
+    return heldForActor + size <= BytesPerActor;
+}
+
+bool RoomMemory::IsFull() const {
+    return bytesInAll >= BytesPerRoom;
 }
 
 void RoomMemory::Remember(const Wire::Create& creation, ByteSpan encoded) {
@@ -52,6 +56,11 @@ void RoomMemory::Remember(const Wire::Create& creation, ByteSpan encoded) {
 }
 
 void RoomMemory::Remember(const Wire::Transfer& transfer, ByteSpan encoded) {
+    if (transfer.isTakeover && Protocol::IsSceneView(transfer.viewId)) {
+        EraseEvents(transfer.viewId, 1, {Kind::Transfer, Kind::Call, Kind::Destruction});
+        Add(transfer.viewId, Kind::Claim, transfer.stamp.actor, transfer.owner, encoded);
+        return;
+    }
     if (const auto object = objects.find(transfer.viewId); object != objects.end()) {
         object->second.owner = transfer.owner;
     }

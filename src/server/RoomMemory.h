@@ -26,8 +26,10 @@ public:
     /// Who a view was created by or last handed to.
     int OwnerOf(int viewId) const;
 
-    /// Whether a message of that size fits in the actor's share and in the room's.
+    /// Whether a message of that size fits in the actor's share, which nobody else can use up.
     bool HasRoomFor(int actor, std::size_t size) const;
+    /// So much has gathered, partly from players who have left, that no further share may be given out.
+    bool IsFull() const;
 
     // Each takes the message and its encoding.
     void Remember(const Wire::Create& creation, ByteSpan encoded);
@@ -44,7 +46,8 @@ public:
     void Replay(const std::function<void(ByteSpan)>& send) const;
 
 private:
-    enum class Kind { Creation, Transfer, Call, Destruction };
+    /// A claim is the takeover of a scene view, which the clients may refuse: it replaces no transfer.
+    enum class Kind { Creation, Transfer, Claim, Call, Destruction };
 
     struct Event {
         Kind kind;

@@ -110,6 +110,9 @@ void RoomService::ReceiveMessage(Guest& guest, ByteSpan block) {
     if (std::optional<Wire::Message> message = Wire::Decode(block)) {
         if (!guest.Spend(block.size() + HandlingCost(*message), time)) {
             verdict = Verdict::Excessive;
+        } else if (std::holds_alternative<Wire::Echo>(*message)) {
+            guest.Send(Wire::Echo());
+            verdict = Verdict::Fine;
         } else if (guest.realm) {
             verdict = guest.realm->Receive(guest, *message, time);
         } else if (const auto* hello = std::get_if<Wire::Hello>(&*message)) {

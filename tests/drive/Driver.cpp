@@ -1,6 +1,6 @@
 #include "drive/Driver.h"
 
-#include "platform/network/Network.h"
+#include "platform/network/NetworkRuntime.h"
 #include "platform/system/FatalError.h"
 #include "platform/system/Frame.h"
 #include "platform/system/Time.h"
@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
-#include <thread>
 
 namespace Halvesk {
 namespace {
@@ -18,11 +17,7 @@ std::int64_t FramesIn(float seconds) {
 }
 
 /// A server answers in real time, so a wait for it must not use up its game time all at once.
-void GiveServerTime() {
-    if (Network::IsConnected() && !Network::IsOffline()) {
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-}
+constexpr int FramesBetweenSyncs = 9;
 
 } // namespace
 
@@ -45,6 +40,7 @@ std::string Driver::Execute(std::string_view line) {
     static const std::map<std::string, void (Driver::*)(Words&, Json&)> commands{
         {"step", &Driver::Step},
         {"until", &Driver::Until},
+        {"sync", &Driver::Sync},
         {"log", &Driver::ReadLog},
         {"texts", &Driver::Texts},
         {"buttons", &Driver::Buttons},
@@ -115,19 +111,27 @@ void Driver::Until(Words& words, Json& answer) {
     const float seconds = words.TakeSeconds();
     words.ExpectEnd();
 
+    int frames = 0;
     const auto isLogged = [&] {
         while (passedByUntil < unread.size()) {
             if (unread[passedByUntil++].text.find(text) != std::string::npos) {
                 return true;
             }
         }
-        GiveServerTime();
+        if (++frames % FramesBetweenSyncs == 0) {
+            NetworkRuntime::AwaitServer();
+        }
         return false;
     };
     if (!RunUntil(isLogged, seconds)) {
         throw std::runtime_error(fmt::format("\"{}\" was not logged within {} s", text, seconds));
     }
     answer["time"] = std::round(Time::PreciseUnscaled() * 1000) / 1000;
+}
+
+void Driver::Sync(Words& words, Json&) {
+    words.ExpectEnd();
+    NetworkRuntime::AwaitServer();
 }
 
 } // namespace Halvesk

@@ -42,6 +42,7 @@ private:
     // Time.
     void Step(Words& words, Json& answer);
     void Until(Words& words, Json& answer);
+    void Sync(Words& words, Json& answer);
     // Acting.
     void Click(Words& words, Json& answer);
     void Draw(Words& words, Json& answer);

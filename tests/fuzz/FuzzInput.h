@@ -58,7 +58,7 @@ private:
 
         std::vector<Message> messages{Hello{1, "1", "eu"},
                                       Goodbye(),
-                                      Welcome(),
+                                      Welcome(), Echo(),
                                       JoinLobby(),
                                       LeaveLobby(),
                                       RoomList{true, {{"A", 1, 4, true, false, properties}}},

@@ -101,6 +101,7 @@ TEST(FightingTogetherTest, FourPlayersOutlastTheirMasterAndVoteForTheOtherMap) {
         player->Press("menu");
         player->Do("autoplay on");
     }
+    party.slicesPerSync = 5; // The long waits that follow need no quick answers.
     party.Await(
         "the break", [&] { return tuck.Shows("Game paused"); }, 180);
     party.Await(
@@ -110,7 +111,7 @@ TEST(FightingTogetherTest, FourPlayersOutlastTheirMasterAndVoteForTheOtherMap) {
     master.Kill();
     party.pace = 1; // The server takes real seconds to give a player up.
     party.Await("a new master", [&] { return marian.Do("room")["isMaster"] == true; });
-    party.pace = 0.05f;
+    party.pace = 0;
     party.Await(
         "the third wave", [&] { return tuck.Do("room")["properties"]["waveIndex"] == 3; }, 240);
 
@@ -135,7 +136,7 @@ TEST(FightingTogetherTest, FourPlayersOutlastTheirMasterAndVoteForTheOtherMap) {
 TEST(FightingTogetherTest, AMatchIsCompletedUnderLossAndItsEarningsOutliveTheServer) {
     const std::vector<std::string> loss{"--packet-loss", "0.1"};
     Friends party(loss);
-    party.pace = 0.08f;
+    party.slicesPerSync = 10;
     const std::vector<Client*> players{&party.Add("Robin", loss), &party.Add("Marian", loss)};
     party.Host(*players[0]);
     party.Join(*players[1]);
@@ -150,13 +151,34 @@ TEST(FightingTogetherTest, AMatchIsCompletedUnderLossAndItsEarningsOutliveTheSer
     EXPECT_NE(earned, unplayed);
 
     party.server.Kill();
-    party.pace = 1;
     for (Client* player : players) {
         party.Await("the notice", [&] { return player->Shows("disconnected"); });
         player->Click("Continue");
         EXPECT_TRUE(player->HasButton("Multiplayer"));
     }
     EXPECT_EQ(SaveFileIn(party.DataDir("Marian")), earned);
+}
+
+TEST(FightingTogetherTest, AServerThatDiesMidWaveSendsFightersAndBrowsersToTheNotice) {
+    Friends party;
+    Client& robin = party.Add("Robin");
+    Client& marian = party.Add("Marian");
+    Client& browser = party.Add("Tuck");
+    party.Host(robin);
+    party.Join(marian);
+    browser.GoToMainMenu();
+    party.OpenBrowser(browser);
+    robin.Click("Start");
+    party.Await(
+        "orcs", [&] { return !OrcsOf(marian).empty(); }, 60);
+
+    party.server.Kill();
+    for (Client* player : {&robin, &marian, &browser}) {
+        party.Await("the notice", [&] { return player->Shows("disconnected"); });
+        player->Click("Continue");
+        EXPECT_TRUE(player->HasButton("Multiplayer"));
+        EXPECT_THAT(player->Errors(), IsEmpty());
+    }
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST(LaunchTest, WhatCannotBeUnderstoodOrDoneLeadsToTheMenu) {
         const TemporaryFolder folder;
         arguments.insert(arguments.end(), {"--server", server.Address()});
         DriverProcess game(folder.Path(), arguments);
-        game.Until("Loaded scene: MainMenu", 3600);
+        game.Until("Loaded scene: MainMenu");
         game.Step(1);
         EXPECT_TRUE(game.HasButton("Continue"));
     }
@@ -146,6 +146,7 @@ TEST(LaunchTest, ARunningGameFollowsOneFriendAfterAnotherAndGetsItsVoiceBack) {
             ASSERT_TRUE(Files::Replace(folder.Path() / "store" / "launch", presenceLinkOf(host)));
             ASSERT_TRUE(party.StepUntil([&] {
                 follower.Step(0.1f);
+                follower.Do("sync");
                 return follower.Logged("Loaded scene: " + map) > 0 && follower.Find("PlayerController").size() == 2;
             }));
             EXPECT_EQ(follower.Do("prefs")["values"]["VoiceChat"], "False");

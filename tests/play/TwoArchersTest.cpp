@@ -26,8 +26,6 @@
 #include "support/PlayerActs.h"
 #include "support/SceneTest.h"
 
-#include <thread>
-
 namespace Halvesk {
 namespace {
 
@@ -93,11 +91,7 @@ protected:
     }
 
     /// Long enough for whatever was sent to have been answered.
-    void Settle() {
-        const float usual = std::exchange(party.pace, 0.5f);
-        party.Step(1);
-        party.pace = usual;
-    }
+    void Settle() { party.Step(1); }
 
     Party party;
     DriverProcess& robin = party.Add("Robin", {"--launch", "DirectLaunch:ElvenTown"});
@@ -172,7 +166,8 @@ TEST_F(TwoArchersTest, HeadAndHandsGlideBetweenTheTicksOfTheirStream) {
         robin.Do(fmt::format("pose head {} 1.7 0 0 0 0", frame * metresPerFrame));
         robin.Do(fmt::format("pose right 0.25 1.2 {} 0 0 0", 0.3f + frame * metresPerFrame));
         robin.Step(Driver::FrameTime);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        robin.Do("sync");
+        Do("sync");
         Step(Driver::FrameTime);
         for (const int i : {0, 1}) {
             moves[i] += std::exchange(last[i], parts[i]->Position()) != parts[i]->Position();

@@ -6,7 +6,6 @@
 
 #include <complex>
 #include <numbers>
-#include <thread>
 
 namespace Halvesk {
 namespace {
@@ -47,7 +46,8 @@ TEST(VoiceChatTest, AToneIsHeardWhileItsSpeakerHoldsTheButtonAndIsNotMuted) {
         float loudest = 0;
         for (int turn = 0; turn < 12; ++turn) {
             speaker.Step(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            speaker.Do("sync");
+            listener.Do("sync");
             listener.Do("listen " + recording.string() + " 0.1");
             loudest = std::max(loudest, ToneAmplitude(ReadWavFile(recording).value()));
         }

@@ -1,3 +1,4 @@
+#include "platform/network/protocol/ValueType.h"
 #include "support/MemoryServer.h"
 #include "support/WireClient.h"
 
@@ -136,6 +137,7 @@ TEST_F(RoomServiceTest, AnOrdinaryPlayerCannotDoTheMastersOrAnOwnersWork) {
     WireClient master = InRoom();
     WireClient forger = InRoom();
     master.Send(Wire::Create{.firstViewId = ViewOf(1, 1), .viewCount = 1, .isRoomObject = true});
+    forger.Send(Wire::Create{.firstViewId = ViewOf(2, 9), .viewCount = 1});
     master.Arrived().clear();
     const Wire::Message forgeries[] = {Wire::Kick{1},
                                        Wire::SetMaster{2},
@@ -144,7 +146,7 @@ TEST_F(RoomServiceTest, AnOrdinaryPlayerCannotDoTheMastersOrAnOwnersWork) {
                                        Wire::Destroy{ViewOf(1, 1)},
                                        Wire::Destroy{1},
                                        Wire::Transfer{.viewId = ViewOf(1, 1), .owner = 2},
-                                       Wire::RemoveObjects{1},
+                                       Wire::Transfer{.viewId = ViewOf(2, 9), .owner = Protocol::RoomActor}, Wire::RemoveObjects{1},
                                        Wire::SetPlayerProperties{1, Properties().Set("Paused", true)},
                                        Wire::PlayerLeft{1, 2},
                                        Wire::LeaveLevel()};
@@ -208,6 +210,38 @@ TEST_F(RoomServiceTest, MisbehavingClientsAreDisconnectedAndTheirRoomPlaysOn) {
         EXPECT_EQ(host.Take<Wire::PlayerLeft>().size(), 1U);
         EXPECT_EQ(host.State(), Connection::State::Open);
     }
+}
+
+TEST_F(RoomServiceTest, WhatVisitorsLeaveBehindClosesTheRoomButNeverCostsItsPlayersTheirPlace) {
+    WireClient host = InRoom("Camp", {.cleansUpAfterLeavers = false});
+    Bytes longText;
+    ByteWriter(longText).Byte(static_cast<std::uint8_t>(ValueType::Text));
+    ByteWriter(longText).Text(std::string(20'000, 'x'));
+    const Wire::Call litter{.route = Route::OthersBuffered, .viewId = 1, .arguments = longText};
+    std::optional<RoomError> failure;
+    for (int visit = 0; visit < 20 && !failure; ++visit) {
+        WireClient visitor = InRoom();
+        failure = Failure(visitor);
+        while (!failure && !Farewell(visitor)) {
+            visitor.Send(litter);
+        }
+    }
+    EXPECT_EQ(failure, RoomError::Closed);
+    host.Send(litter);
+    EXPECT_EQ(Farewell(host), std::nullopt);
+}
+
+TEST_F(RoomServiceTest, AForgedTransferOfASceneViewGivesNoRightsAndHidesNothingFromJoiners) {
+    WireClient master = InRoom();
+    WireClient owner = InRoom();
+    WireClient forger = InRoom();
+    master.Send(Wire::Transfer{.viewId = 1, .owner = 2});
+    forger.Send(Wire::Transfer{.viewId = 1, .owner = 3});
+    forger.Send(Wire::Transfer{.viewId = 1, .owner = 3});
+    const std::vector<Wire::Transfer> told = InRoom().Take<Wire::Transfer>();
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_TRUE(told[0].owner == 2 && !told[0].isTakeover);
+    EXPECT_TRUE(told[1].isTakeover);
 }
 
 TEST_F(RoomServiceTest, TellsClientsWhyTheyCannotStay) {

@@ -54,7 +54,7 @@ DriverProcess& Party::Add(const std::string& name, const std::vector<std::string
 
 void Party::Step(float seconds) {
     for (int slices = CeilToInt(seconds / sliceSeconds); slices > 0; --slices) {
-        StepSlice();
+        StepSlice(2); // The first brings everybody's messages to the server, and the second brings them back.
     }
 }
 
@@ -63,13 +63,21 @@ bool Party::StepUntil(const std::function<bool()>& condition, float seconds) {
         if (condition()) {
             return true;
         }
-        StepSlice();
+        StepSlice(slices % slicesPerSync == 0 ? 1 : 0);
     }
     return condition();
 }
 
-void Party::StepSlice() {
+void Party::StepSlice(int syncs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(sliceSeconds * pace);
+    DoForAll(fmt::format("step {}", sliceSeconds));
+    for (; syncs > 0 && pace < 1; --syncs) {
+        DoForAll("sync");
+    }
+    std::this_thread::sleep_until(end);
+}
+
+void Party::DoForAll(const std::string& command) {
     std::vector<Client*> living;
     for (DriverProcess& player : players) {
         if (player.IsRunning()) {
@@ -78,14 +86,12 @@ void Party::StepSlice() {
     }
     living.insert(living.end(), guests.begin(), guests.end());
 
-    const std::string command = fmt::format("step {}", sliceSeconds);
     for (Client* client : living) {
         client->Post(command);
     }
     for (Client* client : living) {
         client->Await(command);
     }
-    std::this_thread::sleep_until(end);
 }
 
 } // namespace Halvesk

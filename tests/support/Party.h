@@ -52,19 +52,23 @@ public:
     void Include(Client& client) { guests.push_back(&client); }
     std::filesystem::path DataDir(const std::string& name) const { return folder.Path() / name; }
 
-    /// Steps every living player by that much, in short slices.
+    /// Steps every living player by that much, in short slices. What one sends in a slice, the others have in the next.
     void Step(float seconds);
-    /// Steps until the condition holds; false if it has not within that time.
+    /// Steps until the condition holds; false if it has not within that time. Messages may take a slice longer.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 20);
 
     ServerProcess server;
-    /// The least real time that a second of game time takes. The network runs in real time, so raise this under loss.
-    float pace = 0.05f;
+    /// The least real time that a second of game time takes. At 1 the games run free, as people's do, and the server's
+    /// timeouts can be waited for.
+    float pace = 0;
+    /// How many slices StepUntil runs between waits for the server. More is faster, and lets a bad link delay messages.
+    int slicesPerSync = 1;
     /// How far one player's clock may run ahead of another's.
     float sliceSeconds = 0.1f;
 
 private:
-    void StepSlice();
+    void StepSlice(int syncs);
+    void DoForAll(const std::string& command);
 
     TemporaryFolder folder;
     std::deque<DriverProcess> players;

@@ -44,6 +44,12 @@ void LobbyWindowsController::Enabled() {
     MainMenuWindowController::Enabled();
     OnRefresh();
     WhileEnabled(JoinToGameEventHandler::OnJoinButtonClicked, &LobbyWindowsController::OnJoin);
+    // Without its server the list goes stale, and no button here would say why.
+    WhileEnabled(Network::OnDisconnected, [this](DisconnectCause cause) {
+        if (cause != DisconnectCause::ByClient) {
+            SwitchTo(WindowType::Disconnected);
+        }
+    });
 }
 
 void LobbyTitleShadowController::Enabled() {

@@ -21,7 +21,7 @@ void DestinationController::Enabled() {
     WhileEnabled(RichPresenceAndDestination::OnJoinGame, &DestinationController::ConnectToRegion);
     WhileEnabled(RichPresenceAndDestination::OnCreateGame, &DestinationController::ConnectUsingMap);
     WhileEnabled(RichPresenceAndDestination::OnCreateCustomGame, &DestinationController::CreateCustomNameRoom);
-    WhileEnabled(MultiplayerRoomCreator::OnCouldntGetPlayerName, [] { Log::Info("Couldn't set player name"); });
+    WhileEnabled(MultiplayerRoomCreator::OnCouldntGetPlayerName, ErrorMessage);
     WhileEnabled(Network::OnConnectedToMaster, &DestinationController::OnConnectedToMaster);
     WhileEnabled(Network::OnJoinedLobby, &DestinationController::OnJoinedLobby);
     WhileEnabled(Network::OnDisconnected, &DestinationController::GiveUp);
@@ -94,6 +94,10 @@ void DestinationController::OnJoinedLobby() {
 
 void DestinationController::TakeMapOfRoom(const std::string& sceneName) {
     GameInfoCore::MapInfo = maps->GetMapObjectBasedOnGivenMapName(sceneName);
+}
+
+void DestinationController::ErrorMessage() {
+    Log::Info("Couldn't set player name");
 }
 
 void DestinationController::GiveUp() {

@@ -20,6 +20,10 @@ void Send() {
     NetworkClient::Instance().Send();
 }
 
+void AwaitServer() {
+    NetworkClient::Instance().session.link.AwaitEcho();
+}
+
 void Reset() {
     NetworkClient::Renew();
 }

@@ -38,6 +38,10 @@ void SetTap(std::function<void(const SentMessage&)> tap);
 void Dispatch();
 void Send();
 
+/// Between frames: waits, in real time, until the server has handled what was sent and all that it had for this client
+/// has arrived. A clock that runs faster than real time needs this, or every answer would seem to take seconds.
+void AwaitServer();
+
 /// Delivers what was sent and forgets everything but the connector, without raising events.
 void Reset();
 

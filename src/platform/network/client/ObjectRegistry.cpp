@@ -222,10 +222,8 @@ bool ObjectRegistry::HandleInRoom(const Wire::Transfer& message) {
     if (!view) {
         return true;
     }
-    // The server has judged every transfer but that of a scene view. It echoes this client's own to settle a race.
-    const bool isEntitled = view->first || view->allowsTakeover || message.stamp.wasMaster ||
-                            IsFromOwner(*view, message.stamp) ||
-                            message.stamp.actor == client.session.roster.Local().ActorNumber();
+    // The server has judged all but the takeover of a scene view. It echoes this client's own to settle a race.
+    const bool isEntitled = !message.isTakeover || view->first || view->allowsTakeover;
     if (isEntitled) {
         const bool returnsToRoom = view->isRoomObject && !client.session.roster.Find(message.owner);
         SetOwner(*view, returnsToRoom ? Protocol::RoomActor : message.owner);

@@ -3,12 +3,27 @@
 #include "platform/network/protocol/Codec.h"
 #include "platform/system/Log.h"
 
+#include <thread>
+
 namespace Halvesk {
 
 namespace {
 
 /// A frame that says more than this sends several packets.
 constexpr std::size_t PacketSize = 32 << 10;
+constexpr std::chrono::microseconds EchoPollInterval(250);
+
+bool HoldsEcho(ByteSpan packetBlocks) {
+    for (ByteReader packets(packetBlocks); packets.HasMore();) {
+        for (ByteReader packet(packets.Block()); packet.HasMore();) {
+            const std::optional<Wire::Message> message = Wire::Decode(packet.Block());
+            if (message && std::holds_alternative<Wire::Echo>(*message)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -63,6 +78,21 @@ void ServerLink::Poll() {
     unreliable.DropRead();
     if (connection) {
         state = connection->Receive(reliable.packets, unreliable.packets);
+    }
+}
+
+void ServerLink::AwaitEcho() {
+    if (!connection) {
+        return;
+    }
+    scratch.clear();
+    Wire::Append(scratch, Wire::Echo());
+    connection->Send(scratch, Delivery::Reliable);
+    for (bool hasReturned = false; !hasReturned && state < Connection::State::NeverOpened;) {
+        std::this_thread::sleep_for(EchoPollInterval);
+        const std::size_t known = reliable.packets.size();
+        state = connection->Receive(reliable.packets, unreliable.packets);
+        hasReturned = HoldsEcho(ByteSpan(reliable.packets).subspan(known));
     }
 }
 

@@ -27,6 +27,8 @@ public:
     /// The next reliable message, in order. Malformed ones are logged and skipped.
     std::optional<Wire::Message> Next() { return reliable.Next(); }
     std::optional<Wire::Message> NextUnreliable() { return unreliable.Next(); }
+    /// Blocks until the server has repeated an Echo, or the link has ended. What arrives meanwhile waits to be read.
+    void AwaitEcho();
     /// As of the last poll.
     Connection::State State() const { return state; }
 

@@ -53,6 +53,7 @@ public:
     // The server's messages. Each returns false if it makes no sense now.
     bool Handle(const Wire::Welcome& message);
     bool Handle(const Wire::Goodbye& message);
+    static bool Handle(const Wire::Echo&) { return true; }
     bool Handle(const Wire::RoomList& message);
     bool Handle(const Wire::LeaveLobby& message);
     bool Handle(const Wire::EnterFailed& message);

@@ -101,13 +101,27 @@ bool StreamExchange::HandleInRoom(const Wire::Streams& message) {
     if (isSkippingTicks) {
         return true;
     }
-    for (const auto& [viewId, bytes] : mirror->second.snapshots) {
-        const Ref<NetworkView> view = client.objects.Find(viewId);
-        if (view && !view->IsMine() && ObjectRegistry::IsFromOwner(*view, message.stamp)) {
-            ReadSnapshot(*view, bytes);
-        }
-    }
+    ReadSnapshots(mirror->second.snapshots, message.stamp);
     return true;
+}
+
+void StreamExchange::ReadSnapshots(const Snapshots& snapshots, const Wire::Stamp& stamp) {
+    const std::vector<ObjectRegistry::Entry>& entries = client.objects.Entries();
+    for (auto next = snapshots.begin(); next != snapshots.end();) {
+        const auto entry = std::ranges::lower_bound(entries, next->first, {}, &ObjectRegistry::Entry::id);
+        if (entry == entries.end()) {
+            return;
+        }
+        const auto [id, view] = *entry;
+        if (id != next->first) {
+            next = snapshots.lower_bound(id); // In one leap, however many views a hostile sender has made up.
+            continue;
+        }
+        if (view && !view->IsMine() && ObjectRegistry::IsFromOwner(*view, stamp)) {
+            ReadSnapshot(*view, next->second);
+        }
+        ++next;
+    }
 }
 
 void StreamExchange::ReadSnapshot(NetworkView& view, ByteSpan bytes) {

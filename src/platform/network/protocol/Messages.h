@@ -53,6 +53,9 @@ struct Goodbye {
 
 struct Welcome : Signal {};
 
+/// The server repeats it to its sender, behind everything that it had for that client by then.
+struct Echo : Signal {};
+
 // Lobbies. The server confirms a join with the first list, and a leave by repeating it.
 
 struct JoinLobby {
@@ -204,8 +207,10 @@ struct Transfer {
     Stamp stamp;
     int viewId = 0;
     int owner = 0;
+    /// By the server's word: it came from neither the view's owner nor the master.
+    bool isTakeover = false;
 
-    auto Fields() { return std::tie(stamp, viewId, owner); }
+    auto Fields() { return std::tie(stamp, viewId, owner, isTakeover); }
 };
 
 struct RemoveObjects {
@@ -246,6 +251,6 @@ struct Voice {
 using Message = std::variant<Hello, Goodbye, Welcome, JoinLobby, LeaveLobby, RoomList, EnterRoom, EnterFailed,
                              EnteredRoom, LeaveRoom, PlayerEntered, PlayerLeft, SetRoomProperties, SetRoomOption,
                              SetPlayerProperties, SetNickname, SetMaster, AcknowledgeHandOver, Kick, Call, Create,
-                             Destroy, Transfer, RemoveObjects, RemoveBufferedCalls, LeaveLevel, Streams, Voice>;
+                             Destroy, Transfer, RemoveObjects, RemoveBufferedCalls, LeaveLevel, Streams, Voice, Echo>;
 
 } // namespace Halvesk::Wire
