@@ -64,7 +64,7 @@ private:
     void EraseEvents(int firstViewId, int viewCount, std::initializer_list<Kind> keptKinds = {});
     void ForgetObjects(const std::function<bool(const Object&)>& isForgotten);
 
-    /// Both by view id.
+    /// Both are keyed by view id.
     std::map<int, Object> objects;
     Events events;
     std::uint64_t nextSequence = 0;

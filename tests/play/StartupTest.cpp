@@ -135,7 +135,6 @@ TEST(LaunchTest, ARunningGameFollowsOneFriendAfterAnotherAndGetsItsVoiceBack) {
         EXPECT_GT(host.Logged(link), 0);
         return link;
     };
-    setenv("TZ", "UTC", 1);
     const std::pair<std::string, std::string> hosts[] = {{"Robin", "ElvenTown"}, {"Marian", "HumanCastle"}};
     const TemporaryFolder folder;
     {

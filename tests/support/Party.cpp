@@ -1,6 +1,7 @@
 #include "support/Party.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 namespace Halvesk {
@@ -44,6 +45,10 @@ ServerProcess::~ServerProcess() {
     if (process.IsRunning()) {
         EXPECT_EQ(process.Finish(SIGTERM), 0) << "the server did not stop cleanly";
     }
+}
+
+Party::Party(const std::vector<std::string>& serverArguments) : server(serverArguments) {
+    setenv("TZ", "UTC", 1); // A launch chooses its region by the time zone, and the tests' links name Europe.
 }
 
 DriverProcess& Party::Add(const std::string& name, const std::vector<std::string>& arguments) {

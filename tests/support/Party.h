@@ -44,7 +44,7 @@ private:
 /// A server and its players, each in a process of its own, whose clocks are moved on together.
 class Party {
 public:
-    explicit Party(const std::vector<std::string>& serverArguments = {}) : server(serverArguments) {}
+    explicit Party(const std::vector<std::string>& serverArguments = {});
 
     /// Launches a player's game. Arguments are the game's options.
     DriverProcess& Add(const std::string& name, const std::vector<std::string>& arguments = {});

@@ -25,6 +25,7 @@ private:
     void OnConnectedToMaster();
     void OnJoinedLobby();
     void TakeMapOfRoom(const std::string& sceneName);
+    static void ErrorMessage();
     void GiveUp();
 
     /// The room to join, and a group's room.

@@ -34,13 +34,9 @@ void RichPresenceAndDestination::Awake() {
 
 void RichPresenceAndDestination::Enabled() {
     WhileEnabled(Network::OnCreateRoomFailed, &RichPresenceAndDestination::JoinGroupRoomInstead);
-    WhileEnabled(Scenes::OnSceneLoaded, [this](Scene& scene, LoadMode mode) {
-        TryToSetPresence();
-        if (mode == LoadMode::Single && scene.Name() == EnumName(MapNames::OculusQuestLoadingScreen)) {
-            TryToProceedWarmStart();
-        }
-        TryRemoveCachedDeeplinkMessage(scene);
-    });
+    WhileEnabled(Scenes::OnSceneLoaded, TryToSetPresenceOnSceneLoaded);
+    WhileEnabled(Scenes::OnSceneLoaded, &RichPresenceAndDestination::TryToProceedWarmStart);
+    WhileEnabled(Scenes::OnSceneLoaded, [this](Scene& scene, LoadMode) { TryRemoveCachedDeeplinkMessage(scene); });
     WhileEnabled(DeathMatchController::OnGameFinished, RichPresence::ClearPresence);
     WhileEnabled(WaveMatchController::OnGameFinished, RichPresence::ClearPresence);
     WhileEnabled(Application::OnPauseChanged, [](bool isPaused) {
@@ -77,7 +73,7 @@ void RichPresenceAndDestination::OnLoggedInUser(const StoreAnswer<StoreUser>& us
 }
 
 void RichPresenceAndDestination::LoadGameBasedOnDestination(const std::optional<LaunchDetails>& warmDetails) {
-    const LaunchDetails details = warmDetails.value_or(Store::Current().CurrentLaunchDetails());
+    const LaunchDetails details = SetupLaunchDetails(warmDetails);
     deeplinkMessageCached = details.deepLink;
     if (details.destination.empty()) {
         OnLoadMenu();
@@ -88,6 +84,10 @@ void RichPresenceAndDestination::LoadGameBasedOnDestination(const std::optional<
     }
     SetupConnectionDetails(details);
     ConnectBasedOnConnectionType();
+}
+
+LaunchDetails RichPresenceAndDestination::SetupLaunchDetails(const std::optional<LaunchDetails>& warmDetails) {
+    return warmDetails ? *warmDetails : Store::Current().CurrentLaunchDetails();
 }
 
 void RichPresenceAndDestination::SetupConnectionDetails(const LaunchDetails& details) {
@@ -106,7 +106,7 @@ void RichPresenceAndDestination::SetupConnectionDetails(const LaunchDetails& det
 void RichPresenceAndDestination::ConnectBasedOnConnectionType() {
     const std::size_t parts = serverInfo.size();
     if (connectionType == ConnectionType::GroupLaunch && parts >= 2 && !groupServerName.empty()) {
-        OnCreateCustomGame(serverInfo[1], groupServerName);
+        TryToGroupLaunch(serverInfo[1]);
     } else if (connectionType == ConnectionType::DirectLaunch && parts >= 2) {
         OnCreateGame(serverInfo[1]);
     } else if (connectionType == ConnectionType::JoinToUser && parts >= 3) {
@@ -182,8 +182,9 @@ Routine RichPresenceAndDestination::WaitForDisconect() {
     SceneLoader::Instance()->LoadLevel(EnumName(MapNames::OculusQuestLoadingScreen));
 }
 
-void RichPresenceAndDestination::TryToProceedWarmStart() {
-    if (isWarmStart) {
+void RichPresenceAndDestination::TryToProceedWarmStart(const Scene& scene, LoadMode mode) {
+    // The scenery of the match that is being left may finish loading first.
+    if (isWarmStart && mode == LoadMode::Single && scene.Name() == EnumName(MapNames::OculusQuestLoadingScreen)) {
         SceneLoader::Instance()->shouldLoadNewSceneOnJoinRoom = true;
         isWarmStart = false;
         LoadGameBasedOnDestination(warmLaunchDetails);

@@ -39,18 +39,21 @@ private:
     static void OnLoggedInUser(const StoreAnswer<StoreUser>& user);
 
     void LoadGameBasedOnDestination(const std::optional<LaunchDetails>& warmDetails);
+    static LaunchDetails SetupLaunchDetails(const std::optional<LaunchDetails>& warmDetails);
     void SetupConnectionDetails(const LaunchDetails& details);
     void ConnectBasedOnConnectionType();
+    void TryToGroupLaunch(const std::string& mapName) { OnCreateCustomGame(mapName, groupServerName); }
     void JoinGroupRoomInstead();
     void DisableVoiceChat();
     void RestoreVoiceChat();
 
     static void TryToSetPresence();
+    static void TryToSetPresenceOnSceneLoaded() { TryToSetPresence(); }
 
     void OnLaunch(const StoreAnswer<>& answer);
     static void TryToCloseRoom();
     Routine WaitForDisconect();
-    void TryToProceedWarmStart();
+    void TryToProceedWarmStart(const Scene& scene, LoadMode mode);
     void TryRemoveCachedDeeplinkMessage(const Scene& scene);
 
     /// The link that was last acted upon.

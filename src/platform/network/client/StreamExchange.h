@@ -41,6 +41,7 @@ private:
     /// Leaves the view's snapshot in `snapshot`; it is empty if no component has anything to say.
     void TakeSnapshot(NetworkView& view);
     void ShowToTap(NetworkView& view) const;
+    /// Reads those whose views are here and belong to the sender.
     void ReadSnapshots(const Snapshots& snapshots, const Wire::Stamp& stamp);
     void ReadSnapshot(NetworkView& view, ByteSpan bytes);
 
