@@ -9,6 +9,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/system/Application.h"
 #include "platform/system/FatalError.h"
+#include "platform/system/Heap.h"
 #include "platform/system/Time.h"
 
 #include <fmt/core.h>
@@ -18,6 +19,7 @@
 namespace Halvesk {
 
 Game::Game(const Options& options) {
+    Heap::Prepare();
     Application::SetArguments(options.arguments);
     Folders::Choose(options.dataDir);
     logFile.emplace(Folders::Current().logs);

@@ -22,6 +22,12 @@ MeshBuilder MeshBuilder::OnBone(int bone) const {
     return jointed;
 }
 
+MeshBuilder MeshBuilder::WithoutDetailUnder(float size) const {
+    MeshBuilder plain = *this;
+    plain.target.finestDetail = size;
+    return plain;
+}
+
 MeshBuilder MeshBuilder::InSlot(int slot) const {
     MeshBuilder other = *this;
     other.target.slot = slot;

@@ -35,6 +35,8 @@ public:
     std::array<MeshBuilder, 2> BothSides() const { return {*this, Mirrored()}; }
     /// Adds parts that follow `MeshRenderer::bones[bone]`, in that bone's own space.
     MeshBuilder OnBone(int bone) const;
+    /// Leaves out the solids and bevels that are smaller than that, and gives round shapes no narrower sides.
+    MeshBuilder WithoutDetailUnder(float size) const;
     /// Adds parts that another material slot draws.
     MeshBuilder InSlot(int slot) const;
 

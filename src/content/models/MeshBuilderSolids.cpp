@@ -73,6 +73,10 @@ void MeshBuilder::Box(const Vector3& center, const Vector3& size, const Paint& p
 void MeshBuilder::BevelledBox(const Vector3& center, const Vector3& size, float bevel, const Paint& paint) const {
     const Vector3 half = size / 2;
     const float cut = std::min({bevel, half.x, half.y, half.z});
+    if (cut < target.finestDetail) {
+        Box(center, size - cut, paint);
+        return;
+    }
     const float x = half.x - cut;
     const float z = half.z - cut;
     std::vector<Vector3> rings;
@@ -169,6 +173,10 @@ void MeshBuilder::Lump(const Vector3& center, const Vector3& radii, const Paint&
 }
 
 void MeshBuilder::Lathe(const std::vector<Vector2>& profile, const Paint& paint, int sides) const {
+    if (target.finestDetail > 0) {
+        const float girth = 2 * Pi * std::ranges::max(profile, {}, &Vector2::x).x;
+        sides = std::min(sides, std::max(FloorToInt(girth / target.finestDetail), 4));
+    }
     std::vector<Vector3> rings;
     rings.reserve(profile.size() * sides);
     for (const Vector2& point : profile) {

@@ -1,5 +1,6 @@
 #include "content/scenes/WaveMatchScene.h"
 
+#include "content/scenes/MatchWarmUp.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/archery/PracticeGround.h"
 #include "content/scenes/enemies/EnemyPieces.h"
@@ -149,6 +150,8 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
 
     // Last, because the player spawns as this starts.
     AddTeleportPlatforms(scene, layout.platforms);
+
+    WarmUpMatch();
 }
 
 } // namespace Halvesk

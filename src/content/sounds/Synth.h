@@ -114,6 +114,8 @@ float Pitch(std::string_view note);
 /// A clip of exactly `seconds`, rendered when first needed and normalised, so that a source's volume alone decides
 /// how loud it is. A longer sound is faded out at the end; one of the right length is left alone and can loop.
 AudioClipRef Clip(std::string name, float seconds, std::function<Sound()> recipe);
+/// Every clip that Clip has made so far and that is still in use.
+AudioClips AllClips();
 /// `count` takes of one sound, for lists from which the game draws at random. `take` counts from 0.
 AudioClips Variations(const std::string& name, int count, float seconds, const std::function<Sound(int take)>& recipe);
 

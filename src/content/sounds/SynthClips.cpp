@@ -11,6 +11,8 @@ namespace {
 
 constexpr float ClipPeak = 0.9f;
 
+constinit std::vector<std::weak_ptr<const AudioClip>> madeClips;
+
 /// Gives a sound its clip's length. One that has to be cut or padded is faded, so that it ends without a click.
 void FitTo(Sound& sound, float seconds) {
     constexpr float Tolerance = 0.001f;
@@ -26,11 +28,24 @@ void FitTo(Sound& sound, float seconds) {
 } // namespace
 
 AudioClipRef Clip(std::string name, float seconds, std::function<Sound()> recipe) {
-    return std::make_shared<AudioClip>(std::move(name), seconds, 1, [seconds, recipe = std::move(recipe)] {
+    AudioClipRef clip = std::make_shared<AudioClip>(std::move(name), seconds, 1, [seconds, recipe = std::move(recipe)] {
         Sound sound = recipe();
         FitTo(sound, seconds);
         return std::move(sound.Normalize(ClipPeak).samples);
     });
+    std::erase_if(madeClips, [](const auto& made) { return made.expired(); });
+    madeClips.push_back(clip);
+    return clip;
+}
+
+AudioClips AllClips() {
+    AudioClips clips;
+    for (const auto& made : madeClips) {
+        if (AudioClipRef clip = made.lock()) {
+            clips.push_back(std::move(clip));
+        }
+    }
+    return clips;
 }
 
 AudioClips Variations(const std::string& name, int count, float seconds, const std::function<Sound(int)>& recipe) {

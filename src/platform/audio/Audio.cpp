@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace Halvesk {
 namespace {
@@ -18,6 +19,7 @@ constexpr float HighestTotalGain = 0.8f;
 AudioOutput* audioOutput = nullptr;
 std::vector<Ref<AudioSource>> playingSources;
 std::vector<AudibleSound> audibleSounds;
+std::jthread aheadRenderer;
 
 float GainAtDistance(const AudioSource& source, float distance) {
     const float fade = InverseLerp(source.maxDistance, source.maxDistance * (1 - FadingShare), distance);
@@ -45,7 +47,21 @@ void LeaveHeadroom(std::span<AudibleSound> sounds) {
 } // namespace
 
 void Audio::SetOutput(AudioOutput* output) {
+    aheadRenderer = {};
     audioOutput = output;
+}
+
+void Audio::RenderAhead(AudioClips clips) {
+    if (!audioOutput) {
+        return;
+    }
+    aheadRenderer = std::jthread([clips = std::move(clips)](const std::stop_token& stop) {
+        for (const AudioClipRef& clip : clips) {
+            if (!stop.stop_requested()) {
+                clip->Samples();
+            }
+        }
+    });
 }
 
 void Audio::Advance(float seconds) {

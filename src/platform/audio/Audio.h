@@ -13,6 +13,9 @@ public:
     static void SetOutput(AudioOutput* output);
     /// The frame's step, in real seconds.
     static void Advance(float seconds);
+    /// Makes the samples of these clips on another thread, so that none is late when it is first played. It replaces
+    /// an earlier request, and does nothing without an output.
+    static void RenderAhead(AudioClips clips);
 
 private:
     friend class AudioSource;

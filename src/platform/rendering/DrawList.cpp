@@ -10,6 +10,8 @@ namespace {
 
 /// The sky and the finishing pass.
 constexpr int FullViewPasses = 2;
+/// How far filtering may spread a shadow's edge.
+constexpr float ShadowBlur = 0.5f;
 
 const Texture* TextureOf(const DrawCall& call) {
     return call.sprite ? call.sprite->get() : nullptr;
@@ -80,7 +82,14 @@ bool DrawList::Shadows(const Vector3& center, float radius) const {
     const Vector3 offset = center - atmosphere.shadowCenter;
     const Vector3 acrossLight = offset - atmosphere.toSun * Dot(offset, atmosphere.toSun);
     const float reach = atmosphere.shadowRadius + radius;
-    return SquaredLength(acrossLight) <= reach * reach;
+    if (SquaredLength(acrossLight) > reach * reach) {
+        return false;
+    }
+    // What lies beyond a side of the view casts its shadow into it only if the light travels inwards there.
+    const auto mayFallInside = [&](const Vector4& side) {
+        return Dot(Vector3{side}, atmosphere.toSun) < 0 || Dot(Vector3{side}, center) + side.w >= -radius - ShadowBlur;
+    };
+    return std::ranges::any_of(eyeSides, [&](const auto& sides) { return std::ranges::all_of(sides, mayFallInside); });
 }
 
 void DrawList::AddShadow(const DrawCall& call, const MeshInstance& instance) {
@@ -113,7 +122,9 @@ void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* s
         run.sprite = sprite;
     }
     run.count += corners.size();
-    quadVertices.insert(quadVertices.end(), corners.begin(), corners.end());
+    for (const QuadVertex& corner : corners) {
+        quadVertices.push_back(corner);
+    }
 }
 
 void DrawList::Clear() {
@@ -143,13 +154,14 @@ void DrawList::BatchByState(std::vector<Entry>& entries, std::vector<DrawCall>& 
 }
 
 void DrawList::BatchByDistance() {
+    std::erase_if(blendedEntries, [](const BlendedEntry& entry) { return !entry.call.mesh && entry.call.count == 0; });
     std::ranges::sort(blendedEntries, {}, [](const BlendedEntry& entry) {
         return std::tuple(entry.drawOrder, entry.call.isOnTop, -entry.distance, entry.sequence);
     });
     for (const BlendedEntry& entry : blendedEntries) {
         if (entry.call.mesh) {
             AppendMesh(entry, blendedCalls);
-        } else if (entry.call.count > 0) {
+        } else {
             AppendQuads(entry.call);
         }
     }
@@ -181,7 +193,9 @@ void DrawList::AppendQuads(const DrawCall& run) {
         call.sprite = run.sprite;
     }
     for (std::uint32_t corner = run.first; corner < run.first + run.count; corner += 4) {
-        quadIndices.insert(quadIndices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+        for (const std::uint32_t step : {0, 1, 2, 0, 2, 3}) {
+            quadIndices.push_back(corner + step);
+        }
     }
     call.count = static_cast<std::uint32_t>(quadIndices.size()) - call.first;
 }

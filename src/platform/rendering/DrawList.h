@@ -90,6 +90,7 @@ public:
     /// Between the eyes.
     const Pose& Viewpoint() const { return viewpoint; }
     bool Sees(const Vector3& center, float radius) const;
+    /// Whether such a ball may cast a shadow that an eye sees.
     bool Shadows(const Vector3& center, float radius) const;
 
     /// The call names the mesh and its state; its range is not read.

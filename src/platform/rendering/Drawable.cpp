@@ -3,23 +3,40 @@
 namespace Halvesk {
 namespace {
 
-constinit std::vector<Drawable*> enabledDrawables;
+constinit std::vector<Drawable*> listedDrawables;
 
 } // namespace
 
 std::span<Drawable* const> Drawable::All() {
-    return enabledDrawables;
+    return listedDrawables;
 }
 
 void Drawable::Enabled() {
-    place = enabledDrawables.size();
-    enabledDrawables.push_back(this);
+    isShown = true;
+    UpdateListing();
 }
 
 void Drawable::Disabled() {
-    enabledDrawables[place] = enabledDrawables.back();
-    enabledDrawables[place]->place = place;
-    enabledDrawables.pop_back();
+    isShown = false;
+    UpdateListing();
+}
+
+void Drawable::SetIdle(bool idle) {
+    isIdle = idle;
+    UpdateListing();
+}
+
+void Drawable::UpdateListing() {
+    const bool belongs = isShown && !isIdle;
+    if (belongs && !place) {
+        place = listedDrawables.size();
+        listedDrawables.push_back(this);
+    } else if (!belongs && place) {
+        listedDrawables[*place] = listedDrawables.back();
+        listedDrawables[*place]->place = place;
+        listedDrawables.pop_back();
+        place.reset();
+    }
 }
 
 } // namespace Halvesk

@@ -47,6 +47,15 @@ float SignedVolume(std::span<const Vector3> rings, std::size_t ringSize) {
     return volume;
 }
 
+bool IsTooFine(const MeshDraft::Target& target, std::span<const Vector3> points) {
+    Bounds bounds;
+    for (const Vector3& point : points) {
+        bounds.Include(Vector3{target.transform * Vector4{point, 1}});
+    }
+    const Vector3 size = bounds.Size();
+    return std::max({size.x, size.y, size.z}) < target.finestDetail;
+}
+
 } // namespace
 
 void MeshDraft::Target::Place(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
@@ -84,8 +93,8 @@ void MeshDraft::AddFace(const Target& target, std::span<const Vector3> corners, 
     if (normal == Vector3{}) {
         vertices.resize(first);
     }
-    for (MeshVertex& added : std::span(vertices).subspan(first)) {
-        added.normal = normal / std::max(Length(normal), SmallestFace);
+    for (std::size_t added = first; added < vertices.size(); ++added) {
+        vertices[added].normal = normal / std::max(Length(normal), SmallestFace);
     }
 }
 
@@ -102,6 +111,9 @@ void MeshDraft::AddSkin(const Target& target, std::span<const Vector3> rings, st
 
 void MeshDraft::AddSolid(const Target& target, std::span<const Vector3> rings, std::size_t ringSize,
                          const Paint& paint) {
+    if (IsTooFine(target, rings)) {
+        return;
+    }
     std::vector<Vector3> points(rings.begin(), rings.end());
     const auto reverseRing = [&](std::size_t first) { std::ranges::reverse(std::span(points).subspan(first, ringSize)); };
     if (SignedVolume(rings, ringSize) < 0) {
@@ -142,7 +154,7 @@ void MeshDraft::AddMesh(const Target& target, const Mesh& mesh, const Color& tin
 
 SharedMesh MeshDraft::Build(bool isSmooth) const {
     auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = vertices;
+    mesh->vertices.assign(vertices.begin(), vertices.end());
     for (const std::vector<std::uint32_t>& indices : slots) {
         mesh->sections.push_back(
             {static_cast<std::uint32_t>(mesh->indices.size()), static_cast<std::uint32_t>(indices.size())});

@@ -3,6 +3,8 @@
 #include "platform/math/Random.h"
 #include "platform/rendering/Mesh.h"
 
+#include <deque>
+
 namespace Halvesk {
 
 /// The colour and finish of a face. A plain Color converts to it. All shares are in 0..1.
@@ -43,6 +45,8 @@ public:
         Matrix4 transform{1};
         std::uint32_t bone = 0;
         std::size_t slot = 0;
+        /// Solids that would fit into a cube of this side are left out.
+        float finestDetail = 0;
 
         /// Goes on to a place within the present one.
         void Place(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
@@ -64,7 +68,8 @@ public:
 private:
     std::vector<std::uint32_t>& Indices(std::size_t slot);
 
-    std::vector<MeshVertex> vertices;
+    /// A landscape has hundreds of thousands, which a vector would move again and again as it grows.
+    std::deque<MeshVertex> vertices;
     std::vector<std::vector<std::uint32_t>> slots;
     RandomSource random;
 };

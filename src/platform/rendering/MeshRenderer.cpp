@@ -150,7 +150,7 @@ void MeshRenderer::Draw(DrawList& list) const {
         const Material& material = slot.material ? *slot.material : plain;
         const SlotDrawing drawing = DrawingOf(*this, index, material, slot.properties, firstPose);
         if (hasShadow && IsSolidEnoughForShadow(drawing)) {
-            list.AddShadow(drawing.call, drawing.instance);
+            list.AddShadow({.mesh = shadowMesh ? &shadowMesh : &mesh, .slot = drawing.call.slot}, drawing.instance);
         }
         if (isSeen && drawing.call.blending == Blending::Opaque) {
             list.AddSolid(drawing.call, drawing.instance);

@@ -16,6 +16,8 @@ public:
     /// How far a jointed figure reaches from its first bone, at scale 1. Beyond that it may vanish at the view's edge.
     float reach = 6;
     bool castsShadows = true;
+    /// If set, it casts the shadow in the mesh's place: a plainer one, with the same bones and slots.
+    SharedMesh shadowMesh;
 
     MeshRenderer() = default;
     /// Without a material the mesh is lit, opaque and in its own colours.

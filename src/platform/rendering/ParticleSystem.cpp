@@ -36,7 +36,9 @@ Vector3 DirectionInCone(RandomSource& random, const Vector3& axis, float degrees
 } // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSettings& settings)
-    : ParticleSettings(settings), random(NextParticleSeed()) {}
+    : ParticleSettings(settings), random(NextParticleSeed()) {
+    SetIdle(true);
+}
 
 void ParticleSystem::Play(WithChildren children) {
     if (!isEmitting && Object().IsActive()) {
@@ -61,6 +63,7 @@ void ParticleSystem::Stop(WithChildren children) {
 
 void ParticleSystem::Clear(WithChildren children) {
     particles.clear();
+    SetIdle(true);
     if (children == WithChildren::Yes) {
         ForSystemsBelow(Object(), [](ParticleSystem& system) { system.Clear(WithChildren::No); });
     }
@@ -113,6 +116,7 @@ void ParticleSystem::Age(float seconds) {
         particle.age += particle.ageing * seconds;
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= 1; });
+    SetIdle(particles.empty());
 }
 
 // The burst waits for this, so that whoever plays a system can still place and tune it.
@@ -142,6 +146,7 @@ void ParticleSystem::EmitAt(const Vector3& origin) {
         return;
     }
     particles.reserve(maxParticles);
+    SetIdle(false);
     const auto draw = [this](const Spread& spread) { return random.Range(spread.min, spread.max); };
     const auto shares = [this] { return Vector3{random.Value(), random.Value(), random.Value()}; };
 
@@ -161,9 +166,6 @@ void ParticleSystem::EmitAt(const Vector3& origin) {
 }
 
 void ParticleSystem::Draw(DrawList& list) const {
-    if (particles.empty()) {
-        return;
-    }
     const SceneObject& object = Object();
     const float scale = isLocal ? std::abs(object.Scale().x) : 1;
     const Vector3 eye = list.Viewpoint().position;

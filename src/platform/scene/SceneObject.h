@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
@@ -116,7 +117,7 @@ private:
 
     template <class T>
     static void* Cast(Component* component) {
-        return dynamic_cast<std::remove_const_t<T>*>(component);
+        return ComponentCast<std::remove_const_t<T>>(*component);
     }
 
     template <class T>

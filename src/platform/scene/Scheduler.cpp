@@ -27,8 +27,8 @@ void Scheduler::Run(Phase phase) {
     StartNewcomers();
 
     std::vector<Component*>& members = phaseMembers[IndexOfPhase(phase)];
-    std::size_t count = 0;
-    for (Component* member : members) {
+    std::size_t count = std::ranges::find(members, nullptr) - members.begin();
+    for (Component* member : std::span(members).subspan(count)) {
         if (member) {
             member->phasePlaces[IndexOfPhase(phase)] = static_cast<std::int32_t>(count);
             members[count++] = member;

@@ -9,6 +9,9 @@ namespace {
 
 /// A rotation as it looks in the mirror of a negative scale. Its own inverse.
 Quaternion Mirrored(const Quaternion& rotation, const Vector3& scale) {
+    if (scale.x >= 0 && scale.y >= 0 && scale.z >= 0) {
+        return rotation;
+    }
     const Vector3 sign{Sign(scale.x), Sign(scale.y), Sign(scale.z)};
     return {rotation.w, rotation.x * sign.y * sign.z, rotation.y * sign.x * sign.z, rotation.z * sign.x * sign.y};
 }

@@ -102,11 +102,13 @@ private:
     }
     void Recompute() const;
 
+    // A move visits everything below it, and reads only these and the children: they share a cache line.
     TransformWatcher* firstWatcher = nullptr;
+    mutable bool isStale = true; ///< If so, so is everything below.
+    mutable std::uint32_t version = 0;
+
     Placement local;
     mutable Placement world;
-    mutable std::uint32_t version = 0;
-    mutable bool isStale = true; ///< If so, so is everything below.
 };
 
 } // namespace Halvesk

@@ -4,16 +4,8 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/WidgetPainter.h"
 
-#include <typeinfo>
-
 namespace Halvesk {
 namespace {
-
-/// Much faster than a search by base class.
-template <class T>
-const T* AsExactly(const Component& component) {
-    return typeid(component) == typeid(T) ? static_cast<const T*>(&component) : nullptr;
-}
 
 bool IsInView(const DrawList& list, const Widget& widget) {
     // Text may run well over its rectangle.
@@ -42,11 +34,11 @@ void Canvas::Draw(DrawList& list) const {
 
 void Canvas::DrawTree(DrawList& list, const SceneObject& object, float alpha, const ScrollView* window) const {
     for (const auto& component : object.Components()) {
-        const auto* canvas = AsExactly<Canvas>(*component);
+        const auto* canvas = ComponentCast<const Canvas>(*component);
         if (canvas && canvas != this && !(canvas->IsEnabled() && canvas->IsNested())) {
             return;
         }
-        if (const auto* group = AsExactly<CanvasGroup>(*component); group && group->IsEnabled()) {
+        if (const auto* group = ComponentCast<const CanvasGroup>(*component); group && group->IsEnabled()) {
             alpha *= Clamp01(group->alpha);
         }
     }
@@ -59,12 +51,12 @@ void Canvas::DrawTree(DrawList& list, const SceneObject& object, float alpha, co
         if (!component->IsEnabled()) {
             continue;
         }
-        if (const auto* widget = dynamic_cast<const Widget*>(component.get())) {
+        if (const auto* widget = ComponentCast<const Widget>(*component)) {
             if (widget->color.a > 0 && IsInView(list, *widget)) {
                 WidgetPainter painter(list, object, alpha, window);
                 widget->Paint(painter);
             }
-        } else if (const auto* view = dynamic_cast<const ScrollView*>(component.get())) {
+        } else if (const auto* view = ComponentCast<const ScrollView>(*component)) {
             innerWindow = view;
         }
     }

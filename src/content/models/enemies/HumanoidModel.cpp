@@ -3,9 +3,12 @@
 #include "content/models/enemies/EnemyWeapons.h"
 
 namespace Halvesk {
+namespace {
 
-SharedMesh BuildHumanoidMesh(const HumanoidLook& look) {
-    const HumanoidDraft draft{{}, look};
+constexpr float FinestDetailInShadow = 0.4f;
+
+SharedMesh BuildFigure(const MeshBuilder& builder, const HumanoidLook& look) {
+    const HumanoidDraft draft{builder, look};
     if (look.people == HumanoidLook::People::Orc) {
         DrawOrcBody(draft);
     } else {
@@ -26,6 +29,17 @@ SharedMesh BuildHumanoidMesh(const HumanoidLook& look) {
         DrawShield(draft.On(Bone::LeftForearm).At(ShieldCenter, Euler(0, 0, 90)), look);
     }
     return draft.builder.Build();
+}
+
+} // namespace
+
+HumanoidModel::HumanoidModel(const HumanoidLook& look)
+    : mesh(BuildFigure({}, look)), shadowMesh(BuildFigure(MeshBuilder().WithoutDetailUnder(FinestDetailInShadow), look)) {}
+
+MeshRenderer& HumanoidModel::AddTo(SceneObject& object) const {
+    auto& renderer = object.Add<MeshRenderer>(mesh);
+    renderer.shadowMesh = shadowMesh;
+    return renderer;
 }
 
 } // namespace Halvesk

@@ -7,7 +7,16 @@
 namespace Halvesk {
 
 /// A whole figure with its gear as one mesh on the bones of a HumanoidRig. Build it once for each look.
-SharedMesh BuildHumanoidMesh(const HumanoidLook& look);
+struct HumanoidModel {
+    explicit HumanoidModel(const HumanoidLook& look);
+
+    /// Shows the figure; the caller gives it bones.
+    MeshRenderer& AddTo(SceneObject& object) const;
+
+    SharedMesh mesh;
+    /// Without the teeth, studs and bevels, which no shadow shows.
+    SharedMesh shadowMesh;
+};
 
 /// What the pieces of that mesh are drawn with.
 struct HumanoidDraft {

@@ -81,7 +81,7 @@ MeshRenderer& AddBoneHeap(const HumanoidAssembly& humanoid, MeshRenderer& body) 
     SceneObject& heap = humanoid.root.AddChild("BoneHeap");
     heap.SetActive(false);
     heap.SetLocalScale(humanoid.kind.look.size);
-    auto& renderer = heap.Add<MeshRenderer>(humanoid.mesh);
+    MeshRenderer& renderer = humanoid.model.AddTo(heap);
     renderer.reach = 12;
 
     RandomSource scatter;
@@ -140,7 +140,7 @@ void AddHumanoidBody(const HumanoidAssembly& humanoid) {
     auto& animator = humanoid.figure.Add<Animator>(HumanoidGraph(humanoid.kind.tread, humanoid.kind.look.hasShield));
     animator.speed = humanoid.kind.pace;
 
-    auto& body = humanoid.rig[Bone::Hips].Add<MeshRenderer>(humanoid.mesh);
+    MeshRenderer& body = humanoid.model.AddTo(humanoid.rig[Bone::Hips]);
     body.bones = humanoid.rig.UpTo(Bone::SheathedWeapon);
     auto& renderers = humanoid.root.Add<EnemyRenderers>();
     renderers.bodyRenderers = {body};

@@ -168,11 +168,11 @@ void ConnectReferences(const HumanoidAssembly& humanoid, OrcReferenceSetter& set
     setter.orcReferencesMobile.CastsShadows = false;
 }
 
-void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const SharedMesh& mesh) {
+void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidModel& model) {
     auto& setter = root.Add<OrcReferenceSetter>();
     SceneObject& figure = root.AddChild("Figure");
     figure.SetLocalScale(kind.look.size);
-    const HumanoidAssembly humanoid{kind, mesh, root, figure, {figure, kind.look.girth}, setter.orcReferencesPC};
+    const HumanoidAssembly humanoid{kind, model, root, figure, {figure, kind.look.girth}, setter.orcReferencesPC};
 
     AddIdentity(humanoid);
     AddWalking(humanoid);
@@ -199,11 +199,11 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const SharedMesh
 } // namespace
 
 Template HumanoidTemplate(const HumanoidKind& kind) {
-    return {ToText(kind.type), [kind, mesh = SharedMesh()](SceneObject& root) mutable {
-                if (!mesh) {
-                    mesh = BuildHumanoidMesh(kind.look);
+    return {ToText(kind.type), [kind, model = std::optional<HumanoidModel>()](SceneObject& root) mutable {
+                if (!model) {
+                    model.emplace(kind.look);
                 }
-                BuildHumanoid(root, kind, mesh);
+                BuildHumanoid(root, kind, *model);
             }};
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "content/models/enemies/HumanoidRig.h"
+#include "content/models/enemies/HumanoidModel.h"
 #include "content/templates/enemies/HumanoidKind.h"
-#include "platform/rendering/Mesh.h"
 #include "platform/scene/Template.h"
 
 namespace Halvesk {
@@ -15,7 +14,7 @@ Template HumanoidTemplate(const HumanoidKind& kind);
 /// A humanoid while its template is being built. Each piece finds what the earlier ones have added.
 struct HumanoidAssembly {
     const HumanoidKind& kind;
-    SharedMesh mesh;
+    const HumanoidModel& model;
     SceneObject& root;
     SceneObject& figure; ///< Scaled to the kind's size. It carries the animator and the receivers of its cues.
     HumanoidRig rig;
