@@ -9,6 +9,9 @@ namespace {
 
 constexpr enet_uint32 LostAfterMilliseconds = 7000;
 constexpr enet_uint32 LongestRepeatMilliseconds = 200;
+/// ENet repeats a datagram after the round trip and four times its variance. On a steady, short line that is so soon
+/// that the least hitch sets off a flood of needless repeats.
+constexpr enet_uint32 LeastVarianceMilliseconds = 5;
 
 // ENet's hook carries no data of its own, and a thread runs one host.
 thread_local float lostShare = 0;
@@ -53,6 +56,7 @@ void LimitBackOff(ENetPeer& peer) {
 }
 
 ENetPacket* Send(ENetPeer& peer, ByteSpan bytes, Delivery delivery) {
+    peer.roundTripTimeVariance = std::max(peer.roundTripTimeVariance, LeastVarianceMilliseconds);
     const enet_uint32 flags = delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
     Packet packet(enet_packet_create(bytes.data(), bytes.size(), flags), enet_packet_destroy);
     if (!packet || enet_peer_send(&peer, static_cast<enet_uint8>(delivery), packet.get()) != 0) {

@@ -24,7 +24,8 @@ constexpr std::size_t BacklogPerPacket = 160;
 /// Each pass walks every peer, so traffic is left to gather for this long.
 constexpr auto ShortestPass = 2ms;
 constexpr enet_uint32 LongestWaitMilliseconds = 10;
-/// ENet reads 256 datagrams a round.
+/// ENet reads at most this many datagrams a round, and walks every peer twice for each round.
+constexpr enet_uint32 DatagramsPerRound = 256;
 constexpr int MostRoundsPerPass = 8;
 constexpr auto UpkeepInterval = 100ms;
 constexpr auto LongestDrain = 500ms;
@@ -56,6 +57,19 @@ struct EnetServer::State {
         const bool hasEvent = enet_host_service(host.get(), &event, 0) > 0;
         host->maximumPacketSize = sendingLimit;
         return hasEvent;
+    }
+
+    /// False when it has emptied the socket.
+    bool ReadRound(ClientLinkListener& listener) {
+        const enet_uint32 receivedBefore = host->totalReceivedPackets;
+        ENetEvent event;
+        const bool hasEvent = Service(event);
+        // ENet stops reading at a client's arrival or departure.
+        const bool wasCutShort = hasEvent && event.type != ENET_EVENT_TYPE_RECEIVE;
+        for (bool hasNext = hasEvent; hasNext; hasNext = enet_host_check_events(host.get(), &event) > 0) {
+            Report(event, listener);
+        }
+        return wasCutShort || host->totalReceivedPackets - receivedBefore >= DatagramsPerRound;
     }
 
     void Report(const ENetEvent& event, ClientLinkListener& listener) {
@@ -123,11 +137,9 @@ void EnetServer::Receive(ClientLinkListener& listener) {
     const SteadyClock::time_point now = SteadyClock::now();
     state->nextPass = now + ShortestPass;
 
-    ENetEvent event;
-    for (int round = 0; round < MostRoundsPerPass && state->Service(event); ++round) {
-        do {
-            state->Report(event, listener);
-        } while (enet_host_check_events(host, &event) > 0);
+    bool mayHaveMore = true;
+    for (int round = 0; round < MostRoundsPerPass && mayHaveMore; ++round) {
+        mayHaveMore = state->ReadRound(listener);
     }
     if (now >= state->nextUpkeep) {
         state->nextUpkeep = now + UpkeepInterval;

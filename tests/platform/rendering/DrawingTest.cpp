@@ -45,11 +45,17 @@ TEST_F(DrawingTest, ACrowdOfJointedFiguresIsOneCallAndItsShadowAnother) {
     }
 
     DrawList list;
+    auto& sunBehind = NewObject().Add<Atmosphere>(AtmosphereSettings{.toSun = {0, 0.2f, -1}});
     list.Build(std::array{Eye{}}, {});
     ASSERT_EQ(list.solidCalls.size(), 1u);
     ASSERT_EQ(list.shadowCalls.size(), 1u);
     EXPECT_EQ(list.solidCalls[0].count, 70u) << "those behind the eye are culled";
     EXPECT_EQ(list.shadowCalls[0].count, 100u) << "but still cast shadows";
+
+    sunBehind.Object().DestroyNow();
+    NewObject().Add<Atmosphere>(AtmosphereSettings{.toSun = {0, 0.2f, 1}});
+    list.Build(std::array{Eye{}}, {});
+    EXPECT_EQ(list.shadowCalls[0].count, 70u) << "unless those fall away from the view";
 
     list.Build(std::array{Eye{}, Eye{{{}, Euler(0, 180, 0)}}}, {});
     EXPECT_EQ(list.solidCalls[0].count, 100u) << "either eye will do";
