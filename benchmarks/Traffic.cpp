@@ -70,9 +70,8 @@ Counters MeasureTraffic(int playerCount) {
     for (const auto& [actor, count] : shotsByActor) {
         shots += count;
     }
-    return {{"bytes_per_s", bytes / MeasuredSeconds},
-            {"shots_per_s", shots / MeasuredSeconds},
-            {"orcs", walking.Least()}};
+    return {
+        {"bytes_per_s", bytes / MeasuredSeconds}, {"shots_per_s", shots / MeasuredSeconds}, {"orcs", walking.Least()}};
 }
 
 } // namespace Halvesk

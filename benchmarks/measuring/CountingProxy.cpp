@@ -18,8 +18,7 @@ ENetAddress Loopback(int port) {
 
 } // namespace
 
-CountingProxy::CountingProxy(const std::string& serverAddress)
-    : socket(enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM)) {
+CountingProxy::CountingProxy(const std::string& serverAddress) : socket(enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM)) {
     ENetAddress own = Loopback(0);
     if (enet_socket_bind(socket, &own) != 0 || enet_socket_get_address(socket, &own) != 0) {
         throw std::runtime_error("the proxy cannot listen");

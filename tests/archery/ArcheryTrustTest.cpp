@@ -45,7 +45,8 @@ protected:
     }
 
     SceneObject& CastersOwn(const Template& original) {
-        const int views = static_cast<int>(original.Prototype().GetAllInChildren<NetworkView>(Inactive::Include).size());
+        const int views =
+            static_cast<int>(original.Prototype().GetAllInChildren<NetworkView>(Inactive::Include).size());
         const int first = std::exchange(nextView, nextView + views);
         caster->Send(Wire::Create{.templateName = original.Name(), .firstViewId = first, .viewCount = views});
         Step(0.1f);
@@ -94,7 +95,8 @@ TEST_F(ArcheryTrustTest, OnlyItsOwnerLaunchesArmsSplitsOrSteersAnArrow) {
 
     for (const int wrong : {NoSuchView, IdOf(orc), IdOf(mine)}) {
         SCOPED_TRACE(wrong);
-        EXPECT_FALSE(Achieves(*caster, isFired(mine), bow, "ReleaseArrow", wrong, start, Vector3{}, Vector3{1}, velocity));
+        EXPECT_FALSE(
+            Achieves(*caster, isFired(mine), bow, "ReleaseArrow", wrong, start, Vector3{}, Vector3{1}, velocity));
         EXPECT_FALSE(Achieves(*caster, isArmed, bow, "AssignAbility", IdOf(arrow), wrong));
         EXPECT_FALSE(Achieves(*caster, isFired(mine), rain, "RpcSetAdditionalArrow", wrong, IdOf(arrow), 5.0f));
     }

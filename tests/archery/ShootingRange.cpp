@@ -1,5 +1,5 @@
-#include "app/GameSenses.h"
 #include "archery/ShootingRange.h"
+#include "app/GameSenses.h"
 #include "archery/arrow/ArrowFlyController.h"
 #include "archery/bow/BowController.h"
 #include "archery/hits/EnemyGetHitController.h"
@@ -18,10 +18,11 @@
 namespace Halvesk {
 
 ShootingRange::ShootingRange() {
-    EnemyGetHitController::OnEnemyGotHitStatic.Add(&listener, [this](float, Ref<EnemyInfo> enemy, const HitInfoAbstract& record, float) {
-        hits.push_back({enemy->Object(), {}});
-        static_cast<HitInfoAbstract&>(hits.back().record) = record;
-    });
+    EnemyGetHitController::OnEnemyGotHitStatic.Add(
+        &listener, [this](float, Ref<EnemyInfo> enemy, const HitInfoAbstract& record, float) {
+            hits.push_back({enemy->Object(), {}});
+            static_cast<HitInfoAbstract&>(hits.back().record) = record;
+        });
     BowController::OnArrowFire.Add(&listener, [this](Ref<SceneObject> arrow) {
         arrows.push_back(arrow);
         launchVelocity = arrow->Get<RigidBody>()->velocity;
@@ -65,7 +66,8 @@ BowController& ShootingRange::Bow() {
 }
 
 void ShootingRange::Slot(AbilityType spell) {
-    Bow().spellSelectController->spellsGUI->AttachSpellToSlot(SlotPostion::Top, *Spells::Instance()->GetSpellByType(spell));
+    Bow().spellSelectController->spellsGUI->AttachSpellToSlot(SlotPostion::Top,
+                                                              *Spells::Instance()->GetSpellByType(spell));
 }
 
 ArrowFlyController& ShootingRange::AwaitImpact() {

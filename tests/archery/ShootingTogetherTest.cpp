@@ -24,7 +24,9 @@ TEST_F(ShootingTogetherTest, HerArrowsLandInTheSamePlacesHereAndWoundOnce) {
 
     // Here, her head is nobody's own body, yet it must let her arrow pass as it does over there.
     ArrowFlyController& flight = *arrows.front()->Get<ArrowFlyController>();
-    flight.Object().SetPose({PlayersManager::Instance()->otherPlayers.at(0)->HeadTransform()->Position() + Axis::Right * 3, Euler(0, 180, 0)});
+    flight.Object().SetPose(
+        {PlayersManager::Instance()->otherPlayers.at(0)->HeadTransform()->Position() + Axis::Right * 3,
+         Euler(0, 180, 0)});
     flight.LastCollision.reset();
     flight.ShootArrow(Axis::Left * 60);
     ASSERT_TRUE(StepUntil([&] { return flight.LastCollision.has_value(); }, 0.1f));
@@ -35,9 +37,10 @@ TEST_F(ShootingTogetherTest, HerArrowsLandInTheSamePlacesHereAndWoundOnce) {
 TEST_F(ShootingTogetherTest, HerArrowSticksInATeamMateOrIfDeadlyIsReportedOnTheVictimsSide) {
     Meet();
     int reports = 0;
-    ArrowPlayerHitController::OnArrowHitPlayer.Add(&Archer(), [&](Ref<PlayerController> victim, Ref<PlayerController> shooter) {
-        reports += victim->IsMine() && !shooter->IsMine();
-    });
+    ArrowPlayerHitController::OnArrowHitPlayer.Add(&Archer(),
+                                                   [&](Ref<PlayerController> victim, Ref<PlayerController> shooter) {
+                                                       reports += victim->IsMine() && !shooter->IsMine();
+                                                   });
     const Vector3 chest = Archer().HeadTransform()->Position() + Axis::Down * 0.7f;
     LetHerShoot(chest);
     SceneObject& arrow = *arrows.back();

@@ -105,12 +105,13 @@ TEST_F(SpellSlotsTest, TheWheelSurvivesOddStoredSpellsAndACooldownOfNothing) {
 TEST_F(SpellSlotsTest, TheSticksDirectionNamesASlot) {
     const auto& touchpad = NewObject().Add<TouchpadSelectController>();
     const std::pair<Vector2, SlotPostion> cases[] = {
-        {{0, 0.31f}, SlotPostion::Top},     {{0.6f, 0.7f}, SlotPostion::Top},     {{-0.7f, 0.6f}, SlotPostion::Left},
+        {{0, 0.31f}, SlotPostion::Top},      {{0.6f, 0.7f}, SlotPostion::Top},     {{-0.7f, 0.6f}, SlotPostion::Left},
         {{-0.7f, -0.6f}, SlotPostion::Left}, {{0.6f, -0.7f}, SlotPostion::Bottom}, {{0.7f, -0.6f}, SlotPostion::Right},
-        {{1, 0}, SlotPostion::Right},       {{0.7f, 0.6f}, SlotPostion::Right},   {{1, -1e-9f}, SlotPostion::Right},
+        {{1, 0}, SlotPostion::Right},        {{0.7f, 0.6f}, SlotPostion::Right},   {{1, -1e-9f}, SlotPostion::Right},
     };
     for (const auto& [stick, slot] : cases) {
-        EXPECT_EQ(SpellSelectController::GetSlotPositionByIndex(touchpad.GetSelectedItemIndex(stick)), slot) << stick.x << ", " << stick.y;
+        EXPECT_EQ(SpellSelectController::GetSlotPositionByIndex(touchpad.GetSelectedItemIndex(stick)), slot)
+            << stick.x << ", " << stick.y;
     }
     EXPECT_EQ(touchpad.GetSelectedItemIndex({0.2f, 0.2f}), TouchpadSelectController::nothingSelectedValue);
 }

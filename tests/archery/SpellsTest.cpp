@@ -1,3 +1,4 @@
+#include "archery/spells/Spells.h"
 #include "archery/ShootingRange.h"
 #include "archery/arrow/ArrowEnemyHitController.h"
 #include "archery/arrow/ArrowFlyController.h"
@@ -7,7 +8,6 @@
 #include "archery/hits/HealthStateController.h"
 #include "archery/slots/SpellSelectController.h"
 #include "archery/spells/AreaSpell.h"
-#include "archery/spells/Spells.h"
 #include "archery/spells/ice/IceDome.h"
 #include "content/templates/archery/ArrowTemplates.h"
 #include "content/templates/enemies/AxeTemplate.h"
@@ -38,7 +38,6 @@ using testing::SizeIs;
 /// One cast at three fresh orcs: the one aimed at, its neighbour, and one out of every spell's reach.
 class SpellRange : public ShootingRange {
 public:
-
     std::vector<float> On(const Ref<SceneObject>& orc) const { return Damages(*orc, type); }
     std::vector<float> ArrowsIn(const Ref<SceneObject>& orc) const { return Damages(*orc); }
     float Damage() const { return spell->AbilityData().damage; }
@@ -123,7 +122,8 @@ const SpellCase spellCases[] = {
      [](SpellRange& range) {
          range.Step(1);
          const Vector3 dome = range.spell->Object().Position();
-         AxeController& axe = *Network::InstantiateRoomObject(ThrownAxeTemplate().Name(), dome + Axis::Up * 12)->Get<AxeController>();
+         AxeController& axe =
+             *Network::InstantiateRoomObject(ThrownAxeTemplate().Name(), dome + Axis::Up * 12)->Get<AxeController>();
          axe.SetThrowDirection(Axis::Down);
          axe.SetEnabled(true);
          range.Step(0.4f);
@@ -208,10 +208,10 @@ const SpellCase spellCases[] = {
 class EverySpellTest : public SpellRange, public testing::WithParamInterface<SpellCase> {};
 
 TEST_P(EverySpellTest, WorksTwiceFromOnePooledObject) {
-GoToMainMenu();
-EnterMatch();
-StartQuietWave();
-Step(1);
+    GoToMainMenu();
+    EnterMatch();
+    StartQuietWave();
+    Step(1);
     for (int cast = 1; cast <= 2; ++cast) {
         SCOPED_TRACE(testing::Message() << "cast " << cast);
         hits.clear();
@@ -270,7 +270,8 @@ TEST_F(SpellTest, WithNoGroundBelowASpellStaysAtItsContact) {
     const auto dropOnTarget = [&](AbilityType spellType) {
         type = spellType;
         SceneObject& arrow = *Network::Instantiate(ArrowTemplate().Name());
-        spell = Network::Instantiate(Spells::Instance()->GetSpellByType(type)->AbilityData().prefab.Name())->Get<ArrowSpell>();
+        spell = Network::Instantiate(Spells::Instance()->GetSpellByType(type)->AbilityData().prefab.Name())
+                    ->Get<ArrowSpell>();
         arrow.SetPose({abyss + Axis::Up * 9, Euler(0, 0, -90)});
         arrow.Get<ArrowFlyController>()->ShootArrow(Axis::Down * 100);
         arrow.Get<ArrowEnemyHitController>()->SetAbility(spell);

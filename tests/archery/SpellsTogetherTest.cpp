@@ -32,8 +32,9 @@ public:
     void AwaitTheSight() {
         party.Await("the sight of her spell", [&] {
             const auto particles = spell->Object().GetAllInChildren<ParticleSystem>();
-            const bool isShown = (spell->spellModel && spell->spellModel->IsActive()) ||
-                                 std::ranges::any_of(particles, [](const auto& one) { return one->ParticleCount() > 0; });
+            const bool isShown =
+                (spell->spellModel && spell->spellModel->IsActive()) ||
+                std::ranges::any_of(particles, [](const auto& one) { return one->ParticleCount() > 0; });
             const std::vector<FoundObject> hers = marian->Find("ArrowSpell");
             return isShown && !hers.empty() && Distance(hers[0].position, spell->Object().Position()) < 2.5f;
         });
@@ -111,7 +112,8 @@ const FriendsSpell friendsSpells[] = {
          ASSERT_TRUE(master.IsPlayerDead());
          range.Cast(master.HeadTransform()->Position());
          range.AwaitTheSight();
-         range.party.Await("the revival", [&] { return !master.IsPlayerDead(); }, 3);
+         range.party.Await(
+             "the revival", [&] { return !master.IsPlayerDead(); }, 3);
      },
      0},
     {AbilityType::IceBlizzard,

@@ -58,7 +58,8 @@ private:
 
         std::vector<Message> messages{Hello{1, "1", "eu"},
                                       Goodbye(),
-                                      Welcome(), Echo(),
+                                      Welcome(),
+                                      Echo(),
                                       JoinLobby(),
                                       LeaveLobby(),
                                       RoomList{true, {{"A", 1, 4, true, false, properties}}},

@@ -57,7 +57,8 @@ protected:
         const std::string room = robin.Do("room")["name"];
         Launch({"--server", party.server.Address(), "--name", "Marian", "--launch", "JoinToUser:" + room + ":eu"});
         party.Include(*this);
-        ASSERT_TRUE(party.StepUntil([] { return PlayersManager::Instance() && PlayersManager::Instance()->players.size() == 2; }));
+        ASSERT_TRUE(party.StepUntil(
+            [] { return PlayersManager::Instance() && PlayersManager::Instance()->players.size() == 2; }));
         party.Step(1);
         robin.Click("Start");
         ASSERT_TRUE(party.StepUntil([&] { return Body().HoldsBow() && LocalPlayer().PlayerId() == 1; }));
@@ -124,10 +125,12 @@ TEST_F(TwoArchersTest, OneSeesTheOtherInHisColourGesturingTurningCarryingAndTele
     ASSERT_TRUE(RobinTakesTheTorch());
     EXPECT_TRUE(party.StepUntil([] { return !RackTorch().pickableInteracter->IsInteractionEnabled(); }));
     SetInput(robin, "right.grip", 0);
-    EXPECT_TRUE(party.StepUntil([] { return IsInRack(RackTorch()) && RackTorch().pickableInteracter->IsInteractionEnabled(); }));
+    EXPECT_TRUE(party.StepUntil(
+        [] { return IsInRack(RackTorch()) && RackTorch().pickableInteracter->IsInteractionEnabled(); }));
 
     ShootAtPlatform(robin, Platform(1));
-    ASSERT_TRUE(party.StepUntil([] { return Robin().ActualTeleportPlatform() == &Platform(1) && Platform(0).IsPlatformEnabled(); }));
+    ASSERT_TRUE(party.StepUntil(
+        [] { return Robin().ActualTeleportPlatform() == &Platform(1) && Platform(0).IsPlatformEnabled(); }));
     EXPECT_THAT(Robin().PlayerRig()->Position(), IsNear(Platform(1).Object().Position()));
     EXPECT_FALSE(Platform(1).IsPlatformEnabled());
 
@@ -195,8 +198,10 @@ TEST_F(TwoArchersTest, BothDieAsGhostsAndOnesRespawnLeavesTheOthersViewAlone) {
     Robin().PlayerDeathController().As<PlayerDeathControllerWave>()->Respawn();
     EXPECT_TRUE(redness.IsEnabled());
 
-    ASSERT_TRUE(party.StepUntil([&] { return robin.Logged("Player respawned") > 0 && !LocalPlayer().IsPlayerDead(); }, 200));
-    EXPECT_TRUE(party.StepUntil([] { return !Robin().IsPlayerDead() && HandsOf(Robin()).archeryController->IsActive(); }));
+    ASSERT_TRUE(
+        party.StepUntil([&] { return robin.Logged("Player respawned") > 0 && !LocalPlayer().IsPlayerDead(); }, 200));
+    EXPECT_TRUE(
+        party.StepUntil([] { return !Robin().IsPlayerDead() && HandsOf(Robin()).archeryController->IsActive(); }));
     EXPECT_EQ(GloveMaterialOf(Robin()).color, SlotColors()[0].handMaterial->color);
     EXPECT_FALSE(redness.IsEnabled());
 }
@@ -211,7 +216,8 @@ TEST_F(TwoArchersTest, ARaceForAPlatformLeavesExactlyOneOnIt) {
 
     const Vector3 prize = Platform(1).Object().Position();
     for (Client* client : std::initializer_list<Client*>{&robin, this}) {
-        EXPECT_THAT(Standing(*client), testing::UnorderedElementsAre(IsNear(prize), IsNear(Platform(0).Object().Position())));
+        EXPECT_THAT(Standing(*client),
+                    testing::UnorderedElementsAre(IsNear(prize), IsNear(Platform(0).Object().Position())));
     }
     EXPECT_THAT(Standing(robin)[0], IsNear(Standing(*this)[0]));
     EXPECT_EQ(Platform(1).numberOfPlayersOnPlatform, 1);
@@ -244,7 +250,8 @@ TEST_F(TwoArchersTest, WhatALeaverHeldIsFreeAgain) {
     Reach(robin, "right", Platform(0).Object().Position() + fromRig, Platform(0));
     party.Step(0.2f);
     SetInput(robin, "right.grip", 1);
-    ASSERT_TRUE(party.StepUntil([] { return !IsInRack(RackTorch()) && !RackTorch().pickableInteracter->IsInteractionEnabled(); }));
+    ASSERT_TRUE(party.StepUntil(
+        [] { return !IsInRack(RackTorch()) && !RackTorch().pickableInteracter->IsInteractionEnabled(); }));
 
     robin.Kill();
     party.pace = 1;
@@ -266,7 +273,10 @@ TEST_F(TwoArchersTest, CallsThatNameOthersOrNothingAreIgnored) {
     const Vector3 rack = TorchSeenBy(robin);
 
     NetworkView& torch = *RackTorch().View();
-    for (const auto& [actor, hand] : {std::pair{robinsActor, robinsHand}, {ownActor, robinsHand}, {ownActor, nothing}, {ownActor, LocalPlayer().ViewId()}}) {
+    for (const auto& [actor, hand] : {std::pair{robinsActor, robinsHand},
+                                      {ownActor, robinsHand},
+                                      {ownActor, nothing},
+                                      {ownActor, LocalPlayer().ViewId()}}) {
         torch.Call<&Impostor::RequestItem>(To::Master, actor, hand);
         torch.Call<&Impostor::RpcSetControllerID>(To::Master, hand, actor, false);
     }
@@ -289,7 +299,8 @@ TEST_F(TwoArchersTest, CallsThatNameOthersOrNothingAreIgnored) {
     // The same calls, honestly made, get through.
     torch.Call<&Impostor::RequestItem>(To::Master, ownActor, ownHand);
     teleports.Call<&Impostor::RequestPlatform>(To::Master, 1, ownActor);
-    EXPECT_TRUE(party.StepUntil([] { return !IsInRack(RackTorch()) && LocalPlayer().ActualTeleportPlatform() == &Platform(1); }));
+    EXPECT_TRUE(party.StepUntil(
+        [] { return !IsInRack(RackTorch()) && LocalPlayer().ActualTeleportPlatform() == &Platform(1); }));
 }
 
 } // namespace Halvesk

@@ -146,7 +146,8 @@ TEST_F(RoomServiceTest, AnOrdinaryPlayerCannotDoTheMastersOrAnOwnersWork) {
                                        Wire::Destroy{ViewOf(1, 1)},
                                        Wire::Destroy{1},
                                        Wire::Transfer{.viewId = ViewOf(1, 1), .owner = 2},
-                                       Wire::Transfer{.viewId = ViewOf(2, 9), .owner = Protocol::RoomActor}, Wire::RemoveObjects{1},
+                                       Wire::Transfer{.viewId = ViewOf(2, 9), .owner = Protocol::RoomActor},
+                                       Wire::RemoveObjects{1},
                                        Wire::SetPlayerProperties{1, Properties().Set("Paused", true)},
                                        Wire::PlayerLeft{1, 2},
                                        Wire::LeaveLevel()};

@@ -40,8 +40,9 @@ void ArrowPlayerHitController::TryToKillPlayer(const Collision& collision) {
     }
 
     if (victim->IsMine() && !victim->IsPlayerDead()) {
-        victim->Object().GetInChildren<DeathIndicatorEffectController>(Inactive::Include)->EnableDeathIndicatorEffect(
-            Object(), shooter->HeadTransform()->Position(), victim->Object().Position());
+        victim->Object()
+            .GetInChildren<DeathIndicatorEffectController>(Inactive::Include)
+            ->EnableDeathIndicatorEffect(Object(), shooter->HeadTransform()->Position(), victim->Object().Position());
         OnArrowHitPlayer(victim, shooter);
     }
     HideArrow();
@@ -49,7 +50,8 @@ void ArrowPlayerHitController::TryToKillPlayer(const Collision& collision) {
 
 void ArrowPlayerHitController::TryToAttachArrowToPlayer(const Collision& collision) {
     SceneObject& struck = *collision.object;
-    if ((HasTag(struck, TagType::Player) || HasTag(struck, TagType::Helmet)) && !struck.Get<ArrowHitCustomBehaviour>()) {
+    if ((HasTag(struck, TagType::Player) || HasTag(struck, TagType::Helmet)) &&
+        !struck.Get<ArrowHitCustomBehaviour>()) {
         Object().SetParent(&struck);
     }
 }
@@ -59,9 +61,9 @@ void ArrowPlayerHitController::HideArrow() {
 }
 
 void ArrowPlayerHitController::Enabled() {
-    WhileEnabled(arrowCollisionEvents->OnCollisionEnterEvent, shouldKillPlayer
-                                                                  ? &ArrowPlayerHitController::TryToKillPlayer
-                                                                  : &ArrowPlayerHitController::TryToAttachArrowToPlayer);
+    WhileEnabled(arrowCollisionEvents->OnCollisionEnterEvent,
+                 shouldKillPlayer ? &ArrowPlayerHitController::TryToKillPlayer
+                                  : &ArrowPlayerHitController::TryToAttachArrowToPlayer);
 }
 
 } // namespace Halvesk

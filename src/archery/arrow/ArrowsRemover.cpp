@@ -24,7 +24,8 @@ void ArrowResetController::ResetElement() {
 void ArrowsRemover::SetNewArrow(Ref<SceneObject> arrow) {
     AddNewArrow(*arrow);
     const Ref<ProjectileElementsHolder> holder = arrow->Get<ProjectileElementsHolder>();
-    const Ref<PlayerControllerCore> shooter = PlayersManager::Instance()->GetPlayerControllerByPhotonPlayer(holder->Owner());
+    const Ref<PlayerControllerCore> shooter =
+        PlayersManager::Instance()->GetPlayerControllerByPhotonPlayer(holder->Owner());
     holder->playerPhotonViewId = shooter ? shooter->ViewId() : 0;
     RemoveExcessiveArrows();
 }
@@ -37,7 +38,8 @@ void ArrowsRemover::AddNewArrow(SceneObject& arrow) {
 }
 
 void ArrowsRemover::RemoveExcessiveArrows() {
-    std::erase_if(arrowsRemovers, [](const auto& arrow) { return !arrow || !arrow->Object().IsActive() || !arrow->IsMine(); });
+    std::erase_if(arrowsRemovers,
+                  [](const auto& arrow) { return !arrow || !arrow->Object().IsActive() || !arrow->IsMine(); });
     while (std::ssize(arrowsRemovers) > maxNumberOfArrows) {
         ArrowResetController& oldest = *arrowsRemovers.front();
         RemoveArrow(oldest);

@@ -34,7 +34,8 @@ void ProjectileDistortionCollision::TriggerExited(Collider& other) {
     }
 }
 
-void ProjectileDistortionCollision::TryToCreateOnEnterEffect(const Collider& arrow, LastFramePositionContainer& flight) {
+void ProjectileDistortionCollision::TryToCreateOnEnterEffect(const Collider& arrow,
+                                                             LastFramePositionContainer& flight) {
     if (flight.hasCreatedOnEnterEffect) {
         return;
     }

@@ -112,7 +112,8 @@ void ArrowHandController::Update() {
 }
 
 void ArrowHandController::TriggerEntered(Collider& other) {
-    if (IsOwnNockingTrigger(other) && other.Object().Parent() && arrow->GetInChildren<MeshRenderer>(Inactive::Include)->IsEnabled()) {
+    if (IsOwnNockingTrigger(other) && other.Object().Parent() &&
+        arrow->GetInChildren<MeshRenderer>(Inactive::Include)->IsEnabled()) {
         SetIsAttachArrowAnimationPlaying(true);
         SetIsDetachArrowAnimationPlaying(false);
     }
@@ -138,7 +139,8 @@ bool ArrowHandController::IsOwnNockingTrigger(const Collider& other) const {
 
 bool ArrowHandController::GlideArrowTo(const SceneObject& seat) {
     lerpValue += Time::Delta();
-    arrow->SetPose({Lerp(arrow->Position(), seat.Position(), lerpValue), Lerp(arrow->Rotation(), seat.Rotation(), lerpValue)});
+    arrow->SetPose(
+        {Lerp(arrow->Position(), seat.Position(), lerpValue), Lerp(arrow->Rotation(), seat.Rotation(), lerpValue)});
     return Distance(arrow->Position(), seat.Position()) < arrivalDistance;
 }
 

@@ -21,7 +21,6 @@ private:
     void Enabled() override;
 
     Routine WithholdArrow();
-
 };
 
 } // namespace Halvesk

@@ -11,7 +11,8 @@ void OffsetSetter::Update() {
     const Vector3 left = Normalized(Cross(BowHandTransform->Position() - CameraTransform->Position(), Axis::Up));
     const Vector3 side = SettingsUtility::IsLeftHanded() ? -left : left;
 
-    Vector3 position = ArrowHandTransform->Position() + side * (bowController->BowAnimationNormalizedTime() * fullOffset);
+    Vector3 position =
+        ArrowHandTransform->Position() + side * (bowController->BowAnimationNormalizedTime() * fullOffset);
     if (isImproved) {
         position.y += VerticalOffsetValue;
     }

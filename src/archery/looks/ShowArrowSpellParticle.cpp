@@ -9,7 +9,8 @@
 
 namespace Halvesk {
 
-void ShowArrowSpellParticle::SetReferences(Ref<ParticleSystem> fire, Ref<ParticleSystem> ice, Ref<ParticleSystem> dark) {
+void ShowArrowSpellParticle::SetReferences(Ref<ParticleSystem> fire, Ref<ParticleSystem> ice,
+                                           Ref<ParticleSystem> dark) {
     fireParticle = fire;
     iceParticle = ice;
     darkParticle = dark;
@@ -36,7 +37,8 @@ bool ShowArrowSpellParticle::AreParticleSystemPlaying() const {
 
 void ShowArrowSpellParticle::Update() {
     if (spellSellectController->ActiveSpellIndex) {
-        const AbilityParticleType type = spellSellectController->ActiveSpellInSlot().Spell()->AbilityData().abilityParticleType;
+        const AbilityParticleType type =
+            spellSellectController->ActiveSpellInSlot().Spell()->AbilityData().abilityParticleType;
         const Ref<ParticleSystem> particles = ParticlesOf(type);
         if (particles && !particles->IsPlaying()) {
             SetSpellCastEffect(type);

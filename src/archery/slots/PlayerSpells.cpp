@@ -67,7 +67,8 @@ void PlayerSpells::SetCachedSpellSlot(SlotPostion slotPosition, AbilityType spel
 
 void PlayerSpells::ClearSpellSlot(SlotPostion slotPosition) {
     Preferences::Delete(GetSlotPlayerPrefsKeyBySlotPosition(slotPosition));
-    std::erase_if(cachedPlayerSpellSlots, [&](const PlayerSpellSlot& slot) { return slot.slotPosition == slotPosition; });
+    std::erase_if(cachedPlayerSpellSlots,
+                  [&](const PlayerSpellSlot& slot) { return slot.slotPosition == slotPosition; });
 }
 
 void PlayerSpells::ClearCachedSpellsAndSpellsSlots() {

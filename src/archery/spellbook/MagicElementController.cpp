@@ -56,7 +56,8 @@ bool MagicElementController::HasRequiredLevel(const IAbility& spell) {
 
 bool MagicElementController::IsRequiredSpellUnlocked(const IAbility& spell) {
     const AbilityLevelController& rules = spell.AbilityLevelController();
-    return !rules.requireAnotherAbility || PlayerSpells::GetSpellLevel(rules.spellTypeOfSpellRequiredToBeLearnedBefore) > 0;
+    return !rules.requireAnotherAbility ||
+           PlayerSpells::GetSpellLevel(rules.spellTypeOfSpellRequiredToBeLearnedBefore) > 0;
 }
 
 void MagicElementController::Awake() {

@@ -97,7 +97,8 @@ void SpellsMenuController::AssignSpell(MagicElementController& spellToAssign, Sl
 }
 
 void SpellsMenuController::SwapSpellSlot(SpellSlot& spellSlot, MagicElementController& spellToSet) {
-    const auto previous = std::ranges::find_if(spellSlots, [&](const auto& slot) { return slot->MagicElementController() == &spellToSet; });
+    const auto previous = std::ranges::find_if(
+        spellSlots, [&](const auto& slot) { return slot->MagicElementController() == &spellToSet; });
     if (previous != spellSlots.end()) {
         (*previous)->SetMagicElementController(spellSlot.MagicElementController());
     }
@@ -179,7 +180,8 @@ void SpellsMenuController::LoadSlots() {
 }
 
 Ref<MagicElementController> SpellsMenuController::CardNamed(std::string_view spellName) const {
-    const auto card = std::ranges::find(magicElementControllers, spellName, [](const auto& candidate) { return EnumName(candidate->spellName); });
+    const auto card = std::ranges::find(magicElementControllers, spellName,
+                                        [](const auto& candidate) { return EnumName(candidate->spellName); });
     return card == magicElementControllers.end() ? nullptr : *card;
 }
 

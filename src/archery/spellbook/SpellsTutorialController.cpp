@@ -12,8 +12,8 @@
 namespace Halvesk {
 
 void SpellsTutorialController::Update() {
-    const bool isAnySlotFilled = std::ranges::any_of(spellsMenuController->spellSlots,
-                                                     [](const auto& slot) { return slot->MagicElementController() != nullptr; });
+    const bool isAnySlotFilled = std::ranges::any_of(
+        spellsMenuController->spellSlots, [](const auto& slot) { return slot->MagicElementController() != nullptr; });
     if (isAnySlotFilled) {
         ShowOnly(nullptr);
         arrowOnAttachToSlot->SetActive(false);
@@ -52,7 +52,8 @@ void SpellsTutorialController::PointToUsing() {
 }
 
 void SpellsTutorialController::ShowOnly(const SceneObject* pointer) {
-    for (const Ref<SceneObject>& arrow : {arrowOnSpellToLearn, arrowOnLearn, arrowOnUse, arrowOnSpellToLearnIce, arrowOnLearnIce, arrowOnUseIce}) {
+    for (const Ref<SceneObject>& arrow :
+         {arrowOnSpellToLearn, arrowOnLearn, arrowOnUse, arrowOnSpellToLearnIce, arrowOnLearnIce, arrowOnUseIce}) {
         arrow->SetActive(arrow == pointer);
     }
 }

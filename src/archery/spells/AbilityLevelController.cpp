@@ -12,8 +12,8 @@ int AbilityLevelController::GetPlayerLevelRequiredForAbilityToLearn(int spellLev
 
 void AbilityLevelController::SetAbilityLevel(int level, AbilityType abilityType) {
     if (level > MaxSpellLevel) {
-        Log::Error("Tried to set level for spell {} to level {} that is bigger than max level {}", EnumName(abilityType),
-                   level, MaxSpellLevel);
+        Log::Error("Tried to set level for spell {} to level {} that is bigger than max level {}",
+                   EnumName(abilityType), level, MaxSpellLevel);
         return;
     }
     Preferences::SetInt(EnumName(abilityType), level);

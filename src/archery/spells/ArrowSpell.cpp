@@ -45,7 +45,8 @@ void ArrowSpell::ResetElement() {
 }
 
 void ArrowSpell::DeclareCalls(RemoteCalls<ArrowSpell>& calls) {
-    calls.Add<&ArrowSpell::StartPhotonDestroySpellWithDelayRoutine>("StartPhotonDestroySpellWithDelayRoutine", From::Owner);
+    calls.Add<&ArrowSpell::StartPhotonDestroySpellWithDelayRoutine>("StartPhotonDestroySpellWithDelayRoutine",
+                                                                    From::Owner);
 }
 
 void ArrowSpell::ShowAt(const Vector3& position) {

@@ -42,7 +42,8 @@ void BulletBody::Build(const MovingBody& moving, BulletShapes& shapes) {
 
     center = {};
     for (PlacedCollider* collider : moving.colliders) {
-        const Part& part = parts.emplace_back(Part{collider, shapes[collider->index].Revision(), OffsetOf(*collider, moving)});
+        const Part& part =
+            parts.emplace_back(Part{collider, shapes[collider->index].Revision(), OffsetOf(*collider, moving)});
         center += FromBullet(part.offset * ToBullet(collider->localBounds.Center())) /
                   static_cast<float>(moving.colliders.size());
     }

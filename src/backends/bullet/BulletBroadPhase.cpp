@@ -59,8 +59,8 @@ void BulletBroadPhase::FindNear(const Bounds& box, ColliderFilter filter, std::v
     Find(filter, overlaps, found);
 }
 
-void BulletBroadPhase::FindAlong(const Vector3& origin, const Vector3& direction, float distance,
-                                 ColliderFilter filter, std::vector<PlacedCollider*>& found) const {
+void BulletBroadPhase::FindAlong(const Vector3& origin, const Vector3& direction, float distance, ColliderFilter filter,
+                                 std::vector<PlacedCollider*>& found) const {
     Vector3 perUnit{};
     for (int axis = 0; axis < 3; ++axis) {
         perUnit[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];

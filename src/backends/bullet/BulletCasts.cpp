@@ -123,7 +123,8 @@ std::optional<Impact> RayAtSurface(const btVector3& from, const btVector3& to, b
 
 std::optional<Impact> RayAtRoundShape(const btVector3& from, const btVector3& travel, const btConvexShape& shape) {
     const btSphereShape point(0);
-    const std::optional<Impact> impact = Approach({point, btTransform(btMatrix3x3::getIdentity(), from), travel}, shape);
+    const std::optional<Impact> impact =
+        Approach({point, btTransform(btMatrix3x3::getIdentity(), from), travel}, shape);
     return impact && impact->fraction > 0 ? impact : std::nullopt;
 }
 

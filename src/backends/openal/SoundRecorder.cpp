@@ -51,7 +51,8 @@ void SoundRecorder::Play(std::span<const AudibleSound> sounds, float seconds) {
     recordedSeconds += seconds;
     const std::size_t before = samples.size();
     samples.resize(static_cast<std::size_t>(recordedSeconds * AudioSampleRate) * Channels);
-    loopback->render(loopback->device, samples.data() + before, static_cast<ALCsizei>(samples.size() - before) / Channels);
+    loopback->render(loopback->device, samples.data() + before,
+                     static_cast<ALCsizei>(samples.size() - before) / Channels);
 }
 
 } // namespace Halvesk

@@ -47,8 +47,9 @@ std::vector<Facet> IcosahedronFacets() {
     std::vector<Facet> facets;
     for (int i = 0; i < 10; i += 2) {
         const auto at = [&](int step) { return belt[(i + step) % 10]; };
-        facets.insert(facets.end(), {{Axis::Up, at(0), at(2)}, {at(0), at(1), at(2)}, {at(2), at(1), at(3)},
-                                     {Axis::Down, at(3), at(1)}});
+        facets.insert(
+            facets.end(),
+            {{Axis::Up, at(0), at(2)}, {at(0), at(1), at(2)}, {at(2), at(1), at(3)}, {Axis::Down, at(3), at(1)}});
     }
     return facets;
 }
@@ -81,8 +82,14 @@ void MeshBuilder::BevelledBox(const Vector3& center, const Vector3& size, float 
     const float z = half.z - cut;
     std::vector<Vector3> rings;
     for (const auto& [y, out] : {std::pair{-half.y, 0.0f}, {cut - half.y, cut}, {half.y - cut, cut}, {half.y, 0.0f}}) {
-        rings.insert(rings.end(), {{x, y, z + out}, {x + out, y, z}, {x + out, y, -z}, {x, y, -z - out},
-                                   {-x, y, -z - out}, {-x - out, y, -z}, {-x - out, y, z}, {-x, y, z + out}});
+        rings.insert(rings.end(), {{x, y, z + out},
+                                   {x + out, y, z},
+                                   {x + out, y, -z},
+                                   {x, y, -z - out},
+                                   {-x, y, -z - out},
+                                   {-x - out, y, -z},
+                                   {-x - out, y, z},
+                                   {-x, y, z + out}});
     }
     draft->AddSolid(At(center).target, rings, 8, paint);
 }
@@ -96,7 +103,7 @@ void MeshBuilder::TaperedBox(const Vector3& base, const Vector2& bottom, const V
         return Vector3{base.x + topShift.x + top.x * x / 2, base.y + height, base.z + topShift.y + top.y * z / 2};
     };
     const std::array corners{low(1, 1),  low(1, -1),  low(-1, -1),  low(-1, 1),
-                       high(1, 1), high(1, -1), high(-1, -1), high(-1, 1)};
+                             high(1, 1), high(1, -1), high(-1, -1), high(-1, 1)};
     draft->AddSolid(target, corners, 4, paint);
 }
 
@@ -113,7 +120,8 @@ void MeshBuilder::Rod(const Vector3& from, const Vector3& to, float radius, cons
 
 void MeshBuilder::TaperedRod(const Vector3& from, const Vector3& to, float fromRadius, float toRadius,
                              const Paint& paint, int sides) const {
-    At(from, FromToRotation(Axis::Up, to - from)).Lathe({{fromRadius, 0}, {toRadius, Distance(from, to)}}, paint, sides);
+    At(from, FromToRotation(Axis::Up, to - from))
+        .Lathe({{fromRadius, 0}, {toRadius, Distance(from, to)}}, paint, sides);
 }
 
 void MeshBuilder::Cone(const Vector3& base, const Vector3& tip, float radius, const Paint& paint, int sides) const {

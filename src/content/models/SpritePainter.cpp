@@ -15,7 +15,9 @@ float DistanceToStroke(const Vector2& point, const Vector2& from, const Vector2&
 PackedColor PaintedOver(const PackedColor& below, const Color& color) {
     const float belowShare = below.a / 255.0f * (1 - color.a);
     const float alpha = color.a + belowShare;
-    const auto mixed = [&](float above, std::uint8_t under) { return (above * color.a + under / 255.0f * belowShare) / alpha; };
+    const auto mixed = [&](float above, std::uint8_t under) {
+        return (above * color.a + under / 255.0f * belowShare) / alpha;
+    };
     return Packed({mixed(color.r, below.r), mixed(color.g, below.g), mixed(color.b, below.b), alpha});
 }
 
@@ -33,7 +35,8 @@ void SpritePainter::Ring(const Vector2& center, float radius, float width, const
 }
 
 void SpritePainter::Glow(const Vector2& center, float radius, const Color& color) {
-    Pattern([&](const Vector2& point) { return color.WithAlpha(SmoothStep(color.a, 0, Length(point - center) / radius)); });
+    Pattern(
+        [&](const Vector2& point) { return color.WithAlpha(SmoothStep(color.a, 0, Length(point - center) / radius)); });
 }
 
 void SpritePainter::Box(const Vector2& center, const Vector2& size, const Color& color, float cornerRadius) {

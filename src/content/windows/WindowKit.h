@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/physics/Collider.h"
 #include "content/models/Palette.h"
 #include "content/windows/Area.h"
+#include "platform/physics/Collider.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"

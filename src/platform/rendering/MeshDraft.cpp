@@ -104,7 +104,8 @@ void MeshDraft::AddSkin(const Target& target, std::span<const Vector3> rings, st
         for (std::size_t i = 0; i < ringSize; ++i) {
             const std::size_t here = ring + i;
             const std::size_t next = ring + (i + 1) % ringSize;
-            AddFace(target, std::array{rings[here], rings[next], rings[next + ringSize], rings[here + ringSize]}, paint);
+            AddFace(target, std::array{rings[here], rings[next], rings[next + ringSize], rings[here + ringSize]},
+                    paint);
         }
     }
 }
@@ -115,7 +116,9 @@ void MeshDraft::AddSolid(const Target& target, std::span<const Vector3> rings, s
         return;
     }
     std::vector<Vector3> points(rings.begin(), rings.end());
-    const auto reverseRing = [&](std::size_t first) { std::ranges::reverse(std::span(points).subspan(first, ringSize)); };
+    const auto reverseRing = [&](std::size_t first) {
+        std::ranges::reverse(std::span(points).subspan(first, ringSize));
+    };
     if (SignedVolume(rings, ringSize) < 0) {
         for (std::size_t first = 0; first < points.size(); first += ringSize) {
             reverseRing(first);

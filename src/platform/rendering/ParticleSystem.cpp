@@ -175,8 +175,8 @@ void ParticleSystem::Draw(DrawList& list) const {
     for (const Particle& particle : particles) {
         const Vector3 center = isLocal ? object.TransformPoint(particle.position) : particle.position;
         const float half = particle.size * sizeOverLife.At(particle.age) * scale / 2;
-        const Vector3 streak = (isLocal ? object.TransformDirection(particle.velocity) : particle.velocity) +
-                               particle.drift;
+        const Vector3 streak =
+            (isLocal ? object.TransformDirection(particle.velocity) : particle.velocity) + particle.drift;
         if (!list.Sees(center, 2 * half + stretch)) {
             continue;
         }

@@ -18,7 +18,8 @@ void PaintGlyph(WidgetPainter& painter, const TextLayout::Glyph& glyph, const Ve
     const Vector2 pen = origin + glyph.pen;
     const Rect shape{pen + entry.shape.min * glyph.size, pen + entry.shape.max * glyph.size};
     const float pixels = std::min(margin / glyph.size * GlyphField::PixelsPerEm, GlyphField::Reach - 1.5f);
-    painter.Fill(shape, shape, entry.uv, {QuadKind::Glyph, color, {0.5f - pixels * FieldPerPixel, FieldPerPixel, 0, 0}});
+    painter.Fill(shape, shape, entry.uv,
+                 {QuadKind::Glyph, color, {0.5f - pixels * FieldPerPixel, FieldPerPixel, 0, 0}});
 }
 
 bool IsHiddenFromAbove(const SceneObject& start) {
@@ -64,7 +65,9 @@ std::vector<std::string> Text::AllShown() {
 
 void Text::Paint(WidgetPainter& painter) const {
     const Vector2 origin = LocalRect().min;
-    const auto alphaOf = [this](const TextLayout::Glyph& glyph) { return color.a * (glyph.color ? glyph.color->a : 1); };
+    const auto alphaOf = [this](const TextLayout::Glyph& glyph) {
+        return color.a * (glyph.color ? glyph.color->a : 1);
+    };
     const std::vector<TextLayout::Glyph>& glyphs = Layout().glyphs;
 
     if (const Ref<WidgetOutline> outline = Get<WidgetOutline>(); outline && outline->IsEnabled()) {

@@ -38,8 +38,9 @@ private:
     }
 
     float AdvanceOf(const MarkedCharacter& marked) const {
-        return marked.character < U' ' ? 0
-                                       : FontSource::current->Advance(FaceOf(marked), marked.character) * SizeOf(marked);
+        return marked.character < U' '
+                   ? 0
+                   : FontSource::current->Advance(FaceOf(marked), marked.character) * SizeOf(marked);
     }
 
     /// Counts the line break, or the spaces at which the line wraps.

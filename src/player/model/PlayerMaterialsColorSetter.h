@@ -32,7 +32,7 @@ public:
     /// Takes effect once the materials are initialised.
     void SetIsUsingGhostMaterialsAsync(bool isUsingGhostMaterials);
     void ResetElement() override;
-    
+
 protected:
     virtual void Dress(bool isGhost) = 0;
 

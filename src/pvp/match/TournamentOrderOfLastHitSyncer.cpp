@@ -7,7 +7,8 @@
 namespace Halvesk {
 
 void TournamentOrderOfLastHitSyncer::DeclareCalls(RemoteCalls<TournamentOrderOfLastHitSyncer>& calls) {
-    calls.Add<&TournamentOrderOfLastHitSyncer::RPCApplyOrderOfLastHitFromMaster>("RPCApplyOrderOfLastHitFromMaster", From::Anyone);
+    calls.Add<&TournamentOrderOfLastHitSyncer::RPCApplyOrderOfLastHitFromMaster>("RPCApplyOrderOfLastHitFromMaster",
+                                                                                 From::Anyone);
     calls.Add<&TournamentOrderOfLastHitSyncer::RPCSyncOrderOfLastHit>("RPCSyncOrderOfLastHit", From::Master);
 }
 

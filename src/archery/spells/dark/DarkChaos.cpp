@@ -38,7 +38,8 @@ void DarkChaos::DealDamage(const Vector3& position, float radius, SimpleHitInfo 
 }
 
 void DarkChaos::ExplodeNearby() {
-    const Vector3 above = Object().Position() + Flat(Random.InsideUnitSphere()) * explosionsAreaRange + Axis::Up * yPosOffset;
+    const Vector3 above =
+        Object().Position() + Flat(Random.InsideUnitSphere()) * explosionsAreaRange + Axis::Up * yPosOffset;
     if (const auto ground = Physics::Raycast(above, Axis::Down, rayDistance, groundLayer, Triggers::Ignore)) {
         DealDamage(ground->point, minorExplosion.ExplosionRadius, AreaHit(abilityData->damage * minorDamageShare));
         Call<&DarkChaos::PlayerMinorExplosionFX>(To::All, ground->point);

@@ -54,7 +54,8 @@ void HomingController::HomeArrow() {
         return;
     }
     SceneObject& arrow = Object();
-    const Quaternion wanted = LookRotation(homingTarget->Target()->Position() - arrow.Position(), arrow.Up()) * Euler(0, -90, 0);
+    const Quaternion wanted =
+        LookRotation(homingTarget->Target()->Position() - arrow.Position(), arrow.Up()) * Euler(0, -90, 0);
     arrow.SetRotation(Slerp(arrow.Rotation(), wanted, MaxValue));
     Vector3& velocity = arrowFlyController->arrowRigidbody->velocity;
     velocity = arrow.Right() * Length(velocity);

@@ -15,7 +15,7 @@ void ArrowRain::DeclareCalls(RemoteCalls<ArrowRain>& calls) {
 
 void ArrowRain::Attach() {
     Object().SetRotation(arrowObject->Rotation());
-ShowAt(arrowObject->Position());
+    ShowAt(arrowObject->Position());
     if (!IsMine()) {
         return;
     }
@@ -30,7 +30,8 @@ ShowAt(arrowObject->Position());
 void ArrowRain::SpawnArrow(float angle) {
     SceneObject& arrow = *Network::Instantiate(arrowPrefab.Name(), arrowObject->Position(), arrowObject->Rotation());
     BowController::TriggerOnArrowFireEvent(arrow);
-    Call<&ArrowRain::RpcSetAdditionalArrow>(To::All, arrow.Get<NetworkView>()->Id(), arrowObject->Get<NetworkView>()->Id(), angle);
+    Call<&ArrowRain::RpcSetAdditionalArrow>(To::All, arrow.Get<NetworkView>()->Id(),
+                                            arrowObject->Get<NetworkView>()->Id(), angle);
 }
 
 void ArrowRain::RpcSetAdditionalArrow(int instantiatedArrowPhotonViewId, int centralArrowPhotonViewId,

@@ -15,7 +15,9 @@ public:
 
 private:
     void Strike(const Collision& collision) override;
-    void EnemyEntered(EnemyGetHitController& enemy, Collider&) override { HitOnce(enemy, AreaHit(abilityData->damage)); }
+    void EnemyEntered(EnemyGetHitController& enemy, Collider&) override {
+        HitOnce(enemy, AreaHit(abilityData->damage));
+    }
 };
 
 } // namespace Halvesk

@@ -16,8 +16,9 @@ void FreezeStorm::FreezeStormHitTarget::SetSlowed(bool isSlowed) const {
 }
 
 void FreezeStorm::FreezeStormHitTarget::ForgetColliders(const Collider* leaving) {
-    const auto forgotten = std::erase_if(
-        colliders, [&](const Ref<Collider>& collider) { return collider == leaving || !collider->IsActiveAndEnabled(); });
+    const auto forgotten = std::erase_if(colliders, [&](const Ref<Collider>& collider) {
+        return collider == leaving || !collider->IsActiveAndEnabled();
+    });
     if (forgotten > 0 && colliders.empty() && enemyGetHitController->healthStateController->IsAlive()) {
         SetSlowed(false);
     }

@@ -46,7 +46,8 @@ Routine IceShield::Blink(float seconds) {
 }
 
 void IceShieldReferenceSetter::SetReferences() {
-    iceShield->SetReferences(ForQuality(scalerOverTimePC, scalerOverTimeMobile), ForQuality(abilityMeshPC, abilityMeshMobile));
+    iceShield->SetReferences(ForQuality(scalerOverTimePC, scalerOverTimeMobile),
+                             ForQuality(abilityMeshPC, abilityMeshMobile));
 }
 
 } // namespace Halvesk

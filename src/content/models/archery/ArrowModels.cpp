@@ -31,7 +31,8 @@ SharedMesh BuildArrow(const ArrowStyle& style) {
 
         for (const float turn : {0.0f, 120.0f, 240.0f}) {
             arrow.At({ArrowNockX + 0.05f, 0, 0}, Euler(turn, 0, 0))
-                .Sheet({{0.03f, 0, 0}, {0, radius * 4.6f, 0}, {0.17f, radius * 4.2f, 0}, {0.32f, 0, 0}}, style.feathers);
+                .Sheet({{0.03f, 0, 0}, {0, radius * 4.6f, 0}, {0.17f, radius * 4.2f, 0}, {0.32f, 0, 0}},
+                       style.feathers);
         }
     });
 }
@@ -41,7 +42,8 @@ constexpr Paint dyedFeathers = Paint(Colors::White).Glowing(0.25f);
 } // namespace
 
 SharedMesh ArrowMesh() {
-    static const SharedMesh mesh = BuildArrow({Palette::PaleWood, Paint(Palette::Steel).Shiny(), dyedFeathers, 0.016f, 6, false});
+    static const SharedMesh mesh =
+        BuildArrow({Palette::PaleWood, Paint(Palette::Steel).Shiny(), dyedFeathers, 0.016f, 6, false});
     return mesh;
 }
 

@@ -44,10 +44,13 @@ void BuildOrnament(const MeshBuilder& back, const BowStyle& style, float size) {
     switch (style.ornament) {
     case BowOrnament::None: break;
     case BowOrnament::Plates: part.TaperedBox({0, -0.11f, -0.01f}, {0.15f, 0.06f}, {0.08f, 0.02f}, 0.26f, paint); break;
-    case BowOrnament::Spikes: part.Tube({{{}, 0.045f}, {{0, 0.04f, -0.12f}, 0.025f}, {{0, 0.15f, -0.22f}, 0}}, paint, 4); break;
+    case BowOrnament::Spikes:
+        part.Tube({{{}, 0.045f}, {{0, 0.04f, -0.12f}, 0.025f}, {{0, 0.15f, -0.22f}, 0}}, paint, 4);
+        break;
     case BowOrnament::Leaves:
         for (const MeshBuilder& side : part.BothSides()) {
-            side.Sheet({{0.02f, -0.05f, 0}, {0.11f, -0.03f, -0.03f}, {0.15f, 0.11f, -0.09f}, {0.03f, 0.05f, -0.06f}}, paint);
+            side.Sheet({{0.02f, -0.05f, 0}, {0.11f, -0.03f, -0.03f}, {0.15f, 0.11f, -0.09f}, {0.03f, 0.05f, -0.06f}},
+                       paint);
         }
         break;
     case BowOrnament::Crystals:
@@ -57,7 +60,9 @@ void BuildOrnament(const MeshBuilder& back, const BowStyle& style, float size) {
         break;
     case BowOrnament::Feathers:
         for (const float y : {-0.08f, 0.0f, 0.08f}) {
-            part.Sheet({{0, y - 0.04f, 0}, {0.02f, y + 0.03f, -0.13f}, {0, y + 0.17f, -0.19f}, {-0.02f, y + 0.08f, -0.03f}}, paint);
+            part.Sheet(
+                {{0, y - 0.04f, 0}, {0.02f, y + 0.03f, -0.13f}, {0, y + 0.17f, -0.19f}, {-0.02f, y + 0.08f, -0.03f}},
+                paint);
         }
         break;
     }
@@ -70,12 +75,15 @@ void BuildLimbSegment(const MeshBuilder& bone, const BowStyle& style, int joint)
     // A little longer than its bone, so that no gap opens as the limb bends.
     constexpr float overlap = 0.012f;
     bone.TaperedBox({0, -overlap, 0}, from, to, segment + 2 * overlap, style.limbs);
-    bone.TaperedBox({0, 0, from.y * 0.38f}, from * strip, to * strip, segment, style.lining, {0, (to.y - from.y) * 0.38f});
+    bone.TaperedBox({0, 0, from.y * 0.38f}, from * strip, to * strip, segment, style.lining,
+                    {0, (to.y - from.y) * 0.38f});
 
     if (joint + 1 < BowLimbs::JointsPerLimb) {
         BuildOrnament(bone.At({0, segment / 2, -from.y / 2}), style, 1 - 0.2f * static_cast<float>(joint));
     } else {
-        bone.Tube({{{0, segment - 0.05f, 0}, 0.03f}, {{0, segment + 0.02f, -0.005f}, 0.024f}, {{0, segment + 0.1f, -0.05f}, 0}},
+        bone.Tube({{{0, segment - 0.05f, 0}, 0.03f},
+                   {{0, segment + 0.02f, -0.005f}, 0.024f},
+                   {{0, segment + 0.1f, -0.05f}, 0}},
                   style.fittings, 5);
     }
 }

@@ -37,7 +37,8 @@ void PaintArrow(SpritePainter& icon, const Vector2& tail, float degrees, float l
 
 void PaintFlame(SpritePainter& icon, const Vector2& at, float size, const Color& color) {
     icon.Disc(at, size * 0.5f, color);
-    std::vector<Vector2> tongues = {{-0.5f, 0}, {-0.45f, 0.75f}, {-0.18f, 0.45f}, {0.05f, 1.25f}, {0.28f, 0.5f}, {0.47f, 0.7f}, {0.5f, 0}};
+    std::vector<Vector2> tongues = {{-0.5f, 0},    {-0.45f, 0.75f}, {-0.18f, 0.45f}, {0.05f, 1.25f},
+                                    {0.28f, 0.5f}, {0.47f, 0.7f},   {0.5f, 0}};
     for (Vector2& corner : tongues) {
         corner = at + corner * size;
     }
@@ -56,7 +57,8 @@ void PaintSnowflake(SpritePainter& icon, const Vector2& at, float size, const Co
     for (float arm = 0; arm < 360; arm += 60) {
         const Vector2 fork = at + Towards(arm, size * 0.6f);
         icon.Line({at, at + Towards(arm, size)}, size * 0.15f, color);
-        icon.Line({fork + Towards(arm - 55, size * 0.3f), fork, fork + Towards(arm + 55, size * 0.3f)}, size * 0.12f, color);
+        icon.Line({fork + Towards(arm - 55, size * 0.3f), fork, fork + Towards(arm + 55, size * 0.3f)}, size * 0.12f,
+                  color);
     }
 }
 
@@ -68,13 +70,19 @@ void PaintFireEmblem(SpritePainter& icon, AbilityType spell, const Inks& ink) {
         break;
     case AbilityType::FireClaws:
         for (const float x : {-0.38f, 0.0f, 0.38f}) {
-            icon.Polygon({{x - 0.16f, -0.5f}, {x - 0.14f, 0.15f}, {x + 0.2f, 0.68f - std::abs(x) / 2}, {x + 0.06f, 0.1f}, {x + 0.14f, -0.5f}}, ink.light);
+            icon.Polygon({{x - 0.16f, -0.5f},
+                          {x - 0.14f, 0.15f},
+                          {x + 0.2f, 0.68f - std::abs(x) / 2},
+                          {x + 0.06f, 0.1f},
+                          {x + 0.14f, -0.5f}},
+                         ink.light);
         }
         icon.Line({{-0.55f, -0.52f}, {0.55f, -0.52f}}, 0.16f, ink.strong);
         break;
     case AbilityType::FireArrowRain:
         for (int arrow = -2; arrow <= 2; ++arrow) {
-            PaintArrow(icon, {0, -0.65f}, 19.0f * arrow, 1.4f - 0.1f * std::abs(arrow), arrow % 2 ? ink.strong : ink.light);
+            PaintArrow(icon, {0, -0.65f}, 19.0f * arrow, 1.4f - 0.1f * std::abs(arrow),
+                       arrow % 2 ? ink.strong : ink.light);
         }
         break;
     case AbilityType::FireExplosion:
@@ -82,9 +90,11 @@ void PaintFireEmblem(SpritePainter& icon, AbilityType spell, const Inks& ink) {
         PaintStar(icon, {}, 0.48f, 0.22f, 7, ink.light);
         break;
     default:
-        for (const Vector3& meteor : {Vector3{-0.25f, -0.35f, 0.24f}, Vector3{0.36f, -0.3f, 0.13f}, Vector3{-0.42f, 0.25f, 0.12f}}) {
+        for (const Vector3& meteor :
+             {Vector3{-0.25f, -0.35f, 0.24f}, Vector3{0.36f, -0.3f, 0.13f}, Vector3{-0.42f, 0.25f, 0.12f}}) {
             const Vector2 at{meteor};
-            icon.Polygon({at + Towards(-55, meteor.z), at + Towards(35, meteor.z * 5), at + Towards(125, meteor.z)}, ink.strong);
+            icon.Polygon({at + Towards(-55, meteor.z), at + Towards(35, meteor.z * 5), at + Towards(125, meteor.z)},
+                         ink.strong);
             icon.Disc(at, meteor.z, ink.light);
         }
         break;
@@ -98,14 +108,16 @@ void PaintIceEmblem(SpritePainter& icon, AbilityType spell, const Inks& ink) {
         PaintArrow(icon, {-0.55f, -0.55f}, 46, 1.3f, ink.light);
         break;
     case AbilityType::IceShield:
-        icon.Polygon({{0, 0.7f}, {0.55f, 0.5f}, {0.5f, -0.2f}, {0, -0.74f}, {-0.5f, -0.2f}, {-0.55f, 0.5f}}, ink.strong);
+        icon.Polygon({{0, 0.7f}, {0.55f, 0.5f}, {0.5f, -0.2f}, {0, -0.74f}, {-0.5f, -0.2f}, {-0.55f, 0.5f}},
+                     ink.strong);
         PaintSnowflake(icon, {0, 0.06f}, 0.38f, ink.light);
         break;
     case AbilityType::IceBolt:
         for (const float lean : {-48.0f, 48.0f, -22.0f, 22.0f, 0.0f}) {
             const Vector2 foot{0, -0.6f};
             const float length = 1.38f - std::abs(lean) / 110;
-            icon.Polygon({foot, foot + Towards(lean - 11, length * 0.65f), foot + Towards(lean, length), foot + Towards(lean + 11, length * 0.65f)},
+            icon.Polygon({foot, foot + Towards(lean - 11, length * 0.65f), foot + Towards(lean, length),
+                          foot + Towards(lean + 11, length * 0.65f)},
                          std::abs(lean) == 22 ? ink.strong : ink.light);
         }
         break;
@@ -155,7 +167,8 @@ void PaintDarkEmblem(SpritePainter& icon, AbilityType spell, const Inks& ink) {
         icon.Line({{0, -0.45f}, {0, -0.1f}}, 0.3f, ink.light);
         icon.Disc({}, 0.26f, ink.light);
         for (const float finger : {-80.0f, -32.0f, -8.0f, 16.0f, 42.0f}) {
-            icon.Line({{}, Towards(finger * 1.1f, 0.45f), Towards(finger, finger < -50 ? 0.55f : 0.7f)}, 0.11f, ink.light);
+            icon.Line({{}, Towards(finger * 1.1f, 0.45f), Towards(finger, finger < -50 ? 0.55f : 0.7f)}, 0.11f,
+                      ink.light);
         }
         break;
     default:

@@ -103,7 +103,8 @@ SharedMesh LightningMesh() {
 }
 
 SharedMesh VoidMesh() {
-    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& ball) { ball.Sphere({}, 0.55f, Paint(Colors::Black).Glowing(), 14); });
+    static const SharedMesh mesh =
+        BuildMesh([](const MeshBuilder& ball) { ball.Sphere({}, 0.55f, Paint(Colors::Black).Glowing(), 14); });
     return mesh;
 }
 
@@ -115,7 +116,8 @@ SharedMesh VoidRingMesh() {
 SharedMesh GraspingHandMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& hand) {
         const Paint skin = Paint(shadow.Shaded(2.2f)).Mottled(0.2f).Glowing(0.3f);
-        hand.OnBone(0).Tube({{{0, -4.5f, 0}, 0.9f}, {{0, -1.2f, 0}, 0.55f}, {{0, -0.3f, 0}, 1.15f}, {{0, 0.1f, 0}, 1.1f}}, skin, 7);
+        hand.OnBone(0).Tube(
+            {{{0, -4.5f, 0}, 0.9f}, {{0, -1.2f, 0}, 0.55f}, {{0, -0.3f, 0}, 1.15f}, {{0, 0.1f, 0}, 1.1f}}, skin, 7);
         for (int finger = 1; finger <= GraspingFingers; ++finger) {
             const MeshBuilder bone = hand.OnBone(finger);
             bone.Tube({{{0, -0.2f, 0}, 0.34f}, {{0, 1.1f, 0.25f}, 0.3f}, {{0, 2, -0.05f}, 0.22f}}, skin, 5);

@@ -40,12 +40,15 @@ void BuildWitchHead(const MeshBuilder& head) {
         side.Sphere({0.088f, 0.28f, 0.225f}, 0.022f, Palette::Pine, 6);
         side.Beam({0.04f, 0.34f, 0.235f}, {0.15f, 0.355f, 0.19f}, {0.018f, 0.018f}, hair.Shaded(0.6f));
         side.Cone({0.19f, 0.24f, 0.02f}, {0.44f, 0.37f, -0.04f}, 0.06f, Palette::Skin, 4);
-        side.Tube({{{0.17f, 0.42f, 0.06f}, 0.07f}, {{0.23f, 0.05f, 0.08f}, 0.07f}, {{0.24f, -0.4f, 0.3f}, 0.02f}}, hair, 5);
+        side.Tube({{{0.17f, 0.42f, 0.06f}, 0.07f}, {{0.23f, 0.05f, 0.08f}, 0.07f}, {{0.24f, -0.4f, 0.3f}, 0.02f}}, hair,
+                  5);
     }
 
     const MeshBuilder hat = head.At({0, 0.44f, -0.02f}, Euler(-12, 0, 6));
     hat.Lathe({{0.66f, -0.02f}, {0.64f, 0.01f}, {0.26f, 0.07f}}, hatFelt, 12);
-    hat.Tube({{{0, 0.04f, 0}, 0.27f}, {{0, 0.5f, -0.03f}, 0.14f}, {{0.08f, 0.8f, -0.1f}, 0.07f}, {{0.3f, 0.92f, -0.16f}, 0}}, hatFelt, 8);
+    hat.Tube(
+        {{{0, 0.04f, 0}, 0.27f}, {{0, 0.5f, -0.03f}, 0.14f}, {{0.08f, 0.8f, -0.1f}, 0.07f}, {{0.3f, 0.92f, -0.16f}, 0}},
+        hatFelt, 8);
     hat.TaperedRod({0, 0.06f, 0}, {0, 0.18f, 0}, 0.28f, 0.25f, Palette::Gold, 8);
 }
 
@@ -62,8 +65,12 @@ SharedMesh WitchMesh() {
 
         const MeshBuilder arm = witch.OnBone(StaffArm);
         BuildSleeve(arm, {0.2f, -0.58f, 0.05f}, staffHand);
-        arm.Tube({{staffHand + Axis::Down * 2.25f, 0.035f}, {staffHand, 0.045f}, {orb + Vector3{0, -0.35f, 0}, 0.06f},
-                  {orb + Vector3{0.22f, -0.08f, 0}, 0.05f}, {orb + Vector3{0.14f, 0.22f, 0}, 0.04f}, {orb + Vector3{-0.14f, 0.24f, 0}, 0}},
+        arm.Tube({{staffHand + Axis::Down * 2.25f, 0.035f},
+                  {staffHand, 0.045f},
+                  {orb + Vector3{0, -0.35f, 0}, 0.06f},
+                  {orb + Vector3{0.22f, -0.08f, 0}, 0.05f},
+                  {orb + Vector3{0.14f, 0.22f, 0}, 0.04f},
+                  {orb + Vector3{-0.14f, 0.24f, 0}, 0}},
                  Palette::DarkWood, 5);
         arm.Lump(orb, Vector3{0.14f}, Paint(Palette::Ice).Glowing());
     });
@@ -90,7 +97,8 @@ AnimatorGraphRef WitchGraph() {
     const auto sparkle = [](SceneObject& witch) { witch.FindChild("Sparkle")->Get<ParticleSystem>()->Play(); };
     const std::pair<const char*, AnimationClip> gestures[] = {
         {"isLearning",
-         Gesture("Learn", 2, {{"StaffArm", {-22, 0, 14}}, {"FreeArm", {-100, 0, -30}}, {"Head", {-14, 0, 0}}}).At(0.25f, sparkle)},
+         Gesture("Learn", 2, {{"StaffArm", {-22, 0, 14}}, {"FreeArm", {-100, 0, -30}}, {"Head", {-14, 0, 0}}})
+             .At(0.25f, sparkle)},
         {"isUsing", Gesture("Use", 1.6f, {{"Torso", {14, 0, 0}}, {"Head", {12, 0, 0}}, {"FreeArm", {-40, -45, 0}}})},
         {"cannotLearn", Gesture("CannotLearn", 1.4f, {{"Head", {8, 0, 0}}}).Swing("Head", {0, 28, 0}, 0, 3)},
         {"cannotUse", Gesture("CannotUse", 1.4f, {{"FreeArm", {-85, 0, 0}}}).Swing("FreeArm", {0, 16, 0}, 0, 4)},
@@ -114,7 +122,8 @@ Animator& AddWitch(SceneObject& parent, const Vector3& position) {
     SceneObject& witch = model.Object();
     SceneObject& torso = witch.AddChild("Torso", {0, 2.15f, 0});
     SceneObject& staffArm = torso.AddChild("StaffArm", {0.38f, 0.66f, 0});
-    model.bones = {witch, torso, torso.AddChild("Head", {0, 0.96f, 0}), staffArm, torso.AddChild("FreeArm", {-0.38f, 0.66f, 0})};
+    model.bones = {witch, torso, torso.AddChild("Head", {0, 0.96f, 0}), staffArm,
+                   torso.AddChild("FreeArm", {-0.38f, 0.66f, 0})};
 
     AddParticles(staffArm, "Glow", Particles::Halo(Palette::Ice, 0.9f), orb);
     AddParticles(staffArm, "Sparkle", Particles::Sparks(Palette::Flame, 1), orb).playsWhenEnabled = false;

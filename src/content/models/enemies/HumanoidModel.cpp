@@ -34,7 +34,8 @@ SharedMesh BuildFigure(const MeshBuilder& builder, const HumanoidLook& look) {
 } // namespace
 
 HumanoidModel::HumanoidModel(const HumanoidLook& look)
-    : mesh(BuildFigure({}, look)), shadowMesh(BuildFigure(MeshBuilder().WithoutDetailUnder(FinestDetailInShadow), look)) {}
+    : mesh(BuildFigure({}, look)),
+      shadowMesh(BuildFigure(MeshBuilder().WithoutDetailUnder(FinestDetailInShadow), look)) {}
 
 MeshRenderer& HumanoidModel::AddTo(SceneObject& object) const {
     auto& renderer = object.Add<MeshRenderer>(mesh);

@@ -40,7 +40,8 @@ AnimatorGraphRef HeraldGraph() {
     AnimationClip idle("Idle", 3, AnimationClip::Loops);
     idle.Swing("Body", {1.5f, 0, 1}).Swing("LeftArm", {4, 0, 0}).Swing("RightArm", {4, 0, 0}, 0.5f);
     AnimationClip wave("Wave", 1.8f);
-    wave.Rotate("RightArm", {{0, {}}, {0.2f, {0, 0, 160}}, {0.4f, {0, 0, 125}}, {0.6f, {0, 0, 160}}, {0.8f, {0, 0, 125}}, {1, {}}});
+    wave.Rotate("RightArm",
+                {{0, {}}, {0.2f, {0, 0, 160}}, {0.4f, {0, 0, 125}}, {0.6f, {0, 0, 160}}, {0.8f, {0, 0, 125}}, {1, {}}});
     AnimationClip rant("Rant", 0.7f, AnimationClip::Loops);
     rant.Pose(0, {{"LeftArm", {-120, 0, 0}}, {"RightArm", {-120, 0, 0}}, {"Body", {8, 0, 0}}});
     rant.Swing("LeftArm", {25, 0, 0}).Swing("RightArm", {25, 0, 0}, 0.5f).Swing("Body", {0, 10, 0});

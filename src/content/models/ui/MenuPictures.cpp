@@ -21,9 +21,11 @@ void PaintArrow(SpritePainter& picture, const Vector2& nock, const Vector2& tip)
     picture.Line({nock, tip - along * 0.2f}, 0.075f, PictureInk);
     picture.Line({nock, tip - along * 0.2f}, 0.04f, Palette::PaleWood);
     const Vector2 base = tip - along * 0.3f;
-    picture.Polygon({tip + along * 0.04f, base + across * 0.14f, base + along * 0.04f, base - across * 0.14f}, PictureInk);
-    picture.Polygon({tip, base + along * 0.04f + across * 0.09f, base + along * 0.07f, base + along * 0.04f - across * 0.09f},
-                    Palette::Steel);
+    picture.Polygon({tip + along * 0.04f, base + across * 0.14f, base + along * 0.04f, base - across * 0.14f},
+                    PictureInk);
+    picture.Polygon(
+        {tip, base + along * 0.04f + across * 0.09f, base + along * 0.07f, base + along * 0.04f - across * 0.09f},
+        Palette::Steel);
 }
 
 void PaintEmblem(SpritePainter& emblem) {
@@ -33,9 +35,9 @@ void PaintEmblem(SpritePainter& emblem) {
     emblem.Glow({}, 0.8f, Palette::Grass.WithAlpha(0.6f));
 
     const Vector2 nock{-0.66f, 0};
-    const std::vector<Vector2> limb{{-0.14f, 0.74f}, {-0.08f, 0.62f}, {0.12f, 0.5f},   {0.27f, 0.32f},  {0.33f, 0.12f},
-                                    {0.31f, 0},      {0.33f, -0.12f}, {0.27f, -0.32f}, {0.12f, -0.5f}, {-0.08f, -0.62f},
-                                    {-0.14f, -0.74f}};
+    const std::vector<Vector2> limb{{-0.14f, 0.74f}, {-0.08f, 0.62f},  {0.12f, 0.5f},   {0.27f, 0.32f},
+                                    {0.33f, 0.12f},  {0.31f, 0},       {0.33f, -0.12f}, {0.27f, -0.32f},
+                                    {0.12f, -0.5f},  {-0.08f, -0.62f}, {-0.14f, -0.74f}};
     emblem.Line({limb.front(), nock, limb.back()}, 0.022f, Palette::Linen);
     emblem.Line(limb, 0.13f, PictureInk);
     emblem.Line(limb, 0.085f, Palette::Gold);
@@ -44,8 +46,16 @@ void PaintEmblem(SpritePainter& emblem) {
 
 void PaintEnchantedArrow(SpritePainter& picture) {
     picture.Glow({0.3f, 0.3f}, 0.7f, Palette::Fire);
-    picture.Polygon({{0.8f, 0.8f}, {0.2f, 0.68f}, {-0.2f, 0.4f}, {0.02f, 0.38f}, {-0.35f, -0.05f}, {-0.02f, 0.04f},
-                     {-0.05f, -0.35f}, {0.38f, 0.02f}, {0.4f, -0.2f}, {0.68f, 0.2f}},
+    picture.Polygon({{0.8f, 0.8f},
+                     {0.2f, 0.68f},
+                     {-0.2f, 0.4f},
+                     {0.02f, 0.38f},
+                     {-0.35f, -0.05f},
+                     {-0.02f, 0.04f},
+                     {-0.05f, -0.35f},
+                     {0.38f, 0.02f},
+                     {0.4f, -0.2f},
+                     {0.68f, 0.2f}},
                     Palette::Fire);
     picture.Polygon({{0.74f, 0.74f}, {0.28f, 0.56f}, {0.04f, 0.04f}, {0.56f, 0.28f}}, Palette::Flame);
     PaintArrow(picture, {-0.75f, -0.75f}, {0.68f, 0.68f});
@@ -132,8 +142,10 @@ Sprite PlayAreaSprite() {
 }
 
 Sprite ControllerSprite(bool hasTouchPad) {
-    static const Sprite stick = PaintSprite([](SpritePainter& picture) { PaintController(picture, false); }, PicturePixels);
-    static const Sprite pad = PaintSprite([](SpritePainter& picture) { PaintController(picture, true); }, PicturePixels);
+    static const Sprite stick =
+        PaintSprite([](SpritePainter& picture) { PaintController(picture, false); }, PicturePixels);
+    static const Sprite pad =
+        PaintSprite([](SpritePainter& picture) { PaintController(picture, true); }, PicturePixels);
     return hasTouchPad ? pad : stick;
 }
 

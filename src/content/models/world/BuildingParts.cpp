@@ -51,8 +51,8 @@ void ForEachAngle(int count, float firstDegrees, const std::function<void(float 
 void BuildMasonry(const MeshBuilder& stone, const Vector3& base, const Vector3& size, const Color& color) {
     for (int side = 0; side < 4; ++side) {
         const bool isEnd = side % 2 == 1;
-        const MeshBuilder face = stone.At(Flat(base), Euler(0, 90 * static_cast<float>(side), 0))
-                                     .At({0, 0, (isEnd ? size.x : size.z) / 2});
+        const MeshBuilder face =
+            stone.At(Flat(base), Euler(0, 90 * static_cast<float>(side), 0)).At({0, 0, (isEnd ? size.x : size.z) / 2});
         BuildStoneFace(face, isEnd ? size.z : size.x, base.y, size.y, color);
     }
     stone.At(base + Axis::Up * size.y, Euler(90, 0, 0)).Quad({}, {size.x, size.z}, color);
@@ -70,7 +70,9 @@ void BuildRoundMasonry(const MeshBuilder& stone, float bottom, float top, float 
         const Vector2 high = ring(course + 1);
         ForEachAngle(Sides, (course + 1) * 180 / Sides, [&](float from) {
             const float to = from + 360.0f / Sides;
-            stone.Face({Around(from, low.x, low.y), Around(to, low.x, low.y), Around(to, high.x, high.y), Around(from, high.x, high.y)}, CoursePaint(color, low.y));
+            stone.Face({Around(from, low.x, low.y), Around(to, low.x, low.y), Around(to, high.x, high.y),
+                        Around(from, high.x, high.y)},
+                       CoursePaint(color, low.y));
         });
     }
     // The core shows in the chinks between the courses.
@@ -82,8 +84,9 @@ void BuildMerlon(const MeshBuilder& stone, const BuildingStyle& style, float wid
     const Paint paint = Paint(style.dressedStone).Mottled(0.04f);
     if (style.isGraceful) {
         const float half = width / 2;
-        stone.Extrude({{-half * 0.7f, 0}, {half * 0.7f, 0}, {half, height * 0.5f}, {0, height * 1.2f}, {-half, height * 0.5f}},
-                      Thickness, paint);
+        stone.Extrude(
+            {{-half * 0.7f, 0}, {half * 0.7f, 0}, {half, height * 0.5f}, {0, height * 1.2f}, {-half, height * 0.5f}},
+            Thickness, paint);
     } else {
         stone.Box({0, height / 2, 0}, {width, height, Thickness}, paint);
     }
@@ -121,7 +124,8 @@ void BuildGableRoof(const Site& site, const BuildingStyle& style, const Vector3&
             }
             side.Face({slope(row, front), slope(row, -front), slope(row, -front) + lift, slope(row, front) + lift},
                       style.roof.Shaded(0.7f));
-            side.Face({slope(row, -front), slope(row, front), slope(row + 1, front), slope(row + 1, -front)}, style.timber);
+            side.Face({slope(row, -front), slope(row, front), slope(row + 1, front), slope(row + 1, -front)},
+                      style.timber);
             for (const float end : {-front, front}) {
                 side.Beam(slope(row, end), slope(row + 1, end), {0.4f, 0.6f}, style.timber);
             }
@@ -156,7 +160,10 @@ std::vector<Vector2> ArchOutline(float width, float height, bool isPointed) {
 void BuildWindow(const Site& site, const BuildingStyle& style) {
     const auto pane = [&](float half, float bottom, float top, float depth, const Paint& paint) {
         const float shoulder = style.isGraceful ? top - half * 1.3f : top;
-        site.backdrop.Face({{-half, bottom, depth}, {half, bottom, depth}, {half, shoulder, depth}, {0, top, depth},
+        site.backdrop.Face({{-half, bottom, depth},
+                            {half, bottom, depth},
+                            {half, shoulder, depth},
+                            {0, top, depth},
                             {-half, shoulder, depth}},
                            paint);
     };
@@ -185,18 +192,24 @@ void BuildBanner(const Site& site, const BuildingStyle& style, float width, floa
     const auto cloth = [&](float inset, float depth, const Color& color) {
         const float x = half - inset;
         const float hem = -length + inset * 1.5f;
-        site.trim.Sheet({{0, 0, depth}, {-x, 0, depth}, {-x, hem + x, depth}, {0, hem, depth}, {x, hem + x, depth}, {x, 0, depth}},
-                        color);
+        site.trim.Sheet(
+            {{0, 0, depth}, {-x, 0, depth}, {-x, hem + x, depth}, {0, hem, depth}, {x, hem + x, depth}, {x, 0, depth}},
+            color);
     };
     cloth(0, 0, style.ornament);
     cloth(width * 0.07f, 0.05f, style.banner);
     cloth(width * 0.07f, -0.05f, style.banner);
 
     // A leaf for the elves, a tower for men.
-    const std::vector<Vector2> leaf{{0, -1.3f}, {0.08f, -0.8f}, {0.6f, -0.3f}, {0.55f, 0.4f}, {0, 1.2f}, {-0.55f, 0.4f}, {-0.6f, -0.3f}, {-0.08f, -0.8f}};
-    const std::vector<Vector2> tower{{-0.6f, -1}, {0.6f, -1}, {0.42f, 0.3f}, {0.65f, 0.45f}, {0.65f, 1}, {0.35f, 1}, {0.35f, 0.72f}, {0.15f, 0.72f}, {0.15f, 1},
-                                     {-0.15f, 1}, {-0.15f, 0.72f}, {-0.35f, 0.72f}, {-0.35f, 1}, {-0.65f, 1}, {-0.65f, 0.45f}, {-0.42f, 0.3f}};
-    site.backdrop.At({0, -length * 0.42f, 0}).Scaled({half * 0.85f, half * 0.85f, 1}).Extrude(style.isGraceful ? leaf : tower, 0.2f, style.ornament);
+    const std::vector<Vector2> leaf{{0, -1.3f}, {0.08f, -0.8f}, {0.6f, -0.3f},  {0.55f, 0.4f},
+                                    {0, 1.2f},  {-0.55f, 0.4f}, {-0.6f, -0.3f}, {-0.08f, -0.8f}};
+    const std::vector<Vector2> tower{{-0.6f, -1}, {0.6f, -1},  {0.42f, 0.3f},   {0.65f, 0.45f},
+                                     {0.65f, 1},  {0.35f, 1},  {0.35f, 0.72f},  {0.15f, 0.72f},
+                                     {0.15f, 1},  {-0.15f, 1}, {-0.15f, 0.72f}, {-0.35f, 0.72f},
+                                     {-0.35f, 1}, {-0.65f, 1}, {-0.65f, 0.45f}, {-0.42f, 0.3f}};
+    site.backdrop.At({0, -length * 0.42f, 0})
+        .Scaled({half * 0.85f, half * 0.85f, 1})
+        .Extrude(style.isGraceful ? leaf : tower, 0.2f, style.ornament);
     site.trim.Rod({-half - 0.3f, 0, 0}, {half + 0.3f, 0, 0}, 0.14f, style.timber, 4);
 }
 

@@ -46,7 +46,8 @@ SharedMesh WindmillSails() {
 void BuildHouse(const Site& site, const BuildingStyle& style, int storeys) {
     constexpr float Plinth = 0.8f;
     Vector2 size{8.6f, 11.5f};
-    site.stone.Box({0, (Plinth - FoundationDepth) / 2, 0}, {size.x + 0.7f, Plinth + FoundationDepth, size.y + 0.7f}, style.stone);
+    site.stone.Box({0, (Plinth - FoundationDepth) / 2, 0}, {size.x + 0.7f, Plinth + FoundationDepth, size.y + 0.7f},
+                   style.stone);
 
     float floor = Plinth;
     for (int storey = 0; storey < storeys; ++storey, floor += StoreyHeight) {
@@ -124,14 +125,14 @@ void BuildTent(const Site& site, const Color& color, const Color& stripe) {
     ForEachAngle(Panels, -180.0f / Panels, [&](float from) {
         const float to = from + 360.0f / Panels;
         isStripe = !isStripe;
-const Color& cloth = isStripe ? stripe : color;
+        const Color& cloth = isStripe ? stripe : color;
         const Vector3 left = Around(from, Radius + 0.3f, Eaves);
         const Vector3 right = Around(to, Radius + 0.3f, Eaves);
         site.straw.Sheet({left, right, peak}, cloth);
         site.trim.Sheet({left, right, (left + right) / 2 + Axis::Down}, isStripe ? color : stripe);
         if (from > 0) {
-            site.straw.Sheet({Around(from, Radius + 0.3f, -1.5f), Around(to, Radius + 0.3f, -1.5f), Around(to, Radius - 0.2f, Eaves + 0.2f),
-                              Around(from, Radius - 0.2f, Eaves + 0.2f)},
+            site.straw.Sheet({Around(from, Radius + 0.3f, -1.5f), Around(to, Radius + 0.3f, -1.5f),
+                              Around(to, Radius - 0.2f, Eaves + 0.2f), Around(from, Radius - 0.2f, Eaves + 0.2f)},
                              cloth);
         }
     });
@@ -154,9 +155,12 @@ void BuildMarketStall(const Site& site, const Color& stripe) {
         const float middle = (left + right) / 2;
         const Color& cloth = std::fmod(i, 2.0f) == 0 ? stripe : Palette::Linen;
         site.trim.Sheet({{left, 6.8f, -2.4f}, {right, 6.8f, -2.4f}, {right, 5.05f, 2.6f}, {left, 5.05f, 2.6f}}, cloth);
-        site.trim.Sheet({{left, 5.05f, 2.6f}, {right, 5.05f, 2.6f}, {right, 4.6f, 2.6f}, {middle, 4.3f, 2.6f}, {left, 4.6f, 2.6f}}, cloth);
+        site.trim.Sheet(
+            {{left, 5.05f, 2.6f}, {right, 5.05f, 2.6f}, {right, 4.6f, 2.6f}, {middle, 4.3f, 2.6f}, {left, 4.6f, 2.6f}},
+            cloth);
         site.trim.At({middle * 0.85f, 2, 1.2f})
-            .Lathe({{0.2f, 0}, {0.36f, 0.3f}, {0.1f, 0.65f}, {0.13f, 0.9f}}, Paint(wares[RoundToInt(i) % 4]).Shiny(), 6);
+            .Lathe({{0.2f, 0}, {0.36f, 0.3f}, {0.1f, 0.65f}, {0.13f, 0.9f}}, Paint(wares[RoundToInt(i) % 4]).Shiny(),
+                   6);
     }
 }
 

@@ -49,12 +49,14 @@ void BuildCart(const Site& site) {
         side.Beam({1.2f, 0.1f, -2}, {0.9f, 0.1f, 7}, {0.22f, 0.22f}, Palette::DarkWood);
         const MeshBuilder wheel = side.At({1.95f, 0, 0}, Euler(0, 0, 90));
         wheel.Torus({}, 1.4f, 0.36f, Palette::DarkWood, 10);
-        ForEachAngle(3, 0, [&](float angle) { wheel.Rod(Around(angle, -1.35f), Around(angle, 1.35f), 0.1f, Palette::Wood, 4); });
+        ForEachAngle(
+            3, 0, [&](float angle) { wheel.Rod(Around(angle, -1.35f), Around(angle, 1.35f), 0.1f, Palette::Wood, 4); });
     }
 }
 
 void BuildHaystack(const Site& site) {
-    site.straw.Lathe({{2.5f, -0.8f}, {2.7f, 1.2f}, {2.1f, 3}, {1, 4.3f}, {0.1f, 4.8f}}, Paint(Palette::Straw).Mottled(), 9);
+    site.straw.Lathe({{2.5f, -0.8f}, {2.7f, 1.2f}, {2.1f, 3}, {1, 4.3f}, {0.1f, 4.8f}}, Paint(Palette::Straw).Mottled(),
+                     9);
     site.wood.Rod({0, 4, 0}, {0.1f, 6, 0}, 0.1f, Palette::DarkWood, 4);
 }
 
@@ -72,7 +74,8 @@ void BuildWheat(const Site& site) {
 }
 
 void BuildWell(const Site& site, const BuildingStyle& style) {
-    site.stone.Lathe({{2, -1}, {2, 0.8f}, {2, 1.7f}, {1.4f, 1.7f}, {1.4f, 0.9f}}, Paint(style.stone).Mottled(0.09f), 10);
+    site.stone.Lathe({{2, -1}, {2, 0.8f}, {2, 1.7f}, {1.4f, 1.7f}, {1.4f, 0.9f}}, Paint(style.stone).Mottled(0.09f),
+                     10);
     site.backdrop.Lathe({{1.45f, 0.9f}, {1.45f, 1}}, Palette::Water.Shaded(0.6f), 10);
     for (const MeshBuilder& side : site.wood.BothSides()) {
         side.Box({1.75f, 3.2f, 0}, {0.3f, 3.6f, 0.3f}, style.timber);
@@ -83,7 +86,11 @@ void BuildWell(const Site& site, const BuildingStyle& style) {
 
 void BuildLampPost(const Site& site, const BuildingStyle& style) {
     if (style.isGraceful) {
-        site.wood.Tube({{{0, -1, 0}, 0.26f}, {{0, 3, -0.2f}, 0.17f}, {{0, 6, 0}, 0.14f}, {{0, 7, 0.8f}, 0.11f}, {{0, 6.6f, 1.7f}, 0.06f}},
+        site.wood.Tube({{{0, -1, 0}, 0.26f},
+                        {{0, 3, -0.2f}, 0.17f},
+                        {{0, 6, 0}, 0.14f},
+                        {{0, 7, 0.8f}, 0.11f},
+                        {{0, 6.6f, 1.7f}, 0.06f}},
                        style.timber, 5);
         BuildLight(site.At({0, 4.95f, 1.7f}), style);
     } else {
@@ -111,9 +118,12 @@ void BuildArcheryButt(const Site& site) {
 
 void BuildCampfire(const Site& site) {
     ForEachAngle(9, 0, [&](float angle) {
-        site.stone.Lump(Around(angle, 1.6f, 0.1f), {0.5f, 0.4f, 0.5f}, Paint(Palette::DarkStone).Mottled(), RoundToInt(angle));
+        site.stone.Lump(Around(angle, 1.6f, 0.1f), {0.5f, 0.4f, 0.5f}, Paint(Palette::DarkStone).Mottled(),
+                        RoundToInt(angle));
     });
-    ForEachAngle(5, 0, [&](float angle) { site.wood.Rod(Around(angle, 1.1f), Around(angle, 0.1f, 1.1f), 0.17f, Palette::DarkWood, 5); });
+    ForEachAngle(5, 0, [&](float angle) {
+        site.wood.Rod(Around(angle, 1.1f), Around(angle, 0.1f, 1.1f), 0.17f, Palette::DarkWood, 5);
+    });
     site.backdrop.Lathe({{1.2f, 0}, {0, 0.3f}}, Paint(Palette::Fire).Glowing().Mottled(0.2f), 7);
     site.AddParticles({0, 0.8f, 0}, Particles::Fire(1.6f));
     site.AddParticles({0, 3, 0}, Particles::Smoke(1.4f));

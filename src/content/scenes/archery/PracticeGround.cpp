@@ -16,7 +16,8 @@
 namespace Halvesk {
 namespace {
 
-SceneObject& AddSolidProp(SceneObject& parent, std::string name, const SharedMesh& mesh, const Vector3& position, TagType tag) {
+SceneObject& AddSolidProp(SceneObject& parent, std::string name, const SharedMesh& mesh, const Vector3& position,
+                          TagType tag) {
     SceneObject& prop = AddModel(parent, std::move(name), mesh, position).Object();
     SetTag(prop, tag);
     return prop;
@@ -44,12 +45,14 @@ void AddSwingingShield(SceneObject& strawMan, const Vector3& hook) {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& shield) {
         shield.Rod({}, {0, -0.6f, 0}, 0.03f, Palette::Rope, 4);
         float depth = 0.06f;
-        for (const auto& [radius, color] : {std::pair{0.7f, Palette::Red}, {0.46f, Palette::Linen}, {0.2f, Palette::Red}}) {
+        for (const auto& [radius, color] :
+             {std::pair{0.7f, Palette::Red}, {0.46f, Palette::Linen}, {0.2f, Palette::Red}}) {
             shield.Rod({0, -1.25f, -depth}, {0, -1.25f, depth}, radius, color, 12);
             depth += 0.01f;
         }
     });
-    static const AnimatorGraphRef swing = AnimatorGraph::Of(AnimationClip("Swing", 2.4f, AnimationClip::Loops).Swing("", {0, 0, 14}));
+    static const AnimatorGraphRef swing =
+        AnimatorGraph::Of(AnimationClip("Swing", 2.4f, AnimationClip::Loops).Swing("", {0, 0, 14}));
     SceneObject& shield = AddSolidProp(strawMan, "Shield", mesh, hook, TagType::Wood);
     shield.Add<Animator>(swing);
     shield.Add<Collider>(BoxShape{{1.2f, 1.2f, 0.15f}}, Vector3{0, -1.25f, 0});
@@ -79,14 +82,18 @@ void AddStrawMan(SceneObject& parent, const Vector3& position) {
 void AddPumpkinOnStump(SceneObject& parent, const Vector3& position) {
     constexpr float top = 1.6f;
     constexpr float radius = 0.55f;
-    static const SharedMesh stumpMesh = BuildMesh([](const MeshBuilder& stump) { stump.TaperedRod({0, -1, 0}, {0, top, 0}, 0.7f, 0.5f, Palette::Bark, 7); });
+    static const SharedMesh stumpMesh = BuildMesh([](const MeshBuilder& stump) {
+        stump.TaperedRod({0, -1, 0}, {0, top, 0}, 0.7f, 0.5f, Palette::Bark, 7);
+    });
     static const SharedMesh pumpkinMesh = BuildMesh([](const MeshBuilder& pumpkin) {
         pumpkin.Ellipsoid({}, {radius * 1.15f, radius, radius * 1.15f}, Paint(Palette::Fire).Mottled(0.12f), 10);
         pumpkin.TaperedRod({}, {0.08f, radius + 0.22f, 0}, 0.12f, 0.05f, Palette::Pine, 5);
     });
-    AddSolidProp(parent, "Stump", stumpMesh, position, TagType::Wood).Add<Collider>(BoxShape{{1, top, 1}}, Axis::Up * (top / 2));
+    AddSolidProp(parent, "Stump", stumpMesh, position, TagType::Wood)
+        .Add<Collider>(BoxShape{{1, top, 1}}, Axis::Up * (top / 2));
 
-    SceneObject& pumpkin = AddSolidProp(parent, "Pumpkin", pumpkinMesh, position + Axis::Up * (top + radius), TagType::Straw);
+    SceneObject& pumpkin =
+        AddSolidProp(parent, "Pumpkin", pumpkinMesh, position + Axis::Up * (top + radius), TagType::Straw);
     pumpkin.Add<Collider>(SphereShape{radius});
     pumpkin.Add<DummyArrowInteraction>();
     auto& push = pumpkin.Add<OnArrowHitForceApplyer>();
@@ -102,8 +109,10 @@ void AddScreenWithWindow(SceneObject& parent, const Vector3& position) {
         Vector3 size;
     };
     static constexpr Plank window{{0, 3, 0}, {1.8f, 1.8f, 0.2f}};
-    static constexpr Plank planks[] = {{{0, 1.2f, 0}, {1.8f, 1.8f, 0.2f}}, {{0, 4.15f, 0}, {3, 0.5f, 0.35f}},
-                                       {{-1.1f, 1.5f, 0}, {0.4f, 5, 0.3f}}, {{1.1f, 1.5f, 0}, {0.4f, 5, 0.3f}}};
+    static constexpr Plank planks[] = {{{0, 1.2f, 0}, {1.8f, 1.8f, 0.2f}},
+                                       {{0, 4.15f, 0}, {3, 0.5f, 0.35f}},
+                                       {{-1.1f, 1.5f, 0}, {0.4f, 5, 0.3f}},
+                                       {{1.1f, 1.5f, 0}, {0.4f, 5, 0.3f}}};
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& screen) {
         for (const Plank& plank : planks) {
             screen.BevelledBox(plank.center, plank.size, 0.04f, &plank == planks ? Palette::Wood : Palette::DarkWood);

@@ -40,7 +40,8 @@ void AddFlyingTimbers(SceneObject& blast) {
         timber.SetLayer(LayerType::ragdoll);
         timber.Add<Collider>(BoxShape{TimberSize});
         auto& body = timber.Add<RigidBody>();
-        body.velocity = blast.TransformDirection({place.x * 1.5f, random.Range(4.0f, 11.0f), random.Range(6.0f, 13.0f)});
+        body.velocity =
+            blast.TransformDirection({place.x * 1.5f, random.Range(4.0f, 11.0f), random.Range(6.0f, 13.0f)});
         body.angularVelocity = random.Direction() * 5;
         body.bounciness = 0.3f;
         timber.Add<AudioSource>(EnvironmentSounds::FallingTimber()).minDistance = 100;
@@ -76,7 +77,8 @@ SceneObject& AddHouseFire(SceneObject& effect, const Vector3& roof, float width)
     flames.glow = 0.2f;
     flames.playsWhenEnabled = false;
     flames.Object().Add<OnEnableParticlePlayer>().particleSystem = flames;
-    AddParticles(fire, "Smoke", Particles::Smoke(width), {0, width * 1.2f, 0}).color = Palette::Charcoal.WithAlpha(0.55f);
+    AddParticles(fire, "Smoke", Particles::Smoke(width), {0, width * 1.2f, 0}).color =
+        Palette::Charcoal.WithAlpha(0.55f);
     return fire;
 }
 

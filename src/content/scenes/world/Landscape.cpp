@@ -26,7 +26,8 @@ float WildHeight(const Landscape& land, float x, float z) {
 
     if (fromCenter > land.mountains.start) {
         const float rise = SmoothStep(0, land.mountains.height, (fromCenter - land.mountains.start) / FoothillsWidth);
-        height += rise * (0.2f + 0.8f * RidgeNoise(x, z, 260, land.seed + 3) + 0.06f * SmoothNoise(x, z, 35, land.seed));
+        height +=
+            rise * (0.2f + 0.8f * RidgeNoise(x, z, 260, land.seed + 3) + 0.06f * SmoothNoise(x, z, 35, land.seed));
     }
     return height;
 }

@@ -1,8 +1,8 @@
 #include "content/scenes/world/Scenery.h"
 
-#include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/models/ParticlePresets.h"
 #include "content/models/world/Waterfall.h"
+#include "content/scenes/environment/EnvironmentPieces.h"
 #include "environment/effects/TextureAnim.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
@@ -75,8 +75,10 @@ void Scenery::Take(const Site& site) {
     AddSolid("Straw", site.straw.Build(), TagType::Straw);
     layers.push_back({"Trimmings", site.trim.Build()});
     layers.push_back({.name = "Backdrop", .mesh = site.backdrop.Build(), .castsShadows = false});
-    layers.push_back(
-        {.name = "GroundCover", .mesh = site.cover.Build(), .castsShadows = false, .leastDetail = SceneryDetail::Medium});
+    layers.push_back({.name = "GroundCover",
+                      .mesh = site.cover.Build(),
+                      .castsShadows = false,
+                      .leastDetail = SceneryDetail::Medium});
     fixtures = site.AllFixtures();
 }
 

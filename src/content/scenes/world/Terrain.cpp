@@ -80,7 +80,8 @@ Paint WildPaint(const Landscape& land, const Vector3& at, float levelness) {
 
 } // namespace
 
-Terrain::Terrain(Landscape landscape) : land(std::move(landscape)), nearGrid(land, NearShape), farGrid(land, FarShape) {}
+Terrain::Terrain(Landscape landscape)
+    : land(std::move(landscape)), nearGrid(land, NearShape), farGrid(land, FarShape) {}
 
 GroundSpot Terrain::At(const Vector2& place) const {
     const std::optional<GroundSpot> spot = nearGrid.At(place);
@@ -111,10 +112,10 @@ SharedMesh Terrain::BuildGround(const GroundGrid& grid, bool (*takes)(float leve
     MeshDraft draft;
     for (const GroundTriangle& triangle : grid.Triangles()) {
         const float levelness = LevelnessOf(triangle);
-if (!takes(levelness)) {
-continue;
-}
-GroundPatch patch(draft, triangle);
+        if (!takes(levelness)) {
+            continue;
+        }
+        GroundPatch patch(draft, triangle);
         patch.PaintBelow(height, land.waterLevel + ShoreHeight, shore);
         patch.PaintBelow(roadDistance, Landscape::RoadHalfWidth * 0.62f, track);
         patch.PaintBelow(roadDistance, Landscape::RoadHalfWidth, roadside);

@@ -43,7 +43,8 @@ WorldBuilder::WorldBuilder(Landscape landscape, const BuildingStyle& style)
         const std::vector<Vector3>& points = course.Points();
         for (std::size_t i = 0; i < points.size(); ++i) {
             // A bridge reaches one point onto each bank.
-            const bool isOnBridge = i > 0 && i + 1 < points.size() && (IsAloft(points[i - 1]) || IsAloft(points[i + 1]));
+            const bool isOnBridge =
+                i > 0 && i + 1 < points.size() && (IsAloft(points[i - 1]) || IsAloft(points[i + 1]));
             road.points.push_back(isOnBridge ? points[i] : Ground(PlaceOf(points[i])));
         }
     }
@@ -129,10 +130,10 @@ void WorldBuilder::AddWall(const std::vector<Vector2>& corners, float height) {
 }
 
 void WorldBuilder::AddFence(const std::vector<Vector2>& corners) {
-    ForEachStretch(corners, 4.5f,
-                   [&](const Vector2& from, const Vector2& to) {
- claims.push_back({(from + to) * 0.5f, 2.5f});
- BuildFence(world, Ground(from), Ground(to)); });
+    ForEachStretch(corners, 4.5f, [&](const Vector2& from, const Vector2& to) {
+        claims.push_back({(from + to) * 0.5f, 2.5f});
+        BuildFence(world, Ground(from), Ground(to));
+    });
 }
 
 void WorldBuilder::AddPlatform(const Vector3& floor, float yaw, Support support, float radius) {
@@ -170,7 +171,7 @@ void WorldBuilder::AddScoreboard(const Vector3& center) {
 World WorldBuilder::Finish(const AtmosphereSettings& atmosphere) const {
     World finished{layout, {.atmosphere = atmosphere}};
     finished.scenery.AddSolid("Ground", terrain.BuildPlains(), TagType::Terrain, false);
-finished.scenery.AddSolid("Slopes", terrain.BuildSlopes(), TagType::Terrain);
+    finished.scenery.AddSolid("Slopes", terrain.BuildSlopes(), TagType::Terrain);
     finished.scenery.layers.push_back({.name = "Distance", .mesh = terrain.BuildDistance(), .castsShadows = false});
     finished.scenery.Take(world);
     if (const Landscape& land = terrain.Land(); std::isfinite(land.waterLevel)) {

@@ -166,7 +166,10 @@ const AudioClipRef& EnvironmentSounds::Waterfall() {
     static constexpr float Length = 6;
     static const AudioClipRef clip = Synth::Clip("Waterfall", Length, [] {
         const float made = Length + SeamSeconds;
-        return Noise(made).LowPass(650).Add(Noise(made, 1).BandPass(2400, 0.6f).Flutter(14, 0.5f), 0, 0.3f).Loop(SeamSeconds);
+        return Noise(made)
+            .LowPass(650)
+            .Add(Noise(made, 1).BandPass(2400, 0.6f).Flutter(14, 0.5f), 0, 0.3f)
+            .Loop(SeamSeconds);
     });
     return clip;
 }
@@ -175,7 +178,11 @@ const AudioClipRef& EnvironmentSounds::FairDay() {
     static constexpr float Length = 23;
     static const AudioClipRef clip = Synth::StereoClip("FairDay", Length, [] {
         const auto breeze = [](int seed) {
-            return Noise(Length + SeamSeconds, seed).BandPass(420, 0.6f).Normalize().Flutter(0.3f, 0.8f).Loop(SeamSeconds);
+            return Noise(Length + SeamSeconds, seed)
+                .BandPass(420, 0.6f)
+                .Normalize()
+                .Flutter(0.3f, 0.8f)
+                .Loop(SeamSeconds);
         };
         Synth::Stereo day{breeze(1), breeze(2)};
         RandomSource random(4);

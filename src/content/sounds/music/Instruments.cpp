@@ -13,7 +13,8 @@ Synth::Sound SawPair(float frequency, float seconds, float detuning) {
 
 Synth::Sound Instruments::Lute(float frequency, float seconds) {
     const float ringing = 1.4f + seconds;
-    return Synth::Pluck(ringing, frequency, 0.45f).Add(Synth::Pluck(ringing, frequency * 1.002f, 0.3f, 1), 0.004f, 0.4f);
+    return Synth::Pluck(ringing, frequency, 0.45f)
+        .Add(Synth::Pluck(ringing, frequency * 1.002f, 0.3f, 1), 0.004f, 0.4f);
 }
 
 Synth::Sound Instruments::Flute(float frequency, float seconds) {

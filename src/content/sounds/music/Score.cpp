@@ -67,7 +67,8 @@ float Score::Write(const Musician& musician, float beat, std::string_view notes,
         const float beats = BeatsOf(word);
         if (const std::string_view name = word.substr(0, word.find(':')); name != "-") {
             const float pitch = pitchOf(name);
-            const auto [take, isNew] = takes.try_emplace({reinterpret_cast<std::uintptr_t>(musician.instrument), pitch, beats});
+            const auto [take, isNew] =
+                takes.try_emplace({reinterpret_cast<std::uintptr_t>(musician.instrument), pitch, beats});
             if (isNew) {
                 take->second = musician.instrument(pitch, beats * metre.Beat()).Normalize();
             }

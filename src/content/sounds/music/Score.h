@@ -36,7 +36,8 @@ public:
     void Play(const Musician& musician, int firstBar, std::string_view notes, int times = 1);
     /// Repeats a figure over `chords`, one to a bar, like "Dm Bb C". The figure is written like notes, but with the
     /// chord's steps for pitches: 1, 3, 5, 8, 10 and 12, counted from its root in `octave`.
-    void Accompany(const Musician& musician, int firstBar, std::string_view chords, int octave, std::string_view figure);
+    void Accompany(const Musician& musician, int firstBar, std::string_view chords, int octave,
+                   std::string_view figure);
 
     /// In a hall that rings for so many seconds. The end rings on into the start.
     Synth::Stereo Perform(float hallSeconds) const;

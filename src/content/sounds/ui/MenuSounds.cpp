@@ -30,7 +30,8 @@ const AudioClips& HeraldGreetings() {
     static const AudioClips clips = Synth::Variations("HeraldGreeting", 2, 0.7f, [](int take) {
         const float pitch = 150 + 20 * static_cast<float>(take);
         return Synth::Voice(0.18f, pitch, {.seed = take})
-            .Add(Synth::Voice(0.45f, {{0, pitch * 1.5f}, {0.45f, pitch * 1.1f}}, {.breath = 0.3f, .seed = take}), 0.22f);
+            .Add(Synth::Voice(0.45f, {{0, pitch * 1.5f}, {0.45f, pitch * 1.1f}}, {.breath = 0.3f, .seed = take}),
+                 0.22f);
     });
     return clips;
 }

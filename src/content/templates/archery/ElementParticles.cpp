@@ -8,8 +8,10 @@ namespace {
 Gradient ColorOverLife(AbilityParticleType element) {
     const Color color = ElementColor(element);
     switch (element) {
-    case AbilityParticleType::Fire: return {{0, Palette::Flame}, {0.2f, color}, {0.6f, Palette::Red}, {1, Palette::Charcoal.WithAlpha(0)}};
-    case AbilityParticleType::dark: return {{0, color}, {0.6f, color.Shaded(0.4f)}, {1, color.Shaded(0.1f).WithAlpha(0)}};
+    case AbilityParticleType::Fire:
+        return {{0, Palette::Flame}, {0.2f, color}, {0.6f, Palette::Red}, {1, Palette::Charcoal.WithAlpha(0)}};
+    case AbilityParticleType::dark:
+        return {{0, color}, {0.6f, color.Shaded(0.4f)}, {1, color.Shaded(0.1f).WithAlpha(0)}};
     default: return {{0, Colors::White}, {0.4f, color}, {1, color.WithAlpha(0)}};
     }
 }
@@ -45,9 +47,9 @@ ParticleSettings ElementAura(AbilityParticleType element, float scale) {
 
 ParticleSettings ElementWake(AbilityParticleType element) {
     ParticleSettings wake = ElementAura(element, 1.3f);
-wake.lifetime = {0.6f, 1};
-wake.gravity /= 3;
-wake.glow = 0.1f;
+    wake.lifetime = {0.6f, 1};
+    wake.gravity /= 3;
+    wake.glow = 0.1f;
     wake.playsWhenEnabled = true;
     wake.rate = 0;
     wake.ratePerDistance = 1.5f;

@@ -40,8 +40,9 @@ SpellsGUI& AddSpellWheel(SceneObject& parent, const Vector3& position) {
 
     auto& gui = wheel.Add<SpellsGUI>();
     gui.backgroundImage = AddDisc(wheel, 290, Palette::DarkWood.WithAlpha(0.6f));
-    gui.spellSlots = {AddWheelSlot(wheel, SlotPostion::Left, Axis::Left), AddWheelSlot(wheel, SlotPostion::Right, Axis::Right),
-                      AddWheelSlot(wheel, SlotPostion::Top, Axis::Up), AddWheelSlot(wheel, SlotPostion::Bottom, Axis::Down)};
+    gui.spellSlots = {
+        AddWheelSlot(wheel, SlotPostion::Left, Axis::Left), AddWheelSlot(wheel, SlotPostion::Right, Axis::Right),
+        AddWheelSlot(wheel, SlotPostion::Top, Axis::Up), AddWheelSlot(wheel, SlotPostion::Bottom, Axis::Down)};
     return gui;
 }
 

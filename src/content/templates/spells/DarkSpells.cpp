@@ -41,7 +41,7 @@ Template SwirlTemplate() {
         auto& hole = root.Add<AccelerateBlackHole>();
         hole.Speed = 0.5f;
         hole.scaleRange.y = 4.2f;
-hole.scaleTime = 0.4f;
+        hole.scaleTime = 0.4f;
         hole.destroyTime = DarkPortal::DamageWindow;
         root.SetLocalScale(hole.scaleRange.x);
         root.Add<MeshRenderer>(VoidMesh());
@@ -98,9 +98,10 @@ Template ChaosBlastTemplate(std::string name, float radius) {
 
         AddLightning(root, radius * 6);
 
-ParticleSettings cloud = Particles::Fireball(radius * 2.1f);
-cloud.lifetime = {0.7f, 1.3f};
-        cloud.colorOverLife = {{0, Color::Hex(0xF0D0FF)}, {0.2f, Palette::DarkMagic}, {0.6f, Color::Hex(0x24103A)}, {1, Colors::Clear}};
+        ParticleSettings cloud = Particles::Fireball(radius * 2.1f);
+        cloud.lifetime = {0.7f, 1.3f};
+        cloud.colorOverLife = {
+            {0, Color::Hex(0xF0D0FF)}, {0.2f, Palette::DarkMagic}, {0.6f, Color::Hex(0x24103A)}, {1, Colors::Clear}};
         cloud.glow = 0.1f;
         ParticleSettings pillar = Bursting(Particles::Sparks(Palette::DarkMagic, radius * 0.9f), 24, radius * 0.3f);
         pillar.cone = 12;
@@ -155,7 +156,8 @@ void BuildDarkPortal(SceneObject& root, const SpellDescription& description) {
     rays.radius = radius * 0.8f;
     rays.gravity = 0;
     rays.stretch = 0.2f;
-    AddSpellParticles(spell, {{Lasting(halo, duration, 3)}, {Lasting(inrush, duration, 3)}, {Lasting(rays, duration, 50)}});
+    AddSpellParticles(spell,
+                      {{Lasting(halo, duration, 3)}, {Lasting(inrush, duration, 3)}, {Lasting(rays, duration, 50)}});
 }
 
 void BuildDarkTrap(SceneObject& root, const SpellDescription& description) {
@@ -168,8 +170,8 @@ void BuildDarkTrap(SceneObject& root, const SpellDescription& description) {
     spell.dragUpAnimation = {{0, 0}, {0.3f, -0.8f}, {0.5f, -1}};
     spell.dragDownAnimation = {{0, -1}, {0.25f, -0.85f}, {1, 0.2f}};
     spell.dragMultiplier = 6;
-spell.closeHandDragUpEvalutionThreshold = 5.7f;
-spell.enemiesDragDownEvaluationTreshold = -5.2f;
+    spell.closeHandDragUpEvalutionThreshold = 5.7f;
+    spell.enemiesDragDownEvaluationTreshold = -5.2f;
     spell.xHandOffset = 0;
     AddGraspingHand(spell);
 
@@ -177,7 +179,8 @@ spell.enemiesDragDownEvaluationTreshold = -5.2f;
     wisps.rate = 8;
     AddSpellParticles(spell, {{wisps}});
 
-    SceneObject& model = AddSpellModel(spell, AnimationClip("Throb", 2, AnimationClip::Loops).Swing("Runes", {0, 12, 0}));
+    SceneObject& model =
+        AddSpellModel(spell, AnimationClip("Throb", 2, AnimationClip::Loops).Swing("Runes", {0, 12, 0}));
     AddRuneCircle(model, plate);
     AddModel(model, "Pit", VoidMesh()).Object().SetLocalScale({plate * 1.4f, 0.3f, plate * 1.4f});
 }

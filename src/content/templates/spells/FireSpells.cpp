@@ -47,8 +47,11 @@ Effect Blast(float width) {
     ParticleSettings ball = Bursting(Particles::Fireball(width), 24, width * 0.2f);
     ball.lifetime = {0.7f, 1.3f};
     ball.gravity = -width;
-    ball.colorOverLife = {
-        {0, Color::Hex(0xFFF4C0)}, {0.12f, Palette::Flame}, {0.3f, Palette::Fire}, {0.6f, blaze}, {1, soot.WithAlpha(0)}};
+    ball.colorOverLife = {{0, Color::Hex(0xFFF4C0)},
+                          {0.12f, Palette::Flame},
+                          {0.3f, Palette::Fire},
+                          {0.6f, blaze},
+                          {1, soot.WithAlpha(0)}};
     ball.glow = 0.1f;
     return {{Bursting(Soot(width * 0.45f), 8, width * 0.3f), Axis::Up * (width * 0.2f)},
             {ball},
@@ -89,7 +92,8 @@ AnimationClip MeteorFall(float radius) {
         const float end = start + fall;
         const Vector3 impact = MeteorImpact(meteor, radius);
         clip.Move(MeteorName(meteor), {{start, impact + approach}, {end, impact}})
-            .Scale(MeteorName(meteor), {{start, {}}, {start + fall / 4, Vector3{1}}, {end, Vector3{1}}, {end + instant, {}}})
+            .Scale(MeteorName(meteor),
+                   {{start, {}}, {start + fall / 4, Vector3{1}}, {end, Vector3{1}}, {end + instant, {}}})
             .At(end, BurstOf("Impact", impact));
     }
     return clip.Linear();
@@ -139,12 +143,15 @@ void BuildFireClaws(SceneObject& root, const SpellDescription& description) {
     AddSpellParticles(spell, {{flames}}, &root.AddChild("Upright", {}, upright));
 
     const Vector3 whole{1};
-    SceneObject& model = AddSpellModel(
-        spell, AnimationClip("Grasp", length)
-                   .Scale("Claws", {{0, {1, 0, 1}}, {0.05f, {1.1f, 1.2f, 1.1f}}, {0.1f, whole}, {burst - 0.06f, whole},
-                                    {burst, {0.5f, 1.2f, 0.5f}}, {burst + 0.03f, {}}})
-                   .Linear()
-                   .At(burst, BurstOf("Burst", Axis::Up)));
+    SceneObject& model = AddSpellModel(spell, AnimationClip("Grasp", length)
+                                                  .Scale("Claws", {{0, {1, 0, 1}},
+                                                                   {0.05f, {1.1f, 1.2f, 1.1f}},
+                                                                   {0.1f, whole},
+                                                                   {burst - 0.06f, whole},
+                                                                   {burst, {0.5f, 1.2f, 0.5f}},
+                                                                   {burst + 0.03f, {}}})
+                                                  .Linear()
+                                                  .At(burst, BurstOf("Burst", Axis::Up)));
     model.SetLocalRotation(upright);
     AddModel(model, "Claws", FireClawsMesh()).Object().SetLocalScale(Vector3{1.15f, 1.45f, 1.15f} * radius);
     AddEffect(model, "Burst", Blast(radius * 2), IsMobileQuality());

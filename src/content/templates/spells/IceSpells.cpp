@@ -45,7 +45,8 @@ void AddCirclingShards(SceneObject& dome, int count) {
 
 Template RippleTemplate() {
     static const Template ripple("Ripple", [](SceneObject& root) {
-        static const SharedMaterial glint = MakeMaterial({.color = Colors::White.WithAlpha(0.6f), .blending = Blending::Alpha, .glow = 1, .rim = 1});
+        static const SharedMaterial glint =
+            MakeMaterial({.color = Colors::White.WithAlpha(0.6f), .blending = Blending::Alpha, .glow = 1, .rim = 1});
         auto& fade = root.Add<DistortionParticleController>();
         fade.rippleRenderer = AddModel(root, "Bubble", IceDomeMesh(false));
         fade.rippleRenderer->SetMaterial(glint);
@@ -68,8 +69,8 @@ void AddRipples(SceneObject& dome) {
 }
 
 ScalerOverTime& AddIceDome(SceneObject& root, bool isFine) {
-    static const SharedMaterial ice =
-        MakeMaterial({.color = Colors::White.WithAlpha(0.3f), .blending = Blending::Alpha, .faces = Faces::Both, .rim = 0.7f});
+    static const SharedMaterial ice = MakeMaterial(
+        {.color = Colors::White.WithAlpha(0.3f), .blending = Blending::Alpha, .faces = Faces::Both, .rim = 0.7f});
     SceneObject& dome = root.AddChild(isFine ? "Dome" : "DomeMobile");
     SetTag(dome, TagType::IceShield);
     dome.Add<MeshRenderer>(IceDomeMesh(isFine), ice).castsShadows = false;
@@ -119,14 +120,17 @@ void BuildIceBolt(SceneObject& root, const SpellDescription& description) {
     spell.aOECollider = AddSpellArea(root, SphereShape{radius});
 
     Effect effect = Frost(radius * 1.4f);
-effect.push_back({StormCloud({radius * 1.5f, 0, radius * 1.5f}, 2, Palette::Snow.WithAlpha(0.5f), 1.2f, 14)});
+    effect.push_back({StormCloud({radius * 1.5f, 0, radius * 1.5f}, 2, Palette::Snow.WithAlpha(0.5f), 1.2f, 14)});
     effect.push_back({Particles::Shockwave(Palette::Ice, radius * 2.6f), {0, 0.2f, 0}});
     effect.push_back({Lasting(Particles::Motes(Palette::Ice, radius), 1.6f, 20)});
     AddSpellParticles(spell, effect);
 
-    const AnimationClip grow =
-        AnimationClip("Grow", 2.3f).Scale("Crystals", {{0, {}}, {0.05f, Vector3{1}}, {0.87f, Vector3{0.95f}}, {1, {}}}).Linear();
-    AddModel(AddSpellModel(spell, grow), "Crystals", IceBurstMesh()).Object().SetLocalScale(Vector3{1.25f, 1.7f, 1.25f} * radius);
+    const AnimationClip grow = AnimationClip("Grow", 2.3f)
+                                   .Scale("Crystals", {{0, {}}, {0.05f, Vector3{1}}, {0.87f, Vector3{0.95f}}, {1, {}}})
+                                   .Linear();
+    AddModel(AddSpellModel(spell, grow), "Crystals", IceBurstMesh())
+        .Object()
+        .SetLocalScale(Vector3{1.25f, 1.7f, 1.25f} * radius);
 }
 
 void BuildIceRevive(SceneObject& root, const SpellDescription& description) {
@@ -155,7 +159,6 @@ void BuildFreezeStorm(SceneObject& root, const SpellDescription& description) {
     spell.audioSource = AddSpellSound(root, SpellSounds::Blizzard(), StormSpell::baseVolumeValue);
     spell.aOECollider = AddSpellArea(root, CapsuleShape{.radius = radius, .height = height * 2});
 
-    
     const auto downpour = [&](ParticleLook look, const Color& color, float speed, float stretch, float rate) {
         return Lasting({.box = area,
                         .direction = Axis::Down,
@@ -169,11 +172,12 @@ void BuildFreezeStorm(SceneObject& root, const SpellDescription& description) {
                         .stretch = stretch},
                        duration - 0.5f, rate);
     };
-    AddSpellParticles(spell, {{downpour(ParticleLook::Disc, Palette::Snow, 11, 0, 130)},
-                              {downpour(ParticleLook::Shard, Palette::Ice, 24, 0.12f, 90)},
-                              {StormCloud(area * 1.2f, 5, Palette::Slate.Shaded(0.7f), duration, 16), Axis::Up},
-{StormCloud(area, 3.5f, Palette::Snow.Shaded(0.85f), duration, 10), Axis::Down},
-                              {StormCloud(area, 3.2f, Palette::Snow.WithAlpha(0.5f), duration, 20), Axis::Down * (height - 0.5f)}});
+    AddSpellParticles(
+        spell, {{downpour(ParticleLook::Disc, Palette::Snow, 11, 0, 130)},
+                {downpour(ParticleLook::Shard, Palette::Ice, 24, 0.12f, 90)},
+                {StormCloud(area * 1.2f, 5, Palette::Slate.Shaded(0.7f), duration, 16), Axis::Up},
+                {StormCloud(area, 3.5f, Palette::Snow.Shaded(0.85f), duration, 10), Axis::Down},
+                {StormCloud(area, 3.2f, Palette::Snow.WithAlpha(0.5f), duration, 20), Axis::Down * (height - 0.5f)}});
 }
 
 } // namespace Halvesk

@@ -38,9 +38,11 @@ ParticleSettings StormCloud(const Vector3& area, float width, const Color& color
 }
 
 ParticleSystem& AddEffect(SceneObject& parent, std::string name, const Effect& effect, bool isLighter) {
-    ParticleSystem& whole = AddParticles(parent, std::move(name), {.playsWhenEnabled = false, .isLooping = false, .rate = 0});
+    ParticleSystem& whole =
+        AddParticles(parent, std::move(name), {.playsWhenEnabled = false, .isLooping = false, .rate = 0});
     for (const EffectLayer& layer : effect) {
-        AddParticles(whole.Object(), "Layer", isLighter ? Lighter(layer.settings) : layer.settings, layer.position).playsWhenEnabled = false;
+        AddParticles(whole.Object(), "Layer", isLighter ? Lighter(layer.settings) : layer.settings, layer.position)
+            .playsWhenEnabled = false;
     }
     return whole;
 }

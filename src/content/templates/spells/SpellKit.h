@@ -11,7 +11,8 @@
 namespace Halvesk {
 
 /// What a spell stands on.
-inline constexpr LayerMask SpellGround = LayerMask::Of(LayerType::terrain, LayerType::defaultLayerName, LayerType::water);
+inline constexpr LayerMask SpellGround =
+    LayerMask::Of(LayerType::terrain, LayerType::defaultLayerName, LayerType::water);
 
 /// One particle system of an effect, and its place.
 struct EffectLayer {

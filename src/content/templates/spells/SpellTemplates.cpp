@@ -35,7 +35,7 @@ SpellDescription ReadSpell(const std::string& name, const Data& entry, std::size
         entry.Fail("to be named after a spell");
     }
     const auto element = entry["element"].Enum<AbilityParticleType>();
-    const auto build = [=](SceneObject& root) { spellBuilders.at(*type)(root, SpellCatalogue()[place]); };
+    const auto build = [=](SceneObject& root) { spellBuilders.at (*type)(root, SpellCatalogue()[place]); };
     return {
         .data = {.prefab = Template(name + "Spell", build),
                  .abilityType = *type,

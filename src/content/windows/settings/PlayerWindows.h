@@ -4,7 +4,8 @@
 
 namespace Halvesk {
 
-/// The same window serves among the first-start windows, where it leads on, and behind the settings, where it leads back.
+/// The same window serves among the first-start windows, where it leads on, and behind the settings, where it leads
+/// back.
 enum class OpenedFrom { FirstStart, Settings };
 
 Area AddControlsWindow(SceneObject& parent, OpenedFrom origin);

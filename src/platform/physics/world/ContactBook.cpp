@@ -42,8 +42,9 @@ void TellSide(const ContactSide& side, const ContactSide& other, const Touch& to
     if (!other.collider) {
         return;
     }
-    Collision collision{other.collider,       other.object, other.body,      side.collider,
-                        touch.relativeVelocity * sign, touch.impulse * sign, touch.points, touch.pointCount};
+    Collision collision{
+        other.collider,       other.object, other.body,      side.collider, touch.relativeVelocity * sign,
+        touch.impulse * sign, touch.points, touch.pointCount};
     for (ContactPoint& point : collision.points) {
         point.normal *= sign;
     }

@@ -96,7 +96,10 @@ struct Touch {
     Vector3 impulse{};
 
     Touch(PlacedCollider& first, PlacedCollider& second)
-        : first(&first), second(&second), firstSerial(first.serial), secondSerial(second.serial),
+        : first(&first),
+          second(&second),
+          firstSerial(first.serial),
+          secondSerial(second.serial),
           isTrigger(first.isTrigger || second.isTrigger) {}
 
     /// Neither collider has been switched off since.
