@@ -73,6 +73,9 @@ TEST_F(SpellbookTest, ALevelEarnedInBattleBuysASpellThatIsCastInTheNext) {
     Click("LeftSlot");
     EXPECT_FALSE(tutorial.arrowOnAttachToSlot->IsActive());
 
+    // The wheel hides the way back until it is closed.
+    EXPECT_FALSE(HasButton("ToMenu"));
+    Click("Back");
     Click("ToMenu");
     Step(1);
     EnterMatch();
