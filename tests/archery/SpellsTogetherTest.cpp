@@ -122,8 +122,13 @@ const FriendsSpell friendsSpells[] = {
          CastAndWatch(range);
          range.party.Await("the slowing", [&] { return gait.IsSlowed(); });
          range.party.Await("its end", [&] { return !gait.IsSlowed(); });
+         // A hit on entry and one each second after it. Whether the ninth repeat still falls inside the nine open
+         // seconds depends on where the opening lands between two physics steps, which the friend's clock decides.
+         range.AwaitWounds(25 + 9 * 20);
+         range.party.Step(1);
+         EXPECT_LE(range.Wounds(), 25 + 10 * 20);
      },
-     25 + 9 * 20},
+     std::nullopt},
     {AbilityType::SoulTrap,
      [](FriendsCast& range) {
          range.Cast(beforeTheOrc);
