@@ -2,6 +2,7 @@
 #include "archery/arrow/ArrowEnemyHitController.h"
 #include "archery/arrow/ArrowFlyController.h"
 #include "archery/arrow/ArrowsRemover.h"
+#include "archery/arrow/BodyAttacher.h"
 #include "archery/bow/ArrowHandController.h"
 #include "archery/bow/BowController.h"
 #include "archery/bow/BowLimbs.h"
@@ -135,6 +136,21 @@ class ArrowTest : public ShootingRange {
 protected:
     void SetUp() override { EnterRange(); }
 };
+
+TEST_F(ArrowTest, AHeadWithoutBonesKeepsTheArrowWhereItStruck) {
+    SceneObject& orc = PutUpOrc(Spot);
+    Step(1);
+    ArrowAttachmentPoint& head = *orc.GetInChildren<ArrowAttachmentPoint>();
+    head.attachmentPoints.clear();
+    Shoot(head.Object().Position());
+    const ArrowFlyController& flight = AwaitImpact();
+    Step(0.5f);
+
+    EXPECT_THAT(Damages(orc), ElementsAre(125));
+    EXPECT_TRUE(flight.Object().IsWithin(orc));
+    EXPECT_FALSE(flight.Get<BodyAttacher>()->IsEnabled());
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
 
 TEST_F(ArrowTest, ACriticalHitMultipliesTheDamageOfABodyShot) {
     ItemBonusController::AddBonus(ItemBonusType::CriticalHit, 3, 100, AbilityType::None);

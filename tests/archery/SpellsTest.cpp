@@ -289,6 +289,29 @@ TEST_F(SpellTest, WithNoGroundBelowASpellStaysAtItsContact) {
     EXPECT_THAT(On(bystander), IsEmpty());
 }
 
+TEST_F(SpellTest, ADomeRipplesUnderEachArrowThatEntersItAReusedOneToo) {
+    EnterRange();
+    Cast(AbilityType::IceShield, Spot + inFront);
+    Step(1);
+    const Vector3 above = spell->Object().Position() + Axis::Up * 13;
+    Ref<SceneObject> first;
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        SceneObject& arrow = *Network::Instantiate(ArrowTemplate().Name());
+        if (first) {
+            ASSERT_EQ(&arrow, first.Get()) << "the pool gives the same arrow again";
+        }
+        first = arrow;
+        ASSERT_THAT(Scenes::FindAll<DistortionParticleController>(), IsEmpty());
+        arrow.SetPose({above, Euler(0, 0, -90)});
+        arrow.Get<ArrowFlyController>()->ShootArrow(Axis::Down * 60);
+        Step(0.4f);
+        EXPECT_THAT(Scenes::FindAll<DistortionParticleController>(), SizeIs(Ge(1)));
+        Network::Destroy(arrow);
+        Step(5.5f);
+    }
+}
+
 TEST_F(SpellTest, ClawsBurstOnAFlyerAlone) {
     EnterRange();
     target = PutUpOrc(Spot);

@@ -86,12 +86,20 @@ void DarkTrap::SetShouldPlaceTrap(bool shouldPlace) {
 
 void DarkTrap::PlaceTrap() {
     if (IsMine()) {
-        const ContactPoint ground = GroundBelow(collisionPoint, groundHitLayerMask, groundOffset);
-        SetTrapPosition(ground.point);
-        SetTrapUp(ground.normal);
-        damageCollider->SetEnabled(true);
+        SetSpellAtSpace();
+        EnableMine();
     }
     ShowAt(trapPosition);
+}
+
+void DarkTrap::SetSpellAtSpace() {
+    const ContactPoint ground = GroundBelow(collisionPoint, groundHitLayerMask, groundOffset);
+    SetTrapPosition(ground.point);
+    SetTrapUp(ground.normal);
+}
+
+void DarkTrap::EnableMine() {
+    damageCollider->SetEnabled(true);
 }
 
 void DarkTrap::Spring() {
@@ -111,12 +119,16 @@ void DarkTrap::Spring() {
 }
 
 void DarkTrap::AnimateTrapRPC(std::vector<int> enemiesId, int offsetEnemyID) {
+    CacheEnemies(enemiesId);
+    StartRoutine(Grasp(offsetEnemyID));
+}
+
+void DarkTrap::CacheEnemies(const std::vector<int>& enemiesId) {
     for (const int id : enemiesId) {
         if (const Ref<SceneObject> enemy = EnemyWithViewId(id)) {
             cachedEnemies.push_back(enemy);
         }
     }
-    StartRoutine(Grasp(offsetEnemyID));
 }
 
 Routine DarkTrap::Grasp(int offsetEnemyID) {
@@ -136,9 +148,14 @@ Vector3 DarkTrap::CalculateHandOffset(int offsetEnemyID) const {
     return enemy ? enemy->Position() - trapPosition + Axis::Right * xHandOffset : Vector3{};
 }
 
-void DarkTrap::SetHandOpen(bool isOpen) {
-    handAnimator->SetBool("Open", isOpen);
-    handAnimator->SetBool("Close", !isOpen);
+void DarkTrap::OpenHand() {
+    handAnimator->SetBool("Close", false);
+    handAnimator->SetBool("Open", true);
+}
+
+void DarkTrap::CloseHand() {
+    handAnimator->SetBool("Open", false);
+    handAnimator->SetBool("Close", true);
 }
 
 Vector3 DarkTrap::DragHand(const Ramp<float>& animation, float progress) {
@@ -150,7 +167,7 @@ Vector3 DarkTrap::DragHand(const Ramp<float>& animation, float progress) {
 }
 
 Routine DarkTrap::DragUpCoroutine(Vector3 offset) {
-    SetHandOpen(true);
+    OpenHand();
     dragParent->SetLocalPosition({offset.x, dragParent->LocalPosition().y, offset.z});
     for (float dragUpTimer = 0; dragUpTimer < dragUpDuration;) {
         dragUpTimer += Time::Delta();
@@ -186,7 +203,7 @@ Routine DarkTrap::DragDownCoroutine() {
 
 Routine DarkTrap::CloseHandCoroutine() {
     co_await Until([this] { return closeHandDragUpEvalutionThreshold < -dragEvaluation; });
-    SetHandOpen(false);
+    CloseHand();
 }
 
 Routine DarkTrap::FadeHand(float alpha) {

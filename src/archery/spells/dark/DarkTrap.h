@@ -51,11 +51,17 @@ private:
     void SetTrapUp(const Vector3& up);
     void SetShouldPlaceTrap(bool shouldPlace);
     void PlaceTrap();
+    /// Owner only: down onto the ground below the contact.
+    void SetSpellAtSpace();
+    /// Owner only: arms the trigger.
+    void EnableMine();
     void Spring();
 
     void AnimateTrapRPC(std::vector<int> enemiesId, int offsetEnemyID);
+    void CacheEnemies(const std::vector<int>& enemiesId);
     Vector3 CalculateHandOffset(int offsetEnemyID) const;
-    void SetHandOpen(bool isOpen);
+    void OpenHand();
+    void CloseHand();
     /// Moves the hand to that point of a curve, and returns by how much.
     Vector3 DragHand(const Ramp<float>& animation, float progress);
     Routine Grasp(int offsetEnemyID);
