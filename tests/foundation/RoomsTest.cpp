@@ -49,11 +49,14 @@ TEST_F(RoomsTest, DescribesARoomWhateverItsPropertiesHold) {
     room.properties.Set("waveIndex", 7);
     EXPECT_EQ(Rooms::GetRoomDescription(room), "Wave 7");
 
-    room.properties.Set("waveIndex", "seven").Set("isFastShootingLocked", 1).Set("gameType", 99);
+    EXPECT_EQ(Rooms::GetGameTime(room), 0);
+    room.properties.Set("waveIndex", "seven").Set("isFastShootingLocked", 1).Set("gameType", 99).Set("gameTime", 2.5f);
     EXPECT_EQ(Rooms::GetWaveIndex(room), 0);
+    EXPECT_EQ(Rooms::GetGameTime(room), 0);
     EXPECT_FALSE(Rooms::GetIsFastShootingLocked(room));
     EXPECT_EQ(Rooms::GetRoomDescription(room), "");
     EXPECT_EQ(Rooms::GetGameType(), GameType::Menu) << "outside a room";
+    EXPECT_FALSE(Rooms::GetQuest1Compatibility());
 }
 
 TEST_F(RoomsTest, TheRegionFollowsTheWholeHoursOfWinterTime) {
