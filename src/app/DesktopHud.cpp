@@ -5,6 +5,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/localization/ExtraText.h"
 
 namespace Halvesk {
 namespace {
@@ -54,7 +55,6 @@ DesktopHud::DesktopHud() {
     drawRing->frameWidth = 1.5f;
 
     mouseHint = AddScreenCanvas("MouseHint", {0.5f, 0.06f}).AddChild("Text").Add<Text>();
-    mouseHint->text = "Click to look around with the mouse";
     mouseHint->fontSize = 22;
     mouseHint->color = MarkColor;
     mouseHint->Object().Add<WidgetOutline>();
@@ -66,14 +66,24 @@ DesktopHud::DesktopHud() {
     meanings = AddLegendColumn(legend, "Meanings", MarkColor);
 }
 
-void DesktopHud::Show(float draw, std::string_view legend, bool isMouseCaptured) {
+void DesktopHud::Show(float draw, std::span<const LegendLine> legend, bool isMouseCaptured) {
     const float ringSize = Lerp(SlackRingSize, DrawnRingSize, draw);
     drawRing->size = {ringSize, ringSize};
     drawRing->cornerRadius = ringSize / 2;
     drawRing->color = (draw == 1 ? KeyColor : MarkColor).WithAlpha(draw * 0.9f);
     mouseHint->SetEnabled(!isMouseCaptured);
-    if (shownLegend != legend) {
-        shownLegend = legend;
+    if (const std::string& hint = ExtraText("lbClickToLook"); mouseHint->text != hint) {
+        mouseHint->text = hint;
+    }
+    // Said again every frame, as the language may change at any time.
+    std::string said;
+    for (const LegendLine& line : legend) {
+        said += said.empty() ? "" : "\n";
+        said += line.isNamed ? ExtraText(line.keys) : std::string(line.keys);
+        said += '\t' + ExtraText(line.meaning);
+    }
+    if (shownLegend != said) {
+        shownLegend = std::move(said);
         ShowLegend();
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "backends/desktop_rig/DesktopRig.h"
 #include "platform/scene/Ref.h"
 
-#include <string_view>
+#include <string>
 
 namespace Halvesk {
 
@@ -14,8 +15,8 @@ class DesktopHud {
 public:
     DesktopHud();
 
-    /// `draw` is how far the bow is drawn, in 0..1. The legend has one key to a line, then a tab and what it does.
-    void Show(float draw, std::string_view legend, bool isMouseCaptured);
+    /// `draw` is how far the bow is drawn, in 0..1. All is said in the player's language.
+    void Show(float draw, std::span<const LegendLine> legend, bool isMouseCaptured);
 
 private:
     void ShowLegend();
@@ -25,6 +26,7 @@ private:
     Ref<Image> legendPlate;
     Ref<Text> keys;
     Ref<Text> meanings;
+    /// One key to a line, then a tab and what it does.
     std::string shownLegend;
 };
 

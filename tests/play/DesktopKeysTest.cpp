@@ -1,3 +1,4 @@
+#include "app/DesktopHud.h"
 #include "archery/bow/BowController.h"
 #include "archery/slots/PlayerSpells.h"
 #include "archery/slots/SpellInGameSlot.h"
@@ -18,6 +19,7 @@
 #include "support/Friends.h"
 #include "support/GameTest.h"
 #include "support/PlayerActs.h"
+#include "ui/localization/LanguageChangerCore.h"
 
 namespace Halvesk {
 namespace {
@@ -159,6 +161,27 @@ TEST_F(DesktopKeys, AMenuThatOpensOutOfSightDrawsTheViewToItselfOnce) {
     Step(0.5f);
     EXPECT_LT(DegreesFromMenu(), 5);
     EXPECT_EQ(std::ranges::count(Texts(), "100%"), 0) << "every platform's plaque follows the gate";
+}
+
+TEST_F(DesktopKeys, TheLegendAndTheMouseHintSpeakThePlayersLanguage) {
+    StartMatch();
+    SitDown();
+    DesktopHud hud;
+    const auto shows = [&](const char* language, std::initializer_list<std::string_view> wanted) {
+        LanguageChangerCore::Instance()->ChangeLanguage(language);
+        hud.Show(rig.Draw(), rig.Legend(), false);
+        const std::vector<std::string> texts = Texts();
+        for (const std::string_view text : wanted) {
+            EXPECT_TRUE(std::ranges::any_of(
+                texts, [&](const std::string& each) { return each.find(text) != std::string::npos; }))
+                << language << ": " << text;
+        }
+    };
+    shows("kr", {"누르면 당기고 놓으면 발사", "주문 선택", "클릭하면 마우스로"});
+    shows("zh_cn", {"按住拉弓，松开放箭", "选择法术", "点击后即可用鼠标"});
+    shows("en", {"Hold to draw, let go to shoot", "Choose a spell", "Click to look around"});
+    Tap(Key::One);
+    shows("zh_cn", {"下一支箭：上方的法术"});
 }
 
 TEST_F(DesktopKeys, OnlineGAndANumberMakeAGestureAndVTalks) {

@@ -28,13 +28,14 @@ constexpr float ChoosingTilt = 0.5f;
 struct SlotKey {
     Key key;
     Vector2 stick;
+    /// The text that tells what the key chose.
     const char* choice;
 };
 
-constexpr SlotKey SlotKeys[] = {{Key::One, {0, 1}, "next arrow: the top spell"},
-                                {Key::Two, {-1, 0}, "next arrow: the left spell"},
-                                {Key::Three, {0, -1}, "next arrow: the bottom spell"},
-                                {Key::Four, {1, 0}, "next arrow: the right spell"}};
+constexpr SlotKey SlotKeys[] = {{Key::One, {0, 1}, "lbNextArrowTop"},
+                                {Key::Two, {-1, 0}, "lbNextArrowLeft"},
+                                {Key::Three, {0, -1}, "lbNextArrowBottom"},
+                                {Key::Four, {1, 0}, "lbNextArrowRight"}};
 
 float KeyAxis(const KeyboardAndMouse& devices, Key negative, Key positive) {
     return static_cast<float>(devices.IsDown(positive)) - static_cast<float>(devices.IsDown(negative));
@@ -42,26 +43,33 @@ float KeyAxis(const KeyboardAndMouse& devices, Key negative, Key positive) {
 
 } // namespace
 
-std::string_view DesktopRig::Legend() {
+std::span<const LegendLine> DesktopRig::Legend() {
     legend.clear();
     if (!showsLegend) {
-        return "H\tshow the keys";
+        legend.push_back({"H", "lbShowKeys"});
+        return legend;
     }
     if (feel.holdsBow) {
-        legend += "Left button\thold to draw, let go to shoot\n1 2 3 4\t";
-        legend += spellSlot < 0 ? "choose a spell" : SlotKeys[spellSlot].choice;
-        legend += "\nF\thold to grab\nEsc\tmenu\n";
+        legend.push_back({"lbLeftButton", "lbHoldToDraw", true});
+        legend.push_back({"1 2 3 4", spellSlot < 0 ? "lbChooseSpell" : SlotKeys[spellSlot].choice});
+        legend.push_back({"F", "lbHoldToGrab"});
+        legend.push_back({"Esc", "lbOpenMenu"});
+        legend.push_back({"W A S D", "lbStepToDodge"});
     } else {
-        legend += "Left button\tclick\nWheel\tscroll\n";
+        legend.push_back({"lbLeftButton", "lbClick", true});
+        legend.push_back({"lbWheel", "lbScroll", true});
+        legend.push_back({"W A S D", "lbStep"});
     }
-    legend += feel.holdsBow ? "W A S D\tstep, to dodge arrows and axes\n" : "W A S D\tstep\n";
     if (situation.canSnapTurn) {
-        legend += "Q E\tsnap turn\n";
+        legend.push_back({"Q E", "lbSnapTurn"});
     }
     if (situation.hasCompany) {
-        legend += "G + 1-4\tgesture\nV\ttalk\n";
+        legend.push_back({"G + 1-4", "lbGesture"});
+        legend.push_back({"V", "lbTalk"});
     }
-    return legend += "Tab\tfree the mouse\nH\thide the keys";
+    legend.push_back({"Tab", "lbFreeMouse"});
+    legend.push_back({"H", "lbHideKeys"});
+    return legend;
 }
 
 void DesktopRig::Poll(InputState& state) {

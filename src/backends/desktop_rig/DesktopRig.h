@@ -3,7 +3,21 @@
 #include "backends/desktop_rig/SimulatedArms.h"
 #include "platform/input/KeyboardAndMouse.h"
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 namespace Halvesk {
+
+/// A line of the legend of keys. Texts are named by their keys in data/strings/extra, so that the game, which knows
+/// the player's language, can say them.
+struct LegendLine {
+    /// As printed on the keys, or the name of a text when they are the mouse's, which have names of their own.
+    std::string_view keys;
+    /// What they do.
+    std::string_view meaning;
+    bool isNamed = false;
+};
 
 /// Turns mouse and keyboard into a head and two controllers, so that the game can be played without a headset.
 class DesktopRig : public InputSource {
@@ -15,8 +29,8 @@ public:
 
     /// How far the bow is drawn, in 0..1.
     float Draw() const { return arms.Draw(); }
-    /// The keys that matter now, one to a line, with a tab between the key and what it does.
-    std::string_view Legend();
+    /// The keys that matter now.
+    std::span<const LegendLine> Legend();
 
     void Poll(InputState& state) override;
     /// A mouse does not vibrate.
@@ -44,7 +58,7 @@ private:
     bool hasShot = false;
     float scroll = 0;
     bool showsLegend = true;
-    std::string legend;
+    std::vector<LegendLine> legend;
 };
 
 } // namespace Halvesk
