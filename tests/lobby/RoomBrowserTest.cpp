@@ -5,6 +5,7 @@
 #include "lobby/browser/LobbyWindowsController.h"
 #include "lobby/browser/ServerListElement.h"
 #include "platform/physics/Collider.h"
+#include "platform/widgets/Image.h"
 #include "ui/localization/LocalizedStringsCore.h"
 
 namespace Halvesk {
@@ -45,6 +46,9 @@ TEST_F(RoomBrowserTest, SortsAndPagesRoomsAndOffersOnlyThoseThatCanBeJoined) {
     OpenRoom("<b>G");
     OpenBrowser();
     EXPECT_THAT(Rows(), ElementsAre("<b>G", "C over!", "(D nowhere)", "E", "F", "B locked"));
+    for (const Ref<ServerListElement>& row : Scenes::FindAll<ServerListElement>()) {
+        EXPECT_EQ(row->mapImage->IsEnabled(), row->RoomName() != "D nowhere") << "the picture of " << row->RoomName();
+    }
     EXPECT_TRUE(Shows("<b>G"));
     Click("NextPage");
     Click("NextPage");
