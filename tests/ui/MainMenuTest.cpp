@@ -1,9 +1,12 @@
+#include "foundation/game/CloudRegionCode.h"
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/maps/Map.h"
 #include "foundation/rooms/RoomPropertiesController.h"
+#include "foundation/settings/SettingsUtility.h"
 #include "foundation/text/StringHasher.h"
 #include "lobby/regions/DisconnectionController.h"
 #include "platform/network/Network.h"
+#include "platform/storage/Preferences.h"
 #include "platform/system/Application.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
@@ -37,6 +40,23 @@ TEST(FirstStartTest, OnlyAFirstLaunchExplainsTheGame) {
     }
     DriverProcess second(folder.Path());
     EXPECT_THAT(FirstStartTitles(second), ElementsAre("Mind your surroundings"));
+}
+
+TEST(FirstStartTest, AnAutoJoinLeftOnOutsideArcadeModeSkipsNothingAndJoinsNothing) {
+    const TemporaryFolder folder;
+    Preferences::Open(folder.Path() / "preferences.txt");
+    SettingsUtility::SetLocalServerCode("53007");
+    SettingsUtility::SetIsUsingLocalServer(true);
+    SettingsUtility::SetIsUsingDefaultCloudRegionCode(true);
+    SettingsUtility::SetDefaultCloudRegionCode(CloudRegionCode::eu);
+    SettingsUtility::SetIsAutoJoinEnabled(true);
+    SettingsUtility::SetIsArcadeModeEnabled(false);
+    Preferences::Close();
+
+    DriverProcess game(folder.Path());
+    EXPECT_THAT(FirstStartTitles(game), ElementsAre("Mind your surroundings", "Controls", "Grow stronger"));
+    EXPECT_EQ(game.Do("prefs")["values"]["IsAutoJoinEnabled"], "True");
+    EXPECT_TRUE(game.HasButton("Singleplayer"));
 }
 
 TEST_F(MainMenuTest, AnArcadeAsksEachGuestsNameAndSkipsTheChoiceOfMode) {

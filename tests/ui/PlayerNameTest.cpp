@@ -71,6 +71,17 @@ TEST(ChosenNameTest, AnArcadesGuestKeepsItButDoesNotLeaveItToTheNext) {
     EXPECT_NE(NameOf(next), "z");
 }
 
+TEST_F(PlayerNameTest, ANameFromTheCommandLineSurvivesALookAtTheWindowThatChangesIt) {
+    Launch({"--name", "Robin"});
+    GoToMainMenu();
+    Click("Settings");
+    Click("PlayerName");
+    EXPECT_EQ(NameOf(*this), "Robin");
+    EXPECT_TRUE(HasButton("Back"));
+    Click("Back");
+    EXPECT_EQ(NameOf(*this), "Robin");
+}
+
 TEST_F(PlayerNameTest, AnInterruptedGuestIsOfferedNoWayOutOfTheQueue) {
     Launch({"--build", "arcade"});
     Until("Loaded scene: MainMenu");

@@ -31,6 +31,7 @@ private:
     void Disabled() override { isOpenedFirstTime = false; }
 
     void ApplyName() const;
+    static bool HasNameOfHisOwn();
 
     static inline bool isOpenedFirstTime = true;
 };

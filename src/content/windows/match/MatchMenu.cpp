@@ -160,9 +160,9 @@ void AddFastShootingIcon(const Area& area) {
     shooting.fastShootingUnlockedSprite = Icons::FastShooting();
 }
 
-/// On a plate below the board.
+/// On a plate below the board's right half: the town's health board stands in front of the left one.
 void AddRoomName(SceneObject& window) {
-    const Area plate = Area(window, {760, Kit::RowHeight}).Shifted({0, -525});
+    const Area plate = Area(window, {600, Kit::RowHeight}).Shifted({330, -525});
     AddPlate(plate, Palette::DarkLeather, 14);
     AddLabel(plate.Inset(16, 4), {}, {.color = Kit::Cream}).Object().Add<RoomNameSetter>();
 }

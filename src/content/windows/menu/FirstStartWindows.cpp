@@ -32,9 +32,10 @@ void AddChangelogWindow(SceneObject& container, const ProjectSettingsCore& build
     controller.projectSetting = &build;
     container.Parent()->Add<ChangelogInitilizer>().changelogController = controller;
 
-    const std::vector<Area> buttons = CutButtonRow(window, 2);
-    AddButton(buttons[0], "Close", &CoreTexts::lbClose).OnPress(controller, &ChangelogController::OnClose);
-    controller.nextPageButton = AddButton(buttons[1], "Next", &CoreTexts::lbNext, ButtonLook::Primary)
+    // Close keeps the middle, so that it stays centred when the last note hides Next.
+    const std::vector<Area> buttons = CutButtonRow(window, 3);
+    AddButton(buttons[1], "Close", &CoreTexts::lbClose).OnPress(controller, &ChangelogController::OnClose);
+    controller.nextPageButton = AddButton(buttons[2], "Next", &CoreTexts::lbNext, ButtonLook::Primary)
                                     .OnPress(controller, &ChangelogController::OnNext)
                                     .object;
     controller.patchNoteGameVersion = AddHeading(window.CutTop(Kit::RowHeight), {});
