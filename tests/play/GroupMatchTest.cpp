@@ -3,6 +3,7 @@
 #include "archery/slots/SpellSelectController.h"
 #include "archery/slots/SpellsGUI.h"
 #include "archery/spells/Spells.h"
+#include "content/templates/enemies/AxeTemplate.h"
 #include "coop/gate/GateController.h"
 #include "coop/gate/HordeController.h"
 #include "enemies/identity/EnemyInfo.h"
@@ -44,6 +45,7 @@ struct RuleBreaker : NetworkedComponent {
     static constexpr auto moveOrc = &RuleBreaker::Handle<5, Vector3, Quaternion, Vector3>;
     static constexpr auto report =
         &RuleBreaker::Handle<6, int, std::string, int, int, int, int, int, float, float, float, int>;
+    static constexpr auto axeInHead = &RuleBreaker::Handle<7, int, Quaternion>;
 
     static void DeclareCalls(RemoteCalls<RuleBreaker>& calls) {
         calls.Add<closeGame>("RPCCloseGame", From::Anyone);
@@ -53,6 +55,7 @@ struct RuleBreaker : NetworkedComponent {
         calls.Add<requestSync>("RPCSynchronizeRequest", From::Anyone);
         calls.Add<moveOrc>("RPCSsynchronizeTransform", From::Anyone);
         calls.Add<report>("RPCPassDataToMaster", From::Anyone);
+        calls.Add<axeInHead>("RpcSetAxeParentToHead", From::Anyone);
     }
 };
 
@@ -154,6 +157,30 @@ TEST_F(GroupMatchTest, AnOrdinaryPlayerCannotSpeakForTheMasterOrForOthers) {
     EXPECT_THAT(master.Do("sent").dump(), testing::Not(testing::HasSubstr("RPCSetGameStateToSynchronized")));
     EXPECT_EQ(OtherPlayer().PlayerId(), 0);
     EXPECT_THAT(master.Find("EnemyInfo").at(0).position, IsNear(orc.position, 30));
+}
+
+TEST_F(GroupMatchTest, OnlyItsVictimSaysWhereAnAxeHasStruck) {
+    JoinGroup();
+    ASSERT_TRUE(AwaitPlayers(*this, 1));
+    DriverProcess& marian = party.Add("Marian", groupLaunch);
+    ASSERT_TRUE(AwaitPlayers(marian, 2));
+    NetworkView& axe =
+        *Network::InstantiateRoomObject(ThrownAxeTemplate().Name(), {0, 30, 60}, Quaternion{})->Get<NetworkView>();
+    ASSERT_TRUE(party.StepUntil([&] { return marian.Find("AxeController").size() == 1; }));
+    const auto seenByHer = [&](int viewId) {
+        const std::vector<FoundObject> players = marian.Find("PlayerController");
+        return std::ranges::find(players, viewId, &FoundObject::viewId)->position;
+    };
+
+    axe.Call<RuleBreaker::axeInHead>(To::Others, OtherPlayer().View()->Id(), Quaternion{});
+    party.Step(1);
+    EXPECT_THAT(marian.Find("AxeController").at(0).position, IsNear(Vector3{0, 30, 60}, 0.1f)) << "not his head";
+
+    const int mine = PlayersManager::Instance()->LocalPlayer()->View()->Id();
+    axe.Call<RuleBreaker::axeInHead>(To::Others, mine, Quaternion{});
+    party.Step(1);
+    EXPECT_THAT(marian.Find("AxeController").at(0).position, IsNear(seenByHer(mine), 1));
+    EXPECT_THAT(marian.Errors(), IsEmpty());
 }
 
 TEST_F(GroupMatchTest, ABoughtBowIsSeenByAFriendHitsCriticallyAndBothArchersEarnFeats) {
