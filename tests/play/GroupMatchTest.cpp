@@ -174,7 +174,8 @@ TEST_F(GroupMatchTest, OnlyItsVictimSaysWhereAnAxeHasStruck) {
 
     axe.Call<RuleBreaker::axeInHead>(To::Others, OtherPlayer().View()->Id(), Quaternion{});
     party.Step(1);
-    EXPECT_THAT(marian.Find("AxeController").at(0).position, IsNear(Vector3{0, 30, 60}, 0.1f)) << "not his head";
+    EXPECT_THAT(marian.Find("AxeController").at(0).position, IsNear(Vector3{0, 30, 60}, 0.1f))
+        << "he cannot put it in her head";
 
     const int mine = PlayersManager::Instance()->LocalPlayer()->View()->Id();
     axe.Call<RuleBreaker::axeInHead>(To::Others, mine, Quaternion{});
