@@ -162,6 +162,24 @@ TEST_F(FightingBackTest, ALateJoinerSeesTheSameOrcsInTheSamePlaces) {
     }
 }
 
+TEST_F(FightingBackTest, OnlyTheMasterSendsAnArcherOnAfterItsShot) {
+    Party party;
+    Host(party);
+    DriverProcess& guest = Join(party);
+    ClearField();
+    SceneObject& archer = Send(EnemyPoolType::OrcArcher, 76);
+    const EnemyArrowShootController& shot = *archer.Get<EnemyArrowShootController>();
+    ASSERT_TRUE(party.StepUntil([&] { return shot.IsShooting(); }));
+    guest.Do("sent");
+    const Vector3 stand = archer.Position();
+    EXPECT_TRUE(party.StepUntil([&] { return Distance(archer.Position(), stand) > 2; })) << "it walks on";
+
+    for (const Json sent = guest.Do("sent"); const Json& message : sent["messages"]) {
+        EXPECT_THAT(message.value("name", ""), testing::Not(testing::AnyOf("SetRouteTarget", "RPCSetRoutePoints",
+                                                                           "RPCSetNextRoutePointIndexesQueue")));
+    }
+}
+
 TEST_F(FightingBackTest, EnemiesAimAtThePlayerWhoIsNotMaster) {
     Party party;
     Host(party);

@@ -1,4 +1,13 @@
+#include "app/GameSenses.h"
+#include "archery/bow/BowController.h"
+#include "archery/slots/SpellSelectController.h"
+#include "archery/slots/SpellsGUI.h"
+#include "archery/spells/Spells.h"
+#include "content/templates/enemies/AxeTemplate.h"
 #include "coop/gate/GateController.h"
+#include "coop/gate/HordeController.h"
+#include "enemies/identity/EnemyInfo.h"
+#include "enemies/movement/EnemyMovementController.h"
 #include "foundation/match/MatchSceneController.h"
 #include "foundation/match/OnJoinPositionSynchronizer.h"
 #include "foundation/match/OnJoinSynchronizerController.h"
@@ -6,6 +15,7 @@
 #include "foundation/match/PlayersColorsController.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/storage/Files.h"
+#include "player/PlayerController.h"
 #include "player/PlayerControllerCore.h"
 #include "player/PlayersManager.h"
 #include "progression/equipment/EquipmentChanger.h"
@@ -14,6 +24,8 @@
 #include "support/GameTest.h"
 #include "support/Party.h"
 #include "ui/localization/LocalizedStringsCore.h"
+
+#include <set>
 
 namespace Halvesk {
 namespace {
@@ -33,6 +45,7 @@ struct RuleBreaker : NetworkedComponent {
     static constexpr auto moveOrc = &RuleBreaker::Handle<5, Vector3, Quaternion, Vector3>;
     static constexpr auto report =
         &RuleBreaker::Handle<6, int, std::string, int, int, int, int, int, float, float, float, int>;
+    static constexpr auto axeInHead = &RuleBreaker::Handle<7, int, Quaternion>;
 
     static void DeclareCalls(RemoteCalls<RuleBreaker>& calls) {
         calls.Add<closeGame>("RPCCloseGame", From::Anyone);
@@ -42,6 +55,7 @@ struct RuleBreaker : NetworkedComponent {
         calls.Add<requestSync>("RPCSynchronizeRequest", From::Anyone);
         calls.Add<moveOrc>("RPCSsynchronizeTransform", From::Anyone);
         calls.Add<report>("RPCPassDataToMaster", From::Anyone);
+        calls.Add<axeInHead>("RpcSetAxeParentToHead", From::Anyone);
     }
 };
 
@@ -145,7 +159,32 @@ TEST_F(GroupMatchTest, AnOrdinaryPlayerCannotSpeakForTheMasterOrForOthers) {
     EXPECT_THAT(master.Find("EnemyInfo").at(0).position, IsNear(orc.position, 30));
 }
 
-TEST_F(GroupMatchTest, ABoughtBowIsSeenByAFriendHitsCriticallyAndEarnsItsArcherAFeat) {
+TEST_F(GroupMatchTest, OnlyItsVictimSaysWhereAnAxeHasStruck) {
+    JoinGroup();
+    ASSERT_TRUE(AwaitPlayers(*this, 1));
+    DriverProcess& marian = party.Add("Marian", groupLaunch);
+    ASSERT_TRUE(AwaitPlayers(marian, 2));
+    NetworkView& axe =
+        *Network::InstantiateRoomObject(ThrownAxeTemplate().Name(), {0, 30, 60}, Quaternion{})->Get<NetworkView>();
+    ASSERT_TRUE(party.StepUntil([&] { return marian.Find("AxeController").size() == 1; }));
+    const auto seenByHer = [&](int viewId) {
+        const std::vector<FoundObject> players = marian.Find("PlayerController");
+        return std::ranges::find(players, viewId, &FoundObject::viewId)->position;
+    };
+
+    axe.Call<RuleBreaker::axeInHead>(To::Others, OtherPlayer().View()->Id(), Quaternion{});
+    party.Step(1);
+    EXPECT_THAT(marian.Find("AxeController").at(0).position, IsNear(Vector3{0, 30, 60}, 0.1f))
+        << "he cannot put it in her head";
+
+    const int mine = PlayersManager::Instance()->LocalPlayer()->View()->Id();
+    axe.Call<RuleBreaker::axeInHead>(To::Others, mine, Quaternion{});
+    party.Step(1);
+    EXPECT_THAT(marian.Find("AxeController").at(0).position, IsNear(seenByHer(mine), 1));
+    EXPECT_THAT(marian.Errors(), IsEmpty());
+}
+
+TEST_F(GroupMatchTest, ABoughtBowIsSeenByAFriendHitsCriticallyAndBothArchersEarnFeats) {
     const std::filesystem::path store = party.DataDir("Marian") / "store";
     std::filesystem::create_directories(store / "cloud");
     ASSERT_TRUE(Files::Replace(store / "cloud/save.dat", WriteSaveRecord({.Gold = 1400})));
@@ -170,6 +209,23 @@ TEST_F(GroupMatchTest, ABoughtBowIsSeenByAFriendHitsCriticallyAndEarnsItsArcherA
     ASSERT_TRUE(Files::Replace(store / "launch", "Party:ElvenTown\n77"));
     ASSERT_TRUE(AwaitPlayers(*this, 2));
     Click("Start");
+    // His one explosion, on the ground before the first orc, is all the magic of the match. It earns him a feat,
+    // and its miss leaves her the better aim.
+    const auto& horde = HordeController::Instance()->horde;
+    const Vector3 eye = PlayersManager::Instance()->LocalPlayer().As<PlayerController>()->HeadTransform()->Position();
+    const auto nearest = [&] {
+        return std::ranges::min(horde, {}, [&](const auto& each) { return Distance(each->Object().Position(), eye); });
+    };
+    ASSERT_TRUE(
+        party.StepUntil([&] { return !horde.empty() && Distance(nearest()->Object().Position(), eye) < 45; }, 60));
+    SceneObject& orc = nearest()->Object();
+    orc.Get<EnemyMovementController>()->SetCanMove(false); // A still target, for a sure shot.
+    GameSenses().HeldBow()->spellSelectController->spellsGUI->AttachSpellToSlot(
+        SlotPostion::Top, *Spells::Instance()->GetSpellByType(AbilityType::FireExplosion));
+    Vector3 towardsHim = eye - orc.Position();
+    towardsHim.y = 0;
+    Shoot(orc.Position() + Normalized(towardsHim) * 2.0f, "Top");
+
     marian.Do("autoplay on");
     ASSERT_TRUE(party.StepUntil([&] { return Shows(LocalizedStringsCore::txtCriticalHit); }, 240));
 
@@ -185,11 +241,22 @@ TEST_F(GroupMatchTest, ABoughtBowIsSeenByAFriendHitsCriticallyAndEarnsItsArcherA
     changer->SetEquipedHelmetName("Saucepan");
     EXPECT_EQ(changer->GetCurrentHelmet()->name, "Helmet_Barbuta_default");
 
+    std::set<int> honoured;
+    const Referable listener;
+    GameOverStatsDisplayer::OnStatsReceived.Add(&listener, [&](const std::vector<GameOverStatsPlayerFeat>& feats) {
+        for (const GameOverStatsPlayerFeat& feat : feats) {
+            if (feat.Feat != PlayerFeats::None) {
+                honoured.insert(feat.PhotonID);
+            }
+        }
+    });
     GateController::Instance()->SetEnemiesThatCanEnter(0);
     for (Client* player : std::initializer_list<Client*>{this, &marian}) {
         EXPECT_TRUE(party.StepUntil([&] { return player->Shows(LocalizedStringsCore::lbDamageTitle); }));
+        EXPECT_TRUE(player->Shows(LocalizedStringsCore::lbMagicTitle));
         EXPECT_THAT(player->Errors(), IsEmpty());
     }
+    EXPECT_EQ(honoured.size(), 2u) << "each of the two has a feat";
 }
 
 } // namespace

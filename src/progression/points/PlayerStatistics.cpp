@@ -69,7 +69,7 @@ void PlayerStatistics::DeclareCalls(RemoteCalls<PlayerStatistics>& calls) {
 }
 
 void PlayerStatistics::Enabled() {
-    WhileEnabled(GoldDropController::OnPlayerGetGold, &PlayerStatistics::ShowFloatingTextOfGold);
+    WhileEnabled(GoldDropController::OnPlayerGetGold, &PlayerStatistics::StartShowFloatingTextOfGold);
 }
 
 void PlayerStatistics::RpcAddPoints(int points, int enemyPhotonViewID, bool wasHeadshot, bool wasLongDistance,
@@ -96,7 +96,7 @@ void PlayerStatistics::RpcAddPoints(int points, int enemyPhotonViewID, bool wasH
     ShowFloatingText(anchor ? anchor->FloatingTextOnHitPosition() : enemy->Object().Position(), message, color);
 }
 
-void PlayerStatistics::ShowFloatingTextOfGold(int amount, const Vector3& hitEnemyPosition) {
+void PlayerStatistics::StartShowFloatingTextOfGold(int amount, const Vector3& hitEnemyPosition) {
     ShowFloatingText(hitEnemyPosition, Format("\n\n+ {0} {1}", amount, LocalizedStringsCore::lbGold), goldColor);
 }
 

@@ -43,7 +43,7 @@ private:
 
     void RpcAddPoints(int points, int enemyPhotonViewID, bool wasHeadshot, bool wasLongDistance, bool wasWindow,
                       bool wasCriticalHit, int colorIndex);
-    void ShowFloatingTextOfGold(int amount, const Vector3& hitEnemyPosition);
+    void StartShowFloatingTextOfGold(int amount, const Vector3& hitEnemyPosition);
     void ShowFloatingText(const Vector3& anchor, const std::string& message, const Color& color);
 
     int pointsNumber = 0;
