@@ -13,6 +13,8 @@ using Counters = std::map<std::string, double>;
 Counters MeasureHorde(int orcs);
 Counters MeasureTraffic(int players);
 Counters MeasureRelay(int clients);
+/// The same through the least that a relay does, for comparison.
+Counters MeasureBareRelay(int clients);
 Counters MeasureLaunch();
 Counters MeasureLoadMap();
 Counters MeasureFirstUse();

@@ -1,4 +1,5 @@
 #include "Benchmarks.h"
+#include "staging/BareRelay.h"
 #include "staging/ChattyCrowd.h"
 #include "support/Party.h"
 
@@ -25,22 +26,19 @@ Stopwatch ProcessorTimeOf(int process) {
     return Stopwatch(clock);
 }
 
-} // namespace
-
-Counters MeasureRelay(int clients) {
+/// The clients chat through the relay at that address, which runs in that process.
+Counters ChatThrough(const std::string& address, int process, int clients) {
     constexpr int Threads = 5;
     constexpr double ChatSeconds = 5;
     constexpr double PatienceSeconds = 1;
 
-    AllowManySockets();
-    const ServerProcess server({"--max-clients", std::to_string(clients)});
     std::deque<ChattyCrowd> crowds;
     for (int index = 0; index < Threads; ++index) {
-        crowds.emplace_back(ServerAddress::Parse(server.Address()).value(), clients / Threads, std::to_string(index));
+        crowds.emplace_back(ServerAddress::Parse(address).value(), clients / Threads, std::to_string(index));
     }
 
     const Stopwatch real;
-    const Stopwatch serverTime = ProcessorTimeOf(server.Id());
+    const Stopwatch serverTime = ProcessorTimeOf(process);
     std::vector<std::future<void>> chats;
     for (ChattyCrowd& crowd : crowds) {
         chats.push_back(std::async(std::launch::async, [&crowd] {
@@ -64,6 +62,20 @@ Counters MeasureRelay(int clients) {
             {"p99_ms", delays.Quantile(0.99)},
             {"cpu_share", serverSeconds / ChatSeconds},
             {"relayed_per_s", delays.Count() / realSeconds}};
+}
+
+} // namespace
+
+Counters MeasureRelay(int clients) {
+    AllowManySockets();
+    const ServerProcess server({"--max-clients", std::to_string(clients)});
+    return ChatThrough(server.Address(), server.Id(), clients);
+}
+
+Counters MeasureBareRelay(int clients) {
+    AllowManySockets();
+    const BareRelay relay(clients);
+    return ChatThrough(relay.Address(), relay.Id(), clients);
 }
 
 } // namespace Halvesk
