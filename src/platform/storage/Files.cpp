@@ -70,7 +70,8 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 }
 
 bool Files::Replace(const fs::path& file, std::string_view contents) {
-    const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+    // One name for each file, so that what a killed write leaves behind is taken up by the next one.
+    const fs::path temporary = file.string() + ".tmp";
     const OpenFile stream(std::fopen(temporary.c_str(), "wbe"), std::fclose);
     if (!stream) {
         return false;

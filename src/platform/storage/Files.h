@@ -24,7 +24,7 @@ namespace Files {
 
 /// Nothing if the file is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
-/// Writes a temporary file beside it and renames that, so the old or the new contents are there at every moment.
+/// Writes "<name>.tmp" beside it and renames that, so the old or the new contents are there at every moment.
 [[nodiscard]] bool Replace(const std::filesystem::path& file, std::string_view contents);
 /// Renames a damaged file to the first free "<name>.damaged-N", and logs it.
 bool KeepAside(const std::filesystem::path& file);

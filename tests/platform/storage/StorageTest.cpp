@@ -32,6 +32,19 @@ TEST_F(Storage, PreferencesAreReadableWhereverTheProcessDies) {
     EXPECT_EQ(Logged("cannot be read"), 0);
 }
 
+TEST_F(Storage, AWriteTakesUpWhatAKilledOneLeftBehind) {
+    ASSERT_TRUE(Files::Replace(file.string() + ".tmp", "half a journal"));
+    ASSERT_TRUE(Files::Replace(file, "whole"));
+    ASSERT_TRUE(Files::Replace(file, "whole again"));
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, testing::ElementsAre("preferences"));
+    EXPECT_EQ(Files::Read(file), "whole again");
+}
+
 TEST_F(Storage, DamagedPreferencesAreKeptAside) {
     for (const char* damage : {"rubbish", "more rubbish"}) {
         ASSERT_TRUE(Files::Replace(file, damage));
