@@ -129,7 +129,8 @@ void ScriptedHeadset::Start(const std::vector<std::string>& command) {
                                                "XR_ENABLE_API_LAYERS=XR_APILAYER_LUNARG_core_validation",
                                                "XR_CORE_VALIDATION_EXPORT_TYPE=text",
                                                "ALSOFT_DRIVERS=null",
-                                               "LC_ALL=C"};
+                                               "LC_ALL=C",
+                                               VirtualDisplay::IgnoreDriverLeaks};
     program.emplace(command, environment, ChildProcess::Errors::WithOutput);
     // The runtime reads its first script when the program connects to it.
     AwaitReport();

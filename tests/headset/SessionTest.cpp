@@ -94,7 +94,8 @@ TEST(HeadsetChoice, ARuntimeWithoutAHeadsetIsNamedAsTheReason) {
 TEST(HeadsetChoice, WithoutARuntimeTheGameSaysSoOnceAndPlaysOnTheDesktopUnlessAHeadsetIsDemanded) {
     const TemporaryFolder folder;
     const VirtualDisplay display;
-    const std::vector<std::string> environment{display.Variable(), "XR_RUNTIME_JSON=/none", "ALSOFT_DRIVERS=null"};
+    const std::vector<std::string> environment{display.Variable(), "XR_RUNTIME_JSON=/none", "ALSOFT_DRIVERS=null",
+                                               VirtualDisplay::IgnoreDriverLeaks};
     std::vector<std::string> command{ChildProcess::Built("quiverfall"), "--data-dir", folder.Path()};
 
     ChildProcess game(command, environment, ChildProcess::Errors::WithOutput);
