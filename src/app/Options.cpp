@@ -2,9 +2,13 @@
 
 #include "backends/local_store/LocalStore.h"
 #include "platform/network/protocol/Transport.h"
+#include "platform/storage/Files.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace Halvesk {
 namespace {
@@ -23,6 +27,26 @@ std::vector<std::string> ArgumentsForParser(const std::vector<std::string>& argu
         }
     }
     return rest;
+}
+
+/// The names of the files in data/builds/.
+std::vector<std::string> BuildNames() {
+    std::vector<std::string> names;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::Current().assets / "builds", unreadable)) {
+        if (entry.path().extension() == ".json") {
+            names.push_back(entry.path().stem());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string CheckBuildName(const std::string& name) {
+    const std::vector<std::string> names = BuildNames();
+    return std::ranges::count(names, name) > 0
+               ? ""
+               : fmt::format("there is no build configuration \"{}\"; there are {}", name, fmt::join(names, ", "));
 }
 
 void DeclareOptions(CLI::App& parser, Options& options) {
@@ -45,13 +69,15 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->type_name("NAME");
     parser.add_option("--data-dir", options.dataDir, "Keep settings, saves and logs in this folder")->type_name("DIR");
     parser.add_option("--build", options.build, "A build configuration: pc, mobile, arcade or development")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->check(CheckBuildName);
     parser.add_option("--seed", options.seed, "The same seed and input give the same offline match")->type_name("N");
     parser.add_option("--launch", options.launchLink, "Go straight to DirectLaunch:MAP or JoinToUser:ROOM:REGION")
         ->type_name("LINK");
     parser.add_option("--group", options.launchGroup, "With --launch: meet all who give this number in one room")
         ->type_name("N");
-    parser.add_flag("!--no-cloud-save", options.hasStoragePermission, "Keep progress in the preferences alone");
+    parser.add_flag_callback(
+        "--no-cloud-save", [&] { options.hasStoragePermission = false; }, "Keep progress in the preferences alone");
     parser.add_option("--store-fails", options.failingStoreCalls, "Have the store refuse a request, for testing")
         ->check(CLI::IsMember(std::vector<std::string>(LocalStore::CallNames.begin(), LocalStore::CallNames.end())));
     parser.footer("Switches of arcade venues and test bots:\n"
@@ -66,6 +92,10 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     const std::string program = std::filesystem::path(argv[0]).filename();
     CLI::App parser("Quiverfall: hold the gate with bow and spell, alone or with friends.", program);
     DeclareOptions(parser, options);
+    if (options.arguments.size() > 1 && options.arguments.back() == "-botname") {
+        fmt::print(stderr, "{}: -botname needs a NAME (see --help)\n", program);
+        return UsageError;
+    }
     try {
         parser.parse(ArgumentsForParser(options.arguments));
     } catch (const CLI::Success& request) {

@@ -8,7 +8,7 @@ namespace Halvesk {
 namespace {
 
 int AsSign(std::partial_ordering order) {
-    return (order > 0) - (order < 0);
+    return static_cast<int>(std::is_gt(order)) - static_cast<int>(std::is_lt(order));
 }
 
 /// Alphabetical whatever the case; of two names that differ only in that, the lower-case one comes first.

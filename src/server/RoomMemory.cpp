@@ -121,7 +121,9 @@ void RoomMemory::Add(int viewId, Kind kind, int sender, int owner, ByteSpan enco
 RoomMemory::Events::iterator RoomMemory::Erase(Events::iterator event) {
     const std::size_t size = event->second.encoded.size() + BytesPerEvent;
     bytesInAll -= size;
-    if ((bytesByActor[event->second.sender] -= size) == 0) {
+    std::size_t& bytesOfSender = bytesByActor[event->second.sender];
+    bytesOfSender -= size;
+    if (bytesOfSender == 0) {
         bytesByActor.erase(event->second.sender);
     }
     return events.erase(event);

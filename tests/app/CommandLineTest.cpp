@@ -31,10 +31,12 @@ TEST(CommandLine, AMistakeGivesOneLineThatNamesItAndFails) {
     const std::string data = folder.Path();
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--frobnicate"}, "--frobnicate"},
-        {{"-botname"}, "-botname"},
+        {{"-botname"}, "-botname needs a NAME"},
         {{"--desktop", "--vr"}, "--vr"},
         {{"--data-dir", "/dev/null/saves"}, "cannot write to the data folder /dev/null/saves"},
-        {{"--data-dir", data, "--build", "console"}, "console"},
+        {{"--data-dir", data, "--build", "console"},
+         "no build configuration \"console\"; there are arcade, development"},
+        {{"--build", "../maps"}, "no build configuration \"../maps\""},
         {{"--data-dir", data, "--server", "host:port"}, "--server"},
         {{"--data-dir", data, "--desktop", "-arcade", "-botname", "Robin"}, "cannot open a window"},
     };

@@ -9,7 +9,8 @@ namespace Halvesk {
 /// An X server without a screen, on the first free display.
 class VirtualDisplay {
 public:
-    /// For the environment of a program that opens a window: the system's graphics libraries leak as they are unloaded.
+    /// For the environment of a program that opens a window: the system's graphics libraries leak as they are unloaded,
+    /// and so does the OpenXR loader.
     static constexpr const char* IgnoreDriverLeaks = "ASAN_OPTIONS=detect_leaks=0";
 
     VirtualDisplay() : number(server.ReadLine().value()) {}

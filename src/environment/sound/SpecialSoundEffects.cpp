@@ -7,9 +7,9 @@
 namespace Halvesk {
 namespace {
 
-Routine PlayShortly(Ref<AudioSource> source, const AudioClips& clips) {
+Routine PlayShortly(Ref<AudioSource> source, AudioClipRef clip) {
     constexpr float Delay = 0.2f;
-    source->clip = GenericPlaySoundController::GetRandomClip(clips);
+    source->clip = std::move(clip);
     co_await Seconds(Delay);
     source->Play();
 }
@@ -34,13 +34,13 @@ void SpecialSoundEffects::PlayOrcEscaped() {
 }
 
 void SpecialSoundEffects::RpcPlayHornSound() {
-    StartRoutine(PlayShortly(audioSourceHorns, horns));
+    StartRoutine(PlayShortly(audioSourceHorns, GenericPlaySoundController::GetRandomClip(horns)));
 }
 
 void SpecialSoundEffects::RpcPlayOrcEscaped() {
     if (currentSound > minIntervalBetweenBrekingInScreams) {
         currentSound = 0;
-        StartRoutine(PlayShortly(audioSourcePlayer, orcEscape1));
+        StartRoutine(PlayShortly(audioSourcePlayer, GenericPlaySoundController::GetRandomClip(orcEscape1)));
     }
 }
 

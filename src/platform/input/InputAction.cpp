@@ -1,5 +1,7 @@
 #include "platform/input/InputAction.h"
 
+#include <utility>
+
 namespace Halvesk {
 
 void InputAction::Take(Vector2 newValue) {

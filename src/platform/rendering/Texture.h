@@ -18,7 +18,8 @@ struct PackedColor {
 };
 
 constexpr std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
+    // The share is clamped, so adding a half rounds to the nearest byte; lround would not be constexpr.
+    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 }
 
 constexpr PackedColor Packed(const Color& color) {

@@ -5,6 +5,7 @@
 #include "platform/system/Log.h"
 #include "platform/system/Strings.h"
 
+#include <algorithm>
 #include <fstream>
 
 // The journal has one line for each write: a kind ("int", "float", "text" or "gone"), the key and the value, with

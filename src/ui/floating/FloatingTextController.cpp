@@ -2,6 +2,7 @@
 
 #include "foundation/match/PlayersColorsController.h"
 #include "foundation/text/ColorConverter.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Markup.h"
 #include "player/model/PlayerColorSettings.h"
 #include "ui/floating/FloatingTextPool.h"

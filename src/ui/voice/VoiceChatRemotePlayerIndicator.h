@@ -24,7 +24,8 @@ public:
     /// Whether it is shown.
     bool IsEnabled() const { return Object().IsActiveSelf(); }
     void Enable(const std::string& ownerName, int ownerActorNumber, const Color& ownerColor);
-    void Disable() { Object().SetActive(false); }
+    /// Hides it. Its name is not a misspelt Disabled.
+    void Disable() { Object().SetActive(false); } // NOLINT(bugprone-virtual-near-miss)
 };
 
 } // namespace Halvesk

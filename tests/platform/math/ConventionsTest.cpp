@@ -30,6 +30,9 @@ TEST(Conventions, DegenerateInputsAreHarmless) {
     EXPECT_EQ(MoveTowards(Vector3{}, {0.1f, 0.7f, 0.3f}, 5), Vector3(0.1f, 0.7f, 0.3f));
     EXPECT_EQ(RoundToInt(2.5f), 2);
     EXPECT_EQ(RoundToInt(3.5f), 4);
+    EXPECT_EQ(RoundToInt(-2.5f), -2);
+    EXPECT_EQ(Lerp(2.0f, 4.0f, 1.5f), 4);
+    EXPECT_EQ(Lerp(2.0f, 4.0f, -0.5f), 2);
 }
 
 TEST(Conventions, IntegerDrawsExcludeTheUpperEnd) {

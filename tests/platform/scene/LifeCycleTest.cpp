@@ -1,11 +1,18 @@
 #include "platform/scene/SceneService.h"
 #include "platform/scene/Template.h"
+#include "platform/system/Time.h"
 #include "support/SceneTest.h"
 
 namespace Halvesk {
 namespace {
 
 using testing::ElementsAre;
+
+/// Marks the objects that a search is to find.
+struct IMark {
+    virtual ~IMark() = default;
+};
+class Mark : public Component, public IMark {};
 
 /// Writes each of its callbacks into a shared diary.
 class Diarist : public Component {
@@ -117,9 +124,11 @@ TEST_F(LifeCycle, ALevelReplacesEverythingButPersistentObjects) {
     Scenes::MakePersistent(child);
     Scenes::OnSceneLoaded.Add(&child, [] { Diarist::diary += " loaded"; });
 
+    Time::SetScale(0.5f);
     Scenes::Load("level");
     StepFrames();
     EXPECT_EQ(Diarist::Read(), "level.awake level.on loaded level.start level.update");
+    EXPECT_EQ(Time::Scale(), 0.5f) << "a pause outlasts the load";
     EXPECT_TRUE(kept && !lost);
 
     Scenes::Load("extra", LoadMode::Additive);
@@ -132,6 +141,31 @@ TEST_F(LifeCycle, ALevelReplacesEverythingButPersistentObjects) {
     StepFrames(3);
     EXPECT_FALSE(Scenes::FindObject("extra"));
     EXPECT_FALSE(Scenes::Load("nowhere"));
+}
+
+TEST_F(LifeCycle, SearchesGoByInterfaceAndNameAndKeepTheOrderOfChildren) {
+    root.SetActive(true);
+    child.Add<Mark>();
+    SceneObject& hidden = root.AddChild("c");
+    hidden.Add<Mark>();
+    hidden.SetActive(false);
+    root.AddChild("d");
+    EXPECT_EQ(Scenes::FindAll<IMark>().size(), 1u);
+    EXPECT_EQ(Scenes::FindAll<IMark>(Inactive::Include).size(), 2u);
+    EXPECT_FALSE(Scenes::FindObject("c"));
+    EXPECT_EQ(Scenes::FindObject("c", Inactive::Include).Get(), &hidden);
+
+    const auto names = [&] {
+        std::string all;
+        for (const SceneObject* each : root.Children()) {
+            all += each->name;
+        }
+        return all;
+    };
+    EXPECT_EQ(names(), "bcd");
+    child.SetParent(nullptr);
+    child.SetParent(&root);
+    EXPECT_EQ(names(), "cdb");
 }
 
 TEST_F(LifeCycle, ReparentingUnderAMirrorKeepsTheWorldPoseAndScale) {
@@ -148,6 +182,15 @@ TEST_F(LifeCycle, ReparentingUnderAMirrorKeepsTheWorldPoseAndScale) {
     child.SetLocalScale(1);
     const Vector3 inMirror = child.LocalPosition() + child.LocalRotation() * Vector3{1, 2, 3};
     EXPECT_THAT(child.TransformPoint({1, 2, 3}), IsNear(mirror.TransformPoint(inMirror)));
+
+    // A flattened parent cannot keep the pose, but must not poison it either.
+    mirror.SetLocalScale(0);
+    child.SetParent(nullptr);
+    child.SetParent(&mirror);
+    child.SetParent(nullptr);
+    for (const Vector3& each : {child.Position(), child.Scale(), child.Forward()}) {
+        EXPECT_FALSE(glm::any(glm::isnan(each))) << testing::PrintToString(each);
+    }
 }
 
 } // namespace

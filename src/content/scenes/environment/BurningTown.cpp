@@ -34,8 +34,9 @@ SharedMesh TimberMesh() {
 
 void AddFlyingTimbers(SceneObject& blast) {
     RandomSource random(11);
+    constexpr int middle = TimberCount / 2;
     for (int i = 0; i < TimberCount; ++i) {
-        const Vector3 place{static_cast<float>(i - TimberCount / 2) * 0.8f, 0, 3};
+        const Vector3 place{static_cast<float>(i - middle) * 0.8f, 0, 3};
         SceneObject& timber = AddModel(blast, "Timber", TimberMesh(), GatewayMiddle + place).Object();
         timber.SetLayer(LayerType::ragdoll);
         timber.Add<Collider>(BoxShape{TimberSize});

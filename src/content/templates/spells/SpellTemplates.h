@@ -3,6 +3,7 @@
 #include "archery/spells/AbilityData.h"
 #include "archery/spells/Spells.h"
 
+#include <optional>
 #include <span>
 
 namespace Halvesk {
