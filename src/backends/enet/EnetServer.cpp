@@ -1,8 +1,10 @@
 #include "backends/enet/EnetServer.h"
 
+#include "backends/enet/DatagramBatch.h"
 #include "backends/enet/EnetHost.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -48,6 +50,7 @@ void ReleaseBacklog(ENetPacket* packet) {
 struct EnetServer::State {
     std::vector<Link> links;
     Enet::Host host{nullptr, enet_host_destroy};
+    std::optional<Enet::DatagramBatch> batch;
     SteadyClock::time_point nextPass;
     SteadyClock::time_point nextUpkeep;
 
@@ -121,6 +124,7 @@ EnetServer::EnetServer(const Settings& settings) : state(std::make_unique<State>
     enet_socket_set_option(state->host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferSize);
     enet_socket_set_option(state->host->socket, ENET_SOCKOPT_SNDBUF, SocketBufferSize);
     state->host->maximumWaitingData = 2 * Protocol::MaxPacketSize;
+    state->batch.emplace(state->host->socket);
 }
 
 EnetServer::~EnetServer() = default;
@@ -132,8 +136,10 @@ std::uint16_t EnetServer::Port() const {
 void EnetServer::Receive(ClientLinkListener& listener) {
     ENetHost* host = state->host.get();
     std::this_thread::sleep_until(state->nextPass);
-    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
-    enet_socket_wait(host->socket, &condition, LongestWaitMilliseconds);
+    if (!state->batch->HasUnread()) {
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+        enet_socket_wait(host->socket, &condition, LongestWaitMilliseconds);
+    }
     const SteadyClock::time_point now = SteadyClock::now();
     state->nextPass = now + ShortestPass;
 
@@ -149,12 +155,14 @@ void EnetServer::Receive(ClientLinkListener& listener) {
 
 void EnetServer::Flush() {
     enet_host_flush(state->host.get());
+    state->batch->Flush();
 }
 
 void EnetServer::Drain(ClientLinkListener& listener) {
     const SteadyClock::time_point end = SteadyClock::now() + LongestDrain;
     while (state->host->connectedPeers > 0 && SteadyClock::now() < end) {
         Receive(listener);
+        Flush();
     }
 }
 
