@@ -16,6 +16,7 @@ public:
             shapes.emplace_back();
             places.emplace_back();
         }
+        solver.Reserve(shapes.size());
         solver.Forget(collider);
         shapes[collider.index].Define(collider);
         places[collider.index].collider = &collider;

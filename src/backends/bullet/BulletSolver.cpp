@@ -58,6 +58,16 @@ void BulletSolver::Solve(const PhysicsBackend::Problem& problem, float seconds, 
     CollectTouches(touches);
 }
 
+void BulletSolver::Reserve(std::size_t colliderCount) {
+    while (obstacles.size() < colliderCount) {
+        // An obstacle is a single collider.
+        obstacles.emplace_back().parts.reserve(1);
+    }
+    if (memberOfCollider.size() < colliderCount) {
+        memberOfCollider.resize(colliderCount);
+    }
+}
+
 void BulletSolver::Forget(const PlacedCollider& collider) {
     if (BulletMember* member = GrownTo(memberOfCollider, collider.index)) {
         Dismiss(*member);

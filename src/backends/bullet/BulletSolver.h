@@ -16,6 +16,9 @@ public:
     ~BulletSolver() override;
 
     void Solve(const PhysicsBackend::Problem& problem, float seconds, std::vector<Touch>& touches);
+    /// Makes room for that many colliders. The obstacles then grow with the world's records, which are reused, and
+    /// not whenever a record is first near a moving body: at each level load the records change hands.
+    void Reserve(std::size_t colliderCount);
     /// Takes out whatever uses a collider's shape, which is about to change.
     void Forget(const PlacedCollider& collider);
 

@@ -2,6 +2,8 @@
 #include "platform/physics/ContactLog.h"
 #include "platform/physics/Joint.h"
 
+#include <malloc.h>
+
 namespace Halvesk {
 namespace {
 
@@ -90,6 +92,39 @@ TEST_F(BodyTest, NestedBonesOnJointsHangTogetherWithinTheirLimits) {
     bones[1]->Get<Joint>()->SetEnabled(false);
     Step(3);
     EXPECT_LT(bones[1]->Position().y, 2.5f);
+}
+
+TEST_F(BodyTest, AWorldBuiltAgainAndAgainHoldsNoMoreMemoryThanAtFirst) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    RandomSource random(5);
+    std::size_t settled = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::vector<Ref<SceneObject>> objects;
+        for (int i = 0; i < 24; ++i) {
+            objects.emplace_back(NewObject("Tile", {static_cast<float>(i) * 3, 0.5f, 0}));
+            objects.back()->Add<Collider>();
+        }
+        SceneObject& crate = NewObject("Crate", {static_cast<float>(random.Range(0, 24)) * 3, 2, 0});
+        AddBody(crate, BoxShape{Vector3{0.5f}});
+        objects.emplace_back(crate);
+        Step(1);
+        EXPECT_NEAR(crate.Position().y, 1.25f, 0.05f);
+        // As at a level load, the colliders' records change hands.
+        while (!objects.empty()) {
+            std::swap(random.Pick(objects), objects.back());
+            objects.back()->Destroy();
+            objects.pop_back();
+        }
+        StepFrames();
+        // The first rounds fill the lists that all later ones reuse.
+        if (round == 1) {
+            settled = heapInUse();
+        }
+    }
+    EXPECT_EQ(heapInUse(), settled);
 }
 
 } // namespace
