@@ -95,6 +95,11 @@ TEST_F(BodyTest, NestedBonesOnJointsHangTogetherWithinTheirLimits) {
 }
 
 TEST_F(BodyTest, AWorldBuiltAgainAndAgainHoldsNoMoreMemoryThanAtFirst) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer's allocator keeps books of its own, which the heap's figures do not show";
+#endif
+#endif
     const auto heapInUse = [] {
         const struct mallinfo2 heap = mallinfo2();
         return heap.uordblks + heap.hblkhd;
