@@ -4,10 +4,8 @@
 #include "platform/network/protocol/ValueType.h"
 
 #include <fmt/core.h>
-#include <sys/epoll.h>
-#include <unistd.h>
+#include <poll.h>
 
-#include <array>
 #include <stdexcept>
 #include <thread>
 
@@ -16,7 +14,9 @@ namespace {
 
 constexpr double SecondsToGather = 20;
 /// Real clients are on other machines, so the server must not be the one that pays for waking these: they nap and
-/// look, and never wait on their sockets. The nap counts towards the measured delay.
+/// look, and never wait on their sockets. A look that does not wait leaves nothing on a socket for the sender to call,
+/// where a watch kept on the sockets would have each of the server's datagrams call it. The nap counts towards the
+/// measured delay.
 constexpr std::chrono::microseconds Nap(250);
 
 /// The time of sending, then as many floats as fill the packet. The server checks every one of them.
@@ -30,8 +30,7 @@ void WriteArguments(Bytes& arguments, double milliseconds) {
 
 } // namespace
 
-ChattyCrowd::ChattyCrowd(const ServerAddress& server, int size, const std::string& name)
-    : mailWatch(epoll_create1(EPOLL_CLOEXEC)) {
+ChattyCrowd::ChattyCrowd(const ServerAddress& server, int size, const std::string& name) {
     ENetAddress address{.host = 0, .port = server.port};
     enet_address_set_host(&address, server.host.c_str());
     const ENetAddress anyLoopbackPort{.host = address.host, .port = 0};
@@ -40,8 +39,7 @@ ChattyCrowd::ChattyCrowd(const ServerAddress& server, int size, const std::strin
         if (!host) {
             throw std::runtime_error("cannot open a socket for every client");
         }
-        epoll_event mail{.events = EPOLLIN, .data = {.u32 = static_cast<std::uint32_t>(index)}};
-        epoll_ctl(mailWatch, EPOLL_CTL_ADD, host->socket, &mail);
+        mailboxes.push_back({.fd = host->socket, .events = POLLIN, .revents = 0});
         ENetPeer* peer = enet_host_connect(host.get(), &address, Enet::ChannelCount, 0);
         members.push_back({std::move(host), peer, fmt::format("{} {}", name, index / RoomSize)});
     }
@@ -59,7 +57,6 @@ ChattyCrowd::~ChattyCrowd() {
     for (const Member& member : members) {
         enet_peer_disconnect_now(member.server, 0);
     }
-    close(mailWatch);
 }
 
 void ChattyCrowd::Chat(double seconds) {
@@ -106,13 +103,14 @@ void ChattyCrowd::Serve(Member& member) {
 }
 
 void ChattyCrowd::ServeThoseWithMail() {
-    std::array<epoll_event, 64> mail;
-    const int count = epoll_wait(mailWatch, mail.data(), mail.size(), 0);
-    if (count <= 0) {
+    if (poll(mailboxes.data(), mailboxes.size(), 0) <= 0) {
         std::this_thread::sleep_for(Nap);
+        return;
     }
-    for (int index = 0; index < count; ++index) {
-        Serve(members[mail[index].data.u32]);
+    for (std::size_t index = 0; index < mailboxes.size(); ++index) {
+        if (mailboxes[index].revents != 0) {
+            Serve(members[index]);
+        }
     }
 }
 

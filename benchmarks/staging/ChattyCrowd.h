@@ -5,6 +5,8 @@
 #include "measuring/Stopwatch.h"
 #include "platform/network/protocol/Messages.h"
 
+#include <poll.h>
+
 #include <vector>
 
 namespace Halvesk {
@@ -44,7 +46,7 @@ private:
     void Read(ByteSpan packet);
 
     Stopwatch clock;
-    int mailWatch;
+    std::vector<pollfd> mailboxes;
     std::vector<Member> members;
     int inRooms = 0;
 };
