@@ -24,29 +24,38 @@ bool Holds(const AnimatorTransition::Condition& condition, float value) {
     return value != 0;
 }
 
-float PaceOf(const AnimatorState& state, const Animator& animator) {
-    return state.speed * (state.speedParameter ? animator.GetFloat(*state.speedParameter) : 1);
+using Parameters = std::span<const AnimatorGraph::Parameter>;
+
+float PaceOf(const BakedState& state, Parameters parameters) {
+    return state.speed * (state.speedParameter ? parameters[state.speedSlot].value : 1);
 }
 
-bool IsDue(const AnimatorTransition& transition, float time, const Animator& animator) {
+bool IsDue(const BakedExit& exit, float time, Parameters parameters) {
+    const AnimatorTransition& transition = exit.transition;
     const float earliest = transition.earliest.value_or(transition.conditions.empty() ? 1 : -Infinity);
-    return time >= earliest && std::ranges::all_of(transition.conditions, [&](const auto& condition) {
-               return Holds(condition, animator.GetFloat(condition.parameter));
-           });
+    if (!(time >= earliest)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < transition.conditions.size(); ++i) {
+        if (!Holds(transition.conditions[i], parameters[exit.slots[i]].value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// Takes the first transition that is due, and says whether there was one.
-bool TakeTransition(LayerPlayer& layer, Animator& animator) {
-    for (const auto& [transition, target] : layer.Present().state->exits) {
-        if (!IsDue(transition, layer.Present().time, animator)) {
+bool TakeTransition(LayerPlayer& layer, Animator& animator, Parameters parameters) {
+    for (const BakedExit& exit : layer.Present().state->exits) {
+        if (!IsDue(exit, layer.Present().time, parameters)) {
             continue;
         }
-        for (const AnimatorTransition::Condition& condition : transition.conditions) {
+        for (const AnimatorTransition::Condition& condition : exit.transition.conditions) {
             if (condition.test == AnimatorTransition::Test::Trigger) {
                 animator.ResetTrigger(condition.parameter);
             }
         }
-        layer.Enter(target, transition.fadeTime, 0);
+        layer.Enter(exit.target, exit.transition.fadeTime, 0);
         return true;
     }
     return false;
@@ -83,8 +92,9 @@ struct Animator::Playback {
 };
 
 Animator::Animator(AnimatorGraphRef graph) : playback(std::make_unique<Playback>()) {
+    // Room for a few that only the game's code uses.
     constexpr std::size_t UsualParameterCount = 24;
-    playback->parameters.reserve(UsualParameterCount);
+    playback->parameters.reserve(std::max(UsualParameterCount, graph->defaults.size() + 8));
     playback->parameters = graph->defaults;
     for (const BakedLayer& layer : graph->layers) {
         playback->layers.emplace_back(layer);
@@ -120,7 +130,8 @@ void Animator::CrossFade(NameHash state, float seconds, int layer, float normali
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {
     const LayerPlayer::Motion& motion = playback->layers.at(layer).Present();
-    return {motion.state->name.value, motion.state->clip.Length(), PaceOf(*motion.state, *this), motion.time};
+    return {motion.state->name.value, motion.state->clip.Length(), PaceOf(*motion.state, playback->parameters),
+            motion.time};
 }
 
 void Animator::ApplyPose() {
@@ -175,10 +186,10 @@ void Animator::Advance(float seconds) {
     const float played = std::isfinite(speed) ? seconds * Clamp(speed, -HighestSpeed, HighestSpeed) : 0;
     for (LayerPlayer& layer : playback->layers) {
         // Transitions come before the cues too, so that an interrupted clip raises none.
-        const bool hasChanged = TakeTransition(layer, *this);
+        const bool hasChanged = TakeTransition(layer, *this, playback->parameters);
         const LayerPlayer::Motion before = layer.Present();
         for (LayerPlayer::Motion& motion : layer.Motions()) {
-            const float advance = played * PaceOf(*motion.state, *this) / motion.state->clip.Length();
+            const float advance = played * PaceOf(*motion.state, playback->parameters) / motion.state->clip.Length();
             motion.time += advance;
             motion.isFresh = motion.isFresh && advance == 0;
         }
@@ -188,7 +199,7 @@ void Animator::Advance(float seconds) {
             return;
         }
         if (!hasChanged) {
-            TakeTransition(layer, *this);
+            TakeTransition(layer, *this, playback->parameters);
         }
     }
 }
