@@ -86,8 +86,9 @@ protected:
     /// Keeps the ancestors' counts of the watchers below them right, as the object joins a parent or leaves it.
     void CountWatchersAbove(bool isJoining) { AddWatchersAbove(isJoining ? watchersBelow : -watchersBelow); }
 
+    // A read climbs through the parent and the fields after it to the root, and a pose writes the flags and the local
+    // placement: they lie together, and what only a move of watched objects or a change of parent needs lies after.
     SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children;
 
 private:
     struct Placement {
@@ -107,10 +108,7 @@ private:
     /// Counts the moves of every object, from 1.
     static inline std::uint64_t moves = 1;
 
-    // A read climbs through these to the root, and a move visits only the branches that are watched: they share a
-    // cache line.
     mutable std::uint64_t checkedAtMove = 0;
-    TransformWatcher* firstWatcher = nullptr;
     int watchersBelow = 0;                   ///< Its own and its descendants'.
     mutable std::uint32_t version = 0;       ///< Counts the computations of the world placement.
     mutable std::uint32_t parentVersion = 0; ///< The parent's, when this one was computed.
@@ -120,6 +118,10 @@ private:
 
     Placement local;
     mutable Placement world;
+    TransformWatcher* firstWatcher = nullptr;
+
+protected:
+    std::vector<SceneObject*> children;
 };
 
 } // namespace Halvesk
