@@ -30,35 +30,45 @@ float PaceOf(const BakedState& state, Parameters parameters) {
     return state.speed * (state.speedParameter ? parameters[state.speedSlot].value : 1);
 }
 
-bool IsDue(const BakedExit& exit, float time, Parameters parameters) {
-    const AnimatorTransition& transition = exit.transition;
-    const float earliest = transition.earliest.value_or(transition.conditions.empty() ? 1 : -Infinity);
-    if (!(time >= earliest)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < transition.conditions.size(); ++i) {
-        if (!Holds(transition.conditions[i], parameters[exit.slots[i]].value)) {
+bool HoldsAll(const BakedExit& exit, Parameters parameters) {
+    const std::vector<AnimatorTransition::Condition>& conditions = exit.transition.conditions;
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        if (!Holds(conditions[i], parameters[exit.slots[i]].value)) {
             return false;
         }
     }
     return true;
 }
 
-/// Takes the first transition that is due, and says whether there was one.
-bool TakeTransition(LayerPlayer& layer, Animator& animator, Parameters parameters) {
-    for (const BakedExit& exit : layer.Present().state->exits) {
-        if (!IsDue(exit, layer.Present().time, parameters)) {
+/// Of a look for a transition to take: whether one was taken, and else the first exit whose conditions hold.
+struct Outcome {
+    bool isTaken = false;
+    std::size_t firstHolding = 0;
+};
+
+/// Takes the first transition that is due, from exit number `first` on: those before it are known not to hold.
+Outcome TakeTransition(LayerPlayer& layer, Animator& animator, Parameters parameters, std::size_t first = 0) {
+    const std::vector<BakedExit>& exits = layer.Present().state->exits;
+    std::size_t firstHolding = exits.size();
+    for (std::size_t i = first; i < exits.size(); ++i) {
+        const AnimatorTransition& transition = exits[i].transition;
+        if (!HoldsAll(exits[i], parameters)) {
             continue;
         }
-        for (const AnimatorTransition::Condition& condition : exit.transition.conditions) {
+        firstHolding = std::min(firstHolding, i);
+        const float earliest = transition.earliest.value_or(transition.conditions.empty() ? 1 : -Infinity);
+        if (!(layer.Present().time >= earliest)) {
+            continue;
+        }
+        for (const AnimatorTransition::Condition& condition : transition.conditions) {
             if (condition.test == AnimatorTransition::Test::Trigger) {
                 animator.ResetTrigger(condition.parameter);
             }
         }
-        layer.Enter(exit.target, exit.transition.fadeTime, 0);
-        return true;
+        layer.Enter(exits[i].target, transition.fadeTime, 0);
+        return {true, i};
     }
-    return false;
+    return {false, firstHolding};
 }
 
 /// Raises the cues between the time that the present motion had `before` and the one it has, until one interrupts it.
@@ -86,6 +96,8 @@ void RaiseCues(const LayerPlayer& layer, const LayerPlayer::Motion& before, Anim
 struct Animator::Playback {
     AnimatorGraphRef graph;
     std::vector<AnimatorGraph::Parameter> parameters;
+    /// Counts the writes to them.
+    std::uint32_t parameterWrites = 0;
     std::vector<LayerPlayer> layers;
     std::optional<Rig> rig;
     std::size_t placeAmongEnabled = 0;
@@ -105,6 +117,7 @@ Animator::Animator(AnimatorGraphRef graph) : playback(std::make_unique<Playback>
 Animator::~Animator() = default;
 
 void Animator::SetFloat(NameHash number, float value) {
+    ++playback->parameterWrites;
     auto& parameters = playback->parameters;
     if (const auto known = std::ranges::find(parameters, number, &AnimatorGraph::Parameter::name);
         known != parameters.end()) {
@@ -174,6 +187,7 @@ void Animator::Disabled() {
 }
 
 void Animator::Deactivating() {
+    ++playback->parameterWrites;
     playback->parameters = playback->graph->defaults;
     for (LayerPlayer& layer : playback->layers) {
         layer.Restart();
@@ -186,7 +200,9 @@ void Animator::Advance(float seconds) {
     const float played = std::isfinite(speed) ? seconds * Clamp(speed, -HighestSpeed, HighestSpeed) : 0;
     for (LayerPlayer& layer : playback->layers) {
         // Transitions come before the cues too, so that an interrupted clip raises none.
-        const bool hasChanged = TakeTransition(layer, *this, playback->parameters);
+        const Outcome outcome = TakeTransition(layer, *this, playback->parameters);
+        const std::uint32_t entries = layer.Entries();
+        const std::uint32_t writes = playback->parameterWrites;
         const LayerPlayer::Motion before = layer.Present();
         for (LayerPlayer::Motion& motion : layer.Motions()) {
             const float advance = played * PaceOf(*motion.state, playback->parameters) / motion.state->clip.Length();
@@ -198,8 +214,11 @@ void Animator::Advance(float seconds) {
         if (!IsActiveAndEnabled()) {
             return;
         }
-        if (!hasChanged) {
-            TakeTransition(layer, *this, playback->parameters);
+        if (!outcome.isTaken) {
+            // Unless a cue has changed the state or a parameter, only the time has moved, and the exits that did not
+            // hold still do not.
+            const bool isAsBefore = layer.Entries() == entries && playback->parameterWrites == writes;
+            TakeTransition(layer, *this, playback->parameters, isAsBefore ? outcome.firstHolding : 0);
         }
     }
 }
