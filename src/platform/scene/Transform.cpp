@@ -153,7 +153,10 @@ void Transform::TellMoved() {
 
 const Transform::Placement& Transform::Checked() const {
     if (const Transform* above = parent) {
-        above->World();
+        // Not through World, which then stays small enough to be inlined wherever it is read.
+        if (above->checkedAtMove != moves) {
+            above->Checked();
+        }
         isStale = isStale || above->version != parentVersion;
     }
     if (isStale) {
