@@ -40,17 +40,21 @@ bool HoldsAll(const BakedExit& exit, Parameters parameters) {
     return true;
 }
 
-/// Of a look for a transition to take: whether one was taken, and else the first exit whose conditions hold.
-struct Outcome {
-    bool isTaken = false;
+/// Where the last look for a transition on a layer left off. Until the layer enters another state or a parameter
+/// changes, the exits before the first whose conditions held still cannot be taken, however the time moves.
+struct LastLook {
+    std::uint32_t entries = 0;
+    std::uint32_t changes = 0;
     std::size_t firstHolding = 0;
 };
 
-/// Takes the first transition that is due, from exit number `first` on: those before it are known not to hold.
-Outcome TakeTransition(LayerPlayer& layer, Animator& animator, Parameters parameters, std::size_t first = 0) {
+/// Takes the first transition that is due, and says whether there was one. `changes` counts the parameters' changes.
+bool TakeTransition(LayerPlayer& layer, Animator& animator, Parameters parameters, std::uint32_t changes,
+                    LastLook& look) {
     const std::vector<BakedExit>& exits = layer.Present().state->exits;
+    const bool isAsBefore = look.entries == layer.Entries() && look.changes == changes;
     std::size_t firstHolding = exits.size();
-    for (std::size_t i = first; i < exits.size(); ++i) {
+    for (std::size_t i = isAsBefore ? look.firstHolding : 0; i < exits.size(); ++i) {
         const AnimatorTransition& transition = exits[i].transition;
         if (!HoldsAll(exits[i], parameters)) {
             continue;
@@ -66,9 +70,10 @@ Outcome TakeTransition(LayerPlayer& layer, Animator& animator, Parameters parame
             }
         }
         layer.Enter(exits[i].target, transition.fadeTime, 0);
-        return {true, i};
+        return true;
     }
-    return {false, firstHolding};
+    look = {layer.Entries(), changes, firstHolding};
+    return false;
 }
 
 /// Raises the cues between the time that the present motion had `before` and the one it has, until one interrupts it.
@@ -96,9 +101,11 @@ void RaiseCues(const LayerPlayer& layer, const LayerPlayer::Motion& before, Anim
 struct Animator::Playback {
     AnimatorGraphRef graph;
     std::vector<AnimatorGraph::Parameter> parameters;
-    /// Counts the writes to them.
-    std::uint32_t parameterWrites = 0;
+    /// Counts the changes of their values.
+    std::uint32_t parameterChanges = 0;
     std::vector<LayerPlayer> layers;
+    /// One for each layer.
+    std::vector<LastLook> looks;
     std::optional<Rig> rig;
     std::size_t placeAmongEnabled = 0;
 };
@@ -111,19 +118,21 @@ Animator::Animator(AnimatorGraphRef graph) : playback(std::make_unique<Playback>
     for (const BakedLayer& layer : graph->layers) {
         playback->layers.emplace_back(layer);
     }
+    playback->looks.resize(playback->layers.size());
     playback->graph = std::move(graph);
 }
 
 Animator::~Animator() = default;
 
 void Animator::SetFloat(NameHash number, float value) {
-    ++playback->parameterWrites;
     auto& parameters = playback->parameters;
     if (const auto known = std::ranges::find(parameters, number, &AnimatorGraph::Parameter::name);
         known != parameters.end()) {
+        playback->parameterChanges += known->value != value ? 1 : 0;
         known->value = value;
     } else if (value != 0) {
         parameters.push_back({number, value});
+        ++playback->parameterChanges;
     }
 }
 
@@ -187,7 +196,7 @@ void Animator::Disabled() {
 }
 
 void Animator::Deactivating() {
-    ++playback->parameterWrites;
+    ++playback->parameterChanges;
     playback->parameters = playback->graph->defaults;
     for (LayerPlayer& layer : playback->layers) {
         layer.Restart();
@@ -198,11 +207,11 @@ void Animator::Advance(float seconds) {
     // The speed may come from another client. This bounds the laps, and so the cues, of one frame.
     constexpr float HighestSpeed = 100;
     const float played = std::isfinite(speed) ? seconds * Clamp(speed, -HighestSpeed, HighestSpeed) : 0;
-    for (LayerPlayer& layer : playback->layers) {
+    for (std::size_t i = 0; i < playback->layers.size(); ++i) {
+        LayerPlayer& layer = playback->layers[i];
+        LastLook& look = playback->looks[i];
         // Transitions come before the cues too, so that an interrupted clip raises none.
-        const Outcome outcome = TakeTransition(layer, *this, playback->parameters);
-        const std::uint32_t entries = layer.Entries();
-        const std::uint32_t writes = playback->parameterWrites;
+        const bool hasChanged = TakeTransition(layer, *this, playback->parameters, playback->parameterChanges, look);
         const LayerPlayer::Motion before = layer.Present();
         for (LayerPlayer::Motion& motion : layer.Motions()) {
             const float advance = played * PaceOf(*motion.state, playback->parameters) / motion.state->clip.Length();
@@ -214,11 +223,8 @@ void Animator::Advance(float seconds) {
         if (!IsActiveAndEnabled()) {
             return;
         }
-        if (!outcome.isTaken) {
-            // Unless a cue has changed the state or a parameter, only the time has moved, and the exits that did not
-            // hold still do not.
-            const bool isAsBefore = layer.Entries() == entries && playback->parameterWrites == writes;
-            TakeTransition(layer, *this, playback->parameters, isAsBefore ? outcome.firstHolding : 0);
+        if (!hasChanged) {
+            TakeTransition(layer, *this, playback->parameters, playback->parameterChanges, look);
         }
     }
 }
