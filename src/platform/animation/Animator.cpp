@@ -24,21 +24,44 @@ bool Holds(const AnimatorTransition::Condition& condition, float value) {
     return value != 0;
 }
 
-float PaceOf(const AnimatorState& state, const Animator& animator) {
-    return state.speed * (state.speedParameter ? animator.GetFloat(*state.speedParameter) : 1);
+using Parameters = std::span<const AnimatorGraph::Parameter>;
+
+float PaceOf(const BakedState& state, Parameters parameters) {
+    return state.speed * (state.speedParameter ? parameters[state.speedSlot].value : 1);
 }
 
-bool IsDue(const AnimatorTransition& transition, float time, const Animator& animator) {
-    const float earliest = transition.earliest.value_or(transition.conditions.empty() ? 1 : -Infinity);
-    return time >= earliest && std::ranges::all_of(transition.conditions, [&](const auto& condition) {
-               return Holds(condition, animator.GetFloat(condition.parameter));
-           });
+bool HoldsAll(const BakedExit& exit, Parameters parameters) {
+    const std::vector<AnimatorTransition::Condition>& conditions = exit.transition.conditions;
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        if (!Holds(conditions[i], parameters[exit.slots[i]].value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-/// Takes the first transition that is due, and says whether there was one.
-bool TakeTransition(LayerPlayer& layer, Animator& animator) {
-    for (const auto& [transition, target] : layer.Present().state->exits) {
-        if (!IsDue(transition, layer.Present().time, animator)) {
+/// Where the last look for a transition on a layer left off. Until the layer enters another state or a parameter
+/// changes, the exits before the first whose conditions held still cannot be taken, however the time moves.
+struct LastLook {
+    std::uint32_t entries = 0;
+    std::uint32_t changes = 0;
+    std::size_t firstHolding = 0;
+};
+
+/// Takes the first transition that is due, and says whether there was one. `changes` counts the parameters' changes.
+bool TakeTransition(LayerPlayer& layer, Animator& animator, Parameters parameters, std::uint32_t changes,
+                    LastLook& look) {
+    const std::vector<BakedExit>& exits = layer.Present().state->exits;
+    const bool isAsBefore = look.entries == layer.Entries() && look.changes == changes;
+    std::size_t firstHolding = exits.size();
+    for (std::size_t i = isAsBefore ? look.firstHolding : 0; i < exits.size(); ++i) {
+        const AnimatorTransition& transition = exits[i].transition;
+        if (!HoldsAll(exits[i], parameters)) {
+            continue;
+        }
+        firstHolding = std::min(firstHolding, i);
+        const float earliest = transition.earliest.value_or(transition.conditions.empty() ? 1 : -Infinity);
+        if (!(layer.Present().time >= earliest)) {
             continue;
         }
         for (const AnimatorTransition::Condition& condition : transition.conditions) {
@@ -46,9 +69,10 @@ bool TakeTransition(LayerPlayer& layer, Animator& animator) {
                 animator.ResetTrigger(condition.parameter);
             }
         }
-        layer.Enter(target, transition.fadeTime, 0);
+        layer.Enter(exits[i].target, transition.fadeTime, 0);
         return true;
     }
+    look = {layer.Entries(), changes, firstHolding};
     return false;
 }
 
@@ -77,18 +101,24 @@ void RaiseCues(const LayerPlayer& layer, const LayerPlayer::Motion& before, Anim
 struct Animator::Playback {
     AnimatorGraphRef graph;
     std::vector<AnimatorGraph::Parameter> parameters;
+    /// Counts the changes of their values.
+    std::uint32_t parameterChanges = 0;
     std::vector<LayerPlayer> layers;
+    /// One for each layer.
+    std::vector<LastLook> looks;
     std::optional<Rig> rig;
     std::size_t placeAmongEnabled = 0;
 };
 
 Animator::Animator(AnimatorGraphRef graph) : playback(std::make_unique<Playback>()) {
+    // Room for a few that only the game's code uses.
     constexpr std::size_t UsualParameterCount = 24;
-    playback->parameters.reserve(UsualParameterCount);
+    playback->parameters.reserve(std::max(UsualParameterCount, graph->defaults.size() + 8));
     playback->parameters = graph->defaults;
     for (const BakedLayer& layer : graph->layers) {
         playback->layers.emplace_back(layer);
     }
+    playback->looks.resize(playback->layers.size());
     playback->graph = std::move(graph);
 }
 
@@ -98,9 +128,11 @@ void Animator::SetFloat(NameHash number, float value) {
     auto& parameters = playback->parameters;
     if (const auto known = std::ranges::find(parameters, number, &AnimatorGraph::Parameter::name);
         known != parameters.end()) {
+        playback->parameterChanges += known->value != value ? 1 : 0;
         known->value = value;
     } else if (value != 0) {
         parameters.push_back({number, value});
+        ++playback->parameterChanges;
     }
 }
 
@@ -120,7 +152,8 @@ void Animator::CrossFade(NameHash state, float seconds, int layer, float normali
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {
     const LayerPlayer::Motion& motion = playback->layers.at(layer).Present();
-    return {motion.state->name.value, motion.state->clip.Length(), PaceOf(*motion.state, *this), motion.time};
+    return {motion.state->name.value, motion.state->clip.Length(), PaceOf(*motion.state, playback->parameters),
+            motion.time};
 }
 
 void Animator::ApplyPose() {
@@ -163,6 +196,7 @@ void Animator::Disabled() {
 }
 
 void Animator::Deactivating() {
+    ++playback->parameterChanges;
     playback->parameters = playback->graph->defaults;
     for (LayerPlayer& layer : playback->layers) {
         layer.Restart();
@@ -173,12 +207,14 @@ void Animator::Advance(float seconds) {
     // The speed may come from another client. This bounds the laps, and so the cues, of one frame.
     constexpr float HighestSpeed = 100;
     const float played = std::isfinite(speed) ? seconds * Clamp(speed, -HighestSpeed, HighestSpeed) : 0;
-    for (LayerPlayer& layer : playback->layers) {
+    for (std::size_t i = 0; i < playback->layers.size(); ++i) {
+        LayerPlayer& layer = playback->layers[i];
+        LastLook& look = playback->looks[i];
         // Transitions come before the cues too, so that an interrupted clip raises none.
-        const bool hasChanged = TakeTransition(layer, *this);
+        const bool hasChanged = TakeTransition(layer, *this, playback->parameters, playback->parameterChanges, look);
         const LayerPlayer::Motion before = layer.Present();
         for (LayerPlayer::Motion& motion : layer.Motions()) {
-            const float advance = played * PaceOf(*motion.state, *this) / motion.state->clip.Length();
+            const float advance = played * PaceOf(*motion.state, playback->parameters) / motion.state->clip.Length();
             motion.time += advance;
             motion.isFresh = motion.isFresh && advance == 0;
         }
@@ -188,7 +224,7 @@ void Animator::Advance(float seconds) {
             return;
         }
         if (!hasChanged) {
-            TakeTransition(layer, *this);
+            TakeTransition(layer, *this, playback->parameters, playback->parameterChanges, look);
         }
     }
 }

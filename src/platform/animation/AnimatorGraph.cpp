@@ -45,7 +45,18 @@ BakedState Bake(const AnimatorState& state, std::vector<AnimationChannel>& chann
     return baked;
 }
 
-void AddExits(const AnimatorTransition& transition, BakedLayer& layer) {
+/// Where the parameter is among the defaults, which gain it at 0 if they lack it.
+std::size_t SlotOf(NameHash parameter, std::vector<AnimatorGraph::Parameter>& defaults) {
+    const auto known = std::ranges::find(defaults, parameter, &AnimatorGraph::Parameter::name);
+    if (known != defaults.end()) {
+        return static_cast<std::size_t>(known - defaults.begin());
+    }
+    defaults.push_back({parameter, 0});
+    return defaults.size() - 1;
+}
+
+void AddExits(const AnimatorTransition& transition, BakedLayer& layer,
+              std::vector<AnimatorGraph::Parameter>& defaults) {
     const std::optional<std::size_t> target = layer.Find(transition.to);
     if (!target || (transition.from && !layer.Find(*transition.from))) {
         Log::Error("A transition beside the state {} names an unknown state", layer.states.at(0).clip.Name());
@@ -54,9 +65,13 @@ void AddExits(const AnimatorTransition& transition, BakedLayer& layer) {
     const bool needsTrigger = std::ranges::any_of(transition.conditions, [](const auto& condition) {
         return condition.test == AnimatorTransition::Test::Trigger;
     });
+    BakedExit exit{transition, *target, {}};
+    for (const AnimatorTransition::Condition& condition : transition.conditions) {
+        exit.slots.push_back(SlotOf(condition.parameter, defaults));
+    }
     for (BakedState& state : layer.states) {
         if (transition.from ? state.name == *transition.from : needsTrigger || state.name != transition.to) {
-            state.exits.emplace_back(transition, *target);
+            state.exits.push_back(exit);
         }
     }
 }
@@ -138,13 +153,16 @@ AnimatorGraphRef AnimatorGraph::Build() const {
     for (const AnimatorLayer& layer : layers) {
         BakedLayer& bakedLayer = baked->layers.emplace_back(BakedLayer{.blend = layer.blend});
         for (const AnimatorState& state : layer.states) {
-            bakedLayer.states.push_back(Bake(state, baked->channels));
+            BakedState& bakedState = bakedLayer.states.emplace_back(Bake(state, baked->channels));
+            if (state.speedParameter) {
+                bakedState.speedSlot = SlotOf(*state.speedParameter, baked->defaults);
+            }
         }
         if (layer.states.empty()) {
             bakedLayer.states.push_back(Bake({.name = ""}, baked->channels));
         }
         for (const AnimatorTransition& transition : layer.transitions) {
-            AddExits(transition, bakedLayer);
+            AddExits(transition, bakedLayer, baked->defaults);
         }
     }
     return baked;

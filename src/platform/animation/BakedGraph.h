@@ -14,6 +14,15 @@ struct AnimationChannel {
     Vector4 neutral;
 };
 
+/// A transition that may leave a state.
+struct BakedExit {
+    AnimatorTransition transition;
+    /// The number of the state that it enters.
+    std::size_t target;
+    /// Where each condition's parameter is among `BakedGraph::defaults`, and so among every animator's parameters.
+    std::vector<std::size_t> slots;
+};
+
 /// A state whose clip has been sampled at even intervals, so that playing it costs one blend for each track.
 struct BakedState : AnimatorState {
     /// The channel of each track.
@@ -21,8 +30,10 @@ struct BakedState : AnimatorState {
     /// Frame by frame, track by track; the last frame is the clip's end.
     std::vector<Vector4> frames;
     std::size_t intervals = 1;
-    /// The transitions that may leave this state, in order, each with the number of its target.
-    std::vector<std::pair<AnimatorTransition, std::size_t>> exits;
+    /// The transitions that may leave this state, in order.
+    std::vector<BakedExit> exits;
+    /// Where `speedParameter` is among `BakedGraph::defaults`.
+    std::size_t speedSlot = 0;
 };
 
 struct BakedLayer {
@@ -36,6 +47,7 @@ struct BakedLayer {
 struct BakedGraph {
     std::vector<AnimationChannel> channels;
     std::vector<BakedLayer> layers;
+    /// The graph's own, then every other parameter that a transition or a state reads, at 0.
     std::vector<AnimatorGraph::Parameter> defaults;
 };
 

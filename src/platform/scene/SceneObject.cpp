@@ -181,12 +181,14 @@ void SceneObject::Link(SceneObject* newParent, Scene* newScene) {
     parent = newParent;
     scene = newScene;
     (parent ? parent->children : scene->roots).push_back(this);
+    CountWatchersAbove(true);
     MarkMoved();
     MarkRearranged();
 }
 
 void SceneObject::Unlink() {
     std::erase(parent ? parent->children : scene->roots, this);
+    CountWatchersAbove(false);
     parent = nullptr;
 }
 

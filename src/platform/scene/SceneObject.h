@@ -20,6 +20,12 @@ enum class Keep { WorldPose, LocalPose };
 
 /// A node of a scene's tree: a name, a place in space, and the components that make it something.
 class SceneObject final : public Referable, public Transform {
+    // A drawn bone is asked for these with its placement: they come straight after the transform.
+    int layer = 0;
+    bool isActiveSelf = true;
+    bool isActive = false;
+    bool isBeingDestroyed = false;
+
 public:
     std::string name;
     std::string tag = "Untagged";
@@ -151,10 +157,6 @@ private:
 
     Scene* scene = nullptr; ///< Of a root only.
     std::vector<std::unique_ptr<Component>> components;
-    int layer = 0;
-    bool isActiveSelf = true;
-    bool isActive = false;
-    bool isBeingDestroyed = false;
 };
 
 } // namespace Halvesk

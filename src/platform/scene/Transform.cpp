@@ -96,14 +96,24 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
 
 void Transform::AddWatcher(TransformWatcher& watcher) {
     watcher.nextWatcher = std::exchange(firstWatcher, &watcher);
+    ++watchersBelow;
+    AddWatchersAbove(1);
 }
 
 void Transform::RemoveWatcher(TransformWatcher& watcher) {
     for (TransformWatcher** link = &firstWatcher; *link; link = &(*link)->nextWatcher) {
         if (*link == &watcher) {
             *link = watcher.nextWatcher;
+            --watchersBelow;
+            AddWatchersAbove(-1);
             return;
         }
+    }
+}
+
+void Transform::AddWatchersAbove(int change) {
+    for (Transform* above = parent; above; above = above->parent) {
+        above->watchersBelow += change;
     }
 }
 
@@ -117,28 +127,57 @@ void Transform::MarkRearranged() {
 }
 
 void Transform::MarkMoved() {
-    if (isStale) {
+    ++moves;
+    isStale = true;
+    TellMoved();
+}
+
+void Transform::TellMoved() {
+    // Those below find out for themselves that they have moved, when they are read.
+    if (isMoveTold || watchersBelow == 0) {
         return;
     }
-    isStale = true;
+    isMoveTold = true;
+    int told = 0;
     for (TransformWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) {
         watcher->Moved();
+        ++told;
+    }
+    if (told == watchersBelow) {
+        return;
     }
     for (Transform* child : children) {
-        child->MarkMoved();
+        child->TellMoved();
     }
+}
+
+const Transform::Placement& Transform::Checked() const {
+    if (const Transform* above = parent) {
+        // Not through World, which then stays small enough to be inlined wherever it is read.
+        if (above->checkedAtMove != moves) {
+            above->Checked();
+        }
+        isStale = isStale || above->version != parentVersion;
+    }
+    if (isStale) {
+        Recompute();
+    }
+    checkedAtMove = moves;
+    return world;
 }
 
 void Transform::Recompute() const {
     if (const Transform* above = parent) {
-        const Placement& outer = above->World();
+        const Placement& outer = above->world;
         world.position = outer.position + outer.rotation * (outer.scale * local.position);
         world.rotation = outer.rotation * Mirrored(local.rotation, outer.scale);
         world.scale = outer.scale * local.scale;
+        parentVersion = above->version;
     } else {
         world = local;
     }
     isStale = false;
+    isMoveTold = false;
     ++version;
 }
 

@@ -83,9 +83,12 @@ public:
 protected:
     void MarkMoved();
     void MarkRearranged();
+    /// Keeps the ancestors' counts of the watchers below them right, as the object joins a parent or leaves it.
+    void CountWatchersAbove(bool isJoining) { AddWatchersAbove(isJoining ? watchersBelow : -watchersBelow); }
 
+    // A read climbs through the parent and the fields after it to the root, and a pose writes the flags and the local
+    // placement: they lie together, and what only a move of watched objects or a change of parent needs lies after.
     SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children;
 
 private:
     struct Placement {
@@ -94,21 +97,31 @@ private:
         Vector3 scale{1};
     };
 
-    const Placement& World() const {
-        if (isStale) {
-            Recompute();
-        }
-        return world;
-    }
+    /// Nothing has moved since it was last checked, or else its ancestors are checked first, and it is computed
+    /// again if it or one of them has changed since.
+    const Placement& World() const { return checkedAtMove == moves ? world : Checked(); }
+    const Placement& Checked() const;
     void Recompute() const;
+    void TellMoved();
+    void AddWatchersAbove(int change);
 
-    // A move visits everything below it, and reads only these and the children: they share a cache line.
-    TransformWatcher* firstWatcher = nullptr;
-    mutable bool isStale = true; ///< If so, so is everything below.
-    mutable std::uint32_t version = 0;
+    /// Counts the moves of every object, from 1.
+    static inline std::uint64_t moves = 1;
+
+    mutable std::uint64_t checkedAtMove = 0;
+    int watchersBelow = 0;                   ///< Its own and its descendants'.
+    mutable std::uint32_t version = 0;       ///< Counts the computations of the world placement.
+    mutable std::uint32_t parentVersion = 0; ///< The parent's, when this one was computed.
+    mutable bool isStale = true;             ///< The local placement or the parent has changed since.
+    /// The watchers here and below have been told of a move that nobody has read yet.
+    mutable bool isMoveTold = false;
 
     Placement local;
     mutable Placement world;
+    TransformWatcher* firstWatcher = nullptr;
+
+protected:
+    std::vector<SceneObject*> children;
 };
 
 } // namespace Halvesk

@@ -7,7 +7,13 @@ namespace {
 class Fighter : public Component {
 public:
     int blows = 0;
-    void Strike() { ++blows; }
+    std::function<void()> whenStriking;
+    void Strike() {
+        ++blows;
+        if (whenStriking) {
+            whenStriking();
+        }
+    }
 };
 
 AnimationClip Slide(const char* name, float from, float to, AnimationClip::Ending ending) {
@@ -65,6 +71,18 @@ TEST_F(AnimatorTest, CuesComeOncePerCrossingHoweverLongTheFrame) {
     StepFrames(10);
     EXPECT_NEAR(animator.CurrentState().normalizedTime, 22.22f, 0.01f);
     EXPECT_EQ(fighter.blows, 23);
+}
+
+TEST_F(AnimatorTest, AParameterThatACueSetsTakesItsTransitionInTheSameFrame) {
+    animator.SetBool("isRunning", true);
+    StepFrames();
+    ASSERT_EQ(fighter.blows, 1);
+    fighter.whenStriking = [&] { animator.SetBool("isDead", true); };
+    while (fighter.blows < 2) {
+        ASSERT_TRUE(animator.CurrentState().Is("Run"));
+        StepFrames();
+    }
+    EXPECT_TRUE(animator.CurrentState().Is("Dead"));
 }
 
 TEST_F(AnimatorTest, AnInterruptedClipRaisesNoCue) {
