@@ -75,6 +75,18 @@ int ReceiveNow(ENetSocket socket, ENetAddress* address, ENetBuffer* buffers, std
 
 } // namespace
 
+mmsghdr DatagramBatch::Datagram::Entry(std::size_t length) {
+    content = {.iov_base = bytes.data(), .iov_len = length};
+    return {.msg_hdr = {.msg_name = &address,
+                        .msg_namelen = sizeof address,
+                        .msg_iov = &content,
+                        .msg_iovlen = 1,
+                        .msg_control = nullptr,
+                        .msg_controllen = 0,
+                        .msg_flags = 0},
+            .msg_len = 0};
+}
+
 DatagramBatch::DatagramBatch(ENetSocket socket)
     : socket(socket),
       outgoing(std::make_unique<Slots>()),
@@ -116,15 +128,7 @@ int DatagramBatch::Send(const ENetAddress* address, const ENetBuffer* buffers, s
     for (const ENetBuffer& buffer : std::span(buffers, bufferCount)) {
         end = static_cast<std::byte*>(std::memcpy(end, buffer.data, buffer.dataLength)) + buffer.dataLength;
     }
-    datagram.content = {.iov_base = datagram.bytes.data(), .iov_len = length};
-    outgoing->headers[outgoingCount++] = {.msg_hdr = {.msg_name = &datagram.address,
-                                                      .msg_namelen = sizeof datagram.address,
-                                                      .msg_iov = &datagram.content,
-                                                      .msg_iovlen = 1,
-                                                      .msg_control = nullptr,
-                                                      .msg_controllen = 0,
-                                                      .msg_flags = 0},
-                                          .msg_len = 0};
+    outgoing->headers[outgoingCount++] = datagram.Entry(length);
     return static_cast<int>(length);
 }
 
@@ -132,16 +136,7 @@ void DatagramBatch::ReadMore() {
     nextUnread = 0;
     unreadCount = 0;
     for (std::size_t index = 0; index < Capacity; ++index) {
-        Datagram& datagram = incoming->datagrams[index];
-        datagram.content = {.iov_base = datagram.bytes.data(), .iov_len = datagram.bytes.size()};
-        incoming->headers[index] = {.msg_hdr = {.msg_name = &datagram.address,
-                                                .msg_namelen = sizeof datagram.address,
-                                                .msg_iov = &datagram.content,
-                                                .msg_iovlen = 1,
-                                                .msg_control = nullptr,
-                                                .msg_controllen = 0,
-                                                .msg_flags = 0},
-                                    .msg_len = 0};
+        incoming->headers[index] = incoming->datagrams[index].Entry(ENET_PROTOCOL_MAXIMUM_MTU);
     }
     const int count = recvmmsg(socket, incoming->headers.data(), Capacity, MSG_DONTWAIT, nullptr);
     unreadCount = count > 0 ? static_cast<std::size_t>(count) : 0;

@@ -42,6 +42,9 @@ private:
         sockaddr_in address;
         iovec content;
         std::array<std::byte, ENET_PROTOCOL_MAXIMUM_MTU> bytes;
+
+        /// Its entry in a list for the kernel, of that many of its bytes.
+        mmsghdr Entry(std::size_t length);
     };
     struct Slots {
         std::array<Datagram, Capacity> datagrams;
