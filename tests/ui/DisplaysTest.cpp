@@ -124,6 +124,15 @@ TEST_F(DisplaysTest, AHealthBarShowsAfterEachWoundAndFadesOverItsVanishingTime) 
     EXPECT_EQ(bar.FillBarPart->Object().LocalScale().x, 0.25f);
     Step(2.2f);
     EXPECT_FALSE(bar.IsHealthBarVisible());
+    const auto isDrawn = [canvas = bar.Get<Canvas>().Get()] { return std::ranges::count(Drawable::All(), canvas) > 0; };
+    EXPECT_FALSE(isDrawn());
+
+    // Hidden for a while, it shows and fades as at first.
+    Step(3);
+    health.SetCurrentHealthPoints(20);
+    EXPECT_TRUE(isDrawn());
+    Step(2);
+    EXPECT_NEAR(bar.FillBarPart->color.a, 0.5f, 0.02f);
 
     health.SetCurrentHealthPoints(10);
     health.SetCurrentHealthPoints(0);

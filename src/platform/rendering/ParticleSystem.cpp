@@ -42,6 +42,7 @@ ParticleSystem::ParticleSystem(const ParticleSettings& settings)
 
 void ParticleSystem::Play(WithChildren children) {
     if (!isEmitting && Object().IsActive()) {
+        Resume(Phase::LateUpdate);
         isEmitting = true;
         isStopped = false;
         isBurstOwed = true;
@@ -105,6 +106,10 @@ void ParticleSystem::LateUpdate() {
     if (isEmitting) {
         EmitDue(Time::Delta());
     }
+    // A crowd's systems wait for a hit or a death, most of them for all their lives.
+    if (particles.empty() && !isEmitting) {
+        RestFrom(Phase::LateUpdate);
+    }
 }
 
 void ParticleSystem::Age(float seconds) {
@@ -147,6 +152,7 @@ void ParticleSystem::EmitAt(const Vector3& origin) {
     }
     particles.reserve(maxParticles);
     SetIdle(false);
+    Resume(Phase::LateUpdate);
     const auto draw = [this](const Spread& spread) { return random.Range(spread.min, spread.max); };
     const auto shares = [this] { return Vector3{random.Value(), random.Value(), random.Value()}; };
 

@@ -75,6 +75,14 @@ void Component::BeforeRender() {
     Scheduler::NeverCall(*this, Phase::BeforeRender);
 }
 
+void Component::RestFrom(Phase phase) {
+    Scheduler::Rest(*this, phase);
+}
+
+void Component::Resume(Phase phase) {
+    Scheduler::Resume(*this, phase);
+}
+
 void Component::Wake() {
     if (!isAwake && !isRetired && object->IsActive()) {
         isAwake = true;

@@ -77,6 +77,11 @@ protected:
     /// Only for a component that has woken. Its object and the rest of its tree are still there.
     virtual void Destroyed() {}
 
+    /// For a kind that is idle most of the time: it is not called in that phase until it resumes it, and then comes
+    /// last in the phase's order. The rest outlasts disabling and enabling.
+    void RestFrom(Phase phase);
+    void Resume(Phase phase);
+
 private:
     friend class SceneObject;
     friend class Scheduler;
@@ -101,6 +106,7 @@ private:
     Lifespan delayedCalls;
     std::array<std::int32_t, PhaseCount> phasePlaces{-1, -1, -1, -1};
     std::uint8_t unusedPhases = 0;
+    std::uint8_t restingPhases = 0;
     bool isEnabled = true;
     bool isAwake = false;
     bool isLive = false;

@@ -79,6 +79,24 @@ void Scheduler::NeverCall(Component& component, Phase phase) {
     Leave(component, phase);
 }
 
+void Scheduler::Rest(Component& component, Phase phase) {
+    component.restingPhases |= 1 << IndexOfPhase(phase);
+    Leave(component, phase);
+}
+
+void Scheduler::Resume(Component& component, Phase phase) {
+    const std::size_t index = IndexOfPhase(phase);
+    if (!(component.restingPhases & (1 << index))) {
+        return;
+    }
+    component.restingPhases &= static_cast<std::uint8_t>(~(1 << index));
+    // One that has not started yet joins its phases when it does.
+    const bool isCalled = component.isLive && component.hasStarted;
+    if (isCalled && !(component.unusedPhases & (1 << index)) && component.phasePlaces[index] < 0) {
+        Join(component, index);
+    }
+}
+
 void Scheduler::DestroyAtEndOfFrame(Component& component) {
     doomedComponents.emplace_back(component);
 }
@@ -105,11 +123,15 @@ void Scheduler::StartNewcomers() {
 
 void Scheduler::JoinPhases(Component& component) {
     for (std::size_t phase = 0; phase < PhaseCount; ++phase) {
-        if (!(component.unusedPhases & (1 << phase))) {
-            component.phasePlaces[phase] = static_cast<std::int32_t>(phaseMembers[phase].size());
-            phaseMembers[phase].push_back(&component);
+        if (!((component.unusedPhases | component.restingPhases) & (1 << phase))) {
+            Join(component, phase);
         }
     }
+}
+
+void Scheduler::Join(Component& component, std::size_t phase) {
+    component.phasePlaces[phase] = static_cast<std::int32_t>(phaseMembers[phase].size());
+    phaseMembers[phase].push_back(&component);
 }
 
 void Scheduler::Leave(Component& component, Phase phase) {

@@ -19,6 +19,8 @@ public:
     static void Add(Component& component);
     static void Remove(Component& component);
     static void NeverCall(Component& component, Phase phase);
+    static void Rest(Component& component, Phase phase);
+    static void Resume(Component& component, Phase phase);
 
     static void DestroyAtEndOfFrame(Component& component);
     static void DestroyAfter(SceneObject& object, float seconds);
@@ -26,6 +28,7 @@ public:
 
 private:
     static void JoinPhases(Component& component);
+    static void Join(Component& component, std::size_t phase);
     static void Leave(Component& component, Phase phase);
     static void Call(Component& component, Phase phase);
 };

@@ -1,6 +1,7 @@
 #include "ui/health/FadingHealthBar.h"
 
 #include "foundation/objects/ImageExtension.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "ui/floating/FloatTextCanvas.h"
 
@@ -13,6 +14,7 @@ bool FadingHealthBar::IsHealthBarVisible() const {
 void FadingHealthBar::ShowHealthBar() {
     SetAlpha(1);
     SetPartsEnabled(true);
+    Resume(Phase::Update);
 }
 
 void FadingHealthBar::HideHealthBar() {
@@ -27,7 +29,9 @@ void FadingHealthBar::ShowForAWhile() {
 }
 
 void FadingHealthBar::Update() {
+    // Most of a crowd's bars are hidden, and cost nothing until a hit shows them.
     if (!IsHealthBarVisible()) {
+        RestFrom(Phase::Update);
         return;
     }
     if (const Ref<SceneObject> eye = FloatTextCanvas::MainCamera()) {
@@ -51,6 +55,10 @@ void FadingHealthBar::SetAlpha(float alpha) {
 void FadingHealthBar::SetPartsEnabled(bool enabled) {
     for (const Ref<Image>& part : {FillBarPart, BackgroundPart, OutlinePart}) {
         part->SetEnabled(enabled);
+    }
+    // The bar has a canvas of its own, which need not walk its hidden parts in every frame.
+    if (const Ref<Canvas> canvas = Get<Canvas>()) {
+        canvas->SetEnabled(enabled);
     }
 }
 

@@ -21,6 +21,10 @@ TEST_F(ParticlesTest, ABurstPlaysUntilItsLastParticleDiesAndAgainWhenReactivated
     Time::SetScale(1);
     Step(0.2f);
     EXPECT_FALSE(burst.IsPlaying());
+    // Particles emitted into an idle system age like any.
+    burst.Emit(3);
+    Step(1.5f);
+    EXPECT_EQ(burst.ParticleCount(), 0);
 
     object.SetActive(false);
     object.SetActive(true);

@@ -23,6 +23,8 @@ public:
     std::function<void()> whenUpdated;
 
     static std::string Read() { return std::exchange(diary, ""); }
+    void RestFromUpdates() { RestFrom(Phase::Update); }
+    void ResumeUpdates() { Resume(Phase::Update); }
 
 private:
     void Note(const char* what, const std::function<void()>& then = {}) {
@@ -74,6 +76,28 @@ TEST_F(LifeCycle, ACallbackMayUndoTheActivationThatCalledIt) {
     root.SetActive(true);
     StepFrames();
     EXPECT_EQ(Diarist::Read(), "a.awake b.awake a.on a.off");
+}
+
+TEST_F(LifeCycle, ARestingComponentIsLeftOutUntilItResumesAndThenComesLast) {
+    auto& first = root.Add<Diarist>();
+    child.Add<Diarist>();
+    root.SetActive(true);
+    StepFrames();
+    Diarist::Read();
+
+    first.RestFromUpdates();
+    StepFrames();
+    EXPECT_EQ(Diarist::Read(), "b.update");
+
+    root.SetActive(false);
+    root.SetActive(true);
+    StepFrames();
+    EXPECT_EQ(Diarist::Read(), "a.off b.off a.on b.on b.update");
+
+    first.ResumeUpdates();
+    first.ResumeUpdates();
+    StepFrames();
+    EXPECT_EQ(Diarist::Read(), "b.update a.update");
 }
 
 TEST_F(LifeCycle, DestroyingWaitsForTheEndOfTheFrameAndEmptiesEveryReference) {
