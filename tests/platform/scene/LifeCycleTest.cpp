@@ -49,6 +49,14 @@ protected:
         root.SetActive(false);
     }
 
+    /// What the tree writes as it is deactivated, activated again, and runs a frame.
+    std::string Reactivated() {
+        root.SetActive(false);
+        root.SetActive(true);
+        StepFrames();
+        return Diarist::Read();
+    }
+
     SceneObject& root = NewObject("a");
     SceneObject& child = root.AddChild("b");
 };
@@ -63,10 +71,7 @@ TEST_F(LifeCycle, TheWholeTreeWakesBeforeAnythingIsEnabledAndStartsLater) {
     StepFrames();
     EXPECT_EQ(Diarist::Read(), "a.start b.start a.update b.update");
 
-    root.SetActive(false);
-    root.SetActive(true);
-    StepFrames();
-    EXPECT_EQ(Diarist::Read(), "a.off b.off a.on b.on a.update b.update");
+    EXPECT_EQ(Reactivated(), "a.off b.off a.on b.on a.update b.update");
 }
 
 TEST_F(LifeCycle, ACallbackMayUndoTheActivationThatCalledIt) {
@@ -89,10 +94,7 @@ TEST_F(LifeCycle, ARestingComponentIsLeftOutUntilItResumesAndThenComesLast) {
     StepFrames();
     EXPECT_EQ(Diarist::Read(), "b.update");
 
-    root.SetActive(false);
-    root.SetActive(true);
-    StepFrames();
-    EXPECT_EQ(Diarist::Read(), "a.off b.off a.on b.on b.update");
+    EXPECT_EQ(Reactivated(), "a.off b.off a.on b.on b.update");
 
     first.ResumeUpdates();
     first.ResumeUpdates();
