@@ -30,9 +30,11 @@ BoundingBall BallAround(const MeshRenderer& renderer) {
 }
 
 PoseRows RowsOf(const SceneObject& object, const Vector3& offset) {
-    const Matrix4 matrix = object.WorldMatrix();
-    const auto row = [&](int i) { return Vector4{matrix[0][i], matrix[1][i], matrix[2][i], matrix[3][i] + offset[i]}; };
-    return {row(0), row(1), row(2)};
+    PoseRows rows = object.WorldRows();
+    for (int i = 0; i < 3; ++i) {
+        rows[i].w += offset[i];
+    }
+    return rows;
 }
 
 struct SlotDrawing {

@@ -51,6 +51,15 @@ Matrix4 Transform::WorldMatrix() const {
             Vector4{at.position, 1}};
 }
 
+std::array<Vector4, 3> Transform::WorldRows() const {
+    const Placement& at = World();
+    const glm::mat3 axes = glm::mat3_cast(at.rotation);
+    const auto row = [&](int i) {
+        return Vector4{axes[0][i] * at.scale.x, axes[1][i] * at.scale.y, axes[2][i] * at.scale.z, at.position[i]};
+    };
+    return {row(0), row(1), row(2)};
+}
+
 void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }

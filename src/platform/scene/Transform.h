@@ -2,6 +2,7 @@
 
 #include "platform/math/Pose.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     Vector3 EulerAngles() const { return Halvesk::EulerAngles(Rotation()); }
     Pose WorldPose() const { return {Position(), Rotation()}; }
     Matrix4 WorldMatrix() const;
+    /// The world matrix without its last row, which is always (0, 0, 0, 1): the form in which a skinned mesh takes
+    /// each of its bones.
+    std::array<Vector4, 3> WorldRows() const;
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
     void SetPose(const Pose& pose);

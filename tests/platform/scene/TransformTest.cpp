@@ -71,6 +71,14 @@ TEST_F(Transforms, WorldPlacesStayRightThroughAnyOrderOfMovesReadsAndReparenting
             ASSERT_THAT(object.Scale(), IsNear(copy.Scale(), 0.01f)) << "step " << step;
             ASSERT_THAT(object.Forward(), IsNear(copy.Forward(), 0.01f)) << "step " << step;
             ASSERT_THAT(object.Up(), IsNear(copy.Up(), 0.01f)) << "step " << step;
+            // A skinned mesh's form of the same placement.
+            const Matrix4 matrix = copy.WorldMatrix();
+            const std::array<Vector4, 3> rows = object.WorldRows();
+            for (int i = 0; i < 3; ++i) {
+                for (int column = 0; column < 4; ++column) {
+                    ASSERT_NEAR(rows[i][column], matrix[column][i], 0.01f) << "step " << step;
+                }
+            }
             copy.Root().DestroyNow();
         }
         }
