@@ -106,7 +106,7 @@ void ParticleSystem::LateUpdate() {
     if (isEmitting) {
         EmitDue(Time::Delta());
     }
-    // A crowd's systems wait for a hit or a death, most of them for all their lives.
+    // A crowd's systems wait for a death or a spell, most of them for all their lives.
     if (particles.empty() && !isEmitting) {
         RestFrom(Phase::LateUpdate);
     }
