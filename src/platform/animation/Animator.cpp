@@ -4,6 +4,7 @@
 #include "platform/animation/Rig.h"
 #include "platform/scene/Guarded.h"
 #include "platform/system/Log.h"
+#include "platform/system/Prefetch.h"
 
 #include <algorithm>
 
@@ -177,12 +178,38 @@ void Animator::AdvanceAll(float seconds) {
     }
     // By index, because a cue may enable others.
     for (std::size_t i = 0; i < enabledAnimators.size(); ++i) {
+        PrefetchAhead(i);
         if (enabledAnimators[i] && seconds > 0) {
             enabledAnimators[i]->Advance(seconds);
         }
         if (enabledAnimators[i]) {
             enabledAnimators[i]->ApplyPose();
         }
+    }
+}
+
+void Animator::PrefetchAhead(std::size_t place) {
+    // A crowd's animators are more than the cache keeps between frames, and each is a chain of blocks on the heap:
+    // the animator, its playback, the playback's lists and the rig's bones are asked for in four steps, each one
+    // animator before the next.
+    const auto animatorAt = [](std::size_t at) {
+        return at < enabledAnimators.size() ? enabledAnimators[at] : nullptr;
+    };
+    Prefetch(animatorAt(place + 4));
+    if (const Animator* animator = animatorAt(place + 3)) {
+        Prefetch(animator->playback.get(), sizeof(Playback));
+    }
+    if (const Animator* animator = animatorAt(place + 2)) {
+        const Playback& next = *animator->playback;
+        Prefetch(next.parameters.data(), next.parameters.size() * sizeof(AnimatorGraph::Parameter));
+        Prefetch(next.layers.data(), next.layers.size() * sizeof(LayerPlayer));
+        Prefetch(next.looks.data());
+        if (next.rig) {
+            next.rig->PrefetchBindings();
+        }
+    }
+    if (const Animator* animator = animatorAt(place + 1); animator && animator->playback->rig) {
+        animator->playback->rig->PrefetchBones();
     }
 }
 

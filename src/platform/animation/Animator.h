@@ -58,6 +58,7 @@ private:
     void Disabled() override;
     void Deactivating() override;
     void Advance(float seconds);
+    static void PrefetchAhead(std::size_t place);
 
     std::unique_ptr<Playback> playback;
 };

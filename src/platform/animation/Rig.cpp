@@ -22,6 +22,18 @@ Rig::Rig(SceneObject& root, std::span<const AnimationChannel> channels) {
     }
 }
 
+void Rig::PrefetchBindings() const {
+    Prefetch(bindings.data(), bindings.size() * sizeof(Binding));
+}
+
+void Rig::PrefetchBones() const {
+    for (const Binding& binding : bindings) {
+        if (const SceneObject* bone = binding.bone) {
+            bone->PrefetchPlacement();
+        }
+    }
+}
+
 void Rig::Apply(std::span<const Vector4> pose) const {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const Binding& binding = bindings[i];

@@ -15,6 +15,11 @@ public:
     /// One value for each channel.
     void Apply(std::span<const Vector4> pose) const;
 
+    /// Ask for what Apply reads, a step or two ahead of it (see Prefetch.h): the bindings, and then through them the
+    /// bones.
+    void PrefetchBindings() const;
+    void PrefetchBones() const;
+
 private:
     struct Binding {
         Ref<SceneObject> bone;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/system/Prefetch.h"
 
 #include <algorithm>
 #include <thread>
@@ -65,13 +66,27 @@ void Audio::RenderAhead(AudioClips clips) {
 }
 
 void Audio::Advance(float seconds) {
-    std::erase_if(playingSources, [seconds](const Ref<AudioSource>& source) {
-        if (source) {
+    // A crowd's sources are more than the cache keeps between frames: each is asked for two steps before its list of
+    // sounds, a few sources ahead.
+    constexpr std::size_t Ahead = 4;
+    const auto sourceAt = [](std::size_t at) {
+        return at < playingSources.size() ? playingSources[at].Get() : nullptr;
+    };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < playingSources.size(); ++i) {
+        Prefetch(sourceAt(i + 2 * Ahead));
+        if (const AudioSource* next = sourceAt(i + Ahead)) {
+            Prefetch(next->playing.data());
+        }
+        if (AudioSource* source = playingSources[i]) {
             source->Advance(seconds);
             source->isListed = !source->playing.empty();
+            if (source->isListed) {
+                playingSources[kept++] = playingSources[i];
+            }
         }
-        return !source || !source->isListed;
-    });
+    }
+    playingSources.resize(kept);
     if (!audioOutput) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Drawable.h"
+#include "platform/system/Prefetch.h"
 
 #include <tuple>
 
@@ -47,8 +48,18 @@ void DrawList::Build(std::span<const Eye> newEyes, const Lens& newLens) {
     atmosphere.toSun = Normalized(atmosphere.toSun);
     Look(newEyes);
 
-    for (const Drawable* drawable : Drawable::All()) {
-        if (lens.cullingMask >> drawable->Object().Layer() & 1) {
+    // Each drawable is asked through its object for its layer, and a crowd's are more than the cache keeps between
+    // frames: the drawables are asked for two steps before their objects.
+    constexpr std::size_t Ahead = 4;
+    const std::span<Drawable* const> drawables = Drawable::All();
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        if (i + 2 * Ahead < drawables.size()) {
+            Prefetch(drawables[i + 2 * Ahead]);
+        }
+        if (i + Ahead < drawables.size()) {
+            drawables[i + Ahead]->Object().PrefetchPlacement();
+        }
+        if (const Drawable* drawable = drawables[i]; lens.cullingMask >> drawable->Object().Layer() & 1) {
             drawable->Draw(*this);
         }
     }

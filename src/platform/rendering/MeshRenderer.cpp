@@ -138,6 +138,7 @@ void MeshRenderer::Draw(DrawList& list) const {
     if (!mesh || mesh->indices.empty()) {
         return;
     }
+    PrefetchBones();
     const BoundingBall ball = BallAround(*this);
     const bool isSeen = list.Sees(ball.center, ball.radius);
     const bool hasShadow = castsShadows && list.Shadows(ball.center, ball.radius);
@@ -166,6 +167,7 @@ void MeshRenderer::DrawAs(DrawList& list, const Material& material, const Vector
     if (!mesh || mesh->indices.empty()) {
         return;
     }
+    PrefetchBones();
     const std::uint32_t firstPose = AddPoses(list, offset);
     for (int slot = 0; slot < SlotCount(); ++slot) {
         const SlotDrawing drawing = DrawingOf(*this, slot, material, {}, firstPose);
@@ -179,6 +181,16 @@ MeshRenderer::Slot& MeshRenderer::SlotAt(int slot) const {
     }
     furtherSlots.resize(std::max(furtherSlots.size(), static_cast<std::size_t>(slot)));
     return furtherSlots[slot - 1];
+}
+
+void MeshRenderer::PrefetchBones() const {
+    // A crowd's bones are more than the cache keeps from their animation to their drawing, and they lie apart: they
+    // are asked for all at once, before the first is read.
+    for (const Ref<SceneObject>& bone : bones) {
+        if (const SceneObject* object = bone) {
+            object->PrefetchPlacement();
+        }
+    }
 }
 
 std::uint32_t MeshRenderer::AddPoses(DrawList& list, const Vector3& offset) const {

@@ -49,6 +49,7 @@ private:
     };
 
     Slot& SlotAt(int slot) const;
+    void PrefetchBones() const;
     std::uint32_t AddPoses(DrawList& list, const Vector3& offset) const;
 
     // Slots and their materials are made when they are first asked for.

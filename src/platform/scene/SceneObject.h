@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentCast.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
+#include "platform/system/Prefetch.h"
 
 #include <memory>
 #include <span>
@@ -42,6 +43,13 @@ public:
     template <class Enum>
     void SetLayer(Enum newLayer) {
         SetLayer(static_cast<int>(newLayer));
+    }
+
+    /// Asks for the memory of the placement, layer and activity ahead of a loop over many objects that will read them
+    /// (see Prefetch.h). Reads nothing itself.
+    void PrefetchPlacement() const {
+        const auto* first = reinterpret_cast<const char*>(static_cast<const Transform*>(this));
+        Prefetch(first, reinterpret_cast<const char*>(&isBeingDestroyed) - first);
     }
 
     /// Active itself, as are all its ancestors, in a scene that has opened.

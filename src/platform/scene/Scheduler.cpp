@@ -1,6 +1,7 @@
 #include "platform/scene/Scheduler.h"
 
 #include "platform/scene/Guarded.h"
+#include "platform/system/Prefetch.h"
 
 namespace Halvesk {
 namespace {
@@ -36,7 +37,12 @@ void Scheduler::Run(Phase phase) {
     }
     members.resize(count);
 
+    // The members lie apart, and a crowd's are more than the cache keeps between frames.
+    constexpr std::size_t Ahead = 4;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            Prefetch(members[i + Ahead]);
+        }
         if (Component* member = members[i]) {
             Guarded(member, [&] { Call(*member, phase); });
         }

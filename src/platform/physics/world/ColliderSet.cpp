@@ -1,5 +1,7 @@
 #include "platform/physics/world/ColliderSet.h"
 
+#include "platform/system/Prefetch.h"
+
 #include <bit>
 #include <utility>
 
@@ -127,9 +129,10 @@ void ColliderSet::Sync(LayerMask layers) {
 
     for (std::uint32_t due = (layersWithMoves & layers).bits; due != 0; due &= due - 1) {
         std::vector<PlacedCollider*>& list = moved[std::countr_zero(due)];
-        for (PlacedCollider* placed : list) {
-            if (placed->hasMoved) {
-                Place(*placed);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            PrefetchAhead(list, i);
+            if (list[i]->hasMoved) {
+                Place(*list[i]);
             }
         }
         list.clear();
@@ -168,6 +171,20 @@ void ColliderSet::Review(PlacedCollider& placed) {
     placed.isInBackend = true;
     placed.movedInStep = 0;
     Place(placed);
+}
+
+void ColliderSet::PrefetchAhead(std::span<PlacedCollider* const> list, std::size_t place) {
+    // A crowd's colliders are more than the cache keeps between frames: a record, its collider and the collider's
+    // object are asked for in three steps, each one record before the next.
+    const auto recordAt = [&](std::size_t at) { return at < list.size() ? list[at] : nullptr; };
+    Prefetch(recordAt(place + 3), sizeof(PlacedCollider));
+    if (const PlacedCollider* placed = recordAt(place + 2)) {
+        Prefetch(placed->collider);
+    }
+    // A record freed since its move has no collider.
+    if (const PlacedCollider* placed = recordAt(place + 1); placed && placed->hasMoved && placed->collider) {
+        placed->collider->Object().PrefetchPlacement();
+    }
 }
 
 void ColliderSet::Place(PlacedCollider& placed) {

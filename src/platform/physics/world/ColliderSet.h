@@ -36,6 +36,7 @@ public:
 private:
     void Review(PlacedCollider& placed);
     void Place(PlacedCollider& placed);
+    static void PrefetchAhead(std::span<PlacedCollider* const> list, std::size_t place);
     void SetCarried(PlacedCollider& placed, bool isCarried);
 
     PhysicsBackend& backend;
