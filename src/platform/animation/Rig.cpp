@@ -1,5 +1,7 @@
 #include "platform/animation/Rig.h"
 
+#include <algorithm>
+
 namespace Halvesk {
 namespace {
 
@@ -19,17 +21,21 @@ Rig::Rig(SceneObject& root, std::span<const AnimationChannel> channels) {
     for (const AnimationChannel& channel : channels) {
         const Ref<SceneObject> bone = channel.bone.empty() ? Ref(root) : root.FindChild(channel.bone);
         bindings.push_back({bone, channel.property, bone ? PresentValue(*bone, channel.property) : Vector4{}});
+        if (bone && std::ranges::find(bones, bone) == bones.end()) {
+            bones.push_back(bone);
+        }
     }
 }
 
 void Rig::PrefetchBindings() const {
     Prefetch(bindings.data(), bindings.size() * sizeof(Binding));
+    Prefetch(bones.data(), bones.size() * sizeof(Ref<SceneObject>));
 }
 
 void Rig::PrefetchBones() const {
-    for (const Binding& binding : bindings) {
-        if (const SceneObject* bone = binding.bone) {
-            bone->PrefetchPlacement();
+    for (const Ref<SceneObject>& bone : bones) {
+        if (const SceneObject* object = bone) {
+            object->PrefetchPlacement();
         }
     }
 }

@@ -15,8 +15,8 @@ public:
     /// One value for each channel.
     void Apply(std::span<const Vector4> pose) const;
 
-    /// Ask for what Apply reads, a step or two ahead of it (see Prefetch.h): the bindings, and then through them the
-    /// bones.
+    /// Ask for what Apply reads, a step or two ahead of it (see Prefetch.h): the bindings and the list of bones, and
+    /// then through that the bones.
     void PrefetchBindings() const;
     void PrefetchBones() const;
 
@@ -28,6 +28,8 @@ private:
     };
 
     std::vector<Binding> bindings;
+    /// Each bone once, for asking the cache for them.
+    std::vector<Ref<SceneObject>> bones;
 };
 
 } // namespace Halvesk

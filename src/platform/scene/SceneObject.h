@@ -49,7 +49,7 @@ public:
     /// (see Prefetch.h). Reads nothing itself.
     void PrefetchPlacement() const {
         const auto* first = reinterpret_cast<const char*>(static_cast<const Transform*>(this));
-        Prefetch(first, reinterpret_cast<const char*>(&isBeingDestroyed) - first);
+        Prefetch(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&isBeingDestroyed) - first));
     }
 
     /// Active itself, as are all its ancestors, in a scene that has opened.

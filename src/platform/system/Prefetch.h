@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 
 namespace Halvesk {
 
@@ -11,12 +11,16 @@ inline void Prefetch(const void* address) {
     __builtin_prefetch(address);
 }
 
-/// The same for every cache line of the `bytes` from that address.
-inline void Prefetch(const void* address, std::uintptr_t bytes) {
-    constexpr std::uintptr_t CacheLine = 64;
-    const auto start = reinterpret_cast<std::uintptr_t>(address);
-    for (std::uintptr_t line = start & ~(CacheLine - 1); line < start + bytes; line += CacheLine) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+/// The same for every cache line of the `bytes` from that address. A line apart from the first and then the last
+/// byte touch each of them; for a size known when compiling, the loop is unrolled.
+inline void Prefetch(const void* address, std::size_t bytes) {
+    constexpr std::size_t CacheLine = 64;
+    const auto* first = static_cast<const char*>(address);
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
+        __builtin_prefetch(first + offset);
+    }
+    if (bytes > 0) {
+        __builtin_prefetch(first + bytes - 1);
     }
 }
 
