@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Halvesk {
 
@@ -11,16 +12,17 @@ inline void Prefetch(const void* address) {
     __builtin_prefetch(address);
 }
 
-/// The same for every cache line of the `bytes` from that address. A line apart from the first and then the last
-/// byte touch each of them; for a size known when compiling, the loop is unrolled.
+/// The same for every cache line of the `bytes` from that address: addresses one line apart from the first, and
+/// then the last byte, touch each of them. For a size known when compiling, the loop is unrolled.
 inline void Prefetch(const void* address, std::size_t bytes) {
     constexpr std::size_t CacheLine = 64;
-    const auto* first = static_cast<const char*>(address);
+    // As a number: there may be no object there, and a null pointer allows no arithmetic.
+    const auto first = reinterpret_cast<std::uintptr_t>(address);
     for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
-        __builtin_prefetch(first + offset);
+        __builtin_prefetch(reinterpret_cast<const void*>(first + offset));
     }
     if (bytes > 0) {
-        __builtin_prefetch(first + bytes - 1);
+        __builtin_prefetch(reinterpret_cast<const void*>(first + bytes - 1));
     }
 }
 
