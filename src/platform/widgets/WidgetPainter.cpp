@@ -3,6 +3,8 @@
 #include "platform/rendering/DrawList.h"
 #include "platform/widgets/ScrollView.h"
 
+#include <array>
+
 namespace Halvesk {
 
 WidgetPainter::WidgetPainter(DrawList& list, const SceneObject& object, float alpha, const ScrollView* window)
@@ -18,10 +20,20 @@ WidgetPainter::WidgetPainter(DrawList& list, const SceneObject& object, float al
 void WidgetPainter::Fill(const Rect& shape, const Rect& part, const Rect& uv, const Brush& brush) {
     const Vector2 low = glm::max(part.min, clip.min);
     const Vector2 high = glm::min(part.max, clip.max);
-    if (low.x < high.x && low.y < high.y) {
-        const auto at = [&](float x, float y) { return VertexAt({x, y}, shape, uv, brush); };
-        list.AddQuad({at(low.x, low.y), at(low.x, high.y), at(high.x, high.y), at(high.x, low.y)}, brush.sprite);
+    if (!(low.x < high.x && low.y < high.y)) {
+        return;
     }
+    // The corners share their rows and columns: the shares of the shape, and so the colours and the uv, are found
+    // once for each row and column, not for each corner.
+    const std::array<Vector2, 2> share{(low - shape.min) / shape.Size(), (high - shape.min) / shape.Size()};
+    const std::array<PackedColor, 2> color{ColorAt(share[0].y, brush), ColorAt(share[1].y, brush)};
+    const auto at = [&](int column, int row) {
+        const Vector2 point{column ? high.x : low.x, row ? high.y : low.y};
+        return QuadVertex{toWorld[0] * point.x + toWorld[1] * point.y + toWorld[3],
+                          uv.min + uv.Size() * Vector2{share[column].x, share[row].y}, color[row], brush.details,
+                          brush.kind};
+    };
+    list.AddQuad({at(0, 0), at(0, 1), at(1, 1), at(1, 0)}, brush.sprite);
 }
 
 void WidgetPainter::FillSector(const Rect& shape, float share, const Rect& uv, const Brush& brush) {
@@ -41,9 +53,12 @@ void WidgetPainter::FillSector(const Rect& shape, float share, const Rect& uv, c
 
 QuadVertex WidgetPainter::VertexAt(const Vector2& point, const Rect& shape, const Rect& uv, const Brush& brush) const {
     const Vector2 share = (point - shape.min) / shape.Size();
-    const Color color = brush.color.Shaded(Lerp(brush.bottomShade, 1, share.y)).WithAlpha(brush.color.a * alpha);
-    return {toWorld[0] * point.x + toWorld[1] * point.y + toWorld[3], uv.min + uv.Size() * share, Packed(color),
-            brush.details, brush.kind};
+    return {toWorld[0] * point.x + toWorld[1] * point.y + toWorld[3], uv.min + uv.Size() * share,
+            ColorAt(share.y, brush), brush.details, brush.kind};
+}
+
+PackedColor WidgetPainter::ColorAt(float height, const Brush& brush) const {
+    return Packed(brush.color.Shaded(Lerp(brush.bottomShade, 1, height)).WithAlpha(brush.color.a * alpha));
 }
 
 } // namespace Halvesk

@@ -28,6 +28,8 @@ public:
 
 private:
     QuadVertex VertexAt(const Vector2& point, const Rect& shape, const Rect& uv, const Brush& brush) const;
+    /// At a height given as a share of the shape, from its bottom.
+    PackedColor ColorAt(float height, const Brush& brush) const;
 
     DrawList& list;
     Matrix4 toWorld;
