@@ -18,13 +18,15 @@ const Texture* TextureOf(const DrawCall& call) {
     return call.sprite ? call.sprite->get() : nullptr;
 }
 
-/// Calls with the same state can be one call.
-auto StateOf(const DrawCall& call) {
-    return std::tuple(call.mesh ? call.mesh->get() : nullptr, TextureOf(call), call.slot, call.shading, call.blending,
-                      call.faces, call.isMirrored, call.isOnTop);
-}
-
 } // namespace
+
+DrawList::State DrawList::State::Of(const DrawCall& call) {
+    const auto field = [](auto value, int shift) { return static_cast<std::uint64_t>(value) << shift; };
+    return {reinterpret_cast<std::uintptr_t>(call.mesh ? call.mesh->get() : nullptr),
+            reinterpret_cast<std::uintptr_t>(TextureOf(call)),
+            field(call.slot, 40) | field(call.shading, 32) | field(call.blending, 24) | field(call.faces, 16) |
+                field(call.isMirrored, 8) | field(call.isOnTop, 0)};
+}
 
 Lens Lens::Of(const Camera* camera) {
     if (!camera) {
@@ -133,15 +135,13 @@ void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* s
         run.sprite = sprite;
     }
     run.count += corners.size();
-    for (const QuadVertex& corner : corners) {
-        quadVertices.push_back(corner);
-    }
+    quadVertices.insert(quadVertices.end(), corners.begin(), corners.end());
 }
 
 void DrawList::Clear() {
     [](auto&... lists) { (lists.clear(), ...); }(shadowCalls, solidCalls, blendedCalls, instances, poses, quadVertices,
                                                  quadIndices, lamps, eyeSides, staged, shadowEntries, solidEntries,
-                                                 blendedEntries);
+                                                 blendedEntries, byState);
 }
 
 void DrawList::Look(std::span<const Eye> newEyes) {
@@ -157,10 +157,19 @@ DrawList::Entry DrawList::Stage(const DrawCall& call, const MeshInstance& instan
     return {call, static_cast<std::uint32_t>(staged.size() - 1)};
 }
 
-void DrawList::BatchByState(std::vector<Entry>& entries, std::vector<DrawCall>& calls) {
-    std::ranges::sort(entries, {}, [](const Entry& entry) { return StateOf(entry.call); });
-    for (const Entry& entry : entries) {
-        AppendMesh(entry, calls);
+void DrawList::BatchByState(const std::vector<Entry>& entries, std::vector<DrawCall>& calls) {
+    // In the order in which they came where the state is the same, so that the batches do not change from frame to
+    // frame with the sort.
+    byState.clear();
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        byState.push_back({State::Of(entries[at].call), static_cast<std::uint32_t>(at)});
+    }
+    std::ranges::sort(byState, {}, [](const Keyed& keyed) { return std::pair(keyed.state, keyed.entry); });
+    for (std::size_t at = 0; at < byState.size(); ++at) {
+        if (at == 0 || byState[at].state != byState[at - 1].state) {
+            StartCall(entries[byState[at].entry].call, calls);
+        }
+        AppendInstance(entries[byState[at].entry], calls);
     }
 }
 
@@ -179,11 +188,19 @@ void DrawList::BatchByDistance() {
 }
 
 void DrawList::AppendMesh(const Entry& entry, std::vector<DrawCall>& calls) {
-    if (calls.empty() || StateOf(calls.back()) != StateOf(entry.call)) {
-        calls.push_back(entry.call);
-        calls.back().first = static_cast<std::uint32_t>(instances.size());
-        calls.back().count = 0;
+    if (calls.empty() || State::Of(calls.back()) != State::Of(entry.call)) {
+        StartCall(entry.call, calls);
     }
+    AppendInstance(entry, calls);
+}
+
+void DrawList::StartCall(const DrawCall& call, std::vector<DrawCall>& calls) {
+    calls.push_back(call);
+    calls.back().first = static_cast<std::uint32_t>(instances.size());
+    calls.back().count = 0;
+}
+
+void DrawList::AppendInstance(const Entry& entry, std::vector<DrawCall>& calls) {
     ++calls.back().count;
     instances.push_back(staged[entry.instance]);
 }
@@ -203,9 +220,13 @@ void DrawList::AppendQuads(const DrawCall& run) {
     if (run.sprite) {
         call.sprite = run.sprite;
     }
-    for (std::uint32_t corner = run.first; corner < run.first + run.count; corner += 4) {
-        for (const std::uint32_t step : {0, 1, 2, 0, 2, 3}) {
-            quadIndices.push_back(corner + step);
+    // Two triangles for each quad, written in place: the quads of particles and text are thousands a frame.
+    constexpr std::array<std::uint32_t, 6> Steps{0, 1, 2, 0, 2, 3};
+    std::size_t at = quadIndices.size();
+    quadIndices.resize(at + run.count / 4 * Steps.size());
+    for (std::uint32_t corner = run.first; corner + 4 <= run.first + run.count; corner += 4) {
+        for (const std::uint32_t step : Steps) {
+            quadIndices[at++] = corner + step;
         }
     }
     call.count = static_cast<std::uint32_t>(quadIndices.size()) - call.first;

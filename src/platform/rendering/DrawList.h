@@ -109,6 +109,22 @@ private:
         std::uint32_t instance = 0;
     };
 
+    /// What calls must share to be one call, as three numbers: a crowd's meshes are thousands of entries to sort in
+    /// every frame.
+    struct State {
+        std::uintptr_t mesh = 0;
+        std::uintptr_t texture = 0;
+        std::uint64_t rest = 0;
+
+        static State Of(const DrawCall& call);
+        auto operator<=>(const State&) const = default;
+    };
+
+    struct Keyed {
+        State state;
+        std::uint32_t entry = 0;
+    };
+
     struct BlendedEntry : Entry {
         int drawOrder = 0;
         float distance = 0;
@@ -118,9 +134,11 @@ private:
     void Clear();
     void Look(std::span<const Eye> newEyes);
     Entry Stage(const DrawCall& call, const MeshInstance& instance);
-    void BatchByState(std::vector<Entry>& entries, std::vector<DrawCall>& calls);
+    void BatchByState(const std::vector<Entry>& entries, std::vector<DrawCall>& calls);
     void BatchByDistance();
     void AppendMesh(const Entry& entry, std::vector<DrawCall>& calls);
+    void StartCall(const DrawCall& call, std::vector<DrawCall>& calls);
+    void AppendInstance(const Entry& entry, std::vector<DrawCall>& calls);
     void AppendQuads(const DrawCall& run);
     void KeepStrongestLamps();
 
@@ -131,6 +149,8 @@ private:
     std::vector<Entry> shadowEntries;
     std::vector<Entry> solidEntries;
     std::vector<BlendedEntry> blendedEntries;
+    /// The entries' states, read once each for sorting them.
+    std::vector<Keyed> byState;
 };
 
 } // namespace Halvesk

@@ -51,6 +51,11 @@ TEST_F(DrawingTest, ACrowdOfJointedFiguresIsOneCallAndItsShadowAnother) {
     ASSERT_EQ(list.shadowCalls.size(), 1u);
     EXPECT_EQ(list.solidCalls[0].count, 70u) << "those behind the eye are culled";
     EXPECT_EQ(list.shadowCalls[0].count, 100u) << "but still cast shadows";
+    const auto instancesOf = [&list](const DrawCall& call) {
+        return std::span(list.instances).subspan(call.first, call.count);
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(instancesOf(list.solidCalls[0]), {}, &MeshInstance::iceAmount))
+        << "a batch keeps the order in which its parts were drawn";
 
     sunBehind.Object().DestroyNow();
     NewObject().Add<Atmosphere>(AtmosphereSettings{.toSun = {0, 0.2f, 1}});
