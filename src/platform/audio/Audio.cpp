@@ -74,7 +74,9 @@ void Audio::Advance(float seconds) {
     };
     std::size_t kept = 0;
     for (std::size_t i = 0; i < playingSources.size(); ++i) {
-        Prefetch(sourceAt(i + 2 * Ahead));
+        if (const AudioSource* later = sourceAt(i + 2 * Ahead)) {
+            later->PrefetchPlayback();
+        }
         if (const AudioSource* next = sourceAt(i + Ahead)) {
             Prefetch(next->playing.data());
         }

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioStream.h"
 #include "platform/scene/Component.h"
+#include "platform/system/Prefetch.h"
 
 namespace Halvesk {
 
@@ -20,21 +21,23 @@ public:
     AudioClipRef clip;
     /// In 0..1.
     float volume;
-    float pitch = 1;
     /// 1 comes from the object's place; 0 is heard everywhere alike.
     float spatialBlend = 1;
     /// Full volume within `minDistance`, half at twice that, and so on; it has faded out at `maxDistance`.
     float minDistance = 8;
     float maxDistance = 250;
-    bool loop = false;
     bool mute = false;
     /// Plays whenever it becomes active and enabled.
     bool playWhenEnabled = false;
     /// For music.
     bool ignoreListenerVolume = false;
     MixerGroupRef mixerGroup;
+    // The mixer reads these and the sounds that are playing for each playing source in every frame: they lie
+    // together, at the end.
     /// If set, `Play` plays this in place of the clip, without end.
     std::shared_ptr<AudioStream> stream;
+    float pitch = 1;
+    bool loop = false;
 
     /// Starts anew, so many seconds into the clip. Does nothing unless active and enabled.
     void Play(float fromSeconds = 0);
@@ -67,6 +70,11 @@ private:
     void Disabled() override { Stop(); }
     void Begin(AudioClipRef sound, float time, float volumeFactor, bool isOneShot);
     void Advance(float seconds);
+    /// Asks for what Advance reads, ahead of a loop over a crowd's sources (see Prefetch.h).
+    void PrefetchPlayback() const {
+        const auto* first = reinterpret_cast<const char*>(&stream);
+        Prefetch(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&isListed) - first) + 1);
+    }
 
     std::vector<Playing> playing;
     bool isPaused = false;
