@@ -135,7 +135,9 @@ void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* s
         run.sprite = sprite;
     }
     run.count += corners.size();
-    quadVertices.insert(quadVertices.end(), corners.begin(), corners.end());
+    for (const QuadVertex& corner : corners) {
+        quadVertices.push_back(corner);
+    }
 }
 
 void DrawList::Clear() {
