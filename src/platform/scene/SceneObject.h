@@ -21,10 +21,9 @@ enum class Keep { WorldPose, LocalPose };
 
 /// A node of a scene's tree: a name, a place in space, and the components that make it something.
 class SceneObject final : public Referable, public Transform {
-    // A drawn bone is asked for these with its placement: they come straight after the transform.
+    // A drawn bone is asked for these with its placement: they come straight after the transform, which keeps the
+    // object's activity.
     int layer = 0;
-    bool isActiveSelf = true;
-    bool isActive = false;
     bool isBeingDestroyed = false;
 
 public:

@@ -90,8 +90,10 @@ protected:
     /// Keeps the ancestors' counts of the watchers below them right, as the object joins a parent or leaves it.
     void CountWatchersAbove(bool isJoining) { AddWatchersAbove(isJoining ? watchersBelow : -watchersBelow); }
 
-    // A read climbs through the parent and the fields after it to the root, and a pose writes the flags and the local
-    // placement: they lie together, and what only a move of watched objects or a change of parent needs lies after.
+    // A read climbs through the parent and the fields after it to the root, and gives the world placement: from the
+    // parent to the world placement they span 68 bytes, two cache lines wherever the object lies, and the object's
+    // activity, which whoever draws it reads with them, sits in the gap. The local placement, which a pose writes,
+    // and what only a move of watched objects or a change of parent needs lie after.
     SceneObject* parent = nullptr;
 
 private:
@@ -101,6 +103,27 @@ private:
         Vector3 scale{1};
     };
 
+    /// Counts the moves of every object, from 1.
+    static inline std::uint64_t moves = 1;
+
+    mutable std::uint64_t checkedAtMove = 0;
+    mutable std::uint32_t version = 0;       ///< Counts the computations of the world placement.
+    mutable std::uint32_t parentVersion = 0; ///< The parent's, when this one was computed.
+    mutable bool isStale = true;             ///< The local placement or the parent has changed since.
+    /// The watchers here and below have been told of a move that nobody has read yet.
+    mutable bool isMoveTold = false;
+
+protected:
+    // The scene object's.
+    bool isActiveSelf = true;
+    bool isActive = false;
+
+private:
+    mutable Placement world;
+    Placement local;
+    int watchersBelow = 0; ///< Its own and its descendants'.
+    TransformWatcher* firstWatcher = nullptr;
+
     /// Nothing has moved since it was last checked, or else its ancestors are checked first, and it is computed
     /// again if it or one of them has changed since.
     const Placement& World() const { return checkedAtMove == moves ? world : Checked(); }
@@ -108,21 +131,6 @@ private:
     void Recompute() const;
     void TellMoved();
     void AddWatchersAbove(int change);
-
-    /// Counts the moves of every object, from 1.
-    static inline std::uint64_t moves = 1;
-
-    mutable std::uint64_t checkedAtMove = 0;
-    int watchersBelow = 0;                   ///< Its own and its descendants'.
-    mutable std::uint32_t version = 0;       ///< Counts the computations of the world placement.
-    mutable std::uint32_t parentVersion = 0; ///< The parent's, when this one was computed.
-    mutable bool isStale = true;             ///< The local placement or the parent has changed since.
-    /// The watchers here and below have been told of a move that nobody has read yet.
-    mutable bool isMoveTold = false;
-
-    Placement local;
-    mutable Placement world;
-    TransformWatcher* firstWatcher = nullptr;
 
 protected:
     std::vector<SceneObject*> children;
