@@ -25,7 +25,7 @@ namespace Halvesk {
 class AnimationClip {
 public:
     enum Ending { Holds, Loops };
-    enum class Property { Rotation, Position, Scale };
+    enum class Property : std::uint8_t { Rotation, Position, Scale };
 
     struct Key {
         float time;

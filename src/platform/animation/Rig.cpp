@@ -1,6 +1,7 @@
 #include "platform/animation/Rig.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Halvesk {
 namespace {
@@ -20,10 +21,19 @@ Rig::Rig(SceneObject& root, std::span<const AnimationChannel> channels) {
     bindings.reserve(channels.size());
     for (const AnimationChannel& channel : channels) {
         const Ref<SceneObject> bone = channel.bone.empty() ? Ref(root) : root.FindChild(channel.bone);
-        bindings.push_back({bone, channel.property, bone ? PresentValue(*bone, channel.property) : Vector4{}});
-        if (bone && std::ranges::find(bones, bone) == bones.end()) {
+        if (!bone) {
+            bindings.push_back({.property = channel.property, .rest = {}});
+            continue;
+        }
+        auto place = static_cast<std::size_t>(std::ranges::find(bones, bone) - bones.begin());
+        if (place == bones.size()) {
+            if (bones.size() == Binding::NoBone) {
+                throw std::length_error("a rig of more bones than its bindings can name");
+            }
             bones.push_back(bone);
         }
+        bindings.push_back(
+            {static_cast<std::uint16_t>(place), channel.property, PresentValue(*bone, channel.property)});
     }
 }
 
@@ -43,7 +53,7 @@ void Rig::PrefetchBones() const {
 void Rig::Apply(std::span<const Vector4> pose) const {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const Binding& binding = bindings[i];
-        SceneObject* bone = binding.bone;
+        SceneObject* bone = binding.bone == Binding::NoBone ? nullptr : bones[binding.bone].Get();
         if (!bone) {
             continue;
         }

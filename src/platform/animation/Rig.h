@@ -2,6 +2,8 @@
 
 #include "platform/animation/BakedGraph.h"
 
+#include <cstdint>
+#include <limits>
 #include <span>
 
 namespace Halvesk {
@@ -21,14 +23,18 @@ public:
     void PrefetchBones() const;
 
 private:
+    /// A crowd's rigs are more than the cache keeps between frames: a binding names its bone by its place in `bones`,
+    /// and is 20 bytes.
     struct Binding {
-        Ref<SceneObject> bone;
+        static constexpr std::uint16_t NoBone = std::numeric_limits<std::uint16_t>::max();
+
+        std::uint16_t bone = NoBone;
         AnimationClip::Property property;
         Vector4 rest;
     };
 
     std::vector<Binding> bindings;
-    /// Each bone once, for asking the cache for them.
+    /// Each bone once.
     std::vector<Ref<SceneObject>> bones;
 };
 
