@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 namespace Halvesk {
 namespace {
@@ -40,6 +41,104 @@ Enet::Host LoopbackHost() {
     ENetAddress address{.host = 0, .port = 0};
     enet_address_set_host(&address, "127.0.0.1");
     return Enet::CreateHost(&address, 1, 0);
+}
+
+bool HasMailNow(const ENetHost& host) {
+    pollfd mailbox{.fd = host.socket, .events = POLLIN, .revents = 0};
+    return poll(&mailbox, 1, 0) == 1; // Loopback delivers within the sender's call.
+}
+
+/// A batched host with one client connected to it, and what each of them has received.
+struct BatchedLink {
+    BatchedLink() {
+        ENetPeer* peer = enet_host_connect(client.get(), &server->address, Enet::ChannelCount, 0);
+        for (int turn = 0; turn < 200 && !(toClient && peer->state == ENET_PEER_STATE_CONNECTED); ++turn) {
+            Serve();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        toServer = peer;
+    }
+
+    ~BatchedLink() {
+        for (ENetPacket* packet : {fromServer, fromClient}) {
+            if (packet) {
+                enet_packet_destroy(packet);
+            }
+        }
+    }
+
+    void Serve() {
+        for (ENetEvent event; enet_host_service(client.get(), &event, 0) > 0;) {
+            Take(event, fromServer);
+        }
+        for (ENetEvent event; enet_host_service(server.get(), &event, 0) > 0;) {
+            Take(event, fromClient);
+            toClient = event.peer;
+        }
+        batch.Flush();
+    }
+
+    static void Take(const ENetEvent& event, ENetPacket*& packet) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            if (ENetPacket* former = std::exchange(packet, event.packet)) {
+                enet_packet_destroy(former);
+            }
+        }
+    }
+
+    void AwaitClientsPacket() {
+        for (int turn = 0; turn < 200 && !fromClient; ++turn) {
+            Serve();
+        }
+        ASSERT_NE(fromClient, nullptr);
+    }
+
+    static void Send(ENetPeer* peer, const std::string& text) {
+        enet_peer_send(peer, 0, enet_packet_create(text.data(), text.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(peer->host);
+    }
+
+    bool IsClientAcknowledged() const { return enet_list_empty(&toServer->sentReliableCommands); }
+
+    Enet::Host server = LoopbackHost();
+    Enet::DatagramBatch batch{server->socket};
+    Enet::Host client = LoopbackHost();
+    ENetPeer* toServer = nullptr;
+    ENetPeer* toClient = nullptr;
+    ENetPacket* fromServer = nullptr;
+    ENetPacket* fromClient = nullptr;
+};
+
+TEST(DatagramBatchTest, AnAcknowledgementRidesInTheNextDatagramToItsAddress) {
+    BatchedLink link;
+    ASSERT_NE(link.toClient, nullptr);
+    BatchedLink::Send(link.toServer, "nock");
+    link.AwaitClientsPacket();
+    EXPECT_FALSE(HasMailNow(*link.client)) << "the acknowledgement left alone at once";
+
+    const enet_uint32 receivedBefore = link.client->totalReceivedPackets;
+    BatchedLink::Send(link.toClient, "loose");
+    link.batch.Flush();
+    link.Serve();
+    EXPECT_EQ(link.client->totalReceivedPackets - receivedBefore, 1U);
+    EXPECT_TRUE(link.IsClientAcknowledged());
+    ASSERT_NE(link.fromServer, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(link.fromServer->data), link.fromServer->dataLength), "loose");
+}
+
+TEST(DatagramBatchTest, AnAcknowledgementWithNothingToRideInLeavesAloneAfterItsWait) {
+    BatchedLink link;
+    ASSERT_NE(link.toClient, nullptr);
+    BatchedLink::Send(link.toServer, "nock");
+    link.AwaitClientsPacket();
+    link.batch.Flush();
+    EXPECT_FALSE(HasMailNow(*link.client));
+
+    std::this_thread::sleep_for(Enet::DatagramBatch::LongestAcknowledgementWait);
+    link.batch.Flush();
+    EXPECT_TRUE(HasMailNow(*link.client));
+    link.Serve();
+    EXPECT_TRUE(link.IsClientAcknowledged());
 }
 
 TEST(DatagramBatchTest, WhatEnetSendsLeavesOnlyWithTheBatch) {

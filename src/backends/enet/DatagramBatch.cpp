@@ -1,5 +1,6 @@
 #include "backends/enet/DatagramBatch.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 
 #include <algorithm>
@@ -22,6 +23,46 @@ sockaddr_in SocketAddress(const ENetAddress& address) {
 
 ENetAddress EnetAddress(const sockaddr_in& address) {
     return {.host = address.sin_addr.s_addr, .port = ntohs(address.sin_port)};
+}
+
+/// ENet's header without the time of sending, which only a datagram that asks for acknowledgement carries.
+constexpr std::size_t ShortHeaderLength = sizeof(ENetProtocolHeader::peerID);
+constexpr std::size_t AcknowledgementLength = sizeof(ENetProtocolAcknowledge);
+
+/// The first field of ENet's header: the peer's id and session, and the header's flags.
+std::uint16_t PeerField(std::span<const std::byte> datagram) {
+    std::uint16_t field = 0;
+    std::memcpy(&field, datagram.data(), sizeof field);
+    return ntohs(field);
+}
+
+std::uint16_t WithoutFlags(std::uint16_t peerField) {
+    return peerField & static_cast<std::uint16_t>(~ENET_PROTOCOL_HEADER_FLAG_MASK);
+}
+
+std::size_t HeaderLength(std::uint16_t peerField) {
+    return (peerField & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : ShortHeaderLength;
+}
+
+bool IsAcknowledgementsOnly(std::span<const std::byte> datagram) {
+    if (datagram.size() <= ShortHeaderLength || (datagram.size() - ShortHeaderLength) % AcknowledgementLength != 0 ||
+        (PeerField(datagram) & ENET_PROTOCOL_HEADER_FLAG_MASK) != 0) {
+        return false;
+    }
+    for (std::size_t at = ShortHeaderLength; at < datagram.size(); at += AcknowledgementLength) {
+        if ((std::to_integer<unsigned>(datagram[at]) & ENET_PROTOCOL_COMMAND_MASK) !=
+            ENET_PROTOCOL_COMMAND_ACKNOWLEDGE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::byte* Gather(std::byte* to, std::span<const ENetBuffer> buffers) {
+    for (const ENetBuffer& buffer : buffers) {
+        to = static_cast<std::byte*>(std::memcpy(to, buffer.data, buffer.dataLength)) + buffer.dataLength;
+    }
+    return to;
 }
 
 std::size_t TotalLength(std::span<const ENetBuffer> buffers) {
@@ -94,7 +135,8 @@ DatagramBatch::DatagramBatch(ENetSocket socket)
       formerOnThread(std::exchange(activeBatch, this)) {}
 
 DatagramBatch::~DatagramBatch() {
-    Flush();
+    ReleaseHeld(Clock::now(), true);
+    HandOver();
     activeBatch = formerOnThread;
 }
 
@@ -103,6 +145,11 @@ DatagramBatch* DatagramBatch::Of(ENetSocket socket) {
 }
 
 void DatagramBatch::Flush() {
+    ReleaseHeld(Clock::now(), false);
+    HandOver();
+}
+
+void DatagramBatch::HandOver() {
     // Whatever the kernel does not take is lost as on any line, and ENet repeats what must arrive.
     for (std::size_t sent = 0; sent < outgoingCount;) {
         const int count = sendmmsg(socket, &outgoing->headers[sent], outgoingCount - sent, MSG_NOSIGNAL);
@@ -114,22 +161,106 @@ void DatagramBatch::Flush() {
     outgoingCount = 0;
 }
 
+DatagramBatch::AddressKey DatagramBatch::KeyOf(const ENetAddress& address) {
+    return static_cast<AddressKey>(address.host) << 16U | address.port;
+}
+
 int DatagramBatch::Send(const ENetAddress* address, const ENetBuffer* buffers, std::size_t bufferCount) {
-    const std::size_t length = TotalLength({buffers, bufferCount});
+    const std::span<const ENetBuffer> parts(buffers, bufferCount);
+    const std::size_t length = TotalLength(parts);
     if (!address || length > ENET_PROTOCOL_MAXIMUM_MTU) {
         return SendNow(socket, address, buffers, bufferCount);
     }
-    if (outgoingCount == Capacity) {
-        Flush();
+    const AddressKey key = KeyOf(*address);
+    if (length <= ShortHeaderLength + HeldAcknowledgements::Room) {
+        std::array<std::byte, ShortHeaderLength + HeldAcknowledgements::Room> bytes;
+        Gather(bytes.data(), parts);
+        if (IsAcknowledgementsOnly({bytes.data(), length})) {
+            Hold(key, {bytes.data(), length});
+            return static_cast<int>(length);
+        }
     }
-    Datagram& datagram = outgoing->datagrams[outgoingCount];
+    Datagram& datagram = NextOutgoing();
     datagram.address = SocketAddress(*address);
-    std::byte* end = datagram.bytes.data();
-    for (const ENetBuffer& buffer : std::span(buffers, bufferCount)) {
-        end = static_cast<std::byte*>(std::memcpy(end, buffer.data, buffer.dataLength)) + buffer.dataLength;
+    Gather(datagram.bytes.data(), parts);
+    const auto found = held.find(key);
+    if (found == held.end()) {
+        outgoing->headers[outgoingCount++] = datagram.Entry(length);
+    } else if (const std::size_t merged = length + found->second.length;
+               merged <= ENET_HOST_DEFAULT_MTU && Carries(found->second, datagram, length)) {
+        outgoing->headers[outgoingCount++] = datagram.Entry(merged);
+        held.erase(found);
+    } else {
+        outgoing->headers[outgoingCount++] = datagram.Entry(length);
+        SendAlone(found->second, key);
+        held.erase(found);
     }
-    outgoing->headers[outgoingCount++] = datagram.Entry(length);
     return static_cast<int>(length);
+}
+
+DatagramBatch::Datagram& DatagramBatch::NextOutgoing() {
+    if (outgoingCount == Capacity) {
+        HandOver();
+    }
+    return outgoing->datagrams[outgoingCount];
+}
+
+void DatagramBatch::Hold(AddressKey key, std::span<const std::byte> datagram) {
+    const std::span<const std::byte> commands = datagram.subspan(ShortHeaderLength);
+    auto [place, isNew] = held.try_emplace(key);
+    HeldAcknowledgements& waiting = place->second;
+    if (!isNew && (waiting.peer != PeerField(datagram) || waiting.length + commands.size() > waiting.commands.size())) {
+        SendAlone(waiting, key);
+        isNew = true;
+    }
+    if (isNew) {
+        waiting.peer = PeerField(datagram);
+        waiting.since = Clock::now();
+        waiting.length = 0;
+        heldOrder.emplace_back(key, waiting.since);
+    }
+    std::memcpy(waiting.commands.data() + waiting.length, commands.data(), commands.size());
+    waiting.length += commands.size();
+}
+
+bool DatagramBatch::Carries(const HeldAcknowledgements& acknowledgements, Datagram& datagram, std::size_t length) {
+    const std::uint16_t field = PeerField(datagram.bytes);
+    if ((field & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0 || WithoutFlags(field) != acknowledgements.peer) {
+        return false;
+    }
+    // Where ENet puts acknowledgements itself: right after the header.
+    std::byte* commands = datagram.bytes.data() + HeaderLength(field);
+    std::memmove(commands + acknowledgements.length, commands, datagram.bytes.data() + length - commands);
+    std::memcpy(commands, acknowledgements.commands.data(), acknowledgements.length);
+    return true;
+}
+
+void DatagramBatch::SendAlone(const HeldAcknowledgements& acknowledgements, AddressKey key) {
+    Datagram& datagram = NextOutgoing();
+    datagram.address =
+        SocketAddress({.host = static_cast<enet_uint32>(key >> 16U), .port = static_cast<enet_uint16>(key)});
+    const std::uint16_t field = htons(acknowledgements.peer);
+    std::memcpy(datagram.bytes.data(), &field, sizeof field);
+    std::memcpy(datagram.bytes.data() + sizeof field, acknowledgements.commands.data(), acknowledgements.length);
+    outgoing->headers[outgoingCount++] = datagram.Entry(sizeof field + acknowledgements.length);
+}
+
+std::chrono::steady_clock::time_point DatagramBatch::NextRelease() const {
+    return heldOrder.empty() ? Clock::time_point::max() : heldOrder.front().second + LongestAcknowledgementWait;
+}
+
+void DatagramBatch::ReleaseHeld(Clock::time_point now, bool all) {
+    while (!heldOrder.empty()) {
+        const auto [key, since] = heldOrder.front();
+        if (!all && now - since < LongestAcknowledgementWait) {
+            break;
+        }
+        heldOrder.pop_front();
+        if (const auto found = held.find(key); found != held.end() && found->second.since == since) {
+            SendAlone(found->second, key);
+            held.erase(found);
+        }
+    }
 }
 
 void DatagramBatch::ReadMore() {

@@ -3,6 +3,7 @@
 #include "backends/enet/DatagramBatch.h"
 #include "backends/enet/EnetHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -137,8 +138,11 @@ void EnetServer::Receive(ClientLinkListener& listener) {
     ENetHost* host = state->host.get();
     std::this_thread::sleep_until(state->nextPass);
     if (!state->batch->HasUnread()) {
+        const auto untilRelease =
+            std::chrono::ceil<std::chrono::milliseconds>(state->batch->NextRelease() - SteadyClock::now());
+        const auto wait = std::clamp<std::chrono::milliseconds::rep>(untilRelease.count(), 0, LongestWaitMilliseconds);
         enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
-        enet_socket_wait(host->socket, &condition, LongestWaitMilliseconds);
+        enet_socket_wait(host->socket, &condition, static_cast<enet_uint32>(wait));
     }
     const SteadyClock::time_point now = SteadyClock::now();
     state->nextPass = now + ShortestPass;
