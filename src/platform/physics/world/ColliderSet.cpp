@@ -1,5 +1,7 @@
 #include "platform/physics/world/ColliderSet.h"
 
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/system/Prefetch.h"
 
 #include <bit>
@@ -110,12 +112,16 @@ void ColliderSet::NoteChange(PlacedCollider& placed) {
 
 void ColliderSet::NoteChangeBelow(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (const auto* collider = dynamic_cast<const Collider*>(component.get()); collider && collider->placed) {
+        if (const auto* collider = ComponentCast<const Collider>(*component); collider && collider->placed) {
             NoteChange(*collider->placed);
         }
     }
+    // A collider belongs to the nearest body above it, so what lies below another body is that body's. A ragdoll's
+    // bodies are each other's parents, and each of them is told when the figure wakes.
     for (const SceneObject* child : object.Children()) {
-        NoteChangeBelow(*child);
+        if (!child->Get<RigidBody>()) {
+            NoteChangeBelow(*child);
+        }
     }
 }
 
