@@ -3,6 +3,12 @@
 #include "platform/physics/Physics.h"
 
 namespace Halvesk {
+namespace {
+
+/// Nearer than this, the body lies along the slope but for rounding.
+constexpr float SettledDegrees = 1e-3f;
+
+} // namespace
 
 void DeathAnimAdjuster::StartAdjusting() {
     SetEnabled(true);
@@ -22,7 +28,11 @@ void DeathAnimAdjuster::StopAdjusting() {
 
 void DeathAnimAdjuster::AdjustBodyToGround() {
     SceneObject& body = *transformToRotate;
-    body.SetRotation(RotateTowards(body.Rotation(), targetRotation, adjustSpeed * Time::Delta()));
+    const Quaternion rotation = body.Rotation();
+    // Turning the whole body moves every bone and collider of it, so a body that lies as it should is left alone.
+    if (Angle(rotation, targetRotation) > SettledDegrees) {
+        body.SetRotation(RotateTowards(rotation, targetRotation, adjustSpeed * Time::Delta()));
+    }
 }
 
 } // namespace Halvesk
