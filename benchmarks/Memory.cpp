@@ -4,6 +4,9 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace Halvesk {
 namespace {
@@ -13,6 +16,15 @@ constexpr double Megabyte = 1 << 20;
 double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+}
+
+/// What of the process is in memory now.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    status >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
 }
 
 double PeakResidentMegabytes() {
@@ -49,12 +61,16 @@ Counters MeasureMemory() {
     // The first match builds what all later ones share.
     PlayAndRestart(game);
     const double heapAtFirst = HeapMegabytes();
+    const double residentAtFirst = ResidentMegabytes();
     const double end = Time::PreciseUnscaled() + Hour;
     int restarts = 0;
     for (; Time::PreciseUnscaled() < end; ++restarts) {
         PlayAndRestart(game);
     }
-    return {{"peak_mb", PeakResidentMegabytes()}, {"growth_mb", HeapMegabytes() - heapAtFirst}, {"restarts", restarts}};
+    return {{"peak_mb", PeakResidentMegabytes()},
+            {"growth_mb", HeapMegabytes() - heapAtFirst},
+            {"resident_growth_mb", ResidentMegabytes() - residentAtFirst},
+            {"restarts", restarts}};
 }
 
 } // namespace Halvesk
