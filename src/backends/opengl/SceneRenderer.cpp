@@ -134,6 +134,7 @@ private:
         finishProgram.Use();
         glUniform1i(finishIsLinear, target.isLinear);
         glUniform1f(finishBlur, lens.blur);
+        glUniform1f(finishGrayscale, lens.grayscale);
         glUniform4f(finishWash, lens.wash.r, lens.wash.g, lens.wash.b, lens.wash.a);
         CoverView({.faces = Faces::Both, .isOnTop = true});
     }
@@ -187,6 +188,7 @@ private:
     GLint finishIsLinear = finishProgram.Uniform("isLinear");
     GLint finishBlur = finishProgram.Uniform("blur");
     GLint finishWash = finishProgram.Uniform("wash");
+    GLint finishGrayscale = finishProgram.Uniform("grayscale");
 
     GpuAssets assets;
     ShadowMap shadows{quality.shadowMapSide};

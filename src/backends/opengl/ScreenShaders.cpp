@@ -110,6 +110,7 @@ void main() {
 const char* const FinishFragment = R"glsl(
 uniform sampler2D picture;
 uniform float blur;
+uniform float grayscale;
 uniform vec4 wash;
 uniform bool isLinear;
 in vec2 screen;
@@ -129,6 +130,9 @@ void main() {
         }
         color /= float(BlurTaps);
     }
+    // The picture holds display values, so its brightness is weighed in linear light and written back as one.
+    float luminance = dot(ToLinear(color), vec3(0.2126, 0.7152, 0.0722));
+    color = mix(color, vec3(pow(luminance, 1.0 / 2.2)), grayscale);
     float rim = smoothstep(0.1, 0.7, distance(screen, vec2(0.5)));
     color = mix(color, wash.rgb, min(wash.a * mix(0.5, 1.0, rim), 1.0));
     result = vec4(isLinear ? ToLinear(color) : color, 1.0);

@@ -48,4 +48,11 @@ public:
     float intensity = FullIntensity;
 };
 
+/// Drains the colour from the whole view of the camera on its object while it is enabled, as a dead player sees it.
+class GrayscaleImageEffect : public Component {
+public:
+    /// From 0, in full colour, to 1, in shades of grey.
+    float amount = 1;
+};
+
 } // namespace Halvesk

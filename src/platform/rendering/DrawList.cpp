@@ -36,6 +36,9 @@ Lens Lens::Of(const Camera* camera) {
     if (const Ref<ViewBlur> blur = camera->Get<ViewBlur>(); blur && blur->IsEnabled()) {
         lens.blur = Clamp01(blur->spread);
     }
+    if (const Ref<GrayscaleImageEffect> gray = camera->Get<GrayscaleImageEffect>(); gray && gray->IsEnabled()) {
+        lens.grayscale = Clamp01(gray->amount);
+    }
     if (const Ref<ViewOverlay> overlay = camera->Get<ViewOverlay>(); overlay && overlay->IsEnabled()) {
         lens.wash = overlay->color;
         lens.wash.a *= Clamp01(overlay->intensity / ViewOverlay::FullIntensity);

@@ -18,6 +18,8 @@ struct Lens {
     std::optional<Color> background;
     float blur = 0;
     Color wash = Colors::Clear;
+    /// From 0, in full colour, to 1, grey. It is taken before the wash.
+    float grayscale = 0;
 
     /// Without a camera, a lens that shows only black.
     static Lens Of(const Camera* camera);

@@ -135,6 +135,17 @@ TEST_F(DrawingTest, TheViewIsBlackWithoutACameraAndTakesItsEffects) {
     EXPECT_THAT(Pixel(renderer.Render(), 0, 0), IsNear({1, 0, 0}, 0.02f));
     overlay.SetEnabled(false);
     EXPECT_THAT(Pixel(renderer.Render(), 0, 0), IsNear({0, 0, 1}));
+
+    // Pure blue has a fourteenth of white's light, which a display shows at about 30%.
+    GrayscaleImageEffect& gray = head.Add<GrayscaleImageEffect>();
+    EXPECT_THAT(Pixel(renderer.Render(), 0, 0), IsNear(Vector3(0.30f), 0.02f));
+    gray.amount = 0.5f;
+    EXPECT_THAT(Pixel(renderer.Render(), 0, 0), IsNear({0.15f, 0.15f, 0.65f}, 0.02f));
+    overlay.SetEnabled(true);
+    EXPECT_THAT(Pixel(renderer.Render(), 0, 0), IsNear({1, 0, 0}, 0.02f));
+    gray.SetEnabled(false);
+    overlay.SetEnabled(false);
+    EXPECT_THAT(Pixel(renderer.Render(), 0, 0), IsNear({0, 0, 1}));
 }
 
 TEST_F(DrawingTest, TextOfEveryScriptHasItsOwnShape) {

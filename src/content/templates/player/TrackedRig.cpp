@@ -76,6 +76,7 @@ PlayerCameraController& AddEye(SceneObject& eye) {
     controller.deathEffect = AddDeathVeil(eye);
     eye.Add<ViewBlur>().SetEnabled(false);
     eye.Add<ViewOverlay>().SetEnabled(false);
+    eye.Add<GrayscaleImageEffect>().SetEnabled(false);
     eye.Add<FadeCameraController>();
     return controller;
 }
