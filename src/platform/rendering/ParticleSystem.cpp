@@ -1,6 +1,7 @@
 #include "platform/rendering/ParticleSystem.h"
 
 #include "platform/rendering/DrawList.h"
+#include "platform/rendering/MeshRenderer.h"
 
 namespace Halvesk {
 namespace {
@@ -146,6 +147,16 @@ void ParticleSystem::EmitDue(float seconds) {
     isEmitting = isLooping || playTime < duration;
 }
 
+Vector3 ParticleSystem::CornerOf(const MeshRenderer& shape) {
+    const std::vector<MeshVertex>& corners = shape.mesh->vertices;
+    const MeshVertex& corner = corners[random.Range(0, static_cast<int>(corners.size()))];
+    const SceneObject* carrier = &shape.Object();
+    if (corner.bone < shape.bones.size() && shape.bones[corner.bone]) {
+        carrier = shape.bones[corner.bone].Get();
+    }
+    return carrier->TransformPoint(corner.position);
+}
+
 void ParticleSystem::EmitAt(const Vector3& origin) {
     if (ParticleCount() >= maxParticles) {
         return;
@@ -158,7 +169,10 @@ void ParticleSystem::EmitAt(const Vector3& origin) {
 
     const Quaternion turn = isLocal ? Quaternion{} : Object().Rotation();
     const Vector3 inBox = box * (shares() - 0.5f);
-    const Vector3 offset = turn * (inBox + random.InsideUnitSphere() * radius);
+    Vector3 offset = turn * (inBox + random.InsideUnitSphere() * radius);
+    if (shapeRenderer && shapeRenderer->mesh && !shapeRenderer->mesh->vertices.empty() && !isLocal) {
+        offset += CornerOf(*shapeRenderer) - origin;
+    }
     const Vector3 heading = turn * DirectionInCone(random, direction, cone);
     particles.push_back({.position = isLocal ? offset : origin + offset,
                          .velocity = heading * draw(speed),

@@ -6,6 +6,8 @@
 
 namespace Halvesk {
 
+class MeshRenderer;
+
 /// A number that each particle draws for itself: `2` or `{1, 3}`.
 struct Spread {
     float min = 0;
@@ -86,6 +88,9 @@ class ParticleSystem : public Drawable, public ParticleSettings {
 public:
     explicit ParticleSystem(const ParticleSettings& settings = {});
 
+    /// If set, particles start at the corners of this renderer's mesh, where it is drawn, instead of at the object.
+    Ref<MeshRenderer> shapeRenderer;
+
     /// Starts anew unless it is emitting already; live particles stay.
     void Play(WithChildren children = WithChildren::Yes);
     /// Ends the emission and lets the live particles run out.
@@ -123,6 +128,7 @@ private:
     void Age(float seconds);
     void EmitDue(float seconds);
     void EmitAt(const Vector3& origin);
+    Vector3 CornerOf(const MeshRenderer& shape);
 
     std::vector<Particle> particles;
     RandomSource random;
