@@ -3,9 +3,11 @@
 #include "platform/system/FatalError.h"
 #include "platform/system/Log.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -39,6 +41,18 @@ fs::path WritableFolder(const fs::path& folder) {
         throw FatalError(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
     }
     return fs::absolute(folder);
+}
+
+bool SyncFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    // A file system that cannot sync a folder says so with EINVAL, and keeps its names by other means.
+    const bool isSynced = fsync(descriptor) == 0 || errno == EINVAL;
+    close(descriptor);
+    return isSynced;
 }
 
 } // namespace
@@ -77,15 +91,16 @@ bool Files::Replace(const fs::path& file, std::string_view contents) {
         return false;
     }
     const bool isWritten = contents.empty() || std::fwrite(contents.data(), contents.size(), 1, stream.get()) == 1;
-    if (isWritten && std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0 &&
-        std::rename(temporary.c_str(), file.c_str()) == 0) {
-        return true;
+    if (!isWritten || std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0 ||
+        std::rename(temporary.c_str(), file.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
     }
-    std::remove(temporary.c_str());
-    return false;
+    // The new name is on the disk only once the folder that holds it is.
+    return SyncFolderOf(file);
 }
 
-bool Files::KeepAside(const fs::path& file) {
+bool Files::KeepAside(const fs::path& file, std::string_view damage) {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
@@ -95,7 +110,7 @@ bool Files::KeepAside(const fs::path& file) {
     if (error) {
         Log::Error("{} cannot be read or moved: {}", file.string(), error.message());
     } else {
-        Log::Warning("{} cannot be read; it is kept as {}", file.string(), aside.filename().string());
+        Log::Warning("{} {}; it is kept as {}", file.string(), damage, aside.filename().string());
     }
     return !error;
 }

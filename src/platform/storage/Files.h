@@ -24,10 +24,11 @@ namespace Files {
 
 /// Nothing if the file is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
-/// Writes "<name>.tmp" beside it and renames that, so the old or the new contents are there at every moment.
+/// Writes "<name>.tmp" beside it and renames that, so the old or the new contents are there at every moment. True
+/// once both the contents and the new name are on the disk, so that even a power cut keeps one or the other.
 [[nodiscard]] bool Replace(const std::filesystem::path& file, std::string_view contents);
-/// Renames a damaged file to the first free "<name>.damaged-N", and logs it.
-bool KeepAside(const std::filesystem::path& file);
+/// Renames a damaged file to the first free "<name>.damaged-N", and logs it with what is wrong with it.
+bool KeepAside(const std::filesystem::path& file, std::string_view damage = "cannot be read");
 
 } // namespace Files
 } // namespace Halvesk

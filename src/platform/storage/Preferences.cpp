@@ -6,6 +6,7 @@
 #include "platform/system/Strings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 // The journal has one line for each write: a kind ("int", "float", "text" or "gone"), the key and the value, with
@@ -58,7 +59,7 @@ bool ReplayLine(std::string_view line) {
     const std::string key = Unescaped(fields[1]);
     if (const auto integer = ParseInt(fields[2]); integer && kind == "int") {
         values[key] = *integer;
-    } else if (const auto number = ParseFloat(fields[2]); number && kind == "float") {
+    } else if (const auto number = ParseFloat(fields[2]); number && std::isfinite(*number) && kind == "float") {
         values[key] = *number;
     } else if (kind == "text") {
         values[key] = Unescaped(fields[2]);
@@ -70,13 +71,37 @@ bool ReplayLine(std::string_view line) {
     return true;
 }
 
-bool Replay(std::string_view contents) {
-    if (!contents.starts_with(JournalHeading)) {
-        return false;
+/// What a line that cannot be read held: the key it names, if it names one.
+std::string DamagedLine(std::string_view line, std::size_t number) {
+    const std::vector<std::string> fields = Split(line, '\t');
+    return fields.size() >= 2 ? fmt::format("\"{}\" on line {}", Printable(Unescaped(fields[1])), number)
+                              : fmt::format("line {}", number);
+}
+
+/// Replays every line that can be read, and describes those that cannot.
+std::vector<std::string> Replay(std::string_view contents) {
+    const bool hasHeading = contents.starts_with(JournalHeading);
+    std::vector<std::string> lines = Split(hasHeading ? contents.substr(JournalHeading.size()) : contents, '\n');
+    if (hasHeading || lines.back().empty()) {
+        lines.pop_back(); // Nothing, or the start of a write that the end of the process cut short.
     }
-    std::vector<std::string> lines = Split(contents.substr(JournalHeading.size()), '\n');
-    lines.pop_back(); // Nothing, or the start of a write that the end of the process cut short.
-    return std::ranges::all_of(lines, ReplayLine);
+    std::vector<std::string> damaged;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (!ReplayLine(lines[index])) {
+            damaged.push_back(DamagedLine(lines[index], index + (hasHeading ? 2 : 1)));
+        }
+    }
+    return damaged;
+}
+
+void LogDamage(const std::filesystem::path& file, const std::vector<std::string>& damaged) {
+    constexpr std::size_t mostNamed = 10;
+    for (std::size_t index = 0; index < std::min(damaged.size(), mostNamed); ++index) {
+        Log::Warning("{}: {} cannot be read and is left out", file.filename().string(), damaged[index]);
+    }
+    if (damaged.size() > mostNamed) {
+        Log::Warning("{}: {} more lines cannot be read", file.filename().string(), damaged.size() - mostNamed);
+    }
 }
 
 void AppendToJournal(const std::string& line) {
@@ -106,9 +131,12 @@ void Open(const std::filesystem::path& file) {
     Close();
     const std::optional<std::string> contents = Files::Read(file);
     bool mayReplace = true;
-    if (contents ? !Replay(*contents) : std::filesystem::exists(file)) {
-        values.clear();
+    if (!contents && std::filesystem::exists(file)) {
         mayReplace = Files::KeepAside(file);
+    } else if (const std::vector<std::string> damaged = Replay(contents.value_or("")); !damaged.empty()) {
+        // The readable entries stay; the whole file, with the lines that are not, is kept for whoever looks.
+        LogDamage(file, damaged);
+        mayReplace = Files::KeepAside(file, "has lines that cannot be read");
     }
 
     std::string compacted(JournalHeading);

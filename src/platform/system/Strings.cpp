@@ -151,4 +151,22 @@ char32_t TakeCharacter(std::string_view& text) {
     return character;
 }
 
+std::string Printable(std::string_view text) {
+    std::string printable;
+    while (!text.empty()) {
+        std::string_view rest = text;
+        const char32_t character = TakeCharacter(rest);
+        const std::string_view taken = text.substr(0, text.size() - rest.size());
+        const bool isWhole = character != 0xFFFD || taken == "\xEF\xBF\xBD";
+        if (isWhole && character >= 0x20 && character != 0x7F && (character < 0x80 || taken.size() > 1)) {
+            printable += taken;
+            text = rest;
+        } else {
+            printable += fmt::format("\\x{:02X}", static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+        }
+    }
+    return printable;
+}
+
 } // namespace Halvesk

@@ -70,5 +70,7 @@ std::string_view FirstCharacters(std::string_view text, int count);
 void RemoveLastCharacter(std::string& text);
 /// Takes the first character off a text that is not empty. A malformed one reads as U+FFFD.
 char32_t TakeCharacter(std::string_view& text);
+/// For a message about something read from outside: control bytes and bytes that are no UTF-8 become "\xNN".
+std::string Printable(std::string_view text);
 
 } // namespace Halvesk

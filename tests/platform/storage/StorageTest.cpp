@@ -55,6 +55,39 @@ TEST_F(Storage, DamagedPreferencesAreKeptAside) {
     EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "more rubbish");
 }
 
+TEST_F(Storage, ABadLineLosesOnlyItsOwnEntryAndIsKeptAsideByKey) {
+    const std::string heading = "quiverfall preferences 1\n";
+    const std::string sound = "int\tPlayerExperienceKey\t900\ntext\tPlayerItemsKey\tSet_HolySet,\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {heading + "int\tPlayerGoldKey\tlots\n", "\"PlayerGoldKey\" on line 2"},
+        {heading + "int\tPlayerGoldKey\t99999999999\n", "\"PlayerGoldKey\" on line 2"},
+        {heading + "float\tvolume\tnan\n", "\"volume\" on line 2"},
+        {heading + "number\tvolume\t1\n", "\"volume\" on line 2"},
+        {heading + "int\tPlayerGoldKey\n", "\"PlayerGoldKey\" on line 2"},
+        {heading + "text\tname\tRobin\tHood\n", "\"name\" on line 2"},
+        {heading + "int\tGold\x01\xFF\tfive\n", "\"Gold\\x01\\xFF\" on line 2"},
+        {heading + "\x01\xFE\xFF\n", "line 2"},
+        {"quiverfall preferences 0\n", "line 1"},
+    };
+    for (const auto& [damage, named] : cases) {
+        const std::string complaint = fmt::format("preferences: {} cannot be read", named);
+        const int complaints = Logged(complaint);
+        ASSERT_TRUE(Files::Replace(file, damage + sound));
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("PlayerExperienceKey"), 900) << named;
+        EXPECT_EQ(Preferences::GetString("PlayerItemsKey"), "Set_HolySet,") << named;
+        EXPECT_EQ(Preferences::All().size(), 2) << named;
+        EXPECT_EQ(Logged(complaint), complaints + 1) << named;
+        EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), damage + sound);
+        std::filesystem::remove(file.string() + ".damaged-1");
+
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::All().size(), 2) << named;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1")) << "the rewritten file is sound";
+    }
+    EXPECT_EQ(Logged("\x01"), 0) << "a log line holds no raw bytes of the file";
+}
+
 TEST_F(Storage, ABadDataFileNamesTheFieldAndWhatWasExpected) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"waves": [{"orcs": 900}]})", "w.json: waves[0].orcs: expected a whole number from 1 to 99"},
