@@ -10,6 +10,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/FatalError.h"
 #include "platform/system/Heap.h"
+#include "platform/system/Log.h"
 #include "platform/system/Time.h"
 
 #include <fmt/core.h>
@@ -27,7 +28,9 @@ Game::Game(const Options& options) {
     Random = RandomSource(options.seed ? *options.seed : std::random_device()());
     Time::SetUtcNow(std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
 
-    Data::CheckAllFiles();
+    for (const std::string& file : Data::CheckAllFiles()) {
+        Log::Warning("data/{} is only checked to be JSON: no reader checks it at launch", file);
+    }
     backends.emplace(options);
     RegisterContent(options.build.c_str());
     GameInfoCore::ViveportPlayerName = options.name;

@@ -1,8 +1,11 @@
 #include "content/Builds.h"
 
+#include "foundation/text/JsonHelper.h"
 #include "platform/network/Network.h"
+#include "platform/storage/Data.h"
 #include "platform/system/FatalError.h"
 #include "platform/system/Strings.h"
+#include "ui/first_start/ChangelogController.h"
 
 namespace Halvesk {
 namespace {
@@ -10,6 +13,15 @@ namespace {
 Maps catalogueOfMaps;
 ItemsWithBonuses catalogueOfItems;
 ProjectSettings chosenBuild;
+
+// Every build, not only the one chosen, and the change log that each names.
+const DataCheck buildsAreChecked([] {
+    const Maps maps = Maps::Load();
+    for (const std::string& file : Data::FilesIn("builds")) {
+        const ProjectSettings build = ProjectSettings::Load(std::filesystem::path(file).stem().string(), maps);
+        JsonHelper::FromJson<PatchNote>(Data::Load(build.Changelog));
+    }
+});
 
 } // namespace
 

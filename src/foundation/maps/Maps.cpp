@@ -78,6 +78,8 @@ Map ReadMap(const Data& entry) {
     return map;
 }
 
+const DataCheck mapsAreChecked([] { static_cast<void>(Maps::Load()); });
+
 } // namespace
 
 Maps Maps::Load() {

@@ -2,11 +2,13 @@
 
 #include "platform/storage/Files.h"
 #include "platform/system/FatalError.h"
+#include "platform/system/Strings.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <set>
 
 namespace Halvesk {
 namespace {
@@ -19,6 +21,23 @@ const Json& JsonAt(const void* node) {
 
 std::string FieldPath(const std::string& path, std::string_view field) {
     return fmt::format("{}{}{}", path, path.empty() ? "" : ".", field);
+}
+
+template <class Number>
+std::string RangeText(std::string_view kind, Number low, Number high, Number highest) {
+    return high == highest ? fmt::format("{} of at least {}", kind, low)
+                           : fmt::format("{} from {} to {}", kind, low, high);
+}
+
+std::vector<void (*)()>& Checks() {
+    static std::vector<void (*)()> checks;
+    return checks;
+}
+
+/// The files that Load read while the checks ran, or nothing outside them.
+std::optional<std::set<std::string>>& FilesReadByChecks() {
+    static std::optional<std::set<std::string>> files;
+    return files;
 }
 
 } // namespace
@@ -37,6 +56,9 @@ Data Data::Load(std::string_view file) {
     if (!json) {
         throw FatalError(fmt::format("cannot read the data file {}", fullPath.string()));
     }
+    if (FilesReadByChecks()) {
+        FilesReadByChecks()->insert(std::filesystem::path(file).lexically_normal().string());
+    }
     return Parse(*json, fmt::format("data/{}", file));
 }
 
@@ -45,8 +67,10 @@ Data Data::Parse(std::string_view json, std::string origin) {
         const auto document = std::make_shared<Document>(Document{origin, Json::parse(json)});
         return {document, &document->root, ""};
     } catch (const Json::exception& error) {
-        const std::string_view reason = error.what();
-        throw FatalError(fmt::format("{}: {}", origin, reason.substr(reason.find(']') + 2)));
+        // What the parser last read may be any bytes at all.
+        std::string_view reason = error.what();
+        reason = reason.substr(reason.find(']') + 2);
+        throw FatalError(fmt::format("{}: {}", origin, Printable(reason.substr(0, reason.find("; last read")))));
     }
 }
 
@@ -66,17 +90,30 @@ std::vector<std::string> Data::FilesIn(std::string_view folder) {
     return files;
 }
 
-void Data::CheckAllFiles() {
+std::vector<std::string> Data::CheckAllFiles() {
+    FilesReadByChecks().emplace();
+    struct Ending {
+        ~Ending() { FilesReadByChecks().reset(); }
+    } ending;
+    for (void (*const check)() : Checks()) {
+        check();
+    }
+
     const std::filesystem::path& root = Folders::Current().assets;
     std::error_code error;
+    std::vector<std::string> unchecked;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
-        if (entry.path().extension() == ".json") {
-            Load(entry.path().lexically_relative(root).string());
+        const std::string file = entry.path().lexically_relative(root).string();
+        if (entry.path().extension() == ".json" && !FilesReadByChecks()->contains(file)) {
+            Load(file);
+            unchecked.push_back(file);
         }
     }
     if (error) {
         throw FatalError(fmt::format("cannot read the data folder {}: {}", root.string(), error.message()));
     }
+    std::ranges::sort(unchecked);
+    return unchecked;
 }
 
 bool Data::Has(std::string_view field) const {
@@ -125,7 +162,7 @@ int Data::Int(int low, int high) const {
         Fail("a whole number");
     }
     if (json.get<double>() < low || json.get<double>() > high) {
-        Fail(fmt::format("a whole number from {} to {}", low, high));
+        Fail(RangeText("a whole number", low, high, std::numeric_limits<int>::max()));
     }
     return json.get<int>();
 }
@@ -136,7 +173,7 @@ float Data::Float(float low, float high) const {
         Fail("a number");
     }
     if (json.get<float>() < low || json.get<float>() > high) {
-        Fail(fmt::format("a number from {} to {}", low, high));
+        Fail(RangeText("a number", low, high, Infinity));
     }
     return json.get<float>();
 }
@@ -167,7 +204,12 @@ Color Data::Rgb() const {
 }
 
 void Data::Fail(std::string_view expectation) const {
-    throw FatalError(fmt::format("{}: {}{}expected {}", document->origin, path, path.empty() ? "" : ": ", expectation));
+    throw FatalError(
+        fmt::format("{}: {}{}expected {}", document->origin, Printable(path), path.empty() ? "" : ": ", expectation));
+}
+
+DataCheck::DataCheck(void (*read)()) {
+    Checks().push_back(read);
 }
 
 } // namespace Halvesk

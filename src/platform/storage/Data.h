@@ -20,8 +20,9 @@ public:
     static Data Parse(std::string_view json, std::string origin);
     /// The JSON files in a folder of data/, sorted, as Load takes them.
     static std::vector<std::string> FilesIn(std::string_view folder);
-    /// Reads every file of data/, so that one that is no JSON at all stops the launch rather than a match.
-    static void CheckAllFiles();
+    /// Runs every DataCheck, then reads the files of data/ that none of them read, so that a damaged file stops the
+    /// launch rather than a match. Gives the files that no check read.
+    static std::vector<std::string> CheckAllFiles();
 
     bool Has(std::string_view field) const;
     Data operator[](std::string_view field) const;
@@ -64,6 +65,15 @@ private:
     std::shared_ptr<const Document> document;
     const void* node; ///< The JSON library's value, which stays out of headers because it is slow to compile.
     std::string path;
+};
+
+/// Beside a reader of data files, at namespace scope: the launch runs the reader once, so that a file that the game
+/// would read only in a match, or in one language, is checked whole before the first frame. A reader that keeps
+/// what it read may keep it; it must need nothing but data/.
+///
+///     const DataCheck spellsAreChecked(ReadEverySpell);
+struct DataCheck {
+    explicit DataCheck(void (*read)());
 };
 
 } // namespace Halvesk

@@ -30,6 +30,8 @@ ItemWithBonuses ReadShopItem(const Data& entry) {
     return item;
 }
 
+const DataCheck itemsAreChecked([] { static_cast<void>(ItemsWithBonuses::Load()); });
+
 } // namespace
 
 std::string BonusTranslation::BonusName() const {

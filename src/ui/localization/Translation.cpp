@@ -36,6 +36,12 @@ Translation LoadGameTexts(Language language) {
     return game;
 }
 
+// Every file holds every language, and reading one checks them all.
+const DataCheck textsAreChecked([] {
+    LoadCoreTexts(Language::en);
+    LoadGameTexts(Language::en);
+});
+
 /// Loads each language on first use.
 template <class Table>
 const Table& LoadedOnce(Language language, Table (*load)(Language)) {

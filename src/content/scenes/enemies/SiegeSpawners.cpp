@@ -74,14 +74,36 @@ SpawnAreaChooser& AddChooser(SceneObject& object, AreaRule rule, const std::vect
     return chooser;
 }
 
-RandomRouteSpawner& AddSpawner(SceneObject& parent, const Data& row, const std::vector<Ref<RoutePoint>>& entrances) {
-    SceneObject& object = parent.AddChild(row["name"].String());
+/// A spawner as the file describes it.
+struct SpawnerRules {
+    std::string name;
+    std::shared_ptr<WavesDataContainer> waves;
+    AreaRule areas;
+    DifficultyRule difficulty;
+};
+
+std::vector<SpawnerRules> ReadSpawners() {
+    std::vector<SpawnerRules> spawners;
+    for (const Data& row : Data::Load("waves/siege.json")["spawners"].Items()) {
+        spawners.push_back({.name = row["name"].String(),
+                            .waves = ReadWaves(row),
+                            .areas = row["areas"].Enum<AreaRule>(),
+                            .difficulty = row["difficulty"].Enum<DifficultyRule>()});
+    }
+    return spawners;
+}
+
+const DataCheck spawnersAreChecked([] { ReadSpawners(); });
+
+RandomRouteSpawner& AddSpawner(SceneObject& parent, const SpawnerRules& rules,
+                               const std::vector<Ref<RoutePoint>>& entrances) {
+    SceneObject& object = parent.AddChild(rules.name);
     auto& spawner = object.Add<RandomRouteSpawner>();
-    spawner.wavesDataContainer = ReadWaves(row);
+    spawner.wavesDataContainer = rules.waves;
     spawner.enemiesData = &EnemyCatalogue();
     spawner.enemySpawnDelayCalculator = object.Add<SiegeEnemySpawnDelayCalculator>();
-    spawner.spawnAreaChooser = AddChooser(object, row["areas"].Enum<AreaRule>(), entrances, spawner.wavesDataContainer);
-    if (row["difficulty"].Enum<DifficultyRule>() == DifficultyRule::Growing) {
+    spawner.spawnAreaChooser = AddChooser(object, rules.areas, entrances, spawner.wavesDataContainer);
+    if (rules.difficulty == DifficultyRule::Growing) {
         spawner.difficultyCalculator = object.Add<CustomDifficulty>();
     } else {
         spawner.difficultyCalculator = object.Add<BaseDifficulty>();
@@ -95,8 +117,8 @@ SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint
     SceneObject& spawners = scene.Add("Spawners");
     spawners.Add<NetworkView>();
     auto& controller = spawners.Add<SpawnController>();
-    for (const Data& row : Data::Load("waves/siege.json")["spawners"].Items()) {
-        RandomRouteSpawner& spawner = AddSpawner(spawners, row, entrances);
+    for (const SpawnerRules& rules : ReadSpawners()) {
+        RandomRouteSpawner& spawner = AddSpawner(spawners, rules, entrances);
         controller.EnemySpawners.emplace_back(spawner);
         if (!controller.wavesDataContainer) {
             controller.wavesDataContainer = spawner.wavesDataContainer;

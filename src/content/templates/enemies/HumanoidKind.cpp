@@ -31,6 +31,8 @@ HumanoidLook ReadLook(const Data& row) {
             .hasThrowingAxe = HasTrait(row, HumanoidTrait::ThrowingAxe)};
 }
 
+const DataCheck humanoidsAreChecked([] { static_cast<void>(LoadHumanoidKinds()); });
+
 } // namespace
 
 std::vector<HumanoidKind> LoadHumanoidKinds() {

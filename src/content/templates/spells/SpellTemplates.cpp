@@ -68,6 +68,12 @@ std::span<const SpellDescription> SpellCatalogue() {
     return catalogue;
 }
 
+namespace {
+
+const DataCheck spellsAreChecked([] { SpellCatalogue(); });
+
+} // namespace
+
 std::vector<Template> SpellTemplates() {
     std::vector<Template> templates;
     for (const SpellDescription& spell : SpellCatalogue()) {
