@@ -128,6 +128,56 @@ TEST_F(ProgressStorageTest, AReloadAfterAFailedWriteDoesNotBringBackTheOlderFile
     EXPECT_EQ(Saved(), (SaveData{0, 20, ""}));
 }
 
+TEST_F(ProgressStorageTest, UnsoundProgressInEitherStoreIsLoggedAndTheNearestSoundValueCounts) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Damage {
+        SaveData stored;
+        std::string afterTheRecord; ///< In the file only.
+        SaveData counted;
+        const char* complaint; ///< After the store's name, with the value's name in it as "{}".
+    };
+    const Damage cases[] = {
+        {{-50, 10, ""}, "", {0, 10, ""}, "{}Experience{} -50 cannot be right, so it counts as 0"},
+        {{900, -1, ""}, "", {900, 0, ""}, "{}Gold{} -1 cannot be right, so it counts as 0"},
+        {{most, 5, ""}, "", {1'000'000'000, 5, ""}, "{}Experience{} 2147483647 cannot be right"},
+        {{900, most, ""}, "", {900, 1'000'000'000, ""}, "{}Gold{} 2147483647 cannot be right"},
+        {{900, 5, "Bow_Spoon,Set_HolySet,"}, "", {900, 5, "Set_HolySet,"}, "the bought items name \"Bow_Spoon\""},
+        {{900, 5, "\x01\xFF,"}, "", {900, 5, ""}, "the bought items name \"\\x01\\xFF\", which is no item"},
+        {{900, 5, ""}, "rubbish", {900, 5, ""}, "the 7 bytes after the record are left out"},
+    };
+    for (const bool isFile : {true, false}) {
+        UseStore({.hasStoragePermission = isFile});
+        for (const Damage& damage : cases) {
+            if (!isFile && !damage.afterTheRecord.empty()) {
+                continue;
+            }
+            const std::string complaint =
+                fmt::format(fmt::runtime(std::string(isFile ? "save.dat: " : "the preferences: ") + damage.complaint),
+                            isFile ? "" : "Player", isFile ? "" : "Key");
+            const int complaints = Logged(complaint);
+            for (const char* key : {"PlayerExperienceKey", "PlayerGoldKey", "PlayerItemsKey"}) {
+                Preferences::Delete(key);
+            }
+            std::filesystem::remove(saveFile);
+            if (isFile) {
+                ASSERT_TRUE(Files::Replace(saveFile, WriteSaveRecord(damage.stored) + damage.afterTheRecord));
+            } else {
+                Preferences::SetInt("PlayerExperienceKey", damage.stored.Experience);
+                Preferences::SetInt("PlayerGoldKey", damage.stored.Gold);
+                Preferences::SetString("PlayerItemsKey", *damage.stored.Equipment);
+            }
+            PlayerEquipment::BoughtItems.clear();
+            Load();
+            EXPECT_GT(Logged(complaint), complaints) << complaint;
+            EXPECT_EQ(PlayerExperience::cachedExperience, damage.counted.Experience) << complaint;
+            EXPECT_EQ(PlayerEquipment::CachedPlayerGold(), damage.counted.Gold) << complaint;
+            EXPECT_EQ(PlayerEquipment::Gold(), damage.counted.Gold) << complaint;
+            EXPECT_EQ(PlayerEquipment::GetIsItemBought("Set_HolySet"), damage.counted.Equipment != "") << complaint;
+        }
+    }
+    EXPECT_EQ(Logged("\x01"), 0) << "a log line holds no raw bytes of the store";
+}
+
 } // namespace
 
 } // namespace Halvesk

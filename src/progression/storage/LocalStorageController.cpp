@@ -4,7 +4,7 @@
 #include "platform/system/Log.h"
 #include "progression/equipment/PlayerEquipment.h"
 #include "progression/experience/PlayerExperience.h"
-#include "progression/storage/EquipmentText.h"
+#include "progression/storage/StoredProgress.h"
 
 namespace Halvesk {
 namespace {
@@ -12,11 +12,12 @@ namespace {
 constexpr std::string_view experienceKey = "PlayerExperienceKey";
 constexpr std::string_view goldKey = "PlayerGoldKey";
 constexpr std::string_view itemsKey = "PlayerItemsKey";
+constexpr std::string_view store = "the preferences";
 
 } // namespace
 
 int LocalStorageController::Experience() {
-    return Preferences::GetInt(experienceKey);
+    return SoundAmount(Preferences::GetInt(experienceKey), store, experienceKey);
 }
 
 void LocalStorageController::SetExperience(int experience) {
@@ -24,7 +25,7 @@ void LocalStorageController::SetExperience(int experience) {
 }
 
 int LocalStorageController::Gold() {
-    return Preferences::GetInt(goldKey);
+    return SoundAmount(Preferences::GetInt(goldKey), store, goldKey);
 }
 
 void LocalStorageController::SetGold(int gold) {
@@ -41,7 +42,7 @@ bool LocalStorageController::HasSomethingSaved() {
 
 void LocalStorageController::Load() {
     PlayerEquipment::InitEquipmentWithDefaults();
-    for (const EquipmentItemKey key : ReadEquipmentText(Preferences::GetString(itemsKey))) {
+    for (const EquipmentItemKey key : ReadEquipmentText(Preferences::GetString(itemsKey), store)) {
         Log::Info("Loading IsItemBought for : {}", EnumName(key));
         PlayerEquipment::SetIsItemBoughtCached(key, true);
     }

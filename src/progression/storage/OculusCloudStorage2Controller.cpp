@@ -5,8 +5,8 @@
 #include "platform/system/Log.h"
 #include "progression/equipment/PlayerEquipment.h"
 #include "progression/experience/PlayerExperience.h"
-#include "progression/storage/EquipmentText.h"
 #include "progression/storage/LocalStorageController.h"
+#include "progression/storage/StoredProgress.h"
 
 #include <utility>
 
@@ -119,6 +119,11 @@ void OculusCloudStorage2Controller::LoadSaveFromFile() {
     const SaveReadResult result = ReadSaveFile(SaveFilePath());
     if (result.record) {
         save = *result.record;
+        save.Experience = SoundAmount(save.Experience, "save.dat", "Experience");
+        save.Gold = SoundAmount(save.Gold, "save.dat", "Gold");
+        if (result.bytesPastTheEnd > 0) {
+            Log::Warning("save.dat: the {} bytes after the record are left out", result.bytesPastTheEnd);
+        }
         return;
     }
     Log::Error("Could not load save, beacuse {}. Recovering save from local storage", result.failure);
@@ -128,7 +133,7 @@ void OculusCloudStorage2Controller::LoadSaveFromFile() {
 
 void OculusCloudStorage2Controller::LoadEquipment() {
     PlayerEquipment::InitEquipmentWithDefaults();
-    for (const EquipmentItemKey key : ReadEquipmentText(save.Equipment.value_or(""))) {
+    for (const EquipmentItemKey key : ReadEquipmentText(save.Equipment.value_or(""), "save.dat")) {
         PlayerEquipment::SetIsItemBoughtCached(key, true);
     }
 }

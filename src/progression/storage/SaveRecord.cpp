@@ -65,6 +65,7 @@ public:
     explicit RecordReader(std::string_view bytes) : rest(bytes) {}
 
     std::uint8_t Byte() { return static_cast<std::uint8_t>(Take(1).front()); }
+    std::size_t RestSize() const { return rest.size(); }
     RecordTag Tag() { return static_cast<RecordTag>(Byte()); }
 
     int Int() {
@@ -182,7 +183,8 @@ SaveReadResult ReadSaveRecord(std::string_view bytes) {
         RequireOfRecord(bytes.size() <= maxSaveFileSize, "the file is too large");
         RecordReader reader(bytes);
         ReadDescription(reader);
-        return {ReadMembers(reader), {}};
+        OculusCloudStorage2SaveData record = ReadMembers(reader);
+        return {std::move(record), {}, reader.RestSize()};
     } catch (const BadRecord& bad) {
         return {std::nullopt, bad.what()};
     }

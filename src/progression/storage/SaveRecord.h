@@ -27,6 +27,8 @@ std::string WriteSaveRecord(const OculusCloudStorage2SaveData& record);
 struct SaveReadResult {
     std::optional<OculusCloudStorage2SaveData> record;
     std::string failure;
+    /// What follows the record's end mark, which no writer puts there.
+    std::size_t bytesPastTheEnd = 0;
 };
 
 /// Understands the one known record and nothing else of the format, so any bytes are safe to pass.
