@@ -10,6 +10,7 @@
 #include "content/scenes/progression/MatchProgression.h"
 #include "content/scenes/ui/MatchDisplays.h"
 #include "content/templates/archery/ArrowTemplates.h"
+#include "content/templates/player/PlayerTemplate.h"
 #include "content/windows/match/MatchMenu.h"
 #include "coop/gate/GateController.h"
 #include "coop/gate/GateTriggers.h"
@@ -149,7 +150,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     AddTorchRack(scene, spawn.floor * Pose{{spawn.radius * 0.5f, 0, -spawn.radius * 0.2f}});
 
     // Last, because the player spawns as this starts.
-    AddTeleportPlatforms(scene, layout.platforms);
+    AddTeleportPlatforms(scene, layout.platforms, PlayerTemplate());
 
     WarmUpMatch();
 }

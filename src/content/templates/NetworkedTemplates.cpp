@@ -9,7 +9,8 @@ namespace Halvesk {
 
 const PrefabsContainerScriptableObject& NetworkedTemplates() {
     static const PrefabsContainerScriptableObject container = [] {
-        std::vector<Template> templates = {PlayerTemplate(), ArrowTemplate(), EnemyArrowTemplate()};
+        std::vector<Template> templates = {PlayerTemplate(), DeathMatchPlayerTemplate(), ArrowTemplate(),
+                                           DeathMatchArrowTemplate(), EnemyArrowTemplate()};
         for (const std::vector<Template>& group : {EnemyTemplates(), SpellTemplates()}) {
             templates.insert(templates.end(), group.begin(), group.end());
         }

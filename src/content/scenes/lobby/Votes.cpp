@@ -85,12 +85,15 @@ void AddPauseVote(Scene& scene, const MatchMenu& menu, VotedPauseController& vot
 }
 
 MapVotingController& AddMapVote(Scene& scene, const MatchMenu& menu) {
+    return AddMapVote(scene, menu.multiplayerMenu);
+}
+
+MapVotingController& AddMapVote(Scene& scene, SceneObject& menu) {
     SceneObject& object = scene.Add("MapVote");
     object.Add<NetworkView>();
     auto& voting = object.Add<MapVotingController>();
 
-    Area window =
-        AddWindow<MapVotingLocalizer>(menu.multiplayerMenu, "MapVoteWindow", {1320, 760}, &CoreTexts::lbChooseNextMap);
+    Area window = AddWindow<MapVotingLocalizer>(menu, "MapVoteWindow", {1320, 760}, &CoreTexts::lbChooseNextMap);
     auto& chooser = window.Object().Add<MapVoteWindowMController>();
     chooser.mapVotingController = voting;
     voting.MapVoteWindow = window.Object();

@@ -4,6 +4,7 @@ namespace Halvesk {
 
 class MapVotingController;
 class Scene;
+class SceneObject;
 class VotedPauseController;
 struct MatchMenu;
 
@@ -11,5 +12,7 @@ struct MatchMenu;
 void AddPauseVote(Scene& scene, const MatchMenu& menu, VotedPauseController& votedPause);
 /// The vote for the next map, with its window.
 MapVotingController& AddMapVote(Scene& scene, const MatchMenu& menu);
+/// The same, with the window below a menu that follows the player.
+MapVotingController& AddMapVote(Scene& scene, SceneObject& menu);
 
 } // namespace Halvesk

@@ -2,6 +2,7 @@
 
 #include "content/scenes/WaveMapLayout.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 
 #include <span>
 
@@ -16,8 +17,10 @@ class TeleportCollider;
 PlayerCameraController& AddPlayerServices(Scene& scene);
 
 /// The platforms' markers, triggers and anchors, the teleport services, and the local player's spawn on the first
-/// platform, which is returned. Add it after the services that a new player needs.
-TeleportCollider& AddTeleportPlatforms(Scene& scene, std::span<const PlatformLayout> platforms);
+/// platform, which is returned. Add it after the services that a new player needs. The first platform is shared; the
+/// others hold one player each, and the nearest in view of the first bears a hint if `hasHint`.
+TeleportCollider& AddTeleportPlatforms(Scene& scene, std::span<const PlatformLayout> platforms, const Template& player,
+                                       bool hasHint = true);
 
 /// A stand on the floor that holds a burning torch.
 PickableItemHandleController& AddTorchRack(Scene& scene, const Pose& floor);

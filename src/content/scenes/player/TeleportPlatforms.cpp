@@ -2,7 +2,6 @@
 #include "content/models/Palette.h"
 #include "content/models/ParticlePresets.h"
 #include "content/scenes/player/PlayerPieces.h"
-#include "content/templates/player/PlayerTemplate.h"
 #include "content/templates/ui/PlayerDisplays.h"
 #include "foundation/layers/LayerType.h"
 #include "platform/physics/Collider.h"
@@ -137,18 +136,19 @@ const PlatformLayout* PlatformForHint(std::span<const PlatformLayout> platforms)
 
 } // namespace
 
-TeleportCollider& AddTeleportPlatforms(Scene& scene, std::span<const PlatformLayout> platforms) {
+TeleportCollider& AddTeleportPlatforms(Scene& scene, std::span<const PlatformLayout> platforms, const Template& player,
+                                       bool hasHint) {
     SceneObject& root = scene.Add("Teleports");
     root.Add<NetworkView>();
     root.Add<TeleportController>();
     auto& manager = root.Add<TeleportsManager>();
     for (const PlatformLayout& layout : platforms) {
-        manager.teleportColliders.emplace_back(
-            AddPlatform(root, layout, manager.teleportColliders.size(), &layout == PlatformForHint(platforms)));
+        manager.teleportColliders.emplace_back(AddPlatform(root, layout, manager.teleportColliders.size(),
+                                                           hasHint && &layout == PlatformForHint(platforms)));
     }
 
     auto& spawner = root.Add<PlayerSpawnOnStartController>();
-    spawner.playerPrefab = PlayerTemplate();
+    spawner.playerPrefab = player;
     spawner.playerSpawnTeleport = manager.teleportColliders.at(0);
     AddStanceMarks(spawner.playerSpawnTeleport->Object());
     return *spawner.playerSpawnTeleport;

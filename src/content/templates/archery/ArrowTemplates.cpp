@@ -221,21 +221,31 @@ void AddKindling(SceneObject& root, SceneObject& head) {
     arrowFire.fireSounds = {root.Add<AudioSource>(nullptr, 0.3f), root.Add<AudioSource>(nullptr, 0.1f)};
 }
 
+void BuildPlayersArrow(SceneObject& root, bool killsPlayers) {
+    ArrowFlyController& flight = AddFlight(root);
+    flight.arrowTeleportController = root.Add<ArrowTeleportController>();
+    flight.arrowTeleportController->arrowCollisionEvents = flight.collisionEvents;
+    root.Add<ProjectileCollisionDisabler>();
+    root.Add<ArrowResetController>();
+    auto& playerHit = root.Add<ArrowPlayerHitController>();
+    playerHit.arrowCollisionEvents = flight.collisionEvents;
+    playerHit.shouldKillPlayer = killsPlayers;
+    AddEnemyHits(root, flight);
+    AddPlayersLook(root, flight);
+    AddSpellSupport(root, flight);
+    AddKindling(root, *flight.endOFBolthead);
+}
+
 } // namespace
 
 Template ArrowTemplate() {
-    static const Template arrow(std::string(PoolNames::arrowPoolName), [](SceneObject& root) {
-        ArrowFlyController& flight = AddFlight(root);
-        flight.arrowTeleportController = root.Add<ArrowTeleportController>();
-        flight.arrowTeleportController->arrowCollisionEvents = flight.collisionEvents;
-        root.Add<ProjectileCollisionDisabler>();
-        root.Add<ArrowResetController>();
-        root.Add<ArrowPlayerHitController>().arrowCollisionEvents = flight.collisionEvents;
-        AddEnemyHits(root, flight);
-        AddPlayersLook(root, flight);
-        AddSpellSupport(root, flight);
-        AddKindling(root, *flight.endOFBolthead);
-    });
+    static const Template arrow(std::string(PoolNames::arrowPoolName),
+                                [](SceneObject& root) { BuildPlayersArrow(root, false); });
+    return arrow;
+}
+
+Template DeathMatchArrowTemplate() {
+    static const Template arrow("DeathMatchArrow", [](SceneObject& root) { BuildPlayersArrow(root, true); });
     return arrow;
 }
 

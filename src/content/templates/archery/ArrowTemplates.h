@@ -6,6 +6,8 @@ namespace Halvesk {
 
 /// The players' arrow, which sticks in a team-mate.
 Template ArrowTemplate();
+/// The deathmatch's arrow, which kills a rival.
+Template DeathMatchArrowTemplate();
 /// The orc archers' arrow, which kills a player.
 Template EnemyArrowTemplate();
 

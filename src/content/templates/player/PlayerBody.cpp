@@ -32,6 +32,7 @@
 #include "player/rig/TorsoTracker.h"
 #include "player/setup/PlayerInitializer.h"
 #include "player/setup/PlayerReferenceSetter.h"
+#include "pvp/death/PlayerDeathControllerDm.h"
 #include "ui/floating/FloatTextCanvas.h"
 #include "ui/match/DeathIndicatorEffectController.h"
 
@@ -126,8 +127,7 @@ GlovesFader& AddGlovesFader(const TrackedRig& rig, const PlayerAnchors& anchors)
 }
 
 /// Wires what the two asset tiers have in common.
-PlayerReferences WireTier(PlayerInitializer& parts, const ArcherBody& body, PlayerMaterialsColorSetter& materials,
-                          PlayerDeathControllerWave& death) {
+void WireMaterials(PlayerInitializer& parts, const ArcherBody& body, PlayerMaterialsColorSetter& materials) {
     SceneObject& root = parts.Object();
     materials.playerController = parts.playerController;
     materials.equipmentChanger = parts.equipmentChangerRightHanded;
@@ -135,11 +135,21 @@ PlayerReferences WireTier(PlayerInitializer& parts, const ArcherBody& body, Play
     materials.gauntletRenderers.insert(materials.gauntletRenderers.end(), {body.face, body.cloak});
     materials.torso = body.torso;
     materials.torsoInitialMaterial = body.torso.GetMaterial();
+}
 
+AudioSource& AddDeathSoundSource(SceneObject& root) {
+    auto& source = root.Add<AudioSource>(nullptr, 0.45f);
+    source.spatialBlend = 0;
+    return source;
+}
+
+PlayerReferences WireTier(PlayerInitializer& parts, const ArcherBody& body, PlayerMaterialsColorSetter& materials,
+                          PlayerDeathControllerWave& death) {
+    SceneObject& root = parts.Object();
+    WireMaterials(parts, body, materials);
     death.playerMaterialsColorSetter = materials;
     death.deathIndicatorEffectController = root.Get<PlayerReferenceSetter>()->deathIndicatorEffectController;
-    death.audioSource = root.Add<AudioSource>(nullptr, 0.45f);
-    death.audioSource->spatialBlend = 0;
+    death.audioSource = AddDeathSoundSource(root);
     death.deathSound = PlayerDeathSound();
     death.payloadRespawnDelay = 15;
     // Only the running tier's is ever enabled.
@@ -147,20 +157,35 @@ PlayerReferences WireTier(PlayerInitializer& parts, const ArcherBody& body, Play
     return {death, materials};
 }
 
-void AddTiers(PlayerReferenceSetter& setter, PlayerInitializer& parts, const ArcherBody& body) {
+PlayerReferences WireDeathMatchTier(PlayerInitializer& parts, const ArcherBody& body,
+                                    PlayerMaterialsColorSetter& materials, PlayerDeathControllerDm& death) {
+    WireMaterials(parts, body, materials);
+    death.playerMaterialsColorSetter = materials;
+    death.deathAudioSource = AddDeathSoundSource(parts.Object());
+    death.deathSound = PlayerDeathSound();
+    death.SetEnabled(false);
+    return {death, materials, PlayerDeathControllerDm::timeUntilRespawn};
+}
+
+void AddTiers(PlayerReferenceSetter& setter, PlayerInitializer& parts, const ArcherBody& body, bool isDeathMatch) {
     SceneObject& root = parts.Object();
     auto& pc = root.Add<PlayerMaterialsColorSetterPC>();
     pc.torsoDeathMaterial = pc.helmetDeathMaterial = pc.gauntletGhostMaterial = GhostMaterial();
-    setter.playerReferencesPC = WireTier(parts, body, pc, root.Add<PlayerDeathControllerPC>());
-
     auto& mobile = root.Add<PlayerMaterialsColorSetterMobile>();
     mobile.deathMaterial = GhostMaterial();
-    setter.playerReferencesMobile = WireTier(parts, body, mobile, root.Add<PlayerDeathControllerMobile>());
+    if (isDeathMatch) {
+        setter.playerReferencesPC = WireDeathMatchTier(parts, body, pc, root.Add<PlayerDeathControllerDmPC>());
+        setter.playerReferencesMobile =
+            WireDeathMatchTier(parts, body, mobile, root.Add<PlayerDeathControllerDmMobile>());
+    } else {
+        setter.playerReferencesPC = WireTier(parts, body, pc, root.Add<PlayerDeathControllerPC>());
+        setter.playerReferencesMobile = WireTier(parts, body, mobile, root.Add<PlayerDeathControllerMobile>());
+    }
 }
 
 } // namespace
 
-void AddPlayerBody(PlayerInitializer& parts, const TrackedRig& rig, const PlayerAnchors& anchors) {
+void AddPlayerBody(PlayerInitializer& parts, const TrackedRig& rig, const PlayerAnchors& anchors, bool isDeathMatch) {
     SceneObject& root = parts.Object();
     PlayerController& player = *parts.playerController;
     const ArcherBody body = AddHeadAndTorso(parts, rig);
@@ -179,7 +204,7 @@ void AddPlayerBody(PlayerInitializer& parts, const TrackedRig& rig, const Player
     setter.playerDeathControllerNetwork = root.Add<PlayerDeathControllerNetwork>();
     setter.playerDeathUIWave = root.Add<PlayerDeathUIWave>();
     setter.deathIndicatorEffectController = AddDeathIndicator(root);
-    AddTiers(setter, parts, body);
+    AddTiers(setter, parts, body, isDeathMatch);
 }
 
 } // namespace Halvesk

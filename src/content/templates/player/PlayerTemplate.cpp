@@ -1,10 +1,14 @@
 #include "content/templates/player/PlayerTemplate.h"
 
+#include "archery/bow/BowController.h"
+#include "archery/slots/SpellSelectController.h"
+#include "content/templates/archery/ArrowTemplates.h"
 #include "content/templates/environment/Rain.h"
 #include "content/templates/equipment/Equipment.h"
 #include "content/templates/lobby/Voice.h"
 #include "content/templates/player/PlayerBody.h"
 #include "content/templates/player/PlayerHands.h"
+#include "content/templates/player/StreakFlames.h"
 #include "content/templates/ui/PlayerDisplays.h"
 #include "environment/weather/RainController.h"
 #include "foundation/match/OnPlayerJoinSynchronizer.h"
@@ -58,7 +62,9 @@ void AddTracking(PlayerInitializer& parts, const TrackedRig& rig) {
 
 void AddSenses(PlayerInitializer& parts, SceneObject& head) {
     SceneObject& root = parts.Object();
-    root.Add<CameraEnabler>().teleportPlatformHolder = parts.teleportPlatformHolder;
+    auto& eyes = root.Add<CameraEnabler>();
+    eyes.teleportPlatformHolder = parts.teleportPlatformHolder;
+    eyes.isDeathMatch = parts.isDeathMatch;
     parts.audioListener = head.Add<AudioListener>();
     parts.audioListener->SetEnabled(false);
 
@@ -81,11 +87,22 @@ void WirePlayer(PlayerController& player, PlayerInitializer& parts, SceneObject&
     parts.playerNameTextEnabler->playerNameText = player.playerNameText;
 }
 
-void BuildPlayer(SceneObject& root) {
+/// Rivals' arrows kill, and nobody casts spells.
+void ArmForDeathMatch(PlayerInitializer& parts, const PlayerAnchors& anchors) {
+    for (const Ref<BowController>& bow : {parts.rightHandBowController, parts.leftHandBowController}) {
+        bow->arrowPrefab = DeathMatchArrowTemplate();
+    }
+    parts.rightHandSpellSelectController->SetEnabled(false);
+    parts.leftHandSpellSelectController->SetEnabled(false);
+    AddStreakFlames(anchors, *parts.playerController);
+}
+
+void BuildPlayer(SceneObject& root, bool isDeathMatch) {
     root.Add<NetworkView>();
     root.Add<PhotonPrefabPoolElement>();
     auto& player = root.Add<PlayerController>();
     auto& parts = root.Add<PlayerInitializer>();
+    parts.isDeathMatch = isDeathMatch;
     parts.playerController = player;
     parts.teleportPlatformHolder = root.Add<TeleportPlatformHolder>();
 
@@ -100,15 +117,23 @@ void BuildPlayer(SceneObject& root) {
     parts.voiceChatController = AddVoice(anchors);
     parts.rainController = AddRain(root);
     WirePlayer(player, parts, rig.head);
-    AddPlayerBody(parts, rig, anchors);
+    AddPlayerBody(parts, rig, anchors, isDeathMatch);
     AddTracking(parts, rig);
     AddSenses(parts, rig.head);
+    if (isDeathMatch) {
+        ArmForDeathMatch(parts, anchors);
+    }
 }
 
 } // namespace
 
 Template PlayerTemplate() {
-    static const Template player("Player", BuildPlayer);
+    static const Template player("Player", [](SceneObject& root) { BuildPlayer(root, false); });
+    return player;
+}
+
+Template DeathMatchPlayerTemplate() {
+    static const Template player("DeathMatchPlayer", [](SceneObject& root) { BuildPlayer(root, true); });
     return player;
 }
 
