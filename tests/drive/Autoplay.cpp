@@ -6,9 +6,12 @@
 #include "drive/Puppet.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "foundation/layers/LayerType.h"
+#include "foundation/layers/TagType.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "player/PlayersManager.h"
 #include "player/teleport/TeleportCollider.h"
+#include "pvp/match/DeathMatchController.h"
 
 namespace Halvesk {
 namespace {
@@ -26,21 +29,44 @@ Vector3 HeadOf(const EnemyInfo& enemy) {
 }
 
 /// Scenery blocks the shot, and so does a platform's marker, which would teleport the archer.
-bool IsInSight(const Vector3& eye, const EnemyInfo& enemy) {
-    const Vector3 sight = HeadOf(enemy) - eye;
+bool IsInSight(const Vector3& eye, const Vector3& mark, const SceneObject& target) {
+    const Vector3 sight = mark - eye;
     if (Length(sight) > FarthestShot) {
         return false;
     }
     const auto scenery = LayerMask::Of(LayerType::defaultLayerName, LayerType::terrain);
     const auto solid = Physics::Raycast(eye, sight, Length(sight), scenery, Triggers::Ignore);
     const auto anything = Physics::Raycast(eye, sight, Length(sight));
-    return (!solid || solid->collider->Object().IsWithin(enemy.Object())) &&
+    return (!solid || solid->collider->Object().IsWithin(target)) &&
            !(anything && anything->collider->Object().GetInParents<TeleportCollider>());
+}
+
+bool IsInSight(const Vector3& eye, const EnemyInfo& enemy) {
+    return IsInSight(eye, HeadOf(enemy), enemy.Object());
+}
+
+/// The middle of a rival's body, which is the larger mark.
+std::optional<Vector3> ChestOf(const PlayerControllerCore& player) {
+    for (const Ref<Collider>& part : player.Object().GetAllInChildren<Collider>()) {
+        if (HasTag(part->Object(), TagType::Player) && part->IsEnabled()) {
+            return part->WorldBounds().Center();
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsRival(const Ref<PlayerControllerCore>& player) {
+    return player && !player->IsMine() && !player->IsPlayerDead() && player->Object().IsActive();
 }
 
 } // namespace
 
 void Autoplay::Steer(Puppet& puppet) {
+    // A wave match's horde is found once; a scene without one is searched for a deathmatch.
+    if (!HordeController::Instance() && DeathMatchController::Instance()) {
+        SteerAtRivals(puppet);
+        return;
+    }
     if (!puppet.HoldsBow() || !HordeController::Instance() || Time::Scale() == 0) {
         puppet.fire = false;
         return;
@@ -61,16 +87,56 @@ void Autoplay::Steer(Puppet& puppet) {
         return;
     }
 
-    const Vector3 position = victim->Object().Position();
-    if (framesTracked++ > 0 && Time::Delta() > 0) {
-        velocity = Lerp(velocity, (position - lastPosition) / Time::Delta(), 0.3f);
-    }
-    lastPosition = position;
+    Track(victim->Object().Position());
 
     hasShotAtVictim |= puppet.Arms().IsAtRest() && framesTracked > FramesToLead;
     const Vector3 mark = HeadOf(*victim) + Axis::Down * (hasShotAtVictim ? 0 : HeadAboveChest);
     puppet.AimAt(mark + velocity * (puppet.FlightTime(mark) + Time::FixedStep));
     puppet.fire = !puppet.Arms().HasReleased() && !(puppet.Arms().IsFullyDrawn() && framesTracked > FramesToLead);
+}
+
+void Autoplay::Track(const Vector3& position) {
+    if (framesTracked++ > 0 && Time::Delta() > 0) {
+        velocity = Lerp(velocity, (position - lastPosition) / Time::Delta(), 0.3f);
+    }
+    lastPosition = position;
+}
+
+void Autoplay::SteerAtRivals(Puppet& puppet) {
+    if (!puppet.HoldsBow() || DeathMatchController::CurrentState() != GameStateDM::Playing || Time::Scale() == 0) {
+        puppet.fire = false;
+        return;
+    }
+    const bool mayChange = puppet.Arms().IsAtRest() || !IsRival(rival);
+    if (const Ref<PlayerControllerCore> chosen = mayChange ? ChooseRival(puppet.Eye()) : rival; chosen != rival) {
+        rival = chosen;
+        framesTracked = 0;
+    }
+    const std::optional<Vector3> mark = rival ? ChestOf(*rival) : std::nullopt;
+    if (!mark) {
+        puppet.fire = puppet.Arms().Draw() > 0;
+        return;
+    }
+    Track(*mark);
+    puppet.AimAt(*mark + velocity * (puppet.FlightTime(*mark) + Time::FixedStep));
+    puppet.fire = !puppet.Arms().HasReleased() && !(puppet.Arms().IsFullyDrawn() && framesTracked > FramesToLead);
+}
+
+Ref<PlayerControllerCore> Autoplay::ChooseRival(const Vector3& eye) {
+    Ref<PlayerControllerCore> nearest;
+    float nearestDistance = Infinity;
+    for (const Ref<PlayerControllerCore>& player : PlayersManager::Instance()->players) {
+        if (!IsRival(player)) {
+            continue;
+        }
+        const std::optional<Vector3> chest = ChestOf(*player);
+        const float distance = chest ? Distance(*chest, eye) : Infinity;
+        if (distance < nearestDistance && IsInSight(eye, *chest, player->Object())) {
+            nearest = player;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 Ref<EnemyInfo> Autoplay::ChooseVictim(const Vector3& eye) {

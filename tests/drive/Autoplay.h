@@ -6,9 +6,10 @@
 namespace Halvesk {
 
 class EnemyInfo;
+class PlayerControllerCore;
 class Puppet;
 
-/// Keeps shooting at the enemy nearest the gate that the player can see.
+/// Keeps shooting at the enemy nearest the gate that the player can see, or in a deathmatch at the nearest rival.
 class Autoplay {
 public:
     /// Call it before each frame.
@@ -16,8 +17,13 @@ public:
 
 private:
     static Ref<EnemyInfo> ChooseVictim(const Vector3& eye);
+    static Ref<PlayerControllerCore> ChooseRival(const Vector3& eye);
+    void SteerAtRivals(Puppet& puppet);
+    /// Follows the mark's speed from frame to frame, so that the shot leads it.
+    void Track(const Vector3& position);
 
     Ref<EnemyInfo> victim;
+    Ref<PlayerControllerCore> rival;
     Vector3 lastPosition{};
     Vector3 velocity{};
     int framesTracked = 0;
