@@ -15,9 +15,11 @@ namespace Halvesk {
 namespace {
 
 using WorldSource = const World& (*)();
+using DeathMatchWorldSource = const DeathMatchWorld& (*)();
 
 /// The scenes are those of the low, the medium and the high tier.
-void RegisterEnvironments(WorldSource world, const std::array<MapNames, 3>& scenes) {
+template <typename Source>
+void RegisterEnvironments(Source world, const std::array<MapNames, 3>& scenes) {
     for (const SceneryDetail detail : {SceneryDetail::Low, SceneryDetail::Medium, SceneryDetail::High}) {
         Scenes::Register(ToText(scenes[static_cast<std::size_t>(detail)]),
                          [world, detail](Scene& scene) { world().scenery.AddTo(scene, detail); });
@@ -26,6 +28,12 @@ void RegisterEnvironments(WorldSource world, const std::array<MapNames, 3>& scen
 
 void RegisterWaveMap(MapNames level, WorldSource world, const std::array<MapNames, 3>& environments) {
     Scenes::Register(ToText(level), [world](Scene& scene) { BuildWaveMatch(scene, world().layout); });
+    RegisterEnvironments(world, environments);
+    EditMap(level).SelectedSprite = EditMap(level).NotSelectedSprite = MapPicture(level);
+}
+
+/// The level scene itself comes with the rules of a deathmatch.
+void RegisterDeathMatchMap(MapNames level, DeathMatchWorldSource world, const std::array<MapNames, 3>& environments) {
     RegisterEnvironments(world, environments);
     EditMap(level).SelectedSprite = EditMap(level).NotSelectedSprite = MapPicture(level);
 }
@@ -49,6 +57,8 @@ void RegisterMapScenes() {
                     {ElvenTownEnvironmentMobile, ElvenTownEnvironmentQ2, ElvenTownEnvironmentPC});
     RegisterWaveMap(HumanCastle, HumanCastleWorld,
                     {HumanCastleEnvironmentMobile, HumanCastleEnvironmentQ2, HumanCastleEnvironmentPC});
+    RegisterDeathMatchMap(DeathMatchMap, DeathMatchMapWorld,
+                          {DeathMatchMapEnvironmentMobile, DeathMatchMapEnvironmentQ2, DeathMatchMapEnvironmentPC});
 }
 
 Sprite MapPicture(MapNames map) {

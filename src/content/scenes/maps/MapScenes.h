@@ -5,7 +5,7 @@
 
 namespace Halvesk {
 
-/// Registers every wave map's level scene, and the environment scenes of the maps and the main menu for each tier.
+/// Registers every wave map's level scene, and the environment scenes of all maps and of the main menu for each tier.
 void RegisterMapScenes();
 
 /// The map's picture, 16 by 9, which scripts/screenshots renders from the map itself.

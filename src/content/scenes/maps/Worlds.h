@@ -1,8 +1,15 @@
 #pragma once
 
+#include "content/scenes/DeathMatchMapLayout.h"
 #include "content/scenes/world/WorldBuilder.h"
 
 namespace Halvesk {
+
+/// A finished place for a deathmatch: where the players stand, and what there is to see.
+struct DeathMatchWorld {
+    DeathMatchMapLayout layout;
+    Scenery scenery;
+};
 
 // Each is built when it is first asked for.
 
@@ -12,5 +19,12 @@ const World& ElvenTownWorld();
 const World& HumanCastleWorld();
 /// An archers' camp at dusk, around the main menu.
 const World& MenuWorld();
+
+/// A ruined fort on a hill, in the warm light of the evening.
+const DeathMatchWorld& DeathMatchMapWorld();
+/// A snowed pass between two ridges, around a frozen lake among pines.
+const DeathMatchWorld& WinterDeathMatchWorld();
+/// A dwarven cavern of scaffolds, rails and ore carts, lit by torches.
+const DeathMatchWorld& DwarfMineDeathMatchWorld();
 
 } // namespace Halvesk

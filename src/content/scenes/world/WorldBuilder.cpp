@@ -4,6 +4,7 @@
 #include "content/models/world/Lookouts.h"
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
+#include "content/models/world/Ruins.h"
 #include "content/scenes/world/Noise.h"
 #include "foundation/layers/TagType.h"
 
@@ -137,15 +138,45 @@ void WorldBuilder::AddFence(const std::vector<Vector2>& corners) {
 }
 
 void WorldBuilder::AddPlatform(const Vector3& floor, float yaw, Support support, float radius) {
-    // Nothing tall grows close enough to get in the way of a shot.
-    constexpr float Clearing = 6;
     layout.platforms.push_back({{floor, Euler(0, yaw, 0)}, radius});
-    const Site site = Plot(PlaceOf(floor), yaw, radius + Clearing);
+    // Nothing tall grows close enough to get in the way of a shot.
+    BuildPlatform(floor, yaw, support, radius, 6);
+}
+
+void WorldBuilder::AddRespawnPlatform(const Vector3& floor, float yaw, Support support, float radius) {
+    arena.respawnPlatforms.push_back({{floor, Euler(0, yaw, 0)}, radius});
+    // Rivals shoot from all sides, and through the next boulder nobody shoots at all.
+    BuildPlatform(floor, yaw, support, radius, 10);
+}
+
+void WorldBuilder::AddWaitingArea(const Vector3& floor, float yaw, Support support) {
+    constexpr float Radius = 4.2f;
+    constexpr float EyeHeight = 3.4f;
+    const Pose deck{floor, Euler(0, yaw, 0)};
+    arena.waitingArea = {deck, Radius};
+    BuildPlatform(floor, yaw, support, Radius, 6);
+    // The window opens at arm's length; the boards stand on the ground beyond the deck's edge, a little apart so
+    // that the window hides neither.
+    arena.pauseWindow = deck * Pose{{0, EyeHeight, 5}};
+    const auto board = [&](const Vector3& offset) {
+        const Vector3 center = deck.TransformPoint(offset);
+        const float boardYaw = YawOf(center - (floor + Axis::Up * EyeHeight));
+        const Vector2 foot = PlaceOf(center);
+        BuildBoardStand(Plot(foot, boardYaw, 5), style, center.y - Ground(foot).y);
+        return Pose{center, Euler(0, boardYaw, 0)};
+    };
+    arena.scoreboard = board({-9, EyeHeight + 2.5f, 11});
+    arena.countdownDisplay = board({9, EyeHeight + 2.5f, 11});
+}
+
+void WorldBuilder::BuildPlatform(const Vector3& floor, float yaw, Support support, float radius, float clearing) {
+    const Site site = Plot(PlaceOf(floor), yaw, radius + clearing);
     const float height = floor.y - Ground(PlaceOf(floor)).y;
     switch (support) {
     case Support::Timber: BuildTimberLookout(site, style, radius, height); break;
     case Support::Stone: BuildStoneLookout(site, style, radius, height); break;
     case Support::Tree: BuildTreeLookout(site, style, radius, height); break;
+    case Support::Ruin: BuildRuinedLookout(site, style, radius, height); break;
     }
 }
 
@@ -169,13 +200,17 @@ void WorldBuilder::AddScoreboard(const Vector3& center) {
 }
 
 World WorldBuilder::Finish(const AtmosphereSettings& atmosphere) const {
-    World finished{layout, {.atmosphere = atmosphere}};
-    finished.scenery.AddSolid("Ground", terrain.BuildPlains(), TagType::Terrain, false);
-    finished.scenery.AddSolid("Slopes", terrain.BuildSlopes(), TagType::Terrain);
-    finished.scenery.layers.push_back({.name = "Distance", .mesh = terrain.BuildDistance(), .castsShadows = false});
-    finished.scenery.Take(world);
+    return {layout, FinishScenery(atmosphere)};
+}
+
+Scenery WorldBuilder::FinishScenery(const AtmosphereSettings& atmosphere) const {
+    Scenery finished{.atmosphere = atmosphere};
+    finished.AddSolid("Ground", terrain.BuildPlains(), TagType::Terrain, false);
+    finished.AddSolid("Slopes", terrain.BuildSlopes(), TagType::Terrain);
+    finished.layers.push_back({.name = "Distance", .mesh = terrain.BuildDistance(), .castsShadows = false});
+    finished.Take(world);
     if (const Landscape& land = terrain.Land(); std::isfinite(land.waterLevel)) {
-        finished.scenery.water = BuildMesh([&](const MeshBuilder& water) {
+        finished.water = BuildMesh([&](const MeshBuilder& water) {
             water.At({land.center.x, land.waterLevel, land.center.y}, Euler(90, 0, 0))
                 .Quad({}, Vector2{Terrain::Reach * 2}, land.colors.water);
         });

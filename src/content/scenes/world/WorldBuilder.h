@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/models/world/BuildingStyle.h"
+#include "content/scenes/DeathMatchMapLayout.h"
 #include "content/scenes/WaveMapLayout.h"
 #include "content/scenes/world/Scenery.h"
 #include "content/scenes/world/Terrain.h"
@@ -34,9 +35,10 @@ struct Strewing {
 };
 
 /// What carries a platform.
-enum class Support { Timber, Stone, Tree };
+enum class Support { Timber, Stone, Tree, Ruin };
 
-/// Furnishes a landscape, and notes the layout of a match as it goes. Places are (x, z), and a yaw of 0 faces +Z.
+/// Furnishes a landscape, and notes the layout of a wave match or a deathmatch as it goes. Places are (x, z), and a yaw
+/// of 0 faces +Z.
 class WorldBuilder {
 public:
     WorldBuilder(Landscape landscape, const BuildingStyle& style);
@@ -70,7 +72,16 @@ public:
     /// Lets champions turn the horde on to the landscape's road of that number.
     void MarkFlank(std::size_t road) { layout.roads.at(road).isFlank = true; }
 
+    /// A deck for one player to come back to life on, with its floor at that height.
+    void AddRespawnPlatform(const Vector3& floor, float yaw, Support support, float radius = 2.2f);
+    /// Where all wait for a deathmatch to start: a deck facing the pause window, with the big scoreboard to its left
+    /// and the countdown to its right, both on stands.
+    void AddWaitingArea(const Vector3& floor, float yaw, Support support);
+
     World Finish(const AtmosphereSettings& atmosphere) const;
+    /// What there is to see; a deathmatch takes the layout from DeathMatchLayout.
+    Scenery FinishScenery(const AtmosphereSettings& atmosphere) const;
+    const DeathMatchMapLayout& DeathMatchLayout() const { return arena; }
 
 private:
     struct Claim {
@@ -79,6 +90,8 @@ private:
     };
 
     bool IsFree(const Vector2& place, float room) const;
+    /// Keeps what is strewn that far from the platform's edge.
+    void BuildPlatform(const Vector3& floor, float yaw, Support support, float radius, float clearing);
     /// Whether the road at that point runs well above the ground.
     bool IsAloft(const Vector3& roadPoint) const;
 
@@ -86,6 +99,7 @@ private:
     BuildingStyle style;
     Site world;
     WaveMapLayout layout;
+    DeathMatchMapLayout arena;
     std::vector<Claim> claims;
     RandomSource random;
 };
