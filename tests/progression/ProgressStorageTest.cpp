@@ -168,11 +168,15 @@ TEST_F(ProgressStorageTest, UnsoundProgressInEitherStoreIsLoggedAndTheNearestSou
             }
             PlayerEquipment::BoughtItems.clear();
             Load();
-            EXPECT_GT(Logged(complaint), complaints) << complaint;
+            EXPECT_EQ(Logged(complaint), complaints + 1) << complaint;
             EXPECT_EQ(PlayerExperience::cachedExperience, damage.counted.Experience) << complaint;
             EXPECT_EQ(PlayerEquipment::CachedPlayerGold(), damage.counted.Gold) << complaint;
             EXPECT_EQ(PlayerEquipment::Gold(), damage.counted.Gold) << complaint;
             EXPECT_EQ(PlayerEquipment::GetIsItemBought("Set_HolySet"), damage.counted.Equipment != "") << complaint;
+            if (!isFile) {
+                EXPECT_EQ(Preferences::GetInt("PlayerGoldKey"), damage.counted.Gold) << "stored as it counts";
+                EXPECT_EQ(Preferences::GetInt("PlayerExperienceKey"), damage.counted.Experience);
+            }
         }
     }
     EXPECT_EQ(Logged("\x01"), 0) << "a log line holds no raw bytes of the store";

@@ -1,3 +1,5 @@
+#include "archery/slots/PlayerSpells.h"
+#include "platform/storage/Preferences.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
@@ -32,6 +34,19 @@ TEST_F(ProgressionRulesTest, LevelsFollowTheFormulaInSinglePrecision) {
     PlayerExperience::cachedExperience = LevelFunction::GetExperienceFromLevel(5);
     PlayerExperience::SetUsedSpellPoints(2);
     EXPECT_EQ(PlayerExperience::SpellPoints(), 2);
+    PlayerExperience::SetUsedSpellPoints(-1000);
+    EXPECT_EQ(PlayerExperience::SpellPoints(), 4) << "damaged preferences give no points that no level earned";
+    EXPECT_EQ(Logged("Player Spell Points -1000 cannot be right, so it counts as 0"), 1);
+}
+
+TEST_F(ProgressionRulesTest, AStoredSpellLevelCountsWithinTheLevelsThatASpellHas) {
+    for (const auto& [stored, counted] : {std::pair{-3, 0}, {4, 4}, {11, 10}, {2147483647, 10}}) {
+        PlayerSpells::ClearSpellsData();
+        Preferences::SetInt("IceBolt", stored);
+        EXPECT_EQ(PlayerSpells::GetSpellLevel(AbilityType::IceBolt), counted) << stored;
+    }
+    EXPECT_EQ(Logged("the level -3 of IceBolt cannot be right, so it counts as 0"), 1);
+    EXPECT_EQ(Logged("cannot be right"), 3);
 }
 
 TEST_F(ProgressionRulesTest, TheLevelBarFillsOnceForEachLevelGained) {

@@ -1,8 +1,10 @@
 #include "archery/slots/PlayerSpells.h"
 
 #include "archery/spells/AbilityData.h"
+#include "archery/spells/AbilityLevelController.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/EnumNames.h"
+#include "platform/system/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,12 @@ int PlayerSpells::GetSpellLevel(AbilityType spellType) {
     if (cached != cachedPlayerSpells.end()) {
         return cached->level;
     }
-    const int level = Preferences::GetInt(EnumName(spellType));
+    const int stored = Preferences::GetInt(EnumName(spellType));
+    const int level = std::clamp(stored, 0, AbilityLevelController::MaxSpellLevel);
+    if (level != stored) {
+        Log::Warning("the preferences: the level {} of {} cannot be right, so it counts as {}", stored,
+                     EnumName(spellType), level);
+    }
     cachedPlayerSpells.push_back({spellType, level});
     return level;
 }

@@ -1,8 +1,11 @@
 #include "progression/experience/PlayerExperience.h"
 
+#include "platform/system/Log.h"
 #include "progression/experience/LevelFunction.h"
 #include "progression/storage/SaturatedSum.h"
 #include "progression/storage/TypedPrefs.h"
+
+#include <algorithm>
 
 namespace Halvesk {
 namespace {
@@ -29,7 +32,12 @@ int PlayerExperience::NextLevelProgress() {
 }
 
 int PlayerExperience::UsedSpellPoints() {
-    return TypedPrefs::GetInt(usedSpellPointsKey);
+    // Fewer than none would give points that no level earned.
+    const int used = TypedPrefs::GetInt(usedSpellPointsKey);
+    if (used < 0) {
+        Log::Warning("the preferences: {} {} cannot be right, so it counts as 0", usedSpellPointsKey, used);
+    }
+    return std::max(used, 0);
 }
 
 void PlayerExperience::SetUsedSpellPoints(int points) {

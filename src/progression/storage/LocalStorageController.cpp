@@ -46,8 +46,15 @@ void LocalStorageController::Load() {
         Log::Info("Loading IsItemBought for : {}", EnumName(key));
         PlayerEquipment::SetIsItemBoughtCached(key, true);
     }
-    PlayerEquipment::SetCachedPlayerGold(Gold());
-    PlayerExperience::cachedExperience = Experience();
+    // An unsound amount is stored as the sound one that it counts as, so that it is told of once.
+    const auto keepSound = [](std::string_view key, int sound) {
+        if (Preferences::Has(key) && Preferences::GetInt(key) != sound) {
+            Preferences::SetInt(key, sound);
+        }
+        return sound;
+    };
+    PlayerEquipment::SetCachedPlayerGold(keepSound(goldKey, Gold()));
+    PlayerExperience::cachedExperience = keepSound(experienceKey, Experience());
 }
 
 } // namespace Halvesk
