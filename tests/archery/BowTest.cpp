@@ -210,8 +210,12 @@ TEST_F(ArrowTest, TheArchersOwnHeadLetsAnArrowPassButAnOrcsArrowKills) {
     EXPECT_FALSE(own->Object().Parent());
     EXPECT_FALSE(Archer().IsPlayerDead());
 
-    shootThroughHead(Network::InstantiateRoomObject(EnemyArrowTemplate().Name()));
+    // The archer is the master here, to whom the orcs' arrows belong; still they are not his own.
+    const Ref<ArrowFlyController> orcs = shootThroughHead(Network::InstantiateRoomObject(EnemyArrowTemplate().Name()));
     EXPECT_TRUE(Archer().IsPlayerDead());
+    Step(0.2f);
+    EXPECT_FALSE(orcs->IsFlying) << "it stops in his head";
+    EXPECT_THAT(orcs->Object().Position(), IsNear(head, 2)) << "its tip in his head";
 }
 
 TEST_F(ArrowTest, PropsCatchArrowsGiveWayAndMarkThem) {

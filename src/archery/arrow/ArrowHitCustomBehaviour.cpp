@@ -31,7 +31,8 @@ void ArrowHitOwnHead::ReactOnArrowHit(ArrowFlyController& arrow) {
 }
 
 bool ArrowHitOwnHead::LetsPass(const ArrowFlyController& arrow) const {
-    return arrow.Owner() == Object().GetInParents<NetworkView>()->Owner();
+    // Room objects, such as the orcs' arrows, belong to the master: only a player's own arrows are his.
+    return !arrow.View()->IsRoomObject() && arrow.Owner() == Object().GetInParents<NetworkView>()->Owner();
 }
 
 } // namespace Halvesk
