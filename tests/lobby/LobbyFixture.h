@@ -3,6 +3,7 @@
 #include "foundation/rooms/RoomPropertiesController.h"
 #include "platform/network/Network.h"
 #include "platform/network/NetworkRuntime.h"
+#include "platform/network/NetworkedComponent.h"
 #include "support/GameTest.h"
 #include "support/MemoryServer.h"
 #include "support/WireClient.h"
@@ -55,6 +56,17 @@ protected:
         stranger.Join(Network::CurrentRoom()->Name());
         Step(1.5f);
         return stranger;
+    }
+
+    /// The call of that name, as that client sends it to the receiver's view; then a little time passes.
+    template <class... Values>
+    void CallAs(WireClient& sender, const NetworkedComponent& receiver, std::string_view name,
+                const Values&... values) {
+        Bytes arguments;
+        Stream stream(arguments);
+        (stream.Write(values), ...);
+        sender.Send(Wire::Call{.viewId = receiver.ViewId(), .nameHash = Wire::NameHash(name), .arguments = arguments});
+        Step(0.05f);
     }
 
     MemoryServer server{2000};

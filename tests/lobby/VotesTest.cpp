@@ -22,11 +22,7 @@ protected:
 
     template <class... Values>
     void OtherCalls(const NetworkedComponent& receiver, std::string_view name, const Values&... values) {
-        Bytes arguments;
-        Stream stream(arguments);
-        (stream.Write(values), ...);
-        other->Send(Wire::Call{.viewId = receiver.ViewId(), .nameHash = Wire::NameHash(name), .arguments = arguments});
-        Step(0.05f);
+        CallAs(*other, receiver, name, values...);
     }
 
     std::string Counts() const {
@@ -96,7 +92,10 @@ TEST_F(VotesTest, ForgedAndMalformedCallsChangeNothing) {
 
 TEST_F(VotesTest, VotesCanBeMovedAndATieOfAllKeepsTheMap) {
     mapVote->SetHasVotingStarted(true);
-    OtherCalls(*mapVote, "RpcCastVote", 1, false, 0);
+    for (int time = 0; time < 3; ++time) {
+        OtherCalls(*mapVote, "RpcCastVote", 1, false, 0); // Each time it says that it never voted.
+    }
+    EXPECT_EQ(Counts(), "0 1") << "a player has one vote";
     mapVote->Vote(mapVote->mapOptions[1]->Map()->MapName);
     EXPECT_EQ(Counts(), "0 2");
     mapVote->Vote(mapVote->mapOptions[0]->Map()->MapName);

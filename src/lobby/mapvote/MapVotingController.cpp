@@ -95,12 +95,15 @@ void MapVotingController::RpcSyncVoting(std::vector<int> counts, float secondsLe
     }
 }
 
-void MapVotingController::RpcCastVote(int option, bool hadVoted, int previousOption) {
+void MapVotingController::RpcCastVote(Sender sender, int option, bool /*hadVoted*/, int previousOption) {
     if (!Network::IsMaster() || !IsOption(option) || !IsOption(previousOption)) {
         return;
     }
-    if (hadVoted) {
-        votes[previousOption] = std::max(votes[previousOption] - 1, 0);
+    // The voter's own word on whether it voted before is not taken: each player has one vote, which a later one moves.
+    const auto [ballot, isFirst] = ballots.try_emplace(sender.actorNumber, option);
+    if (!isFirst) {
+        votes[ballot->second] = std::max(votes[ballot->second] - 1, 0);
+        ballot->second = option;
     }
     votes[option] = std::min(votes[option], MostVotes) + 1;
     Call<&MapVotingController::RpcSyncVotes>(To::Others, votes);

@@ -3,6 +3,8 @@
 #include "foundation/maps/MapNames.h"
 #include "platform/network/NetworkedComponent.h"
 
+#include <map>
+
 namespace Halvesk {
 
 class MapThumbnailController;
@@ -43,7 +45,7 @@ private:
 
     void RpcRequestSyncVoting(Sender sender, int actorNumber);
     void RpcSyncVoting(std::vector<int> counts, float secondsLeft);
-    void RpcCastVote(int option, bool hadVoted, int previousOption);
+    void RpcCastVote(Sender sender, int option, bool hadVoted, int previousOption);
     void RpcSyncVotes(std::vector<int> counts);
     void RPCSetGameMapInfo(int option);
 
@@ -55,6 +57,8 @@ private:
 
     /// One count for each option.
     std::vector<int> votes;
+    /// On the master: the option that each player, by actor number, last voted for.
+    std::map<int, int> ballots;
     bool voted = false;
     int vote = 0;
     bool hasVotingStarted = false;
