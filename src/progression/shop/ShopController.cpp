@@ -15,12 +15,15 @@ namespace Halvesk {
 
 void ShopController::BuyItem() {
     const ShopItem& item = *shopItemsController->CurrentItem();
-    if (PlayerEquipment::CachedPlayerGold() < item.cost) {
+    // The balance shown is the one checked and paid from: it holds gold not stored yet.
+    const int balance = PlayerEquipment::CachedPlayerGold();
+    if (balance < item.cost) {
         infoWindowController->ShowInfoWindow(LocalizedStringsCore::lbNotEnoughGold);
         return;
     }
     PlayerEquipment::SetIsItemBought(item.equipmentItemKey, true);
-    PlayerEquipment::SetGold(SaturatedSum(PlayerEquipment::Gold(), -item.cost));
+    PlayerEquipment::SetCachedPlayerGold(SaturatedSum(balance, -item.cost));
+    PlayerEquipment::SaveGold();
     UseItem();
 }
 
