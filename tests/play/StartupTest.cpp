@@ -135,7 +135,7 @@ TEST(LaunchTest, ARunningGameFollowsOneFriendAfterAnotherAndGetsItsVoiceBack) {
         EXPECT_GT(host.Logged(link), 0);
         return link;
     };
-    const std::pair<std::string, std::string> hosts[] = {{"Robin", "ElvenTown"}, {"Marian", "HumanCastle"}};
+    const std::pair<std::string, std::string> hosts[] = {{"Robin", "ElvenTown"}, {"Ann:7", "HumanCastle"}};
     const TemporaryFolder folder;
     {
         DriverProcess follower(folder.Path(), {"--server", party.server.Address()});

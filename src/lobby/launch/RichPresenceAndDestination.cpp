@@ -92,6 +92,14 @@ LaunchDetails RichPresenceAndDestination::SetupLaunchDetails(const std::optional
 
 void RichPresenceAndDestination::SetupConnectionDetails(const LaunchDetails& details) {
     serverInfo = Split(details.deepLink, ':');
+    // A room's name may hold ":" (a player "Ann:7" hosts "Ann:7522"): the type comes first, the region last.
+    if (serverInfo.size() > 3) {
+        std::string name = serverInfo[1];
+        for (std::size_t part = 2; part + 1 < serverInfo.size(); ++part) {
+            name += ':' + serverInfo[part];
+        }
+        serverInfo = {serverInfo.front(), std::move(name), serverInfo.back()};
+    }
     if (serverInfo.size() > 1 && serverInfo[1] == "Ruins") {
         serverInfo[1] = EnumName(MapNames::AncientTemple);
     }
