@@ -91,6 +91,17 @@ TEST_F(DisplaysTest, AMessageWithoutATimeStays) {
     EXPECT_THAT(Text::AllShown(), testing::ElementsAre("Hint"));
 }
 
+TEST_F(DisplaysTest, WithoutAnEyeNothingIsShownAndThePoolKeepsItsTexts) {
+    const std::size_t stock = Scenes::FindAll<FloatTextCanvas>(Inactive::Include).size();
+    Scenes::FindObject("Eye")->Destroy();
+    StepFrames();
+    for (int count = 0; count < 30; ++count) {
+        EXPECT_FALSE(Messages().ShowMessage("Unseen", 1, 4));
+    }
+    Step(2);
+    EXPECT_THAT(Scenes::FindAll<FloatTextCanvas>(Inactive::Include), testing::SizeIs(stock));
+}
+
 TEST_F(DisplaysTest, ANameIsColouredByAValidSlotAndNeverReadAsMarkup) {
     static const PlayerColorSettings red{.playerColor = {1, 0, 0}};
     Spawn([](SceneObject& root) {

@@ -7,6 +7,9 @@
 #include "player/model/PlayerColorSettings.h"
 #include "ui/floating/FloatingTextPool.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Halvesk {
 
 void FloatingTextController::DeclareCalls(RemoteCalls<FloatingTextController>& calls) {
@@ -15,8 +18,12 @@ void FloatingTextController::DeclareCalls(RemoteCalls<FloatingTextController>& c
 }
 
 Ref<SceneObject> FloatingTextController::ShowMessage(const std::string& message, float time, float distanceFromPlayer) {
-    CurrentFloatTextCanvas =
+    const Ref<FloatTextCanvas> shown =
         FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromPlayer, 1);
+    if (!shown) {
+        return nullptr;
+    }
+    CurrentFloatTextCanvas = shown;
     CurrentFloatTextCanvas->ShowBackdrop();
     StackOlderMessages();
     return CurrentFloatTextCanvas->Object();
@@ -46,13 +53,19 @@ void FloatingTextController::ShowMessageWithColorIndexInFrontOfPlayers(const std
     Call<&FloatingTextController::RpcShowMessageWithColor>(targets, message, time, distanceFromPlayer, colorIndex);
 }
 
-void FloatingTextController::RpcShowMessage(std::string message, float time, float distanceFromPlayer) {
-    ShowMessage(message, time, distanceFromPlayer);
+void FloatingTextController::RpcShowMessage(Sender sender, std::string message, float time, float distanceFromPlayer) {
+    if (sender.player && sender.player->IsLocal()) {
+        ShowMessage(message, time, distanceFromPlayer);
+        return;
+    }
+    const auto [text, seconds] = FloatingTextPool::FromPeer(message, time);
+    ShowMessage(text, seconds,
+                distanceFromPlayer > 0 ? std::min(distanceFromPlayer, FloatingTextPool::MaxPeerMessageDistance) : 1);
 }
 
-void FloatingTextController::RpcShowMessageWithColor(std::string message, float time, float distanceFromPlayer,
-                                                     int /*colorIndex*/) {
-    ShowMessage(message, time, distanceFromPlayer);
+void FloatingTextController::RpcShowMessageWithColor(Sender sender, std::string message, float time,
+                                                     float distanceFromPlayer, int /*colorIndex*/) {
+    RpcShowMessage(std::move(sender), std::move(message), time, distanceFromPlayer);
 }
 
 std::string FloatingTextController::GetColoredByPlayerMessage(std::string_view message, int indexColor) const {

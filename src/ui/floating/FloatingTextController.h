@@ -14,7 +14,8 @@ public:
     /// The text shown last.
     Ref<FloatTextCanvas> CurrentFloatTextCanvas;
 
-    /// For this player only. With a time of 0 the text stays until the returned object is deactivated.
+    /// For this player only. With a time of 0 the text stays until the returned object is deactivated. Without an eye
+    /// to show it to, it shows nothing and returns an empty reference.
     Ref<SceneObject> ShowMessage(const std::string& message, float time, float distanceFromPlayer);
     void ShowMessageInFrontOfPlayers(const std::string& message, float time, float distanceFromPlayer, To targets);
     /// The colour index travels with the message, but the receivers use the default colour.
@@ -29,8 +30,9 @@ public:
 private:
     void Awake() override { TryClaimInstance(); }
 
-    void RpcShowMessage(std::string message, float time, float distanceFromPlayer);
-    void RpcShowMessageWithColor(std::string message, float time, float distanceFromPlayer, int colorIndex);
+    void RpcShowMessage(Sender sender, std::string message, float time, float distanceFromPlayer);
+    void RpcShowMessageWithColor(Sender sender, std::string message, float time, float distanceFromPlayer,
+                                 int colorIndex);
     /// Moves the messages that the current one would cover out of its way.
     void StackOlderMessages();
 

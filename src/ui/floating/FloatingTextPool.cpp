@@ -1,5 +1,10 @@
 #include "ui/floating/FloatingTextPool.h"
 
+#include "platform/system/Strings.h"
+#include "platform/widgets/Markup.h"
+
+#include <algorithm>
+
 namespace Halvesk {
 
 SceneObject& FloatingTextFactory::Create() {
@@ -38,13 +43,20 @@ Ref<FloatTextCanvas> FloatingTextPool::GetFloatingText() {
 
 Ref<FloatTextCanvas> FloatingTextPool::ShowInView(const std::string& message, const Color& color, float time,
                                                   float distance, float size) {
-    const Ref<FloatTextCanvas> text = GetFloatingText()->Initialize(color);
-    if (const Ref<SceneObject> eye = FloatTextCanvas::MainCamera()) {
-        text->StartMovingText(eye->Position() + eye->Forward() * distance, eye->Rotation(), Vector3{size}, message,
-                              time);
-        text->Object().SetActive(true);
+    // A text taken out goes back only once it has been shown and disabled.
+    const Ref<SceneObject> eye = FloatTextCanvas::MainCamera();
+    if (!eye) {
+        return nullptr;
     }
+    const Ref<FloatTextCanvas> text = GetFloatingText()->Initialize(color);
+    text->StartMovingText(eye->Position() + eye->Forward() * distance, eye->Rotation(), Vector3{size}, message, time);
+    text->Object().SetActive(true);
     return text;
+}
+
+FloatingTextPool::PeerMessage FloatingTextPool::FromPeer(std::string_view message, float time) {
+    return {.text = EscapeMarkup(FirstCharacters(message, MaxPeerMessageLength)),
+            .time = time > 0 ? std::min(time, MaxPeerMessageSeconds) : MaxPeerMessageSeconds};
 }
 
 } // namespace Halvesk

@@ -4,6 +4,8 @@
 #include "platform/scene/Template.h"
 #include "ui/floating/FloatTextCanvas.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Halvesk {
@@ -20,6 +22,19 @@ public:
 /// The scene's stock of floating texts. It grows when it runs out.
 class FloatingTextPool : public Component, public SceneService<FloatingTextPool> {
 public:
+    /// What another player may have shown: its text shows as it is, with no tags of its own, at most this long.
+    static constexpr int MaxPeerMessageLength = 160;
+    /// A message from another player stays at most this many seconds, and never for ever.
+    static constexpr float MaxPeerMessageSeconds = 10;
+    static constexpr float MaxPeerMessageDistance = 20;
+
+    struct PeerMessage {
+        std::string text;
+        float time = 0;
+    };
+    /// A message as another player's call asks for it, within those bounds.
+    static PeerMessage FromPeer(std::string_view message, float time);
+
     // Set by the scene.
     /// On this object or below it.
     Ref<FloatingTextFactory> floatingTextFactory;
@@ -31,7 +46,8 @@ public:
     /// Makes `poolSize` more texts.
     void CreateFloatingTextPool();
 
-    /// Shows a text `distance` in front of the eye; `size` scales it. Without an eye the text stays inactive.
+    /// Shows a text `distance` in front of the eye; `size` scales it. Without an eye it shows nothing, takes no text
+    /// from the pool and returns an empty reference.
     Ref<FloatTextCanvas> ShowInView(const std::string& message, const Color& color, float time, float distance,
                                     float size);
 

@@ -36,8 +36,17 @@ void WavesUI::ShowMessageToOthers(const std::string& message, float time) {
     Call<&WavesUI::RpcShowMessage>(To::Others, message, time);
 }
 
-void WavesUI::RpcShowMessage(std::string message, float time) {
+void WavesUI::ShowMessageLocally(const std::string& message, float time) {
     FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromCamera, scaleModifier);
+}
+
+void WavesUI::RpcShowMessage(Sender sender, std::string message, float time) {
+    if (sender.player && sender.player->IsLocal()) {
+        ShowMessageLocally(message, time);
+    } else {
+        const auto [text, seconds] = FloatingTextPool::FromPeer(message, time);
+        ShowMessageLocally(text, seconds);
+    }
 }
 
 } // namespace Halvesk

@@ -25,7 +25,7 @@ public:
     /// Takes the number from the wave loop.
     void UpdateWaveNumberText();
 
-    void ShowMessageLocally(const std::string& message, float time) { RpcShowMessage(message, time); }
+    void ShowMessageLocally(const std::string& message, float time);
     void ShowMessage(const std::string& message, float time);
     void ShowMessageToOthers(const std::string& message, float time);
 
@@ -35,7 +35,7 @@ private:
     void Awake() override { TryClaimInstance(); }
     void Exchange(Stream& stream) override;
 
-    void RpcShowMessage(std::string message, float time);
+    void RpcShowMessage(Sender sender, std::string message, float time);
 
     static inline int lastWaveNumber = 0;
 
