@@ -156,11 +156,14 @@ TEST(CommandLine, TheDriverAnswersEveryMistakeAndGoesOn) {
         {"click Nothing", "no button"},
         {"input sneeze 1", "right.trigger"},
         {"shoot 0 0 10", "no bow"},
+        {"find Dragon", "no class of component is named Dragon"},
     };
     for (const auto& [command, complaint] : cases) {
         EXPECT_THAT(game.Try(command).value("error", ""), HasSubstr(complaint));
     }
     game.GoToMainMenu();
+    EXPECT_THAT(game.Find("EnemyInfo"), testing::IsEmpty()) << "a class with nothing of it now is known";
+    EXPECT_THAT(game.Find("NetworkedComponent"), testing::Not(testing::IsEmpty())) << "and so is one derived from";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
 #include "platform/rendering/Png.h"
+#include "platform/scene/ComponentKinds.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Strings.h"
@@ -77,6 +78,9 @@ void Driver::Buttons(Words& words, Json& answer) {
 void Driver::Find(Words& words, Json& answer) {
     const std::string className = words.Take("CLASS");
     words.ExpectEnd();
+    if (std::ranges::none_of(ComponentKinds::All(), [&](const auto* kind) { return IsKindOf(*kind, className); })) {
+        throw std::runtime_error("no class of component is named " + className);
+    }
     Json& objects = answer["objects"] = Json::array();
     const SceneObject* last = nullptr;
     for (const Ref<Component>& component : Scenes::FindAll<Component>()) {

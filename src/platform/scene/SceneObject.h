@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/ComponentCast.h"
+#include "platform/scene/ComponentKinds.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 #include "platform/system/Prefetch.h"
@@ -81,6 +82,7 @@ public:
     /// On an active object the component wakes at once, before the caller can set its fields.
     template <class T, class... Args>
     T& Add(Args&&... args) {
+        ComponentKinds::Note<T>();
         T* component = new T(std::forward<Args>(args)...);
         Adopt(component);
         return *component;
