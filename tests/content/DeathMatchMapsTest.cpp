@@ -146,7 +146,10 @@ TEST_P(DeathMatchMapTest, NoChoiceOfTheMasterPutsAPlayerBesideARival) {
 TEST_P(DeathMatchMapTest, EveryPlatformSeesSomeRivalsInRangeButNoneSeesAll) {
     int duels = 0;
     int fairDuels = 0;
+    // Each platform's line lists whom it sees, and how far away: "3@42".
     std::string seen;
+    std::vector<std::size_t> blind;
+    std::vector<std::size_t> allSeeing;
     for (std::size_t from = 0; from < platforms.size(); ++from) {
         int inSight = 0;
         int anywhere = 0;
@@ -166,9 +169,15 @@ TEST_P(DeathMatchMapTest, EveryPlatformSeesSomeRivalsInRangeButNoneSeesAll) {
                 EXPECT_GE(distance, Beside) << from << " and " << to << " see each other at arm's length";
             }
         }
-        EXPECT_GE(inSight, 2) << "platform " << from << " at " << Spot(platforms[from].floor.position);
-        EXPECT_LT(anywhere, std::ssize(platforms) - 1) << "platform " << from << " sees them all";
+        if (inSight < 2) {
+            blind.push_back(from);
+        }
+        if (anywhere == std::ssize(platforms) - 1) {
+            allSeeing.push_back(from);
+        }
     }
+    EXPECT_THAT(blind, testing::IsEmpty()) << "see too few in range:" << seen;
+    EXPECT_THAT(allSeeing, testing::IsEmpty()) << "see them all:" << seen;
     EXPECT_GT(fairDuels, duels * 0.6) << seen;
 }
 
@@ -218,7 +227,19 @@ INSTANTIATE_TEST_SUITE_P(Maps, DeathMatchMapTest,
                                                            MapNames::DeathMatchMap,
                                                            {MapNames::DeathMatchMapEnvironmentMobile,
                                                             MapNames::DeathMatchMapEnvironmentQ2,
-                                                            MapNames::DeathMatchMapEnvironmentPC}}),
+                                                            MapNames::DeathMatchMapEnvironmentPC}},
+                                         DeathMatchMapCase{"WinterDeathMatch",
+                                                           WinterDeathMatchWorld,
+                                                           MapNames::WinterDeathMatch,
+                                                           {MapNames::WinterDeathMatchEnvironment_Mobile,
+                                                            MapNames::WinterDeathMatchEnvironment_Quest2,
+                                                            MapNames::WinterDeathMatchEnvironment_PC}},
+                                         DeathMatchMapCase{"DwarfMineDeathMatch",
+                                                           DwarfMineDeathMatchWorld,
+                                                           MapNames::DwarfMineDeathMatch,
+                                                           {MapNames::DwarfMineDeathMatchEnvironment_Quest1,
+                                                            MapNames::DwarfMineDeathMatchEnvironment_Quest2,
+                                                            MapNames::DwarfMineDeathMatchEnvironment_PC}}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -59,6 +59,12 @@ void RegisterMapScenes() {
                     {HumanCastleEnvironmentMobile, HumanCastleEnvironmentQ2, HumanCastleEnvironmentPC});
     RegisterDeathMatchMap(DeathMatchMap, DeathMatchMapWorld,
                           {DeathMatchMapEnvironmentMobile, DeathMatchMapEnvironmentQ2, DeathMatchMapEnvironmentPC});
+    RegisterDeathMatchMap(
+        WinterDeathMatch, WinterDeathMatchWorld,
+        {WinterDeathMatchEnvironment_Mobile, WinterDeathMatchEnvironment_Quest2, WinterDeathMatchEnvironment_PC});
+    RegisterDeathMatchMap(DwarfMineDeathMatch, DwarfMineDeathMatchWorld,
+                          {DwarfMineDeathMatchEnvironment_Quest1, DwarfMineDeathMatchEnvironment_Quest2,
+                           DwarfMineDeathMatchEnvironment_PC});
 }
 
 Sprite MapPicture(MapNames map) {

@@ -2,6 +2,7 @@
 
 #include "content/models/world/Fortifications.h"
 #include "content/models/world/Lookouts.h"
+#include "content/models/world/Mine.h"
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
 #include "content/models/world/Ruins.h"
@@ -177,6 +178,7 @@ void WorldBuilder::BuildPlatform(const Vector3& floor, float yaw, Support suppor
     case Support::Stone: BuildStoneLookout(site, style, radius, height); break;
     case Support::Tree: BuildTreeLookout(site, style, radius, height); break;
     case Support::Ruin: BuildRuinedLookout(site, style, radius, height); break;
+    case Support::Scaffold: BuildScaffold(site, style, radius, height); break;
     }
 }
 

@@ -35,7 +35,7 @@ struct Strewing {
 };
 
 /// What carries a platform.
-enum class Support { Timber, Stone, Tree, Ruin };
+enum class Support { Timber, Stone, Tree, Ruin, Scaffold };
 
 /// Furnishes a landscape, and notes the layout of a wave match or a deathmatch as it goes. Places are (x, z), and a yaw
 /// of 0 faces +Z.
