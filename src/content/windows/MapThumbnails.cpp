@@ -9,6 +9,9 @@
 #include "platform/system/Strings.h"
 #include "ui/buttons/ButtonListeners.h"
 
+#include <numeric>
+#include <span>
+
 namespace Halvesk {
 
 namespace {
@@ -51,11 +54,17 @@ MapThumbnailVisualsController& AddMapPictures(const Area& picture, const Map& ma
 
 } // namespace
 
-std::vector<const Map*> PlayableMaps() {
+std::vector<const Map*> PlayableMaps(MapModes modes) {
     std::vector<const Map*> maps;
-    for (const Map& map : MapsCatalogue().Maplist) {
-        if (map.GameType != GameType::Menu && map.IsMapAvailable && Scenes::Exists(ToText(map.MapName))) {
-            maps.push_back(&map);
+    for (const bool isPvP : {false, true}) {
+        if (isPvP && modes == MapModes::CoopOnly) {
+            continue;
+        }
+        for (const Map& map : MapsCatalogue().Maplist) {
+            if (map.GameType != GameType::Menu && (map.GameType == GameType::Deathmatch) == isPvP &&
+                map.IsMapAvailable && Scenes::Exists(ToText(map.MapName))) {
+                maps.push_back(&map);
+            }
         }
     }
     return maps;
@@ -89,22 +98,44 @@ MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapCh
     return thumbnail;
 }
 
-std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMapChooser& chooser) {
+std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMapChooser& chooser, MapModes modes) {
     constexpr float CardGap = 24;
+    constexpr float HeadingHeight = 50;
 
-    const std::vector<const Map*> maps = PlayableMaps();
-    const int count = static_cast<int>(maps.size());
+    const std::vector<const Map*> maps = PlayableMaps(modes);
+    const auto firstPvP = std::ranges::find(maps, GameType::Deathmatch, &Map::GameType);
+    std::vector<std::span<const Map* const>> sections{{maps.begin(), firstPvP}};
+    if (firstPvP != maps.end()) {
+        sections.emplace_back(firstPvP, maps.end());
+    }
+    // Every section has the same columns, and a height for each of its rows.
+    const int count = std::max(static_cast<int>(maps.size()), 1);
     const int columnCount = std::max(CeilToInt(std::sqrt(static_cast<float>(count))), 1);
-    const std::vector<Area> rows = area.Rows(std::max((count + columnCount - 1) / columnCount, 1), CardGap);
+    const bool hasHeadings = sections.size() > 1;
+    std::vector<float> sectionRows;
+    for (const std::span<const Map* const> section : sections) {
+        sectionRows.push_back(std::max(static_cast<float>((section.size() + columnCount - 1) / columnCount), 1.0f));
+    }
+    const float headings = hasHeadings ? static_cast<float>(sections.size()) * (HeadingHeight + Area::Gap) : 0;
+    const float rowHeight = (area.Size().y - headings - CardGap * static_cast<float>(sections.size() - 1)) /
+                            std::accumulate(sectionRows.begin(), sectionRows.end(), 0.0f);
 
     std::vector<Ref<MapThumbnailController>> thumbnails;
-    for (int place = 0; place < count; ++place) {
-        const Area cell = rows[place / columnCount].Columns(columnCount, CardGap)[place % columnCount];
-        const Vector2 surround{2 * CardBorder, 2 * CardBorder + CardCaptionHeight};
-        const Vector2 room = cell.Size() - surround;
-        const float height = std::min(room.y, room.x / PictureAspect);
-        const Area card = cell.Centered(Vector2{height * PictureAspect, height} + surround);
-        thumbnails.emplace_back(AddMapThumbnail(card, *maps[place], chooser));
+    Area rest = area;
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        if (hasHeadings) {
+            AddHeading(rest.CutTop(HeadingHeight), index == 0 ? &CoreTexts::lbCoOp : &CoreTexts::lbPvP);
+        }
+        const Area grid = rest.CutTop(rowHeight * sectionRows[index], CardGap);
+        const std::vector<Area> rows = grid.Rows(static_cast<int>(sectionRows[index]), CardGap);
+        for (int place = 0; place < std::ssize(sections[index]); ++place) {
+            const Area cell = rows[place / columnCount].Columns(columnCount, CardGap)[place % columnCount];
+            const Vector2 surround{2 * CardBorder, 2 * CardBorder + CardCaptionHeight};
+            const Vector2 room = cell.Size() - surround;
+            const float height = std::min(room.y, room.x / PictureAspect);
+            const Area card = cell.Centered(Vector2{height * PictureAspect, height} + surround);
+            thumbnails.emplace_back(AddMapThumbnail(card, *sections[index][place], chooser));
+        }
     }
     return thumbnails;
 }

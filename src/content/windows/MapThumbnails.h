@@ -7,11 +7,16 @@
 
 namespace Halvesk {
 
-/// The maps that can be played, in the order in which they are offered.
-std::vector<const Map*> PlayableMaps();
+/// Whether a choice of maps offers those of the modes in which players fight each other.
+enum class MapModes { CoopOnly, Every };
+
+/// The maps that can be played, in the order in which they are offered: the co-op ones first.
+std::vector<const Map*> PlayableMaps(MapModes modes = MapModes::Every);
 /// A card with the map's picture and name, which hands itself to the chooser when it is pressed.
 MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapChooser& chooser);
-/// A grid of cards, one for each playable map, as large as the area allows.
-std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMapChooser& chooser);
+/// Cards of one size, one for each playable map, as large as the area allows, in the order of PlayableMaps. With the
+/// player-against-player maps, each kind has a section under its heading.
+std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMapChooser& chooser,
+                                                          MapModes modes = MapModes::Every);
 
 } // namespace Halvesk

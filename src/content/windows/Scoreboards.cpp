@@ -47,24 +47,6 @@ Image& AddMuteState(const Area& state, const Button& button, Sprite icon, const 
     return outline;
 }
 
-VoiceChatMuteButtonController& AddMuteButton(const Area& area) {
-    const Button button = AddBlankButton(area.Inset(0, 5), "Mute");
-    auto& mute = area.Object().Add<VoiceChatMuteButtonController>();
-    mute.icon = button.object;
-    const Area muted = button.face.Group("Muted");
-    const Area heard = button.face.Group("Heard");
-    mute.mute = muted.Object();
-    mute.unMute = heard.Object();
-    button.OnPress(mute, &VoiceChatMuteButtonController::ChangePlayerVoiceActive);
-
-    auto& visuals = button.object.Add<MuteButtonVisuals>();
-    visuals.voiceChatMuteButtonController = mute;
-    visuals.muteOutlineImage = AddMuteState(muted, button, Icons::SpeakerOff(), Color::Hex(0xFF5A48));
-    visuals.unmuteOutlineImage = AddMuteState(heard, button, Icons::Speaker(), Palette::Gold);
-    button.button.vrButtonVisuals = visuals;
-    return mute;
-}
-
 template <class Entry>
 Entry& AddScoreLine(const Area& line) {
     line.Object().SetActive(false);
@@ -96,6 +78,24 @@ PlayerScoreboardTitles& AddTitlesRow(SceneObject& rows) {
 }
 
 } // namespace
+
+VoiceChatMuteButtonController& AddMuteButton(const Area& area) {
+    const Button button = AddBlankButton(area.Inset(0, 5), "Mute");
+    auto& mute = area.Object().Add<VoiceChatMuteButtonController>();
+    mute.icon = button.object;
+    const Area muted = button.face.Group("Muted");
+    const Area heard = button.face.Group("Heard");
+    mute.mute = muted.Object();
+    mute.unMute = heard.Object();
+    button.OnPress(mute, &VoiceChatMuteButtonController::ChangePlayerVoiceActive);
+
+    auto& visuals = button.object.Add<MuteButtonVisuals>();
+    visuals.voiceChatMuteButtonController = mute;
+    visuals.muteOutlineImage = AddMuteState(muted, button, Icons::SpeakerOff(), Color::Hex(0xFF5A48));
+    visuals.unmuteOutlineImage = AddMuteState(heard, button, Icons::Speaker(), Palette::Gold);
+    button.button.vrButtonVisuals = visuals;
+    return mute;
+}
 
 std::vector<Ref<ScoreboardEntry>> AddScoreRows(Area area) {
     AddColumnHeadings(area.CutTop(HeaderHeight, 4));

@@ -7,8 +7,12 @@ namespace Halvesk {
 class PlayerTitlesBoardController;
 class ScoreboardEntry;
 class VotedPauseController;
+class VoiceChatMuteButtonController;
 class VotedPauseVisualsController;
 class WaveScoreboard;
+
+/// The row player's voice, heard or muted for this user alone, on a button that fills the area.
+VoiceChatMuteButtonController& AddMuteButton(const Area& area);
 
 /// Column headings and a row for each of four players. About 760 by 330.
 std::vector<Ref<ScoreboardEntry>> AddScoreRows(Area area);

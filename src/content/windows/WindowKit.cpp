@@ -46,8 +46,14 @@ Area AddCanvas(SceneObject& parent, std::string name, const Vector2& size) {
 }
 
 Area AddBoard(SceneObject& parent, std::string name, const Vector2& size, const Caption& title) {
+    return AddBoard(parent, std::move(name), size, title,
+                    [](SceneObject& board) -> Localizer& { return board.Add<Localizer>(); });
+}
+
+Area AddBoard(SceneObject& parent, std::string name, const Vector2& size, const Caption& title,
+              Localizer& (*addLocalizer)(SceneObject&)) {
     const Area board = AddCanvas(parent, std::move(name), size);
-    board.Object().Add<Localizer>();
+    addLocalizer(board.Object());
     return FurnishBoard(board, title);
 }
 

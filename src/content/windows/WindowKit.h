@@ -60,6 +60,15 @@ inline constexpr Color Cream = Color::Hex(0xFFF3D2);
 /// A board in the open, at `parent` and read from its -Z side. Returns the room on its parchment, whose Object() is the
 /// board. The title, if any, is on a banner across the top edge and takes 40 of the height.
 Area AddBoard(SceneObject& parent, std::string name, const Vector2& size, const Caption& title = {});
+/// The same, with a localizer of that class for its captions.
+Area AddBoard(SceneObject& parent, std::string name, const Vector2& size, const Caption& title,
+              Localizer& (*addLocalizer)(SceneObject&));
+
+template <class BoardLocalizer>
+Area AddBoard(SceneObject& parent, std::string name, const Vector2& size, const Caption& title = {}) {
+    const auto addLocalizer = [](SceneObject& board) -> Localizer& { return board.Add<BoardLocalizer>(); };
+    return AddBoard(parent, std::move(name), size, title, addLocalizer);
+}
 /// Puts the banner on a board that was made without one, for a title that a controller writes.
 Text& AddTitle(Area& board, const Caption& title);
 /// A canvas of the same scale without any board, for texts and icons in the air.

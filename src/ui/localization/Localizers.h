@@ -53,5 +53,9 @@ class PlayerTitlesLocalizer : public Localizer {};
 class PauseVotingLocalizer : public Localizer {};
 class MapVotingLocalizer : public Localizer {};
 class VillageHealthLocalizer : public Localizer {};
+/// The deathmatch's pause window, with the headings of the kills and deaths columns.
+class DeathMatchPauseWindowLocalizer : public Localizer {};
+/// The standings on the hand, with their time left.
+class MiniScoreboardLocalizer : public Localizer {};
 
 } // namespace Halvesk

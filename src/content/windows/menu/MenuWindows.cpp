@@ -59,12 +59,12 @@ void AddModeWindow(SceneObject& parent, WindowsTransitionController& menu) {
 /// `onward` is the name and the caption of the button that takes the chosen map.
 template <class WindowLocalizer>
 ChooseLocationWindowController& AddMapChoice(SceneObject& parent, std::string name, std::string onwardName,
-                                             const Caption& onward,
-                                             void (ChooseLocationWindowController::*onOnward)()) {
+                                             const Caption& onward, void (ChooseLocationWindowController::*onOnward)(),
+                                             MapModes modes) {
     Area window = AddWindow<WindowLocalizer>(parent, std::move(name), {1400, 720}, &CoreTexts::lbSelectMap);
     auto& controller = window.Object().Add<ChooseLocationWindowController>();
     const std::vector<Area> buttons = CutButtonRow(window, 2);
-    controller.mapThumbnailsControllers = AddMapThumbnails(window, controller);
+    controller.mapThumbnailsControllers = AddMapThumbnails(window, controller, modes);
     AddButton(buttons[0], "Back", &CoreTexts::btBack).OnPress(controller, &ChooseLocationWindowController::OnBack);
     AddButton(buttons[1], std::move(onwardName), onward, ButtonLook::Primary).OnPress(controller, onOnward);
     return controller;
@@ -72,9 +72,10 @@ ChooseLocationWindowController& AddMapChoice(SceneObject& parent, std::string na
 
 void AddMapChoices(SceneObject& parent, WindowsTransitionController& menu) {
     auto& single = AddMapChoice<SinglePlayerMapChoiceWindowLocalizer>(
-        parent, "Single-player maps", "Start", &CoreTexts::btStart, &ChooseLocationWindowController::OnStart);
+        parent, "Single-player maps", "Start", &CoreTexts::btStart, &ChooseLocationWindowController::OnStart,
+        MapModes::CoopOnly);
     auto& multi = AddMapChoice<CreateGameLocalizer>(parent, "Multiplayer maps", "Create", &CoreTexts::btCreate,
-                                                    &ChooseLocationWindowController::OnCreate);
+                                                    &ChooseLocationWindowController::OnCreate, MapModes::Every);
     menu.windowsTransition.push_back({WindowType::SingleplayerChooseLocation, single.Object()});
     menu.windowsTransition.push_back({WindowType::MultiplayerChooseLocation, multi.Object()});
 
