@@ -8,13 +8,13 @@
 #include "foundation/match/MatchSceneController.h"
 #include "foundation/rooms/RoomNameSetter.h"
 #include "foundation/time/Timer.h"
-#include "platform/rendering/Eye.h"
 #include "platform/system/Log.h"
 #include "pvp/match/DeathMatchGameTimeController.h"
 #include "pvp/pause/DeathMatchPauseMenu.h"
 #include "pvp/scoreboards/DeathMatchScoreboard.h"
 #include "pvp/scoreboards/DeathMatchTournamentScoreboadAdjuster.h"
 #include "ui/match/PauseWindowDController.h"
+#include "ui/match/TextRepeater.h"
 
 namespace Halvesk {
 namespace {
@@ -30,14 +30,19 @@ float ReadableScale(const DeathMatchMapLayout& layout, const Pose& pose) {
     return std::max(Distance(eye, pose.position) / Kit::ReadingDistance, 1.0f);
 }
 
-/// A child of `parent`, whose world scale is `parentScale`, with that world pose and scale.
-SceneObject& AddPlaced(SceneObject& parent, std::string name, const Pose& parentPose, float parentScale,
-                       const Pose& pose, float scale) {
-    Pose local = RelativeTo(parentPose, pose);
-    local.position = local.position / parentScale;
-    SceneObject& placed = parent.AddChild(std::move(name), local);
-    placed.SetLocalScale(scale / parentScale);
-    return placed;
+/// A root of the scene at that pose, as large as it must be to be read from the waiting area.
+SceneObject& AddInSight(Scene& scene, std::string name, const DeathMatchMapLayout& layout, const Pose& pose) {
+    SceneObject& place = scene.Add(std::move(name), pose);
+    place.SetLocalScale(ReadableScale(layout, pose));
+    return place;
+}
+
+/// The time left, and the standings with the lines that a tournament draws under the places that go on.
+Text& AddStandings(Area area, SceneObject& host) {
+    Text& time = AddLabel(area.CutTop(64), {}, {.size = Kit::LargeText, .typeface = Typeface::Bold});
+    const DeathMatchRows rows = AddDeathMatchRows(area.Group("Standings"), RowCount, false);
+    host.Add<DeathMatchTournamentScoreboadAdjuster>().underlineImages = rows.underlines;
+    return time;
 }
 
 struct PauseWindow {
@@ -45,10 +50,11 @@ struct PauseWindow {
     PauseWindowDController& controller;
 };
 
-/// Start and continue take turns in one place, under the notice for those who wait.
-PauseWindow AddPauseWindow(SceneObject& place, DeathMatchPauseMenu& menu) {
+/// Start and continue take turns in one place. Above the standings, those who wait for the host are told so, and
+/// the countdown is repeated for those who cannot see its board.
+PauseWindow AddPauseWindow(SceneObject& place, DeathMatchPauseMenu& menu, DeathMatchGameTimeController* clock) {
     Area window =
-        AddWindow<DeathMatchPauseWindowLocalizer>(place, "PauseWindow", {1100, 470}, &CoreTexts::lbDeathmatch);
+        AddWindow<DeathMatchPauseWindowLocalizer>(place, "PauseWindow", {1200, 880}, &CoreTexts::lbDeathmatch);
     auto& controller = window.Object().Add<PauseWindowDController>();
     const std::vector<Area> buttons = CutButtonRow(window, 3);
     AddButton(buttons[0], "Quit", &CoreTexts::btQuit, ButtonLook::Danger)
@@ -67,25 +73,35 @@ PauseWindow AddPauseWindow(SceneObject& place, DeathMatchPauseMenu& menu) {
     const Area room = window.CutTop(Kit::RowHeight);
     AddPlate(room, Palette::DarkLeather, 14);
     AddLabel(room.Inset(16, 4), {}, {.color = Kit::Cream}).Object().Add<RoomNameSetter>();
-    menu.WaitingForTheHostText =
-        AddLabel(window, &CoreTexts::lbWaitingForHostToStartTheGame, {.size = Kit::LargeText}).Object();
+    const Area notice = window.CutTop(Kit::RowHeight);
+    menu.WaitingForTheHostText = AddLabel(notice, &CoreTexts::lbWaitingForHostToStartTheGame).Object();
+    Text& countdown = AddLabel(notice, {}, {.color = Kit::RedInk, .typeface = Typeface::Bold});
+
+    Text& time = AddStandings(window.Narrowed(900), window.Object());
+    if (clock) {
+        auto& repeater = window.Object().Add<TextRepeater>();
+        repeater.originals = {clock->scoreboardTimeText};
+        repeater.copy = time;
+        auto& countdownRepeater = window.Object().Add<TextRepeater>();
+        countdownRepeater.originals = {clock->timeToStartAndRestartTheGameText, clock->valueOfTimeToStartGameText};
+        countdownRepeater.copy = countdown;
+        countdownRepeater.shownWhile = clock->CountdownStartGameUI;
+    }
     return {window, controller};
 }
 
-/// The standings with the time left above them, and the lines that a tournament draws under the places that go on.
+/// The standings on a board of their own, which the clock gives the time.
 void AddBigScoreboard(SceneObject& place, DeathMatchGameTimeController* clock) {
-    Area board = AddBoard<DeathMatchPauseWindowLocalizer>(place, "Scoreboard", {900, 520});
-    Text& time = AddLabel(board.CutTop(70), {}, {.size = Kit::LargeText, .typeface = Typeface::Bold});
+    Area board = AddBoard<DeathMatchPauseWindowLocalizer>(place, "Board", {900, 460});
+    Text& time = AddStandings(board, place);
     if (clock) {
         clock->scoreboardTimeText = time;
     }
-    const DeathMatchRows rows = AddDeathMatchRows(board.Group("Standings"), RowCount, false);
-    place.Add<DeathMatchTournamentScoreboadAdjuster>().underlineImages = rows.underlines;
 }
 
 /// A caption over a large number. The clock shows it for the countdowns and hides the number after the match.
 void AddCountdown(SceneObject& place, DeathMatchGameTimeController* clock) {
-    Area board = AddBoard(place, "Countdown", {1100, 400});
+    Area board = AddBoard(place, "Board", {1100, 400});
     Text& caption = AddLabel(board.CutTop(110), &CoreTexts::lbTheGameWillStartIn,
                              {.size = 60, .color = Kit::RedInk, .typeface = Typeface::Title});
     Text& number = AddLabel(board, "5", {.size = 190, .typeface = Typeface::Bold});
@@ -106,27 +122,21 @@ void AddDeathMatchDisplays(Scene& scene, const DeathMatchMapLayout& layout) {
         Log::Error("The deathmatch's displays want its clock and its match services in the scene first");
     }
 
+    // The boards stay at the waiting area, where their stands are.
+    AddBigScoreboard(AddInSight(scene, "Scoreboard", layout, layout.scoreboard), clock.Get());
+    AddCountdown(AddInSight(scene, "Countdown", layout, layout.countdownDisplay), clock.Get());
+
+    // The menu goes from platform to platform with its player.
     SceneObject& root = scene.Add("DeathMatchMenu", layout.pauseWindow);
     root.Add<PauseMenuManager>().PauseMenuRootTransform = root;
     auto& menu = root.Add<DeathMatchPauseMenu>();
     if (clock) {
         menu.timer = clock->timerFromGameStartButtonClick;
     }
-
-    const float windowScale = ReadableScale(layout, layout.pauseWindow);
     SceneObject& windows = root.AddChild("Windows");
-    windows.SetLocalScale(windowScale);
-    const auto [window, controller] = AddPauseWindow(windows, menu);
+    windows.SetLocalScale(ReadableScale(layout, layout.pauseWindow));
+    const auto [window, controller] = AddPauseWindow(windows, menu, clock.Get());
     menu.pauseWindow = window.Object();
-
-    // The board goes with the pause window, which holds the canvas scale.
-    const float canvasScale = windowScale * Kit::Scale;
-    AddBigScoreboard(AddPlaced(window.Object(), "ScoreboardPlace", layout.pauseWindow, canvasScale, layout.scoreboard,
-                               ReadableScale(layout, layout.scoreboard)),
-                     clock.Get());
-    AddCountdown(AddPlaced(root, "CountdownPlace", layout.pauseWindow, 1, layout.countdownDisplay,
-                           ReadableScale(layout, layout.countdownDisplay)),
-                 clock.Get());
 
     MatchSettingsWindows shared = AddMatchSettingsWindows(windows, true);
     if (match) {
