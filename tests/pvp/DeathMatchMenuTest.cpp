@@ -14,6 +14,9 @@
 #include "support/SceneTest.h"
 #include "ui/localization/LocalizedStringsCore.h"
 #include "ui/match/PauseWindowDController.h"
+#include "ui/match/TextRepeater.h"
+
+#include <algorithm>
 
 namespace Halvesk {
 namespace {
@@ -23,6 +26,7 @@ class DeathMatchMenuTest : public SceneTest {
 protected:
     DeathMatchMenuTest() {
         LocalizedStringsCore::lbTimeLeft = "Time left";
+        LocalizedStringsCore::lbTheGameWillStartIn = "Starting in";
         Network::SetOffline(true);
         Network::CreateRoom("Test");
         NewObject("Pause").Add<PauseController>();
@@ -36,8 +40,8 @@ protected:
             clock.timerRestartGame = root.AddChild("Restart").Add<Timer>();
             match = root.Add<DeathMatchController>();
             match->gameTimeController = clock;
-            AddDeathMatchDisplays(Scenes::Active(), layout);
         });
+        AddDeathMatchDisplays(Scenes::Active(), layout);
         menu = Scenes::Find<DeathMatchPauseMenu>();
         StepFrames();
         match->SetMenuState();
@@ -47,6 +51,17 @@ protected:
     DeathMatchGameTimeController& Clock() const { return *match->gameTimeController; }
     bool IsWindowOpen() const { return menu->pauseWindow->IsActiveSelf(); }
     bool IsShown(const Ref<SceneObject>& part) const { return part->IsActive(); }
+    /// The lines that the pause window shows besides its captions and the standings.
+    std::vector<std::string> WindowTexts() const {
+        std::vector<std::string> shown;
+        for (const Ref<TextRepeater>& repeater : menu->pauseWindow->GetAll<TextRepeater>()) {
+            if (repeater->copy->Object().IsActive()) {
+                shown.push_back(repeater->copy->text);
+            }
+        }
+        std::ranges::sort(shown);
+        return shown;
+    }
 
     DeathMatchMapLayout layout{
         .waitingArea = {.floor = {}},
@@ -60,16 +75,18 @@ protected:
 };
 
 TEST_F(DeathMatchMenuTest, StandsWhereTheLayoutSaysAndAsLargeAsItsDistanceAsks) {
-    const Ref<DeathMatchScoreboard> board = Scenes::Find<DeathMatchScoreboard>();
-    ASSERT_TRUE(board);
     EXPECT_THAT(menu->pauseWindow->Position(), IsNear(layout.pauseWindow.position));
     EXPECT_NEAR(menu->pauseWindow->Scale().x, 2 * 0.005f, 1e-5f);
-    const SceneObject& boardPlace = *board->Object().Parent()->Parent();
-    EXPECT_THAT(boardPlace.Position(), IsNear(layout.scoreboard.position, 0.01f));
-    EXPECT_THAT(boardPlace.Rotation() * Vector3{0, 0, 1}, IsNear(layout.scoreboard.rotation * Vector3{0, 0, 1}));
-    EXPECT_NEAR(boardPlace.Scale().x, Distance({0, 3.4f, 0}, layout.scoreboard.position) / 5.4f, 1e-3f);
+
+    const SceneObject& board = *Clock().scoreboardTimeText->Object().Parent()->Parent();
+    EXPECT_THAT(board.Position(), IsNear(layout.scoreboard.position, 0.01f));
+    EXPECT_THAT(board.Rotation() * Axis::Forward, IsNear(layout.scoreboard.rotation * Axis::Forward));
+    const float distance = Distance(Vector3{0, 3.4f, 0}, layout.scoreboard.position);
+    EXPECT_NEAR(board.Scale().x, distance / 5.4f, 1e-3f);
     EXPECT_THAT(Clock().CountdownStartGameUI->Position(), IsNear(layout.countdownDisplay.position, 0.01f));
-    EXPECT_EQ(board->scoreboardEntries.size(), 4);
+    for (const Ref<DeathMatchScoreboard>& each : Scenes::FindAll<DeathMatchScoreboard>(Inactive::Include)) {
+        EXPECT_EQ(each->scoreboardEntries.size(), 4);
+    }
 }
 
 TEST_F(DeathMatchMenuTest, OffersStartThenContinueAndStaysOpenWithoutItAfterTheMatch) {
@@ -79,12 +96,14 @@ TEST_F(DeathMatchMenuTest, OffersStartThenContinueAndStaysOpenWithoutItAfterTheM
     EXPECT_FALSE(IsShown(menu->WaitingForTheHostText)) << "the master waits for nobody";
     EXPECT_FALSE(IsShown(menu->continueButton));
     EXPECT_EQ(Clock().scoreboardTimeText->text, "Time left: 01:00");
-    EXPECT_TRUE(Clock().scoreboardTimeText->Object().IsActive()) << "the time is on the board by the window";
+    EXPECT_EQ(WindowTexts(), (std::vector<std::string>{"Time left: 01:00"})) << "the time, repeated";
 
     window.OnStart();
     EXPECT_FALSE(IsShown(menu->startButton));
     EXPECT_TRUE(IsShown(Clock().CountdownStartGameUI));
     EXPECT_EQ(Clock().valueOfTimeToStartGameText->text, "5");
+    StepFrames();
+    EXPECT_EQ(WindowTexts(), (std::vector<std::string>{"Starting in 5", "Time left: 01:00"}));
     menu->InitializePauseWindow();
     EXPECT_FALSE(IsShown(menu->startButton)) << "not while the countdown runs";
 
