@@ -5,12 +5,15 @@
 #include "content/scenes/maps/MapScenes.h"
 #include "content/scenes/menu/MainMenuScene.h"
 #include "content/scenes/startup/Startup.h"
+#include "content/templates/NetworkedTemplates.h"
+#include "platform/network/Network.h"
 #include "platform/scene/Scenes.h"
 
 namespace Halvesk {
 
 void RegisterContent(const char* buildName) {
     ChooseBuild(buildName);
+    Network::Settings().playerTemplates = PlayerTemplateNames();
     Scenes::Register(FirstScene, BuildLoadingScene);
     Scenes::Register("MainMenu", BuildMainMenuScene);
     SetUpCollisionMatrix();

@@ -11,6 +11,9 @@ namespace {
 constexpr double AllowedBytesPerSecond = 1 << 20;
 constexpr double AllowedBurst = 4 << 20;
 constexpr int ForgivenMessages = 16;
+/// A game waits longer after each wrong password; these are far more than a player types.
+constexpr double ForgivenWrongPasswords = 10;
+constexpr double SecondsToForgetAWrongPassword = 6;
 
 /// Packets are cut near these sizes. An unreliable one must fit in a single datagram.
 constexpr std::size_t ReliablePacketSize = 32 << 10;
@@ -63,6 +66,13 @@ bool Guest::Spend(std::size_t bytes, double now) {
 
 bool Guest::Forgive() {
     return ++badMessages <= ForgivenMessages;
+}
+
+bool Guest::MayGuessAgain(double now) {
+    const double forgotten = (now - wrongPasswordsAt) / SecondsToForgetAWrongPassword;
+    wrongPasswords = std::max(0.0, wrongPasswords - forgotten) + 1;
+    wrongPasswordsAt = now;
+    return wrongPasswords <= ForgivenWrongPasswords;
 }
 
 } // namespace Halvesk

@@ -39,6 +39,8 @@ public:
     bool Spend(std::size_t bytes, double now);
     /// Counts a bad message. False once there have been too many.
     bool Forgive();
+    /// Counts a wrong room password. False once there have been too many of late.
+    bool MayGuessAgain(double now);
 
     const ClientId id;
     double connectedAt = 0;
@@ -57,6 +59,8 @@ private:
     double spent = 0;
     double spentAt = 0;
     int badMessages = 0;
+    double wrongPasswords = 0;
+    double wrongPasswordsAt = 0;
 };
 
 } // namespace Halvesk

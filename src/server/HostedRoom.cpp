@@ -9,8 +9,11 @@ namespace Halvesk {
 
 namespace {
 
-/// Seconds after which a former master that never acknowledges loses its rights all the same.
+/// Seconds after which a former master that never acknowledges is no longer forgiven what it sends as master.
 constexpr double LongestHandOver = 60;
+
+/// The room property that holds the hash of its password.
+constexpr std::string_view PasswordKey = "password";
 
 bool MergeWithinLimits(Properties& properties, const Properties& changes) {
     Properties merged = properties;
@@ -24,8 +27,14 @@ bool MergeWithinLimits(Properties& properties, const Properties& changes) {
 
 } // namespace
 
-HostedRoom::HostedRoom(std::string name, std::string lobby, RoomOptions options)
-    : name(std::move(name)), lobby(std::move(lobby)), options(std::move(options)) {}
+HostedRoom::HostedRoom(std::string name, std::string lobby, RoomOptions options,
+                       const std::vector<std::string>& playerTemplates)
+    : name(std::move(name)),
+      lobby(std::move(lobby)),
+      options(std::move(options)),
+      playerTemplates(playerTemplates.begin(), playerTemplates.end()) {
+    KeepPassword(this->options.properties);
+}
 
 RoomInfo HostedRoom::Listing() const {
     if (IsEmpty() || !options.isVisible) {
@@ -99,7 +108,11 @@ Verdict HostedRoom::Receive(Guest& sender, Wire::Message& message, double now) {
     return std::visit(handle, message);
 }
 
-Verdict HostedRoom::Handle(Guest&, Wire::SetRoomProperties& message) {
+Verdict HostedRoom::Handle(Guest& sender, Wire::SetRoomProperties& message) {
+    if (!IsMaster(sender)) {
+        return Refuse(sender);
+    }
+    KeepPassword(message.changes);
     if (!MergeWithinLimits(options.properties, message.changes)) {
         return Verdict::Bad;
     }
@@ -108,7 +121,10 @@ Verdict HostedRoom::Handle(Guest&, Wire::SetRoomProperties& message) {
     return Verdict::Fine;
 }
 
-Verdict HostedRoom::Handle(Guest&, Wire::SetRoomOption& message) {
+Verdict HostedRoom::Handle(Guest& sender, Wire::SetRoomOption& message) {
+    if (!IsMaster(sender)) {
+        return Refuse(sender);
+    }
     const bool wasVisible = options.isVisible;
     message.ApplyTo(options);
     hasListingChanged |= wasVisible || options.isVisible;
@@ -118,7 +134,7 @@ Verdict HostedRoom::Handle(Guest&, Wire::SetRoomOption& message) {
 
 Verdict HostedRoom::Handle(Guest& sender, Wire::SetPlayerProperties& message) {
     if (!MaySpeakFor(sender, message.actor)) {
-        return Verdict::Bad;
+        return Refuse(sender);
     }
     if (Guest* guest = Find(message.actor)) {
         if (!MergeWithinLimits(guest->player.properties, message.changes)) {
@@ -137,10 +153,10 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::SetNickname& message) {
 }
 
 Verdict HostedRoom::Handle(Guest& sender, Wire::SetMaster& message) {
-    if (!CountsAsMaster(sender)) {
-        return Verdict::Bad;
+    if (!IsMaster(sender)) {
+        return Refuse(sender);
     }
-    if (sender.player.actor == master && message.actor != master && Find(message.actor)) {
+    if (message.actor != master && Find(message.actor)) {
         handOvers.push_back({master, time});
         master = message.actor;
         Broadcast(Encode(message));
@@ -157,8 +173,8 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::AcknowledgeHandOver&) {
 }
 
 Verdict HostedRoom::Handle(Guest& sender, Wire::Kick& message) {
-    if (!CountsAsMaster(sender)) {
-        return Verdict::Bad;
+    if (!IsMaster(sender)) {
+        return Refuse(sender);
     }
     if (Guest* guest = Find(message.actor)) {
         guest->Dismiss(DisconnectCause::Kicked);
@@ -166,22 +182,43 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::Kick& message) {
     return Verdict::Fine;
 }
 
+void HostedRoom::KeepPassword(Properties& properties) {
+    const PropertyValue* value = properties.Find(PasswordKey);
+    if (!value) {
+        return;
+    }
+    const auto* hash = std::get_if<std::string>(value);
+    password = hash ? std::optional(*hash) : std::nullopt;
+    Properties others;
+    for (const auto& [key, each] : properties.Entries()) {
+        if (key != PasswordKey) {
+            others.Set(key, each);
+        }
+    }
+    properties = std::move(others);
+}
+
 Guest* HostedRoom::Find(int actor) const {
     const auto guest = std::ranges::find(guests, actor, [](const Guest* each) { return each->player.actor; });
     return guest == guests.end() ? nullptr : *guest;
 }
 
-bool HostedRoom::CountsAsMaster(const Guest& guest) const {
-    const int actor = guest.player.actor;
-    return actor == master || std::ranges::find(handOvers, actor, &HandOver::formerMaster) != handOvers.end();
+bool HostedRoom::IsMaster(const Guest& guest) const {
+    return guest.player.actor == master;
+}
+
+Verdict HostedRoom::Refuse(const Guest& sender) const {
+    const bool hasJustHandedOver =
+        std::ranges::find(handOvers, sender.player.actor, &HandOver::formerMaster) != handOvers.end();
+    return hasJustHandedOver ? Verdict::Fine : Verdict::Bad;
 }
 
 bool HostedRoom::MaySpeakFor(const Guest& sender, int actor) const {
-    return sender.player.actor == actor || CountsAsMaster(sender);
+    return sender.player.actor == actor || IsMaster(sender);
 }
 
 Wire::Stamp HostedRoom::StampOf(const Guest& sender) const {
-    return {sender.player.actor, CountsAsMaster(sender)};
+    return {sender.player.actor, IsMaster(sender)};
 }
 
 ByteSpan HostedRoom::Encode(Wire::Message message) {

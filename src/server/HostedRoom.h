@@ -4,6 +4,7 @@
 #include "server/RoomMemory.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace Halvesk {
 /// One room on the server: its players, its master, and the rules of who may tell whom what.
 class HostedRoom {
 public:
-    HostedRoom(std::string name, std::string lobby, RoomOptions options);
+    /// The properties of the options may hold the password's hash, which the room keeps to itself.
+    HostedRoom(std::string name, std::string lobby, RoomOptions options,
+               const std::vector<std::string>& playerTemplates);
 
     const std::string& Name() const { return name; }
     const std::string& Lobby() const { return lobby; }
@@ -23,6 +26,8 @@ public:
     bool TakeListingChange();
 
     std::optional<RoomError> Refusal() const;
+    /// Whether a joiner who sends that hash of a password may enter.
+    bool Admits(const std::string& password) const { return !this->password || password == *this->password; }
     void Admit(Guest& guest, Wire::Player player);
     void Remove(Guest& guest);
 
@@ -30,7 +35,8 @@ public:
     Verdict Receive(Guest& sender, Wire::Message& message, double now);
 
 private:
-    /// A former master keeps its rights until it has acknowledged the hand-over.
+    /// A former master loses its rights at once, but what it sent as master before it learnt of the hand-over is
+    /// dropped without counting against it, until it acknowledges.
     struct HandOver {
         int formerMaster;
         double time;
@@ -53,8 +59,13 @@ private:
     Verdict Handle(Guest& sender, Wire::Streams& message);
     Verdict Handle(Guest& sender, Wire::Voice& message);
 
+    /// Takes the password out of properties that are to be stored, shown or passed on.
+    void KeepPassword(Properties& properties);
+
     Guest* Find(int actor) const;
-    bool CountsAsMaster(const Guest& guest) const;
+    bool IsMaster(const Guest& guest) const;
+    /// The verdict on a message that the sender had no right to send.
+    Verdict Refuse(const Guest& sender) const;
     bool MaySpeakFor(const Guest& sender, int actor) const;
     Wire::Stamp StampOf(const Guest& sender) const;
 
@@ -65,6 +76,9 @@ private:
     std::string name;
     std::string lobby;
     RoomOptions options;
+    /// No password lets in everybody.
+    std::optional<std::string> password;
+    std::set<std::string, std::less<>> playerTemplates;
     /// In order of arrival.
     std::vector<Guest*> guests;
     int lastActor = 0;

@@ -27,8 +27,12 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::Call& message) {
 Verdict HostedRoom::Handle(Guest& sender, Wire::Create& message) {
     message.stamp = StampOf(sender);
     if (!Protocol::AreViewsOf(sender.player.actor, message.firstViewId, message.viewCount) ||
-        !memory.AreFree(message.firstViewId, message.viewCount) || (message.isRoomObject && !message.stamp.wasMaster)) {
+        !memory.AreFree(message.firstViewId, message.viewCount) ||
+        (!message.isRoomObject && !playerTemplates.contains(message.templateName))) {
         return Verdict::Bad;
+    }
+    if (message.isRoomObject && !message.stamp.wasMaster) {
+        return Refuse(sender);
     }
     const ByteSpan creation = Encode(message);
     if (!memory.HasRoomFor(sender.player.actor, creation.size())) {
@@ -45,7 +49,7 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::Destroy& message) {
         return Verdict::Fine; // Its owner and the master destroyed it at the same moment.
     }
     if (!MaySpeakFor(sender, isSceneView ? Protocol::RoomActor : memory.OwnerOf(message.viewId))) {
-        return Verdict::Bad;
+        return Refuse(sender);
     }
     const ByteSpan destruction = Encode(message);
     if (isSceneView && !memory.HasRoomFor(Protocol::RoomActor, destruction.size())) {
@@ -67,7 +71,7 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::Transfer& message) {
     // Only the clients know whether a scene view allows a takeover, so they judge that themselves.
     const bool isForbiddenTakeover = message.isTakeover && object && !object->allowsTakeover;
     if (isForbiddenTakeover || (message.owner == Protocol::RoomActor && !message.stamp.wasMaster)) {
-        return Verdict::Bad;
+        return Refuse(sender);
     }
     const ByteSpan transfer = Encode(message);
     if (!memory.HasRoomFor(sender.player.actor, transfer.size())) {
@@ -80,7 +84,7 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::Transfer& message) {
 
 Verdict HostedRoom::Handle(Guest& sender, Wire::RemoveObjects& message) {
     if (!MaySpeakFor(sender, message.actor)) {
-        return Verdict::Bad;
+        return Refuse(sender);
     }
     memory.ForgetObjectsOf(message.actor);
     Broadcast(Encode(message), &sender);
@@ -89,7 +93,7 @@ Verdict HostedRoom::Handle(Guest& sender, Wire::RemoveObjects& message) {
 
 Verdict HostedRoom::Handle(Guest& sender, Wire::RemoveBufferedCalls& message) {
     if (!MaySpeakFor(sender, message.actor)) {
-        return Verdict::Bad;
+        return Refuse(sender);
     }
     memory.ForgetCallsOf(message.actor);
     return Verdict::Fine;

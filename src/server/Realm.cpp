@@ -41,7 +41,7 @@ Verdict Realm::Receive(Guest& sender, Wire::Message& message, double now) {
         lobbyGuests.erase(&sender);
         sender.Send(Wire::LeaveLobby());
     } else if (auto* request = std::get_if<Wire::EnterRoom>(&message)) {
-        EnterRoom(sender, *request);
+        return EnterRoom(sender, *request, now);
     } else {
         return Verdict::Bad;
     }
@@ -62,24 +62,34 @@ void Realm::JoinLobby(Guest& guest, const std::string& lobby) {
     guest.Send(std::move(list));
 }
 
-void Realm::EnterRoom(Guest& guest, Wire::EnterRoom& request) {
+Verdict Realm::EnterRoom(Guest& guest, Wire::EnterRoom& request, double now) {
     lobbyGuests.erase(&guest);
     auto room = rooms.find(request.name);
     std::optional<RoomError> refusal;
     if (room != rooms.end()) {
         refusal = request.mayJoin ? room->second.Refusal() : RoomError::Exists;
+        if (!refusal && !room->second.Admits(request.password)) {
+            if (!guest.MayGuessAgain(now)) {
+                return Verdict::Excessive;
+            }
+            refusal = RoomError::WrongPassword;
+        }
     } else if (request.mayCreate) {
-        room = rooms.try_emplace(request.name, request.name, request.lobby, std::move(request.options)).first;
+        room = rooms
+                   .try_emplace(request.name, request.name, request.lobby, std::move(request.options),
+                                request.playerTemplates)
+                   .first;
         log(fmt::format("Room \"{}\" opened in {}", request.name, Region()));
     } else {
         refusal = RoomError::Missing;
     }
     if (refusal) {
         guest.Send(Wire::EnterFailed{*refusal});
-        return;
+        return Verdict::Fine;
     }
     room->second.Admit(guest, std::move(request.player));
     PublishChange(room->second);
+    return Verdict::Fine;
 }
 
 void Realm::LeaveRoom(Guest& guest) {

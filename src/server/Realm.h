@@ -28,7 +28,7 @@ private:
     /// What the log may show: a version can end in the code of a private server.
     std::string Region() const { return name.substr(0, name.find('/')); }
     void JoinLobby(Guest& guest, const std::string& lobby);
-    void EnterRoom(Guest& guest, Wire::EnterRoom& request);
+    Verdict EnterRoom(Guest& guest, Wire::EnterRoom& request, double now);
     void LeaveRoom(Guest& guest);
     void PublishChange(HostedRoom& room);
 

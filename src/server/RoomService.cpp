@@ -24,6 +24,10 @@ std::size_t HandlingCost(const Wire::Message& message) {
     if (IsAnyOf<JoinLobby, EnterRoom, RemoveObjects, RemoveBufferedCalls, LeaveLevel, SetMaster>(message)) {
         return 32 << 10;
     }
+    // Every receiver builds what a creation names.
+    if (IsAnyOf<Create>(message)) {
+        return 16 << 10;
+    }
     return IsAnyOf<SetRoomProperties, SetRoomOption, SetPlayerProperties, Transfer>(message) ? 4 << 10 : 64;
 }
 

@@ -38,23 +38,15 @@ Driver::~Driver() {
 
 std::string Driver::Execute(std::string_view line) {
     static const std::map<std::string, void (Driver::*)(Words&, Json&)> commands{
-        {"step", &Driver::Step},
-        {"until", &Driver::Until},
-        {"sync", &Driver::Sync},
-        {"log", &Driver::ReadLog},
-        {"texts", &Driver::Texts},
-        {"buttons", &Driver::Buttons},
-        {"click", &Driver::Click},
-        {"draw", &Driver::Draw},
-        {"shoot", &Driver::Shoot},
-        {"autoplay", &Driver::SetAutoplay},
-        {"pose", &Driver::SetPose},
-        {"input", &Driver::SetInput},
-        {"find", &Driver::Find},
-        {"room", &Driver::Room},
-        {"sent", &Driver::Sent},
-        {"prefs", &Driver::Prefs},
-        {"screenshot", &Driver::Screenshot},
+        {"step", &Driver::Step},          {"until", &Driver::Until},
+        {"sync", &Driver::Sync},          {"log", &Driver::ReadLog},
+        {"texts", &Driver::Texts},        {"buttons", &Driver::Buttons},
+        {"click", &Driver::Click},        {"draw", &Driver::Draw},
+        {"shoot", &Driver::Shoot},        {"autoplay", &Driver::SetAutoplay},
+        {"headset", &Driver::SetHeadset}, {"pose", &Driver::SetPose},
+        {"input", &Driver::SetInput},     {"find", &Driver::Find},
+        {"room", &Driver::Room},          {"sent", &Driver::Sent},
+        {"prefs", &Driver::Prefs},        {"screenshot", &Driver::Screenshot},
         {"listen", &Driver::Listen},
     };
 

@@ -48,6 +48,7 @@ private:
     void Draw(Words& words, Json& answer);
     void Shoot(Words& words, Json& answer);
     void SetAutoplay(Words& words, Json& answer);
+    void SetHeadset(Words& words, Json& answer);
     void SetPose(Words& words, Json& answer);
     void SetInput(Words& words, Json& answer);
     // Looking.

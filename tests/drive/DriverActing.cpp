@@ -3,6 +3,7 @@
 #include "archery/bow/BowController.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/system/Application.h"
 #include "platform/system/EnumNames.h"
 #include "ui/buttons/PressableButtons.h"
 #include "ui/buttons/VrButton.h"
@@ -113,6 +114,15 @@ void Driver::SetAutoplay(Words& words, Json&) {
     }
     autoplay = choice == "on" ? std::optional(Autoplay()) : std::nullopt;
     puppet.fire = false;
+}
+
+void Driver::SetHeadset(Words& words, Json&) {
+    const std::string choice = words.Take("on or off");
+    words.ExpectEnd();
+    if (choice != "on" && choice != "off") {
+        throw std::runtime_error("the headset is either on or off");
+    }
+    Application::SetPaused(choice == "off");
 }
 
 void Driver::SetPose(Words& words, Json&) {

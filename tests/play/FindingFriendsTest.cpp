@@ -51,9 +51,11 @@ TEST(FindingFriendsTest, APasswordedRoomAdmitsOnlyThoseWhoKnowThePassword) {
     party.PressJoin(marian);
     Friends::Type(marian, "24");
     marian.Click("Join");
-    EXPECT_TRUE(marian.Shows("WRONG PASSWORD"));
+    // The server says no, and the password window comes back to say so.
+    party.Await("the refusal", [&] { return marian.Shows("WRONG PASSWORD"); });
     party.Step(2);
     EXPECT_EQ(NicknamesInRoomOf(robin).size(), 1U);
+    EXPECT_TRUE(marian.HasButton("Back"));
 
     Friends::Type(marian, "42");
     marian.Click("Join");

@@ -181,12 +181,16 @@ TEST_F(TwoArchersTest, HeadAndHandsGlideBetweenTheTicksOfTheirStream) {
 }
 
 TEST_F(TwoArchersTest, BothDieAsGhostsAndOnesRespawnLeavesTheOthersViewAlone) {
-    // An enemy's arrow is judged on its victim's own client, whoever made it. The first one fills the pool.
+    // An enemy's arrow is judged on its victim's own client, whoever made it. Only the master makes them: Robin hands
+    // the role on as he takes his headset off. The first arrow fills the pool.
+    robin.Do("headset off");
+    ASSERT_TRUE(party.StepUntil([] { return Network::IsMaster(); }));
+    robin.Do("headset on");
     Do("pose head -0.8 1.7 0 0 0 0");
     party.Step(0.2f);
-    Network::Destroy(Network::Instantiate(EnemyArrowTemplate().Name()));
+    Network::Destroy(Network::InstantiateRoomObject(EnemyArrowTemplate().Name()));
     const Vector3 tipInHead = Robin().HeadTransform()->Position() - Axis::Right * ArrowTipX;
-    const Ref<SceneObject> arrow = Network::Instantiate(EnemyArrowTemplate().Name(), tipInHead);
+    const Ref<SceneObject> arrow = Network::InstantiateRoomObject(EnemyArrowTemplate().Name(), tipInHead);
     ASSERT_TRUE(party.StepUntil([] { return Robin().IsPlayerDead(); }));
     Network::Destroy(arrow);
     EXPECT_EQ(&GloveMaterialOf(Robin()), GhostMaterial().get());
@@ -204,6 +208,10 @@ TEST_F(TwoArchersTest, BothDieAsGhostsAndOnesRespawnLeavesTheOthersViewAlone) {
         party.StepUntil([] { return !Robin().IsPlayerDead() && HandsOf(Robin()).archeryController->IsActive(); }));
     EXPECT_EQ(GloveMaterialOf(Robin()).color, SlotColors()[0].handMaterial->color);
     EXPECT_FALSE(redness.IsEnabled());
+
+    // The role goes back, for the tests that follow.
+    Network::SetMaster(Network::OtherPlayers().at(0));
+    EXPECT_TRUE(party.StepUntil([&] { return robin.Do("room")["isMaster"] == true; }));
 }
 
 TEST_F(TwoArchersTest, ARaceForAPlatformLeavesExactlyOneOnIt) {

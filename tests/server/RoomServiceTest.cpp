@@ -10,6 +10,9 @@ namespace {
 using Route = Wire::Call::Route;
 using Option = Wire::SetRoomOption::Option;
 
+/// The one template from which the rooms of these tests let players create objects of their own.
+constexpr std::string_view Arrow = "Arrow";
+
 constexpr int ViewOf(int actor, int number) {
     return actor * Protocol::ViewsPerActor + number;
 }
@@ -22,7 +25,11 @@ protected:
 
     WireClient InRoom(const std::string& name = "Camp", RoomOptions options = {}) {
         WireClient client = Connect();
-        client.Send(Wire::EnterRoom{.mayCreate = true, .mayJoin = true, .name = name, .options = std::move(options)});
+        client.Send(Wire::EnterRoom{.mayCreate = true,
+                                    .mayJoin = true,
+                                    .name = name,
+                                    .options = std::move(options),
+                                    .playerTemplates = {std::string(Arrow)}});
         return client;
     }
 
@@ -116,33 +123,68 @@ TEST_F(RoomServiceTest, CallsFollowTheirRouteWithATrueStampAndStayInTheirRoom) {
     }
 }
 
-TEST_F(RoomServiceTest, FormerMasterCountsUntilItAcknowledgesOrAMinutePasses) {
-    WireClient first = InRoom();
+TEST_F(RoomServiceTest, OnlyTheMasterWritesTheRoomAndAFormerOneLosesThatAtOnce) {
+    WireClient first = InRoom("Camp", {.properties = Properties().Set("gameState", 1), .listedKeys = {"gameState"}});
     WireClient second = InRoom();
-    const auto countsAsMaster = [](WireClient& sender, WireClient& receiver) {
-        sender.Send(Wire::Call{.viewId = 1});
-        return receiver.Take<Wire::Call>().at(0).stamp.wasMaster;
+    WireClient browser = Connect();
+    browser.Send(Wire::JoinLobby{""});
+    browser.Arrived().clear();
+    first.Arrived().clear();
+    second.Arrived().clear();
+    const Wire::Message writes[] = {Wire::SetRoomProperties{Properties().Set("gameState", 3)},
+                                    Wire::SetRoomProperties{Properties().Set("waveIndex", 99)},
+                                    Wire::SetRoomOption{Option::IsOpen, 0}, Wire::SetRoomOption{Option::IsVisible, 0},
+                                    Wire::SetRoomOption{Option::MaxPlayers, 2}};
+    const auto heard = [&](WireClient& writer, const Wire::Message& write) {
+        writer.Send(write);
+        const std::size_t echoes = first.Arrived().size() + second.Arrived().size();
+        first.Arrived().clear();
+        second.Arrived().clear();
+        return echoes;
     };
-    first.Send(Wire::SetMaster{2});
-    EXPECT_TRUE(countsAsMaster(first, second));
-    first.Send(Wire::AcknowledgeHandOver());
-    EXPECT_FALSE(countsAsMaster(first, second));
+    for (const Wire::Message& write : writes) {
+        EXPECT_EQ(heard(second, write), 0U) << "as a guest, message " << write.index();
+    }
+    EXPECT_TRUE(browser.Arrived().empty());
+    const Wire::EnteredRoom untouched = InRoom().Take<Wire::EnteredRoom>().at(0);
+    EXPECT_EQ(untouched.options.properties, Properties().Set("gameState", 1));
+    EXPECT_TRUE(untouched.options.isOpen && untouched.options.isVisible && untouched.options.maxPlayers == 0);
+    first.Arrived().clear();
+    second.Arrived().clear();
+    browser.Arrived().clear();
 
-    second.Send(Wire::SetMaster{1});
-    server.Wait(61);
-    EXPECT_FALSE(countsAsMaster(second, first));
+    // The master's writes reach everyone; the first one reaches the browser too.
+    EXPECT_EQ(heard(first, writes[0]), 2U);
+    EXPECT_EQ(browser.Take<Wire::RoomList>().at(0).rooms.at(0).properties.Get<int>("gameState"), 3);
+
+    // Handed over, the former master is refused what it still sends as master, but not taken for a forger.
+    first.Send(Wire::SetMaster{2});
+    first.Arrived().clear();
+    second.Arrived().clear();
+    for (const Wire::Message& write : writes) {
+        EXPECT_EQ(heard(first, write), 0U) << "from the former master, message " << write.index();
+    }
+    first.Send(Wire::Call{.viewId = 1});
+    EXPECT_FALSE(second.Take<Wire::Call>().at(0).stamp.wasMaster);
+    EXPECT_EQ(heard(second, writes[4]), 2U);
+    first.Send(Wire::AcknowledgeHandOver());
+    for (int count = 0; count < 17; ++count) {
+        first.Send(writes[2]);
+    }
+    EXPECT_EQ(Farewell(first), DisconnectCause::Misbehaved);
+    EXPECT_EQ(Farewell(second), std::nullopt);
 }
 
 TEST_F(RoomServiceTest, AnOrdinaryPlayerCannotDoTheMastersOrAnOwnersWork) {
     WireClient master = InRoom();
     WireClient forger = InRoom();
     master.Send(Wire::Create{.firstViewId = ViewOf(1, 1), .viewCount = 1, .isRoomObject = true});
-    forger.Send(Wire::Create{.firstViewId = ViewOf(2, 9), .viewCount = 1});
+    forger.Send(Wire::Create{.templateName = Arrow, .firstViewId = ViewOf(2, 9), .viewCount = 1});
     master.Arrived().clear();
     const Wire::Message forgeries[] = {Wire::Kick{1},
                                        Wire::SetMaster{2},
                                        Wire::Create{.firstViewId = ViewOf(2, 1), .viewCount = 1, .isRoomObject = true},
-                                       Wire::Create{.firstViewId = ViewOf(1, 2), .viewCount = 1},
+                                       Wire::Create{.templateName = Arrow, .firstViewId = ViewOf(1, 2), .viewCount = 1},
                                        Wire::Destroy{ViewOf(1, 1)},
                                        Wire::Destroy{1},
                                        Wire::Transfer{.viewId = ViewOf(1, 1), .owner = 2},
@@ -161,13 +203,116 @@ TEST_F(RoomServiceTest, AnOrdinaryPlayerCannotDoTheMastersOrAnOwnersWork) {
     EXPECT_EQ(Farewell(forger), DisconnectCause::Kicked);
 }
 
+TEST_F(RoomServiceTest, PlayersCreateTheirOwnFromPlayerTemplatesAndOnlyTheMasterMakesTheRest) {
+    WireClient master = InRoom();
+    WireClient guest = InRoom();
+    master.Arrived().clear();
+    guest.Arrived().clear();
+    struct Case {
+        WireClient* creator;
+        std::string_view templateName;
+        bool isRoomObject;
+        bool isAllowed;
+    };
+    const Case cases[] = {{&guest, Arrow, false, true},  {&guest, "Orc", false, false}, {&guest, "Orc", true, false},
+                          {&guest, Arrow, true, false},  {&master, "Orc", true, true},  {&master, Arrow, false, true},
+                          {&master, "Orc", false, false}};
+    std::vector<int> allowed;
+    int number = 0;
+    for (const auto& [creator, templateName, isRoomObject, isAllowed] : cases) {
+        const int actor = creator == &master ? 1 : 2;
+        const int viewId = ViewOf(actor, ++number);
+        creator->Send(Wire::Create{
+            .templateName = templateName, .firstViewId = viewId, .viewCount = 1, .isRoomObject = isRoomObject});
+        WireClient& other = creator == &master ? guest : master;
+        EXPECT_EQ(other.Take<Wire::Create>().size(), isAllowed ? 1U : 0U)
+            << templateName << (isRoomObject ? " as a room object" : "") << " from player " << actor;
+        if (isAllowed) {
+            allowed.push_back(viewId);
+        }
+    }
+    EXPECT_EQ(ObjectsOfNextJoiner(), allowed); // In the order of creation.
+}
+
+TEST_F(RoomServiceTest, CreatesAreBoundedPerSenderAndSecond) {
+    WireClient host = InRoom();
+    WireClient archer = InRoom();
+    for (int count = 0; count < 400; ++count) { // Forty arrows a second for ten seconds.
+        server.Wait(0.025);
+        archer.Send(Wire::Create{.templateName = Arrow, .firstViewId = ViewOf(2, count + 1), .viewCount = 1});
+        archer.Send(Wire::Destroy{ViewOf(2, count + 1)});
+    }
+    EXPECT_EQ(Farewell(archer), std::nullopt);
+    EXPECT_EQ(host.Take<Wire::Create>().size(), 400U);
+
+    // A thousand at once: a burst of a few hundred passes, and then its sender is gone.
+    WireClient flooder = InRoom();
+    for (int count = 0; count < 1'000; ++count) {
+        flooder.Send(Wire::Create{.templateName = Arrow, .firstViewId = ViewOf(3, count + 1), .viewCount = 1});
+    }
+    EXPECT_EQ(Farewell(flooder), DisconnectCause::Misbehaved);
+    EXPECT_LT(host.Take<Wire::Create>().size(), 300U);
+    EXPECT_EQ(host.State(), Connection::State::Open);
+}
+
+TEST_F(RoomServiceTest, TheServerChecksARoomsPasswordAndShowsItToNobody) {
+    const Properties locked = Properties().Set("isPassworded", true).Set("password", "5F4D").Set("map", 2);
+    WireClient browser = Connect();
+    browser.Send(Wire::JoinLobby{""});
+    browser.Arrived().clear();
+    WireClient host = InRoom("Camp", {.properties = locked, .listedKeys = {"isPassworded", "password", "map"}});
+    WireClient others[] = {InRoom("Open", {.properties = Properties().Set("password", "")}), InRoom("Free")};
+    EXPECT_EQ(browser.Take<Wire::RoomList>().at(0).rooms.at(0).properties,
+              Properties().Set("isPassworded", true).Set("map", 2));
+
+    const std::tuple<const char*, const char*, std::optional<RoomError>> cases[] = {
+        {"Camp", "", RoomError::WrongPassword},
+        {"Camp", "5f4d", RoomError::WrongPassword},
+        {"Camp", "5F4D", std::nullopt},
+        {"Open", "5F4D", RoomError::WrongPassword},
+        {"Open", "", std::nullopt},
+        {"Free", "5F4D", std::nullopt}};
+    for (const auto& [room, password, failure] : cases) {
+        WireClient joiner = Connect();
+        joiner.Send(Wire::EnterRoom{.mayJoin = true, .name = room, .password = password});
+        EXPECT_EQ(Failure(joiner), failure) << room << " with \"" << password << '"';
+        for (const Wire::EnteredRoom& entered : joiner.Take<Wire::EnteredRoom>()) {
+            EXPECT_FALSE(entered.options.properties.Contains("password"));
+        }
+    }
+    // A join that may also create is a join like any other.
+    WireClient creator = Connect();
+    creator.Send(Wire::EnterRoom{.mayCreate = true, .mayJoin = true, .name = "Camp"});
+    EXPECT_EQ(Failure(creator), RoomError::WrongPassword);
+}
+
+TEST_F(RoomServiceTest, AClientThatKeepsGuessingPasswordsIsDisconnected) {
+    WireClient host = InRoom("Camp", {.properties = Properties().Set("password", "5F4D")});
+    const auto guess = [](WireClient& guesser) {
+        guesser.Send(Wire::EnterRoom{.mayJoin = true, .name = "Camp", .password = "0000"});
+        return Failure(guesser);
+    };
+    WireClient patient = Connect();
+    for (int count = 0; count < 30; ++count) {
+        EXPECT_EQ(guess(patient), RoomError::WrongPassword);
+        server.Wait(6);
+    }
+    WireClient guesser = Connect();
+    for (int count = 0; count < 10; ++count) {
+        EXPECT_EQ(guess(guesser), RoomError::WrongPassword);
+    }
+    guess(guesser);
+    EXPECT_EQ(Farewell(guesser), DisconnectCause::Misbehaved);
+    EXPECT_EQ(Farewell(patient), std::nullopt);
+}
+
 TEST_F(RoomServiceTest, JoinersGetWhatStillExists) {
     for (const bool cleansUp : {true, false}) {
         WireClient first = InRoom("Camp", {.cleansUpAfterLeavers = cleansUp});
         WireClient second = InRoom();
         first.Send(Wire::Create{.firstViewId = ViewOf(1, 1), .viewCount = 2, .isRoomObject = true});
         for (const int number : {3, 4, 5}) {
-            first.Send(Wire::Create{.firstViewId = ViewOf(1, number), .viewCount = 1});
+            first.Send(Wire::Create{.templateName = Arrow, .firstViewId = ViewOf(1, number), .viewCount = 1});
         }
         first.Send(Wire::Destroy{ViewOf(1, 3)});
         first.Send(Wire::Transfer{.viewId = ViewOf(1, 5), .owner = 2});

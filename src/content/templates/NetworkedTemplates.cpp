@@ -19,4 +19,13 @@ const PrefabsContainerScriptableObject& NetworkedTemplates() {
     return container;
 }
 
+std::vector<std::string> PlayerTemplateNames() {
+    std::vector<std::string> names{PlayerTemplate().Name(), DeathMatchPlayerTemplate().Name(), ArrowTemplate().Name(),
+                                   DeathMatchArrowTemplate().Name()};
+    for (const Template& spell : SpellTemplates()) {
+        names.push_back(spell.Name());
+    }
+    return names;
+}
+
 } // namespace Halvesk

@@ -8,16 +8,16 @@
 
 namespace Halvesk {
 
-void MultiplayerRoomJoiner::JoinRoom(const ServerListElement& serverListElement) {
+void MultiplayerRoomJoiner::JoinRoom(const ServerListElement& serverListElement, std::string password) {
     Log::Info("joining game, name:{}", serverListElement.RoomName());
     FadeCameraController::Instance()->FadeOutSmooth();
-    StartRoutine(JoinWhenFadedOut(serverListElement.RoomName(), serverListElement.MapInfo));
+    StartRoutine(JoinWhenFadedOut(serverListElement.RoomName(), serverListElement.MapInfo, std::move(password)));
 }
 
-Routine MultiplayerRoomJoiner::JoinWhenFadedOut(std::string roomName, const Map* map) {
+Routine MultiplayerRoomJoiner::JoinWhenFadedOut(std::string roomName, const Map* map, std::string password) {
     co_await Until([] { return FadeCameraController::Instance()->IsFadedOut; });
     GameInfoCore::MapInfo = map;
-    if (!Network::JoinRoom(roomName)) {
+    if (!Network::JoinRoom(roomName, password)) {
         // The connection went during the fade. Without this, the view would stay black.
         Network::OnJoinRoomFailed(RoomError::Missing, "not connected");
     }

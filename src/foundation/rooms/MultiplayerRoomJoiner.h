@@ -12,10 +12,11 @@ struct Map;
 /// Joins the room of a lobby row behind a fade.
 class MultiplayerRoomJoiner : public Component {
 public:
-    void JoinRoom(const ServerListElement& serverListElement);
+    /// `password` is the hash of what the player typed for the room.
+    void JoinRoom(const ServerListElement& serverListElement, std::string password = {});
 
 private:
-    Routine JoinWhenFadedOut(std::string roomName, const Map* map);
+    Routine JoinWhenFadedOut(std::string roomName, const Map* map, std::string password);
 };
 
 } // namespace Halvesk

@@ -4,14 +4,18 @@
 #include "foundation/rooms/MultiplayerRoomJoiner.h"
 #include "foundation/rooms/PasswordKeyboardController.h"
 #include "foundation/rooms/RoomInfoExtensions.h"
+#include "foundation/scenes/FadeCameraController.h"
+#include "foundation/text/StringHasher.h"
 #include "lobby/browser/ServerListController.h"
 #include "lobby/browser/ServerListElement.h"
+#include "platform/network/Network.h"
 #include "platform/system/Strings.h"
 #include "platform/widgets/Text.h"
 #include "ui/buttons/VrButton.h"
 #include "ui/localization/ExtraText.h"
 #include "ui/localization/LocalizedStringsCore.h"
 #include "ui/pointers/UILasersController.h"
+#include "ui/windows/WindowController.h"
 
 namespace Halvesk {
 namespace {
@@ -35,9 +39,38 @@ bool PasswordedRoomAuthenticator::CheckPasswordAndTryToJoinGame() {
     if (!canTryToLogin) {
         return false;
     }
+    // The lobby no longer lists the hash; then the server is the one to check.
     if (RoomInfoExtensions::CheckPasswordCorrect(room, password)) {
         return TryToJoinRoom();
     }
+    PasswordIncorrect();
+    return false;
+}
+
+void PasswordedRoomAuthenticator::Awake() {
+    Network::OnJoinRoomFailed.Add(this, [this](RoomError error, const std::string&) { JoinFailed(error); });
+    Network::OnJoinedRoom.Add(this, [] { isJoining = false; });
+}
+
+void PasswordedRoomAuthenticator::JoinFailed(RoomError error) {
+    if (!isJoining) {
+        return;
+    }
+    // The scene loader hears of the failure too, and leaves a wrong password to this window.
+    CallAfter(0, [] { isJoining = false; });
+    if (error != RoomError::WrongPassword) {
+        return;
+    }
+    // Back to this window as it was before the join, and then the answer to a wrong password.
+    WindowController::OnSwitchWindowRequest(Object(), WindowType::Password);
+    FadeCameraController::Instance()->FadeInSmooth();
+    UILasersController::OnRestoreLasers();
+    joiningMessage->SetActive(false);
+    backButton->Object().SetActive(true);
+    PasswordIncorrect();
+}
+
+void PasswordedRoomAuthenticator::PasswordIncorrect() {
     passwordKeyboardController->Clear();
     if (currentLoginAttempt < maxFreeLoginAttempts) {
         ShowPasswordIncorrect(ExtraText("wrongPasswordMessage"), warningMessageDuration);
@@ -46,7 +79,6 @@ bool PasswordedRoomAuthenticator::CheckPasswordAndTryToJoinGame() {
         SetCooldownForIncorrectPassword(currentLoginAttempt);
     }
     ++currentLoginAttempt;
-    return false;
 }
 
 void PasswordedRoomAuthenticator::Enabled() {
@@ -81,7 +113,8 @@ bool PasswordedRoomAuthenticator::TryToJoinRoom() {
 void PasswordedRoomAuthenticator::JoinPasswordedGame() {
     UILasersController::OnDisableLasers();
     GameInfoCore::SetGameMode(GameInfoCore::GameModeType::Multiplayer);
-    multiplayerRoomJoiner->JoinRoom(*serverListElement);
+    isJoining = true;
+    multiplayerRoomJoiner->JoinRoom(*serverListElement, StringHasher::GetStringSha256Hash(password));
 }
 
 void PasswordedRoomAuthenticator::SetCooldownForIncorrectPassword(int attempt) {

@@ -14,7 +14,8 @@ class ServerListElement;
 class Text;
 class VrButton;
 
-/// Checks the password typed for a listed room and joins it. Repeated wrong guesses earn a growing cool-down.
+/// Joins a listed room with the hash of the password typed for it. The server checks it; when it refuses, the window
+/// comes back and says so. Repeated wrong guesses earn a growing cool-down.
 class PasswordedRoomAuthenticator : public Component {
 public:
     Ref<SceneObject> incorrectPasswordMessage;
@@ -29,9 +30,14 @@ public:
     void Initialize(const RoomInfo& listedRoom, Ref<ServerListElement> row, Ref<ServerListController> browser);
     /// True when a join has begun.
     bool CheckPasswordAndTryToJoinGame();
+    /// Whether the server's answer to a join that began here is awaited: a wrong password is answered here.
+    static bool IsJoining() { return isJoining; }
 
 private:
+    void Awake() override;
     void Enabled() override;
+    void JoinFailed(RoomError error);
+    void PasswordIncorrect();
     void Disabled() override { StopAllRoutines(); }
 
     void UpdatePassword(bool isComplete, const std::string& newPassword);
@@ -43,6 +49,7 @@ private:
     Routine GiveAccessToLoginAgain(float duration);
 
     static inline std::string password;
+    static inline bool isJoining = false;
 
     RoomInfo room;
     Ref<ServerListElement> serverListElement;

@@ -2,6 +2,7 @@
 
 #include "foundation/maps/MapNames.h"
 #include "foundation/rooms/DisconnectMarker.h"
+#include "foundation/rooms/PasswordedRoomAuthenticator.h"
 #include "foundation/rooms/RoomPropertiesController.h"
 #include "foundation/scenes/LoadingScreenController.h"
 #include "platform/network/Network.h"
@@ -36,8 +37,12 @@ void SceneLoader::Awake() {
 
 void SceneLoader::Enabled() {
     WhileEnabled(Network::OnJoinedRoom, &SceneLoader::OnJoinedRoom);
-    WhileEnabled(Network::OnJoinRoomFailed,
-                 [this](RoomError, const std::string& message) { OnJoinRoomFailed(message); });
+    WhileEnabled(Network::OnJoinRoomFailed, [this](RoomError error, const std::string& message) {
+        // The password window answers a wrong password of its own.
+        if (error != RoomError::WrongPassword || !PasswordedRoomAuthenticator::IsJoining()) {
+            OnJoinRoomFailed(message);
+        }
+    });
 }
 
 void SceneLoader::OnJoinedRoom() {

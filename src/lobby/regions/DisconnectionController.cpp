@@ -1,11 +1,16 @@
 #include "lobby/regions/DisconnectionController.h"
 
+#include "foundation/rooms/PasswordedRoomAuthenticator.h"
 #include "platform/network/Network.h"
 
 namespace Halvesk {
 
 void DisconnectionController::Enabled() {
-    WhileEnabled(Network::OnJoinRoomFailed, [this] { StartRoutine(ShowDisconnectionWindowAfterDelay()); });
+    WhileEnabled(Network::OnJoinRoomFailed, [this](RoomError error, const std::string&) {
+        if (error != RoomError::WrongPassword || !PasswordedRoomAuthenticator::IsJoining()) {
+            StartRoutine(ShowDisconnectionWindowAfterDelay());
+        }
+    });
 }
 
 void DisconnectionController::Start() {

@@ -77,8 +77,8 @@ bool Network::CreateRoom(std::string_view name, const RoomOptions& options, std:
         {.mayCreate = true, .name = std::string(name), .lobby = std::string(lobby), .options = options});
 }
 
-bool Network::JoinRoom(std::string_view name) {
-    return TheSession().EnterRoom({.mayJoin = true, .name = std::string(name)});
+bool Network::JoinRoom(std::string_view name, std::string_view password) {
+    return TheSession().EnterRoom({.mayJoin = true, .name = std::string(name), .password = std::string(password)});
 }
 
 bool Network::JoinOrCreateRoom(std::string_view name, const RoomOptions& options, std::string_view lobby) {
@@ -131,7 +131,7 @@ bool Network::SetMaster(Ref<NetworkPlayer> player) {
     if (!IsMasterOver(player)) {
         return false;
     }
-    TheSession().SendToRoom(Wire::SetMaster{player->ActorNumber()});
+    TheSession().HandOver(*player);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/scene/SceneObject.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace Halvesk {
 
@@ -29,6 +31,9 @@ struct NetworkSettings {
     std::string applicationVersion;
     /// "eu" and "eu/*" are the same region.
     std::string fixedRegion = "eu";
+    /// The templates from which any player may create objects of its own in a room that this client creates. Only
+    /// the master creates from the others, as room objects.
+    std::vector<std::string> playerTemplates;
 };
 
 /// The room service as game code sees it. Offline mode is a real room with one player, who is connected and master.
@@ -96,7 +101,8 @@ public:
 
     /// `lobby` is where the room is listed.
     static bool CreateRoom(std::string_view name, const RoomOptions& options = {}, std::string_view lobby = {});
-    static bool JoinRoom(std::string_view name);
+    /// `password` is the hash of what the player typed; the server refuses a wrong one with RoomError::WrongPassword.
+    static bool JoinRoom(std::string_view name, std::string_view password = {});
     static bool JoinOrCreateRoom(std::string_view name, const RoomOptions& options, std::string_view lobby = {});
     /// Networked objects stay where they are, cut off from the room, until their scene goes.
     static bool LeaveRoom();

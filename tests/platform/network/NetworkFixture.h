@@ -19,6 +19,7 @@ protected:
     NetworkFixture() {
         NetworkRuntime::SetConnector([this](std::string_view) { return server.Open(); });
         Network::Settings().applicationVersion = "1.0";
+        Network::Settings().playerTemplates = {BeaconTowerTemplate().Name()};
         Scenes::Register("Hill", [](Scene& scene) { Beacon::AddTo(scene.Add("Beacon")); });
 
         Note(Network::OnConnectedToMaster, "ready");
@@ -46,8 +47,12 @@ protected:
 
     WireClient OtherPlayer(RoomOptions options = {}) {
         WireClient other(server.Open(), "1.0", "eu");
-        other.Send(
-            Wire::EnterRoom{true, true, "Camp", "", std::move(options), {0, "Robin", Properties().Set("id", 7)}});
+        other.Send(Wire::EnterRoom{.mayCreate = true,
+                                   .mayJoin = true,
+                                   .name = "Camp",
+                                   .options = std::move(options),
+                                   .player = {0, "Robin", Properties().Set("id", 7)},
+                                   .playerTemplates = Network::Settings().playerTemplates});
         return other;
     }
 

@@ -142,6 +142,9 @@ bool Session::EnterRoom(Wire::EnterRoom request) {
         return Handle(Wire::EnteredRoom{true, request.name, request.options, 1, 1, {}});
     }
     request.player = introducedAs;
+    if (request.mayCreate) {
+        request.playerTemplates = settings.playerTemplates;
+    }
     link.Send(std::move(request));
     return true;
 }

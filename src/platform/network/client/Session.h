@@ -46,6 +46,9 @@ public:
     bool SetProperties(NetworkPlayer& player, const Properties& changes);
     bool SetRoomProperties(const Properties& changes);
     void SetRoomOption(Wire::SetRoomOption change);
+    /// Makes that player the master. The server takes the role from this client at once, so it stops acting as
+    /// master here at once too, without waiting for the server's echo.
+    void HandOver(const NetworkPlayer& player);
 
     /// Sends it if there is a room to send to.
     void SendToRoom(Wire::Message message);

@@ -72,6 +72,12 @@ bool Session::HandleInRoom(const Wire::SetMaster& message) {
     return master != nullptr;
 }
 
+void Session::HandOver(const NetworkPlayer& player) {
+    const Wire::SetMaster handOver{player.actorNumber};
+    SendToRoom(handOver);
+    HandleInRoom(handOver);
+}
+
 void Session::SetNickname(std::string_view nickname) {
     constexpr int LongestCharacter = 4;
     NetworkPlayer& local = roster.Local();

@@ -141,7 +141,9 @@ struct Decoder {
     static bool IsSound(const RoomOptions& options) { return options.listedKeys.size() <= Protocol::MaxPropertyCount; }
     static bool IsSound(const Player& player) { return player.actor <= Protocol::MaxActor; }
     static bool IsSound(const EnteredRoom& room) { return room.actor > 0 && room.actor <= Protocol::MaxActor; }
-    static bool IsSound(const EnterRoom& request) { return !request.name.empty(); }
+    static bool IsSound(const EnterRoom& request) {
+        return !request.name.empty() && request.playerTemplates.size() <= Protocol::MaxPlayerTemplates;
+    }
     static bool IsSound(const Call& call) { return AreValues(call.arguments); }
     static bool IsSound(const Streams& streams) { return AreStreamChanges(streams.changes); }
     static bool IsSound(const Voice& voice) { return voice.frame.size() <= Protocol::MaxVoiceFrameSize; }

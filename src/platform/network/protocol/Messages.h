@@ -82,8 +82,13 @@ struct EnterRoom {
     std::string lobby;
     RoomOptions options;
     Player player;
+    /// The hash of the password that the player typed; the empty text when none was asked for.
+    std::string password;
+    /// For a new room: the templates from which any player may create objects of its own. Everything else is made
+    /// by the master, as room objects.
+    std::vector<std::string> playerTemplates;
 
-    auto Fields() { return std::tie(mayCreate, mayJoin, name, lobby, options, player); }
+    auto Fields() { return std::tie(mayCreate, mayJoin, name, lobby, options, player, password, playerTemplates); }
 };
 
 struct EnterFailed {

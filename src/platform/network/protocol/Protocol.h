@@ -6,7 +6,7 @@
 /// The numbers that client and server agree on. docs/protocol.md explains them.
 namespace Halvesk::Protocol {
 
-constexpr int Version = 1;
+constexpr int Version = 2;
 constexpr std::uint16_t DefaultPort = 7415;
 
 constexpr std::size_t MaxPacketSize = 1 << 20;
@@ -16,6 +16,8 @@ constexpr std::size_t MaxPropertyCount = 64;
 /// For all the properties of one room or one player, as encoded.
 constexpr std::size_t MaxPropertiesSize = 8 << 10;
 constexpr std::size_t MaxVoiceFrameSize = 512;
+/// Of the templates that a new room lets every player create objects of its own from.
+constexpr std::size_t MaxPlayerTemplates = 256;
 
 /// The owner of scene views and room objects: whoever is master speaks for it.
 constexpr int RoomActor = 0;

@@ -8,6 +8,7 @@ const char* Describe(RoomError error) {
     case RoomError::Missing: return "The room does not exist";
     case RoomError::Full: return "The room is full";
     case RoomError::Closed: return "The room is closed";
+    case RoomError::WrongPassword: return "The password is wrong";
     }
     return "";
 }

@@ -40,7 +40,7 @@ struct RoomInfo {
 };
 
 /// Why a room could not be created or joined.
-enum class RoomError : std::uint8_t { Exists, Missing, Full, Closed, Last = Closed };
+enum class RoomError : std::uint8_t { Exists, Missing, Full, Closed, WrongPassword, Last = WrongPassword };
 
 /// Why a connection ended, or never began.
 enum class DisconnectCause : std::uint8_t {
