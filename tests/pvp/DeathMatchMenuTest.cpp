@@ -82,7 +82,7 @@ TEST_F(DeathMatchMenuTest, StandsWhereTheLayoutSaysAndAsLargeAsItsDistanceAsks) 
     EXPECT_THAT(board.Position(), IsNear(layout.scoreboard.position, 0.01f));
     EXPECT_THAT(board.Rotation() * Axis::Forward, IsNear(layout.scoreboard.rotation * Axis::Forward));
     const float distance = Distance(Vector3{0, 3.4f, 0}, layout.scoreboard.position);
-    EXPECT_NEAR(board.Scale().x, distance / 5.4f, 1e-3f);
+    EXPECT_NEAR(board.Scale().x, 0.7f * distance / 5.4f, 1e-3f);
     EXPECT_THAT(Clock().CountdownStartGameUI->Position(), IsNear(layout.countdownDisplay.position, 0.01f));
     for (const Ref<DeathMatchScoreboard>& each : Scenes::FindAll<DeathMatchScoreboard>(Inactive::Include)) {
         EXPECT_EQ(each->scoreboardEntries.size(), 4);

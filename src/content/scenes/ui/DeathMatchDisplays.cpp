@@ -6,7 +6,6 @@
 #include "content/windows/settings/MatchSettingsWindows.h"
 #include "coop/pause/PauseMenuManager.h"
 #include "foundation/match/MatchSceneController.h"
-#include "foundation/rooms/RoomNameSetter.h"
 #include "foundation/time/Timer.h"
 #include "platform/system/Log.h"
 #include "pvp/match/DeathMatchGameTimeController.h"
@@ -24,16 +23,19 @@ constexpr int RowCount = 4;
 /// Of a player who stands in the waiting area.
 constexpr float EyeHeight = 3.4f;
 
-/// As large as the kit's windows look from their reading distance.
-float ReadableScale(const DeathMatchMapLayout& layout, const Pose& pose) {
+/// Boards in the open have large print, and need not look quite as large as a window at arm's length.
+constexpr float BoardShare = 0.7f;
+
+/// As large as the kit's windows look from their reading distance, times `share`.
+float ReadableScale(const DeathMatchMapLayout& layout, const Pose& pose, float share = 1) {
     const Vector3 eye = layout.waitingArea.floor.position + Vector3{0, EyeHeight, 0};
-    return std::max(Distance(eye, pose.position) / Kit::ReadingDistance, 1.0f);
+    return std::max(share * Distance(eye, pose.position) / Kit::ReadingDistance, 1.0f);
 }
 
 /// A root of the scene at that pose, as large as it must be to be read from the waiting area.
 SceneObject& AddInSight(Scene& scene, std::string name, const DeathMatchMapLayout& layout, const Pose& pose) {
     SceneObject& place = scene.Add(std::move(name), pose);
-    place.SetLocalScale(ReadableScale(layout, pose));
+    place.SetLocalScale(ReadableScale(layout, pose, BoardShare));
     return place;
 }
 
@@ -53,8 +55,7 @@ struct PauseWindow {
 /// Start and continue take turns in one place. Above the standings, those who wait for the host are told so, and
 /// the countdown is repeated for those who cannot see its board.
 PauseWindow AddPauseWindow(SceneObject& place, DeathMatchPauseMenu& menu, DeathMatchGameTimeController* clock) {
-    Area window =
-        AddWindow<DeathMatchPauseWindowLocalizer>(place, "PauseWindow", {1200, 880}, &CoreTexts::lbDeathmatch);
+    Area window = AddWindow<DeathMatchPauseWindowLocalizer>(place, "PauseWindow", {980, 700}, &CoreTexts::lbDeathmatch);
     auto& controller = window.Object().Add<PauseWindowDController>();
     const std::vector<Area> buttons = CutButtonRow(window, 3);
     AddButton(buttons[0], "Quit", &CoreTexts::btQuit, ButtonLook::Danger)
@@ -70,14 +71,11 @@ PauseWindow AddPauseWindow(SceneObject& place, DeathMatchPauseMenu& menu, DeathM
     menu.startButton->SetActive(false);
     menu.continueButton->SetActive(false);
 
-    const Area room = window.CutTop(Kit::RowHeight);
-    AddPlate(room, Palette::DarkLeather, 14);
-    AddLabel(room.Inset(16, 4), {}, {.color = Kit::Cream}).Object().Add<RoomNameSetter>();
     const Area notice = window.CutTop(Kit::RowHeight);
     menu.WaitingForTheHostText = AddLabel(notice, &CoreTexts::lbWaitingForHostToStartTheGame).Object();
     Text& countdown = AddLabel(notice, {}, {.color = Kit::RedInk, .typeface = Typeface::Bold});
 
-    Text& time = AddStandings(window.Narrowed(900), window.Object());
+    Text& time = AddStandings(window.Narrowed(840), window.Object());
     if (clock) {
         auto& repeater = window.Object().Add<TextRepeater>();
         repeater.originals = {clock->scoreboardTimeText};
@@ -92,7 +90,7 @@ PauseWindow AddPauseWindow(SceneObject& place, DeathMatchPauseMenu& menu, DeathM
 
 /// The standings on a board of their own, which the clock gives the time.
 void AddBigScoreboard(SceneObject& place, DeathMatchGameTimeController* clock) {
-    Area board = AddBoard<DeathMatchPauseWindowLocalizer>(place, "Board", {900, 460});
+    Area board = AddBoard<DeathMatchPauseWindowLocalizer>(place, "Board", {820, 440});
     Text& time = AddStandings(board, place);
     if (clock) {
         clock->scoreboardTimeText = time;
@@ -101,8 +99,8 @@ void AddBigScoreboard(SceneObject& place, DeathMatchGameTimeController* clock) {
 
 /// A caption over a large number. The clock shows it for the countdowns and hides the number after the match.
 void AddCountdown(SceneObject& place, DeathMatchGameTimeController* clock) {
-    Area board = AddBoard(place, "Board", {1100, 400});
-    Text& caption = AddLabel(board.CutTop(110), &CoreTexts::lbTheGameWillStartIn,
+    Area board = AddBoard(place, "Board", {960, 380});
+    Text& caption = AddLabel(board.CutTop(100), &CoreTexts::lbTheGameWillStartIn,
                              {.size = 60, .color = Kit::RedInk, .typeface = Typeface::Title});
     Text& number = AddLabel(board, "5", {.size = 190, .typeface = Typeface::Bold});
     place.SetActive(false);
