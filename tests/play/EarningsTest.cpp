@@ -1,4 +1,5 @@
 #include "enemies/identity/EnemyInfo.h"
+#include "platform/storage/Files.h"
 #include "platform/system/Strings.h"
 #include "progression/bonuses/ItemBonusController.h"
 #include "progression/points/PlayerStatistics.h"
@@ -68,6 +69,23 @@ TEST_P(EarningsTest, AreThereAfterTheGameWasKilled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoragePermission, EarningsTest, testing::Bool());
+
+TEST(Earnings, OutliveABadLineInThePreferencesThatHoldThem) {
+    const TemporaryFolder folder;
+    const std::string sound = "quiverfall preferences 1\nint\tPlayerExperienceKey\t9000\nint\tPlayerGoldKey\t1234\n"
+                              "text\tPlayerItemsKey\tBow_SteelDefender,\n";
+    ASSERT_TRUE(Files::Replace(folder.Path() / "preferences.txt", sound + "float\tMusic\xFFVolume\tloud\n"));
+
+    DriverProcess game(folder.Path(), {"--no-cloud-save"});
+    game.GoToMainMenu();
+    EXPECT_EQ(game.Logged(R"(preferences.txt: "Music\xFFVolume" on line 5 cannot be read and is left out)"), 1);
+    EXPECT_EQ(Files::Read(folder.Path() / "preferences.txt.damaged-1"), sound + "float\tMusic\xFFVolume\tloud\n");
+    const Json values = game.Do("prefs")["values"];
+    EXPECT_EQ(values["PlayerExperienceKey"], 9000);
+    EXPECT_FALSE(values.contains("Music\xFFVolume"));
+    game.Click("Shop");
+    EXPECT_THAT(game.Texts(), testing::Contains("1234"));
+}
 
 using PointsTest = GameTest;
 
