@@ -113,6 +113,8 @@ TEST(CommandLine, AFileThatAMatchWouldReadLaterStopsTheLaunchWithTheFileAndTheFi
          R"(data/addresses.json: expected an object with the field "community")"},
         {"strings/extra/lobby.json", R"(, "kr": "서버가 가득 찼습니다.")", "",
          R"(data/strings/extra/lobby.json: lbServerFull: expected an object with the field "kr")"},
+        {"strings/core.json", R"("btStart")", R"("btBegin")",
+         "data/strings/core.json: btStart: expected a text in every language"},
         {"spells.json", "\"FireClaws\"", "\"Fire\\u0007\\u00ffClaws\"",
          "data/spells.json: Fire\\x07\u00ffClaws: expected to be named after a spell"},
         {"addresses.json", R"("")", "\"\x01\xFF\"", "data/addresses.json: parse error at line 2"},

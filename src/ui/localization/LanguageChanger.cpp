@@ -1,6 +1,7 @@
 #include "ui/localization/LanguageChanger.h"
 
 #include "foundation/settings/SettingsUtility.h"
+#include "platform/storage/Data.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Log.h"
 #include "ui/localization/ExtraText.h"
@@ -26,6 +27,11 @@ auto& CurrentExtraTexts() {
 void CopyGameText(std::string& field, std::string_view name, const Translation& translation) {
     field = translation[&field == &LocalizedStringsQF::lbResetWindowTitle ? "lbResetWindowTit" : name];
 }
+
+// Every text that the code names must be in the tables; the launch tells of one that is not, rather than a window.
+const DataCheck namedTextsAreChecked([] {
+    LanguageChanger::Translate(TranslationCore::Of(Language::en), Translation::Of(Language::en));
+});
 
 } // namespace
 

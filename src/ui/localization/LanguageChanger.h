@@ -16,7 +16,7 @@ public:
 
     void ChangeLanguage(std::string_view lang) override;
 
-private:
+    /// Fills every named text of the code from the tables.
     static void Translate(const TranslationCore& coreTranslation, const Translation& translation);
 };
 

@@ -75,7 +75,7 @@ void TextTable::Read(const Data& file, Language language) {
 const std::string& TextTable::operator[](std::string_view key) const {
     const auto found = texts.find(key);
     if (found == texts.end()) {
-        throw FatalError(origin + ": " + std::string(key) + ": expected a text in every language");
+        throw FatalError("data/" + origin + ": " + std::string(key) + ": expected a text in every language");
     }
     return found->second;
 }
