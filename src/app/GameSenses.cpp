@@ -15,12 +15,19 @@
 #include "player/hands/HandsController.h"
 #include "player/hands/HandsDominanceSwitcher.h"
 #include "player/items/PickableInteracter.h"
+#include "pvp/scoreboards/DeathMatchMiniScoreboard.h"
 
 namespace Halvesk {
 namespace {
 
 /// In world units: as far as a laser reaches.
 constexpr float LongestSight = 20;
+
+/// The deathmatch's player has the standings on the bow hand.
+bool HasStandingsOnHand() {
+    const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
+    return playArea && playArea->Root().Get<DeathMatchMiniScoreboard>();
+}
 
 bool IsPointing(const SceneObject& player) {
     const Ref<HandsDominanceSwitcher> switcher = player.Get<HandsDominanceSwitcher>();
@@ -86,7 +93,8 @@ std::optional<Vector3> GameSenses::ItemAhead(const Pose& eye) {
 
 Situation GameSenses::Notice() {
     Situation situation{.canSnapTurn = SettingsUtility::IsSnapTurnEnabled(),
-                        .hasCompany = Network::InRoom() && !Network::IsOffline()};
+                        .hasCompany = Network::InRoom() && !Network::IsOffline(),
+                        .hasStandingsOnHand = HasStandingsOnHand()};
     const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
     const Ref<PauseMenuManager> menu = PauseMenuManager::Instance();
     if (playArea && menu && IsPointing(playArea->Root())) {

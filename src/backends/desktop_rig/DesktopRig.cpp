@@ -63,6 +63,9 @@ std::span<const LegendLine> DesktopRig::Legend() {
     if (situation.canSnapTurn) {
         legend.push_back({"Q E", "lbSnapTurn"});
     }
+    if (situation.hasStandingsOnHand) {
+        legend.push_back({"R", "lbHoldForStandings"});
+    }
     if (situation.hasCompany) {
         legend.push_back({"G + 1-4", "lbGesture"});
         legend.push_back({"V", "lbTalk"});
@@ -138,6 +141,8 @@ void DesktopRig::ChooseSpell() {
 void DesktopRig::PressButtons(InputState& state) {
     ControllerState& hand = state[feel.dominant];
     hand.Set(Control::Primary, devices.IsDown(Key::V) ? 1 : 0);
+    state[feel.dominant == Hand::Right ? Hand::Left : Hand::Right].Set(Control::Secondary,
+                                                                       devices.IsDown(Key::R) ? 1 : 0);
     state.menu = devices.IsDown(Key::Escape);
 
     scroll = MoveTowards(scroll, 0, Time::UnscaledDelta()) + devices.wheel * ScrollPerNotch;

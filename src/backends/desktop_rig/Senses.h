@@ -32,6 +32,8 @@ struct Situation {
     std::optional<Vector3> menu;
     bool canSnapTurn = false;
     bool hasCompany = false;
+    /// The bow hand carries the standings, which show while its second face button is held.
+    bool hasStandingsOnHand = false;
 };
 
 /// The rig's only knowledge of the game: no more than a person in a headset has.

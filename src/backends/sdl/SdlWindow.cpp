@@ -17,7 +17,7 @@ constexpr std::pair<SDL_Scancode, Key> KeysByScancode[] = {
     {SDL_SCANCODE_F, Key::F},     {SDL_SCANCODE_G, Key::G},           {SDL_SCANCODE_H, Key::H},
     {SDL_SCANCODE_P, Key::P},     {SDL_SCANCODE_V, Key::V},           {SDL_SCANCODE_1, Key::One},
     {SDL_SCANCODE_2, Key::Two},   {SDL_SCANCODE_3, Key::Three},       {SDL_SCANCODE_4, Key::Four},
-    {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_R, Key::R},
 };
 
 [[noreturn]] void FailToOpenWindow() {

@@ -7,7 +7,7 @@
 namespace Halvesk {
 
 /// Keys go by their place on an American keyboard, so that W, A, S and D lie together in every layout.
-enum class Key { W, A, S, D, Q, E, F, G, H, P, V, One, Two, Three, Four, Tab, Escape, LeftButton, RightButton };
+enum class Key { W, A, S, D, Q, E, F, G, H, P, R, V, One, Two, Three, Four, Tab, Escape, LeftButton, RightButton };
 
 /// What a desktop window has received since the last frame.
 struct KeyboardAndMouse {
