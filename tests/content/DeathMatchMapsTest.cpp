@@ -86,12 +86,17 @@ TEST_P(DeathMatchMapTest, PlatformsStandApartOnSeveralHeightsWithOpenFloors) {
         ASSERT_TRUE(floor);
         EXPECT_THAT(floor->point, IsNear(platform.floor.position, 0.1f));
         EXPECT_TRUE(HasTag(floor->collider->Object(), TagType::Wood));
-        // Nothing close in front: neither a wall to face, nor cover that catches one's own arrows.
+        // Nothing close in front: neither a wall to face, nor cover that catches one's own arrows. Looking down, the
+        // ground may rise sooner.
+        struct Look {
+            float downward;
+            float reach;
+        };
         for (float yaw = -60; yaw <= 60; yaw += 15) {
-            for (const float downward : {8.0f, 0.0f, -15.0f}) {
-                const Vector3 shot = platform.floor.rotation * Euler(downward, yaw, 0) * Axis::Forward;
-                const std::optional<RayHit> hit = Physics::Raycast(eye, shot, 8);
-                EXPECT_FALSE(hit) << "at " << yaw << " degrees aside and " << downward << " down, "
+            for (const Look look : {Look{8, 8}, {0, 12}, {-15, 12}}) {
+                const Vector3 shot = platform.floor.rotation * Euler(look.downward, yaw, 0) * Axis::Forward;
+                const std::optional<RayHit> hit = Physics::Raycast(eye, shot, look.reach);
+                EXPECT_FALSE(hit) << "at " << yaw << " degrees aside and " << look.downward << " down, "
                                   << hit->collider->Object().name << " at " << Spot(hit->point);
             }
         }

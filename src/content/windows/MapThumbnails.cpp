@@ -33,6 +33,7 @@ Caption MapCaption(MapNames name) {
     case MapNames::EscortThePayload_HV_LS: return &GameTexts::lbEscortTheCarriage;
     case MapNames::DeathMatchMap: return &CoreTexts::lbDeathmatch;
     case MapNames::WinterDeathMatch: return &GameTexts::lbWinterMountainsDeathmatch;
+    case MapNames::DwarfMineDeathMatch: return &ExtraText("lbDwarfMineDeathmatch");
     default: return ToText(name);
     }
 }

@@ -46,15 +46,20 @@ void BuildSnowyRocks(const Site& site, const Color& rock, RandomSource& random) 
 void BuildTor(const Site& site, const Color& rock, float height, RandomSource& random) {
     const float width = height / 3;
     float y = -1;
-    for (float share = 1; y < height - 1; share *= 0.82f) {
-        const Vector3 radii{width * share * random.Range(0.85f, 1.1f), random.Range(2.2f, 3.2f),
-                            width * share * random.Range(0.7f, 0.95f)};
-        const Vector3 middle{random.Range(-0.4f, 0.4f), y + radii.y * 0.8f, random.Range(-0.4f, 0.4f)};
-        site.stone.At(middle, Euler(0, random.Range(0.0f, 360.0f), 0))
+    for (float share = 1; y < height - 1; share *= 0.86f) {
+        const Vector3 radii{width * share * random.Range(0.8f, 1.15f), random.Range(2.6f, 4.0f),
+                            width * share * random.Range(0.65f, 0.95f)};
+        const Vector3 middle{random.Range(-0.12f, 0.12f) * width, y + radii.y * 0.8f,
+                             random.Range(-0.12f, 0.12f) * width};
+        const Quaternion lean =
+            Euler(random.Range(-12.0f, 12.0f), random.Range(0.0f, 360.0f), random.Range(-12.0f, 12.0f));
+        site.stone.At(middle, lean)
             .Lump({}, radii, Paint(rock.Shaded(random.Range(0.85f, 1.05f))).Mottled(0.07f), random.Range(0, 50));
-        site.trim.At(middle + Axis::Up * radii.y * 0.75f)
-            .Lump({}, {radii.x * 0.7f, 0.3f, radii.z * 0.7f}, SnowPaint(), random.Range(0, 50));
-        y += radii.y * 1.3f;
+        if (random.Chance(0.35f)) {
+            site.trim.At(middle + Axis::Up * radii.y * 0.7f, lean)
+                .Lump({}, {radii.x * 0.55f, 0.25f, radii.z * 0.55f}, SnowPaint(), random.Range(0, 50));
+        }
+        y += radii.y * 1.15f;
     }
 }
 

@@ -76,6 +76,8 @@ void PlaceScaffolds(WorldBuilder& map) {
     struct Stand {
         Vector2 place;
         float height;
+        /// Away from the middle, past the seam's cliffs.
+        float turn = 0;
     };
     const Stand stands[] = {
         // On the galleries, and against the walls.
@@ -86,16 +88,16 @@ void PlaceScaffolds(WorldBuilder& map) {
         // Between the workings.
         {{-46, -20}, 6},
         {{46, 20}, 6},
-        {{-4, -38}, 5},
-        {{4, 38}, 5},
+        {{-4, -38}, 5, 40},
+        {{4, 38}, 5, 40},
         // On the floor around the seam.
-        {{-28, -6}, 2},
-        {{28, 6}, 2},
-        {{18, -28}, 2},
-        {{-18, 29}, 2},
+        {{-28, -6}, 2, -75},
+        {{28, 6}, 2, -75},
+        {{18, -28}, 2, -75},
+        {{-18, 29}, 2, -75},
     };
     for (const Stand& stand : stands) {
-        const float facing = Degrees(std::atan2(-stand.place.x, -stand.place.y));
+        const float facing = Degrees(std::atan2(-stand.place.x, -stand.place.y)) + stand.turn;
         map.AddRespawnPlatform(map.Ground(stand.place) + Axis::Up * stand.height, facing, Support::Scaffold);
     }
     map.AddWaitingArea(map.Ground({0, -64}) + Axis::Up * 1.2f, 0, Support::Scaffold);

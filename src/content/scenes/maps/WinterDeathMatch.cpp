@@ -76,8 +76,11 @@ void PlaceWatchPosts(WorldBuilder& map) {
         {{20, -23}, 2.2f, Support::Timber},
         {{-20, 22}, 2.2f, Support::Timber},
     };
+    // Each looks past the spire, not at it: along the lake, turned one way and the next the other.
+    float turn = 30;
     for (const Post& post : posts) {
-        const float facing = Degrees(std::atan2(-post.place.x, -post.place.y));
+        const float facing = Degrees(std::atan2(-post.place.x, -post.place.y)) + turn;
+        turn = -turn;
         map.AddRespawnPlatform(map.Ground(post.place) + Axis::Up * post.height, facing, post.support);
     }
     map.AddWaitingArea(map.Ground({0, 74}) + Axis::Up * 1.2f, 180, Support::Timber);
