@@ -37,6 +37,14 @@ TEST_F(SettingsTest, TheFirstLoadStoresTheDefaultsAndASecondDoesNothing) {
     EXPECT_EQ(Logged("##### musicEnabled: True #####"), 1);
 }
 
+TEST_F(SettingsTest, AStoredRegionThatIsNoneOfTheRegionsCountsAsAMissingOne) {
+    Preferences::SetInt("DefaultServer", 99);
+    SettingsUtility::LoadSettings();
+    EXPECT_EQ(SettingsUtility::DefaultCloudRegionCode(), CloudRegionCode{});
+    EXPECT_EQ(Preferences::GetInt("DefaultServer", -1), 0);
+    EXPECT_EQ(Logged("the preferences: DefaultServer 99 names no region, so it counts as asia"), 1);
+}
+
 TEST_F(SettingsTest, TheBuildOverridesTheStoredVoiceAndRegion) {
     Preferences::SetString("VoiceChat", "True");
     Preferences::SetString("Music", "true");

@@ -69,6 +69,17 @@ CloudRegionCode defaultCloudRegionCode{};
 int playedGames = 0;
 int lastReadPatchNotes = 0;
 
+/// A number that names no region counts as a missing one.
+CloudRegionCode StoredRegion() {
+    const int stored = Preferences::GetInt(defaultServerKey);
+    if (EnumName(static_cast<CloudRegionCode>(stored)).empty()) {
+        Log::Warning("the preferences: {} {} names no region, so it counts as {}", defaultServerKey, stored,
+                     ToText(CloudRegionCode{}));
+        return {};
+    }
+    return static_cast<CloudRegionCode>(stored);
+}
+
 } // namespace
 
 void SettingsUtility::LoadSettings() {
@@ -81,8 +92,7 @@ void SettingsUtility::LoadSettings() {
 
     const bool isRegionFixed = GameInfoCore::DefaultCloutRegionCode != CloudRegionCode::none;
     SetIsUsingDefaultCloudRegionCode(isRegionFixed || usingDefaultCloudRegionCode.Stored());
-    SetDefaultCloudRegionCode(isRegionFixed ? GameInfoCore::DefaultCloutRegionCode
-                                            : static_cast<CloudRegionCode>(Preferences::GetInt(defaultServerKey)));
+    SetDefaultCloudRegionCode(isRegionFixed ? GameInfoCore::DefaultCloutRegionCode : StoredRegion());
 
     SetIsBloodEnabled(isBloodEnabled.Stored());
     SetIsAutoJoinEnabled(isAutoJoinEnabled.Stored());
