@@ -10,6 +10,9 @@ namespace Halvesk {
 /// changed, which reaches the logic behind the decoder far sooner.
 class FuzzInput {
 public:
+    /// The one template from which the rooms of the fuzzers let players create objects of their own.
+    static constexpr std::string_view PlayerTemplate = "Arrow";
+
     FuzzInput(const std::uint8_t* data, std::size_t size) : reader({data, size}) {}
 
     bool HasMore() const { return reader.HasMore(); }
@@ -64,13 +67,20 @@ private:
                                       LeaveLobby(),
                                       RoomList{true, {{"A", 1, 4, true, false, properties}}},
                                       EnterRoom{true, true, "A", "", options, {0, "N", properties}},
+                                      EnterRoom{.mayJoin = true, .name = "Locked", .password = "6A1E"},
+                                      EnterRoom{.mayCreate = true,
+                                                .name = "B",
+                                                .options = {.properties = Properties().Set("password", "")},
+                                                .playerTemplates = {"Arrow", "Player"}},
                                       EnterFailed(),
                                       EnteredRoom{false, "A", options, 2, 1, {{1, "M", properties}}},
                                       LeaveRoom(),
                                       PlayerEntered{{3, "P", properties}},
                                       PlayerLeft{1, 2},
                                       SetRoomProperties{properties},
+                                      SetRoomProperties{Properties().Set("gameState", 3).Set("password", "6A1E")},
                                       SetRoomOption(),
+                                      SetRoomOption{SetRoomOption::Option::MaxPlayers, 1},
                                       SetPlayerProperties{1, properties},
                                       SetNickname{1, "O"},
                                       SetMaster{2},
@@ -85,6 +95,7 @@ private:
         for (const int viewId : {1, 10'001, 20'001}) {
             messages.insert(messages.end(),
                             {Create{{viewId / 10'000, true}, "BeaconTower", viewId, 2}, Destroy{viewId},
+                             Create{{}, PlayerTemplate, viewId, 1}, Create{{}, "Orc", viewId, 3, true},
                              Transfer{master, viewId, 2},
                              Call{master, Call::Route::OthersBuffered, 2, viewId, NameHash("RpcOwnersSignal"), number},
                              Call{master, Call::Route::Others, 2, viewId, NameHash("RpcSetWatchwords"), words},
