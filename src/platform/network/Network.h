@@ -125,7 +125,8 @@ public:
     static Ref<NetworkPlayer> Master();
     /// True in offline mode even before its room exists.
     static bool IsMaster();
-    /// Both are the master's alone. The role moves when the server's answer arrives.
+    /// Both are the master's alone. The server takes the role from this client as soon as it reads the hand-over, so
+    /// it leaves this client before SetMaster returns, and OnMasterSwitched is raised then.
     static bool SetMaster(Ref<NetworkPlayer> player);
     static bool Kick(Ref<NetworkPlayer> player);
 

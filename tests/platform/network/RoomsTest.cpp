@@ -70,11 +70,11 @@ TEST_F(RoomsTest, RoomWritesWaitForTheEchoAndOnlyTheMasterWritesOtherPlayers) {
 
     Network::FindPlayer(1)->SetProperty("id", 8);
     Network::SetMaster(Network::FindPlayer(1));
-    Settle();
-    EXPECT_EQ(Network::Master()->Property<int>("id"), 8);
+    EXPECT_FALSE(Network::IsMaster()) << "the server takes the role at once, and so does the game";
     Scenes::Find<Beacon>()->Call<&Beacon::RpcSignal>(To::Master, 1);
-    Settle();
-    EXPECT_FALSE(host.Take<Wire::Call>().at(0).stamp.wasMaster) << "the hand-over was never acknowledged";
+    EXPECT_EQ(Settle(), Events{"master switched"});
+    EXPECT_EQ(Network::Master()->Property<int>("id"), 8);
+    EXPECT_FALSE(host.Take<Wire::Call>().at(0).stamp.wasMaster);
 }
 
 TEST_F(RoomsTest, ALeaverIsReadableAndItsObjectsRemainUntilTheGameHasHeard) {
