@@ -138,8 +138,8 @@ std::string RoomAsJson() {
                                           ToJson(player->Nickname()), ToJson(player->CustomProperties())));
     }
     const Ref<NetworkRoom> room = Network::CurrentRoom();
-    return fmt::format(R"({{"name":{},"isMaster":{},"properties":{},"players":[{}]}})",
-                       room ? ToJson(room->Name()) : "null", Network::IsMaster(),
+    return fmt::format(R"({{"name":{},"isMaster":{},"maxPlayers":{},"properties":{},"players":[{}]}})",
+                       room ? ToJson(room->Name()) : "null", Network::IsMaster(), room ? room->MaxPlayers() : 0,
                        ToJson(room ? room->CustomProperties() : Properties()), players);
 }
 

@@ -11,10 +11,10 @@ namespace {
 
 constexpr int RowCount = 4;
 /// Beside the bow hand, towards the body, and tilted up towards the eyes.
-constexpr Vector3 BoardPlace{0.55f, 0.3f, 0.05f};
+constexpr Vector3 BoardPlace{0.45f, 0.5f, 0};
 constexpr float BoardTilt = 25;
-/// A canvas unit of the board is a tenth of a millimetre.
-constexpr float BoardScale = 0.04f;
+/// Of the board's canvas: about a hand and a half wide.
+constexpr float BoardScale = 0.15f;
 
 struct MiniBoard {
     DeathMatchScoreboard& board;
