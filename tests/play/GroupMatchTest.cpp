@@ -4,6 +4,7 @@
 #include "archery/slots/SpellsGUI.h"
 #include "archery/spells/Spells.h"
 #include "content/templates/enemies/AxeTemplate.h"
+#include "content/templates/enemies/EnemyTemplates.h"
 #include "coop/gate/GateController.h"
 #include "coop/gate/HordeController.h"
 #include "enemies/identity/EnemyInfo.h"
@@ -13,6 +14,7 @@
 #include "foundation/match/OnJoinSynchronizerController.h"
 #include "foundation/match/OnPlayerJoinSynchronizer.h"
 #include "foundation/match/PlayersColorsController.h"
+#include "foundation/rooms/RoomPropertiesController.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/storage/Files.h"
 #include "player/PlayerController.h"
@@ -146,9 +148,18 @@ TEST_F(GroupMatchTest, AnOrdinaryPlayerCannotSpeakForTheMasterOrForOthers) {
     orcView.Call<RuleBreaker::moveOrc>(To::Others, Vector3{0, 500, 0}, Quaternion{}, Vector3{});
     sendReport(OtherPlayer(), 2, "Forged");
     sendReport(*PlayersManager::Instance()->LocalPlayer(), 1, "Forged");
+    // Nor close the room, nor bring orcs of its own.
+    RoomPropertiesController::SetGameState(GameStates::Closing);
+    Network::CurrentRoom()->SetOpen(false);
+    const int forgedOrc = Network::Instantiate(EnemyTemplates().back().Name())->Get<NetworkView>()->Id();
     sendReport(*PlayersManager::Instance()->LocalPlayer(), 2, "Honest");
     ASSERT_TRUE(party.StepUntil([&] { return master.Logged("Entry received: 2 Honest") == 1; }));
     party.Step(1);
+
+    EXPECT_EQ(master.Do("room")["properties"][RoomKeys::gameState], static_cast<int>(GameStates::Playing));
+    for (const FoundObject& enemy : master.Find("EnemyInfo")) {
+        EXPECT_NE(enemy.viewId, forgedOrc);
+    }
 
     EXPECT_EQ(master.Logged("Forged"), 0);
     EXPECT_EQ(master.Logged("Going to Main Menu"), 0);
