@@ -17,7 +17,9 @@ enum class Verdict {
     /// Something that an honest client never sends.
     Bad,
     /// It would make the server hold too much for this client.
-    Excessive
+    Excessive,
+    /// One wrong room password too many.
+    Guessing
 };
 
 /// The server's record of one connected client. Messages to it gather here until the next flush.

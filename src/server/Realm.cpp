@@ -70,7 +70,7 @@ Verdict Realm::EnterRoom(Guest& guest, Wire::EnterRoom& request, double now) {
         refusal = request.mayJoin ? room->second.Refusal() : RoomError::Exists;
         if (!refusal && !room->second.Admits(request.password)) {
             if (!guest.MayGuessAgain(now)) {
-                return Verdict::Excessive;
+                return Verdict::Guessing;
             }
             refusal = RoomError::WrongPassword;
         }

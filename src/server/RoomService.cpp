@@ -129,6 +129,8 @@ void RoomService::ReceiveMessage(Guest& guest, ByteSpan block) {
     }
     if (verdict == Verdict::Excessive) {
         Expel(guest, "it sent too much");
+    } else if (verdict == Verdict::Guessing) {
+        Expel(guest, "it kept guessing room passwords");
     } else if (verdict == Verdict::Bad) {
         log(fmt::format("Dropped a bad message of {} bytes from client {}", block.size(), guest.id));
         if (!guest.Forgive()) {

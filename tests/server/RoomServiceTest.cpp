@@ -304,6 +304,7 @@ TEST_F(RoomServiceTest, AClientThatKeepsGuessingPasswordsIsDisconnected) {
     guess(guesser);
     EXPECT_EQ(Farewell(guesser), DisconnectCause::Misbehaved);
     EXPECT_EQ(Farewell(patient), std::nullopt);
+    EXPECT_EQ(server.log.back(), "Disconnected client 3: it kept guessing room passwords");
 }
 
 TEST_F(RoomServiceTest, JoinersGetWhatStillExists) {
