@@ -128,14 +128,14 @@ void PlantPass(WorldBuilder& map) {
               [](const Site& site, RandomSource& random) { BuildPebble(site, PassGranite, random); });
 
     map.Everywhere().AddParticles({0, 26, 0},
-                                  {.rate = 28,
-                                   .maxParticles = 520,
-                                   .box = {150, 22, 150},
+                                  {.rate = 40,
+                                   .maxParticles = 700,
+                                   .box = {120, 22, 120},
                                    .speed = 0,
                                    .minDrift = {0.3f, -2.2f, -0.4f},
                                    .maxDrift = {1.2f, -1.4f, 0.4f},
-                                   .lifetime = 18,
-                                   .size = {0.14f, 0.24f},
+                                   .lifetime = 16,
+                                   .size = {0.22f, 0.34f},
                                    .color = Colors::White,
                                    .colorOverLife = {{0, Colors::White.WithAlpha(0)}, {0.06f, Colors::White}},
                                    .look = ParticleLook::Disc});
