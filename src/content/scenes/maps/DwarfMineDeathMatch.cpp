@@ -117,7 +117,7 @@ void LayTracks(WorldBuilder& map) {
         Color ore;
     };
     for (const Cart& cart :
-         {Cart{{-42, 9}, 70, Gold}, {{22, 21}, 95, Gem}, {{-14, -46}, 5, Gold}, {{-15, -26}, 0, Gold}}) {
+         {Cart{{-42, 9}, 70, Gold}, {{22, 21}, 95, Gem}, {{-14, -46}, -10, Gold}, {{-15, -26}, 0, Gold}}) {
         BuildOreCart(map.Plot(cart.place, cart.yaw, 2.5f), cart.ore);
     }
     const BuildingStyle& style = Dwarven;

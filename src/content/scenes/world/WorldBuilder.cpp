@@ -166,8 +166,8 @@ void WorldBuilder::AddWaitingArea(const Vector3& floor, float yaw, Support suppo
         BuildBoardStand(Plot(foot, boardYaw, 5), style, center.y - Ground(foot).y);
         return Pose{center, Euler(0, boardYaw, 0)};
     };
-    arena.scoreboard = board({-9, EyeHeight + 2.5f, 11});
-    arena.countdownDisplay = board({9, EyeHeight + 2.5f, 11});
+    arena.scoreboard = board({-10, EyeHeight + 2.5f, 10.5f});
+    arena.countdownDisplay = board({10, EyeHeight + 2.5f, 10.5f});
 }
 
 void WorldBuilder::BuildPlatform(const Vector3& floor, float yaw, Support support, float radius, float clearing) {
