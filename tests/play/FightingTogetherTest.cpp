@@ -133,6 +133,40 @@ TEST(FightingTogetherTest, FourPlayersOutlastTheirMasterAndVoteForTheOtherMap) {
     }
 }
 
+TEST(FightingTogetherTest, AMasterLostWithTheReportsUnreadLeavesTheFeatsAndTheVoteToTheNext) {
+    Friends party;
+    DriverProcess& master = party.Add("Robin");
+    Client& marian = party.Add("Marian");
+    Client& tuck = party.Add("Tuck");
+    const std::vector survivors{&marian, &tuck};
+    party.Host(master);
+    party.Join(marian);
+    party.Join(tuck);
+    master.Click("Start");
+    // Nobody shoots, and the orcs take the gate. The guests report as soon as they hear of it, and the master is lost
+    // before it has read their reports.
+    party.Await(
+        "the fall of the gate",
+        [&] {
+            return std::ranges::all_of(survivors,
+                                       [](Client* guest) { return guest->Logged("GameController state: Over") > 0; });
+        },
+        LongestMatch);
+    master.Kill();
+    party.pace = 1; // The server takes real seconds to give a player up.
+    party.Await("a new master", [&] {
+        return std::ranges::any_of(survivors, [](Client* guest) { return guest->Do("room")["isMaster"] == true; });
+    });
+    party.pace = 0;
+    for (Client* player : survivors) {
+        party.Await("the feats", [&] { return player->Shows("Map voting will start"); });
+    }
+    for (Client* player : survivors) {
+        party.AwaitButton(*player, "HumanCastle", 60);
+        EXPECT_THAT(player->Errors(), IsEmpty());
+    }
+}
+
 TEST(FightingTogetherTest, AMatchIsCompletedUnderLossAndItsEarningsOutliveTheServer) {
     const std::vector<std::string> loss{"--packet-loss", "0.1"};
     Friends party(loss);

@@ -72,7 +72,11 @@ void WaveGameTimeController::SetMapVoteCouting() {
 }
 
 Routine WaveGameTimeController::CountDownOnceStatsArrive() {
-    co_await Until([this] { return gameOverStatsDisplayer->StatsReceived(); });
+    // On every client: one that becomes the master after the feats arrived, before the countdown began, starts it.
+    co_await Until([this] {
+        return gameOverStatsDisplayer->StatsReceived() && Network::IsMaster() && !isOver &&
+               !mapVotingController->HasVotingStarted();
+    });
     StartCountingTimeToMapVoteWithPlayerTitles();
 }
 

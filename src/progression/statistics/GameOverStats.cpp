@@ -115,11 +115,26 @@ void GameOverStats::SendStatsToMaster() {
     if (Network::IsMaster()) {
         GameOverStatsCore::OnStatsReceived(numbers);
     } else {
-        RPCSendStatsRequestFromMaster();
+        PassDataToMaster();
+    }
+}
+
+void GameOverStats::AskForReport() {
+    if (!IsMine()) {
+        Call<&GameOverStats::RPCSendStatsRequestFromMaster>(Owner());
+    } else if (castleDied) {
+        GameOverStatsCore::OnStatsReceived(numbers);
     }
 }
 
 void GameOverStats::RPCSendStatsRequestFromMaster() {
+    // One who has not reported yet will, when its match ends.
+    if (IsMine() && castleDied) {
+        PassDataToMaster();
+    }
+}
+
+void GameOverStats::PassDataToMaster() {
     Call<&GameOverStats::RPCPassDataToMaster>(
         To::Master, numbers.LocalPlayerGameObjectID, numbers.LocalPlayerDisplayName, numbers.AttacksDodgedCount,
         numbers.SniperShotCount, numbers.ArrowsFiredCount, numbers.ArrowsHitCount, numbers.CloseCallKillCount,

@@ -15,6 +15,8 @@ public:
     void InitializeWithoutPlayer() { SetEnabled(false); }
 
     const GameOverStatsCore& Numbers() const { return numbers; }
+    /// For a new master: the owner reports again if it has reported already, to this client now.
+    void AskForReport();
 
     static void DeclareCalls(RemoteCalls<GameOverStats>& calls);
 
@@ -33,6 +35,7 @@ private:
     void CountArrowFired(Ref<SceneObject> arrow);
 
     void SendStatsToMaster();
+    void PassDataToMaster();
     void RPCSendStatsRequestFromMaster();
     void RPCPassDataToMaster(Sender sender, int localPlayerOwnerID, std::string localPlayerDisplayName,
                              int attacksDodgedCount, int sniperShotCount, int arrowsFiredCount, int arrowsHitCount,

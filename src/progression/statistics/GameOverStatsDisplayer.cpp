@@ -1,7 +1,9 @@
 #include "progression/statistics/GameOverStatsDisplayer.h"
 
 #include "coop/match/WaveMatchController.h"
+#include "platform/scene/Scenes.h"
 #include "platform/system/Log.h"
+#include "progression/statistics/GameOverStats.h"
 #include "progression/statistics/GameOverStatsAnalizer.h"
 
 #include <algorithm>
@@ -15,6 +17,10 @@ void GameOverStatsDisplayer::DeclareCalls(RemoteCalls<GameOverStatsDisplayer>& c
 void GameOverStatsDisplayer::Awake() {
     WaveMatchController::OnGameFinished.Add(this, &GameOverStatsDisplayer::ShowTitlesBoard);
     Network::OnPlayerLeftRoom.Add(this, &GameOverStatsDisplayer::AnalyzeIfComplete);
+    Network::OnMasterSwitched.Add(this, [this] {
+        hasMasterChanged = true;
+        AskAgainIfUndecided();
+    });
 }
 
 void GameOverStatsDisplayer::Enabled() {
@@ -22,7 +28,22 @@ void GameOverStatsDisplayer::Enabled() {
 }
 
 void GameOverStatsDisplayer::ShowTitlesBoard() {
+    hasGameFinished = true;
     playerTitlesBoard->SetActive(true);
+    // A player's match may end before it hears of the new master, and its report go to the old one.
+    if (hasMasterChanged) {
+        AskAgainIfUndecided();
+    }
+}
+
+void GameOverStatsDisplayer::AskAgainIfUndecided() {
+    if (!Network::IsMaster() || !hasGameFinished || statsReceived) {
+        return;
+    }
+    statsList.clear();
+    for (const Ref<GameOverStats>& stats : Scenes::FindAll<GameOverStats>()) {
+        stats->AskForReport();
+    }
 }
 
 void GameOverStatsDisplayer::RegisterEntry(const GameOverStatsCore& report) {
@@ -43,7 +64,15 @@ void GameOverStatsDisplayer::RegisterEntry(const GameOverStatsCore& report) {
 }
 
 void GameOverStatsDisplayer::AnalyzeIfComplete() {
-    if (!Network::IsMaster() || statsList.size() != Network::Players().size()) {
+    if (!Network::IsMaster()) {
+        return;
+    }
+    // Those who left count no more: each player still here must have reported, and only they.
+    std::erase_if(statsList, [](const GameOverStatsCore& report) {
+        const Ref<NetworkPlayer> player = Network::FindPlayer(report.LocalPlayerGameObjectID);
+        return !player || player->HasLeft();
+    });
+    if (statsList.empty() || statsList.size() != Network::Players().size()) {
         return;
     }
     const std::vector<GameOverStatsPlayerFeat> featList = gameOverStatsAnalizer->GetFeatsList(statsList);

@@ -31,12 +31,16 @@ private:
 
     void ShowTitlesBoard();
     void RegisterEntry(const GameOverStatsCore& report);
+    /// The reports may have gone to the former master: a new one asks every player again.
+    void AskAgainIfUndecided();
     void AnalyzeIfComplete();
     void RPCPassFeatsToClients(std::vector<int> photonIDs, std::vector<PlayerFeats> feats, std::vector<float> stats);
     void Publish(const std::vector<GameOverStatsPlayerFeat>& featList);
 
     /// In order of arrival.
     std::vector<GameOverStatsCore> statsList;
+    bool hasGameFinished = false;
+    bool hasMasterChanged = false;
     bool statsReceived = false;
 };
 
