@@ -17,6 +17,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/system/Application.h"
 #include "support/GameTest.h"
+#include "ui/localization/LocalizedStringsCore.h"
 
 namespace Halvesk {
 namespace {
@@ -86,6 +87,16 @@ TEST_F(WaveMatch, TheGateFallsOnceHoweverHardItIsHit) {
     Press("menu");
     Step(30);
     EXPECT_EQ(Logged("Pause Menu opened") + Logged("##### Wave 2"), 0);
+}
+
+TEST_F(WaveMatch, APauseAsAWaveBeginsTakesItsBannerAway) {
+    StartMatch();
+    const std::string banner = LocalizedStringsCore::lbWave + "\n1";
+    EXPECT_TRUE(Shows(banner));
+    Press("menu");
+    Step(2);
+    EXPECT_TRUE(HasButton("Continue"));
+    EXPECT_FALSE(Shows(banner)) << "it would stand before the pause window";
 }
 
 TEST_F(WaveMatch, TakingTheHeadsetOffStopsTimeUntilThePlayerContinues) {

@@ -1,5 +1,6 @@
 #include "ui/match/WavesUI.h"
 
+#include "coop/pause/PauseController.h"
 #include "coop/waves/WavesController.h"
 #include "platform/network/Network.h"
 #include "platform/system/Strings.h"
@@ -36,8 +37,21 @@ void WavesUI::ShowMessageToOthers(const std::string& message, float time) {
     Call<&WavesUI::RpcShowMessage>(To::Others, message, time);
 }
 
+void WavesUI::Awake() {
+    TryClaimInstance();
+    PauseController::OnPauseOpened.Add(this, &WavesUI::EndBanner);
+}
+
 void WavesUI::ShowMessageLocally(const std::string& message, float time) {
-    FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromCamera, scaleModifier);
+    banner = FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromCamera, scaleModifier);
+    bannerText = message;
+}
+
+void WavesUI::EndBanner() {
+    // The pool may have given the text to another message since.
+    if (banner && banner->Object().IsActive() && banner->TextComponent->text == bannerText) {
+        banner->Object().SetActive(false);
+    }
 }
 
 void WavesUI::RpcShowMessage(Sender sender, std::string message, float time) {

@@ -4,8 +4,11 @@
 #include "platform/network/NetworkedComponent.h"
 #include "platform/scene/SceneService.h"
 
+#include <string>
+
 namespace Halvesk {
 
+class FloatTextCanvas;
 class Text;
 
 /// Keeps the wave number in step between the players, and announces the waves.
@@ -32,7 +35,9 @@ public:
     static void DeclareCalls(RemoteCalls<WavesUI>& calls);
 
 private:
-    void Awake() override { TryClaimInstance(); }
+    void Awake() override;
+    /// A banner would stand before the pause window, and stay there while time stands still.
+    void EndBanner();
     void Exchange(Stream& stream) override;
 
     void RpcShowMessage(Sender sender, std::string message, float time);
@@ -40,6 +45,9 @@ private:
     static inline int lastWaveNumber = 0;
 
     int waveNumber = 0;
+    /// The last announcement, while it shows that text.
+    Ref<FloatTextCanvas> banner;
+    std::string bannerText;
 };
 
 } // namespace Halvesk
