@@ -49,10 +49,14 @@ TEST(FindingFriendsTest, APasswordedRoomAdmitsOnlyThoseWhoKnowThePassword) {
     }
     party.CreateRoom(robin, "42");
     party.PressJoin(marian);
-    Friends::Type(marian, "24");
+    EXPECT_FALSE(marian.Shows("too short")) << "the field is empty";
+    Friends::Type(marian, "2");
+    EXPECT_TRUE(marian.Shows("too short"));
+    Friends::Type(marian, "4");
     marian.Click("Join");
     // The server says no, and the password window comes back to say so.
     party.Await("the refusal", [&] { return marian.Shows("WRONG PASSWORD"); });
+    EXPECT_FALSE(marian.Shows("too short")) << "the refusal speaks alone";
     party.Step(2);
     EXPECT_EQ(NicknamesInRoomOf(robin).size(), 1U);
     EXPECT_TRUE(marian.HasButton("Back"));

@@ -17,7 +17,12 @@ void PasswordKeyboardController::ResetUI() {
     if (!kept.empty()) {
         keyboard->SetInputFieldLabelValue(kept);
     }
-    warningOverlay->SetActive(!IsPasswordLongEnough());
+    ShowWarning();
+}
+
+void PasswordKeyboardController::ShowWarning() {
+    // An empty field has nothing that could be too short, nor has it after a refused password.
+    warningOverlay->SetActive(!password.empty() && !IsPasswordLongEnough());
 }
 
 bool PasswordKeyboardController::IsPasswordLongEnough() const {
@@ -36,7 +41,7 @@ void PasswordKeyboardController::Enabled() {
 void PasswordKeyboardController::UpdatePassword() {
     password = keyboard->GetInputFieldLabelValue();
     OnPasswordUpdated(IsPasswordLongEnough(), password);
-    warningOverlay->SetActive(!IsPasswordLongEnough());
+    ShowWarning();
 }
 
 } // namespace Halvesk

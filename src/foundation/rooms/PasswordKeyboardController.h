@@ -8,7 +8,7 @@ namespace Halvesk {
 
 class VRKeyboardDemo;
 
-/// Turns a keyboard into a password field that warns while its text is too short.
+/// Turns a keyboard into a password field that warns while it holds a text that is too short.
 class PasswordKeyboardController : public Component {
 public:
     /// Whether the password is long enough, and the password.
@@ -27,6 +27,7 @@ public:
 private:
     void Enabled() override;
     void UpdatePassword();
+    void ShowWarning();
 
     std::string password;
 };
