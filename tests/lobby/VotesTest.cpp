@@ -7,6 +7,7 @@
 #include "lobby/voting/VotingController.h"
 #include "platform/widgets/Text.h"
 #include "player/PlayersManager.h"
+#include "ui/localization/LocalizedStringsCore.h"
 
 namespace Halvesk {
 namespace {
@@ -46,6 +47,19 @@ TEST_F(VotesTest, NobodyAsksOrVotesInAnothersName) {
     EXPECT_EQ(pauseVote->VotingState(), VotingState::Requesting);
     pauseVote->RequestVoting(); // The only player with a body: its automatic yes decides.
     EXPECT_EQ(pauseVote->VotingState(), VotingState::VotingSuccessfull);
+}
+
+TEST_F(VotesTest, AnotherPlayersRequestStandsNotBeforeTheOpenPauseWindow) {
+    Click("Start");
+    Press("menu");
+    OtherCalls(*pauseVote, "RPCRequestVoting", Network::FindPlayer(2));
+    ASSERT_EQ(pauseVote->VotingState(), VotingState::Voting);
+    EXPECT_TRUE(HasButton("VoteYes"));
+    EXPECT_FALSE(Shows(LocalizedStringsCore::lbPlayerRequestedBreak)) << "it would cover the ballot";
+
+    Press("menu");
+    pauseVote->Vote(VoteType::No);
+    EXPECT_TRUE(Shows(pauseVote->Voting()->GetVotingFailedMessage())) << "with the window closed, it is said";
 }
 
 TEST_F(VotesTest, ABreakNeedsMostPlayersToVoteAndMostVotersToAgree) {

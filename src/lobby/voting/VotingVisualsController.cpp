@@ -1,5 +1,6 @@
 #include "lobby/voting/VotingVisualsController.h"
 
+#include "coop/pause/PauseController.h"
 #include "lobby/voting/VotingController.h"
 #include "platform/widgets/Image.h"
 #include "player/PlayersManager.h"
@@ -8,10 +9,15 @@
 namespace Halvesk {
 namespace {
 
+/// Before the eyes, unless the pause window is open: that shows the vote and its outcome itself, and the message
+/// would stand before its buttons.
 void AnnounceVote(const std::string& message) {
     constexpr float MessageTime = 6;
     constexpr float MessageDistance = 2;
-    FloatingTextController::Instance()->ShowMessage(message, MessageTime, MessageDistance);
+    const Ref<PauseController> pause = PauseController::Instance();
+    if (!pause || !pause->IsPauseMenuOpened()) {
+        FloatingTextController::Instance()->ShowMessage(message, MessageTime, MessageDistance);
+    }
 }
 
 } // namespace
