@@ -1,9 +1,11 @@
 #include "content/windows/menu/FirstStartWindows.h"
 #include "foundation/game/ProjectSettings.h"
 #include "foundation/settings/SettingsUtility.h"
+#include "platform/storage/Data.h"
 #include "platform/widgets/Text.h"
 #include "support/SceneTest.h"
 #include "ui/first_start/ChangelogController.h"
+#include "ui/localization/LanguageChanger.h"
 
 #include <fstream>
 
@@ -50,6 +52,25 @@ TEST_F(ChangelogTest, AnUpdateShowsJustTheNewNotes) {
     changelog->OnNext();
     EXPECT_EQ(changelog->patchNoteGameVersion->text, "1.2");
     EXPECT_FALSE(changelog->nextPageButton->IsActive());
+}
+
+TEST_F(ChangelogTest, ANoteIsReadInThePlayersLanguageOrElseInEnglish) {
+    std::ofstream(build.Changelog) << R"({"Items": [{"PatchNoteID": 1, "GameVersion": "2.0", "PatchsNoteInfo": [
+        {"en": "Boats", "kr": "배"}, {"en": "Rafts"}, "Oars"]}]})";
+    NewObject().Add<LanguageChanger>();
+    SettingsUtility::SetCurrentLanguage("kr");
+    ASSERT_TRUE(OpenAfterReading(0, false));
+    EXPECT_EQ(changelog->patchNoteText->text, "• 배\n• Rafts\n• Oars\n");
+}
+
+TEST_F(ChangelogTest, EveryShippedLineIsWrittenInEveryLanguage) {
+    for (const Data& note : Data::Load("changelog.json")["Items"].Items()) {
+        for (const Data& line : note["PatchsNoteInfo"].Items()) {
+            for (const char* language : {"en", "zh_cn", "kr"}) {
+                EXPECT_TRUE(line.Has(language)) << note["GameVersion"].String() << " lacks " << language;
+            }
+        }
+    }
 }
 
 TEST_F(ChangelogTest, ClosingEarlyCountsEveryNoteAsRead) {

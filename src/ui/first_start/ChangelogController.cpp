@@ -4,15 +4,24 @@
 #include "foundation/settings/SettingsUtility.h"
 #include "foundation/text/JsonHelper.h"
 #include "platform/storage/Data.h"
+#include "platform/system/EnumNames.h"
 #include "platform/widgets/Text.h"
+#include "ui/localization/Language.h"
 
 namespace Halvesk {
 
 PatchNote PatchNote::FromData(const Data& data) {
+    // A line is one text for every language, or an object of texts by language, with English for those it lacks.
+    const std::string language = SettingsUtility::CurrentLanguage();
     PatchNote note;
     note.GameVersion = data["GameVersion"].String();
     for (const Data& line : data["PatchsNoteInfo"].Items()) {
-        note.PatchsNoteInfo.push_back(line.String());
+        if (line.Has(EnumName(Language::en))) {
+            note.PatchsNoteInfo.push_back(
+                line[line.Has(language) ? std::string_view(language) : EnumName(Language::en)].String());
+        } else {
+            note.PatchsNoteInfo.push_back(line.String());
+        }
     }
     return note;
 }
@@ -34,6 +43,7 @@ bool ChangelogController::CheckIfWindowShouldBeQueued() {
 
 void ChangelogController::Enabled() {
     FirstWindowController::Enabled();
+    BuildPatchNotes(); // In the language of now.
     ReadPatchNote();
 }
 
