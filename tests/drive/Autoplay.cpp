@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "player/PlayersManager.h"
 #include "player/teleport/TeleportCollider.h"
+#include "player/teleport/TeleportsManager.h"
 #include "pvp/match/DeathMatchController.h"
 
 namespace Halvesk {
@@ -19,6 +20,12 @@ namespace {
 /// Frames of watching an enemy before its speed is known well enough to lead it.
 constexpr int FramesToLead = 12;
 constexpr float FarthestShot = 75;
+/// Rivals stand far apart on high platforms, and a player shoots further at them than at orcs on the road.
+constexpr float FarthestShotAtRival = 95;
+/// Above a platform's floor.
+constexpr float EyeHeight = 3.4f;
+/// How long it looks about for a rival before it moves.
+constexpr int FramesBeforeMoving = 180;
 /// Like a person, it hits the body first and only then the head, so the enemy gets to fight back.
 constexpr float HeadAboveChest = 1;
 
@@ -29,16 +36,20 @@ Vector3 HeadOf(const EnemyInfo& enemy) {
 }
 
 /// Scenery blocks the shot, and so does a platform's marker, which would teleport the archer.
-bool IsInSight(const Vector3& eye, const Vector3& mark, const SceneObject& target) {
+bool IsInSight(const Vector3& eye, const Vector3& mark, const SceneObject& target, float farthest = FarthestShot) {
     const Vector3 sight = mark - eye;
-    if (Length(sight) > FarthestShot) {
+    if (Length(sight) > farthest) {
         return false;
     }
     const auto scenery = LayerMask::Of(LayerType::defaultLayerName, LayerType::terrain);
     const auto solid = Physics::Raycast(eye, sight, Length(sight), scenery, Triggers::Ignore);
     const auto anything = Physics::Raycast(eye, sight, Length(sight));
-    return (!solid || solid->collider->Object().IsWithin(target)) &&
-           !(anything && anything->collider->Object().GetInParents<TeleportCollider>());
+    // Only a platform's beam teleports; the walls that warn a player off its edge do not.
+    const Ref<TeleportCollider> marker =
+        anything ? anything->collider->Object().GetInParents<TeleportCollider>() : nullptr;
+    const bool crossesBeam =
+        marker && anything->collider == marker->teleportCollider.Get() && !target.IsWithin(marker->Object());
+    return (!solid || solid->collider->Object().IsWithin(target)) && !crossesBeam;
 }
 
 bool IsInSight(const Vector3& eye, const EnemyInfo& enemy) {
@@ -114,9 +125,21 @@ void Autoplay::SteerAtRivals(Puppet& puppet) {
     }
     const std::optional<Vector3> mark = rival ? ChestOf(*rival) : std::nullopt;
     if (!mark) {
-        puppet.fire = puppet.Arms().Draw() > 0;
+        if (++framesWithoutRival > FramesBeforeMoving && puppet.Arms().IsAtRest() &&
+            !(platform && platform->IsPlatformEnabled())) {
+            platform = ChoosePlatform(puppet.Eye());
+        }
+        if (platform && platform->IsPlatformEnabled() && framesWithoutRival > FramesBeforeMoving) {
+            const Vector3 marker = platform->teleportCollider->WorldBounds().Center();
+            puppet.AimAt(marker);
+            puppet.fire = !puppet.Arms().HasReleased() && !puppet.Arms().IsFullyDrawn();
+        } else {
+            puppet.fire = puppet.Arms().Draw() > 0;
+        }
         return;
     }
+    framesWithoutRival = 0;
+    platform = nullptr;
     Track(*mark);
     puppet.AimAt(*mark + velocity * (puppet.FlightTime(*mark) + Time::FixedStep));
     puppet.fire = !puppet.Arms().HasReleased() && !(puppet.Arms().IsFullyDrawn() && framesTracked > FramesToLead);
@@ -131,12 +154,33 @@ Ref<PlayerControllerCore> Autoplay::ChooseRival(const Vector3& eye) {
         }
         const std::optional<Vector3> chest = ChestOf(*player);
         const float distance = chest ? Distance(*chest, eye) : Infinity;
-        if (distance < nearestDistance && IsInSight(eye, *chest, player->Object())) {
+        if (distance < nearestDistance && IsInSight(eye, *chest, player->Object(), FarthestShotAtRival)) {
             nearest = player;
             nearestDistance = distance;
         }
     }
     return nearest;
+}
+
+Ref<TeleportCollider> Autoplay::ChoosePlatform(const Vector3& eye) {
+    Ref<TeleportCollider> best;
+    float bestDistance = Infinity;
+    for (const Ref<TeleportCollider>& candidate : TeleportsManager::Instance()->Teleports()) {
+        if (!candidate->isRestrictedToOnePlayer || !candidate->IsPlatformEnabled() ||
+            !IsInSight(eye, candidate->teleportCollider->WorldBounds().Center(), candidate->Object())) {
+            continue;
+        }
+        const Vector3 lookout = candidate->Object().Position() + Axis::Up * EyeHeight;
+        for (const Ref<PlayerControllerCore>& player : PlayersManager::Instance()->players) {
+            const std::optional<Vector3> chest = IsRival(player) ? ChestOf(*player) : std::nullopt;
+            if (chest && Distance(*chest, lookout) < bestDistance &&
+                IsInSight(lookout, *chest, player->Object(), FarthestShotAtRival)) {
+                best = candidate;
+                bestDistance = Distance(*chest, lookout);
+            }
+        }
+    }
+    return best;
 }
 
 Ref<EnemyInfo> Autoplay::ChooseVictim(const Vector3& eye) {

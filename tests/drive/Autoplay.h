@@ -8,8 +8,10 @@ namespace Halvesk {
 class EnemyInfo;
 class PlayerControllerCore;
 class Puppet;
+class TeleportCollider;
 
-/// Keeps shooting at the enemy nearest the gate that the player can see, or in a deathmatch at the nearest rival.
+/// Keeps shooting at the enemy nearest the gate that the player can see, or in a deathmatch at the nearest rival; with
+/// no rival in sight for a while, it shoots at a platform from which one can be seen.
 class Autoplay {
 public:
     /// Call it before each frame.
@@ -18,12 +20,17 @@ public:
 private:
     static Ref<EnemyInfo> ChooseVictim(const Vector3& eye);
     static Ref<PlayerControllerCore> ChooseRival(const Vector3& eye);
+    /// A free platform in reach, from which a rival can be seen, as near to one as there is.
+    static Ref<TeleportCollider> ChoosePlatform(const Vector3& eye);
     void SteerAtRivals(Puppet& puppet);
     /// Follows the mark's speed from frame to frame, so that the shot leads it.
     void Track(const Vector3& position);
 
     Ref<EnemyInfo> victim;
     Ref<PlayerControllerCore> rival;
+    /// Where it goes when it has seen no rival for a while.
+    Ref<TeleportCollider> platform;
+    int framesWithoutRival = 0;
     Vector3 lastPosition{};
     Vector3 velocity{};
     int framesTracked = 0;

@@ -67,6 +67,8 @@ struct Map {
     bool IsNewMap = false;
     /// Seconds after which the master removes an enemy that is still alive.
     float EnemiesTimeToDestroy = 80;
+    /// How long a deathmatch lasts.
+    int MatchMinutes = 25;
 
     /// The map's pictures, which content provides.
     std::shared_ptr<const Texture> NotSelectedSprite;

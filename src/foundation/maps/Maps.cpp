@@ -8,6 +8,9 @@
 namespace Halvesk {
 namespace {
 
+/// A day.
+constexpr int longestMatchMinutes = 24 * 60;
+
 constexpr int mostPlayersInARoom = 255;
 
 template <class Enum>
@@ -60,6 +63,9 @@ void ReadMatchRules(const Data& entry, Map& map) {
     map.HasQuest1Compability = entry["suitsLowTier"].Bool();
     map.IsWeatherOnMap = entry["canRain"].Bool();
     map.EnemiesTimeToDestroy = entry["enemyLifetime"].Float(1);
+    if (entry.Has("matchMinutes")) {
+        map.MatchMinutes = entry["matchMinutes"].Int(1, longestMatchMinutes);
+    }
     if (entry.Has("healthText")) {
         map.MapRealtedTranslations = ReadMapTexts(entry["healthText"], entry["hasFallenText"]);
     }

@@ -14,6 +14,11 @@
 #include <algorithm>
 
 namespace Halvesk {
+namespace {
+
+constexpr float secondsBeforeAskingAgain = 2;
+
+} // namespace
 
 void DeathMatchPlayerSpawnController::DeclareCalls(RemoteCalls<DeathMatchPlayerSpawnController>& calls) {
     calls.Add<&DeathMatchPlayerSpawnController::RpcSpawnPlayer>("RpcSpawnPlayer", From::Anyone);
@@ -23,14 +28,32 @@ void DeathMatchPlayerSpawnController::DeclareCalls(RemoteCalls<DeathMatchPlayerS
 void DeathMatchPlayerSpawnController::Awake() {
     DeathMatchController::OnGameStarted.Add(this, &DeathMatchPlayerSpawnController::RequestSpawn);
     PlayerDeathControllerCore::OnDeathEnd.Add(this, &DeathMatchPlayerSpawnController::RequestRespawn);
+    TeleportController::localPlayerTeleported.Add(this, [this] { hasMoved = true; });
 }
 
 void DeathMatchPlayerSpawnController::RequestSpawn() {
-    Call<&DeathMatchPlayerSpawnController::RpcSpawnPlayer>(To::Master, Network::LocalPlayer()->ActorNumber());
+    asking.Stop();
+    asking = StartRoutine(AskUntilMoved(false));
 }
 
 void DeathMatchPlayerSpawnController::RequestRespawn() {
-    Call<&DeathMatchPlayerSpawnController::RpcRespawnPlayerOnMaster>(To::Master, Network::LocalPlayer()->ActorNumber());
+    asking.Stop();
+    asking = StartRoutine(AskUntilMoved(true));
+}
+
+Routine DeathMatchPlayerSpawnController::AskUntilMoved(bool isRespawn) {
+    hasMoved = false;
+    while (!hasMoved && DeathMatchController::CurrentState() == GameStateDM::Playing) {
+        if (PlayersManager::Instance()->LocalPlayer()) {
+            const int actor = Network::LocalPlayer()->ActorNumber();
+            if (isRespawn) {
+                Call<&DeathMatchPlayerSpawnController::RpcRespawnPlayerOnMaster>(To::Master, actor);
+            } else {
+                Call<&DeathMatchPlayerSpawnController::RpcSpawnPlayer>(To::Master, actor);
+            }
+        }
+        co_await Seconds(secondsBeforeAskingAgain);
+    }
 }
 
 void DeathMatchPlayerSpawnController::RpcRespawnPlayerOnMaster(Sender sender, int playerActorNumber) {

@@ -24,8 +24,14 @@ private:
 
     void RequestSpawn();
     void RequestRespawn();
+    /// Asks again now and then until the local player has been moved: a request can come before the master knows
+    /// the player, or find every platform taken.
+    Routine AskUntilMoved(bool isRespawn);
     void RpcSpawnPlayer(Sender sender, int playerActorNumber);
     void RpcRespawnPlayerOnMaster(Sender sender, int playerActorNumber);
+
+    bool hasMoved = false;
+    RoutineHandle asking;
 };
 
 } // namespace Halvesk

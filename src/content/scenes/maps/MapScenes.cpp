@@ -1,6 +1,7 @@
 #include "content/scenes/maps/MapScenes.h"
 
 #include "content/Builds.h"
+#include "content/scenes/DeathMatchScene.h"
 #include "content/scenes/WaveMatchScene.h"
 #include "content/scenes/maps/Worlds.h"
 #include "platform/rendering/Png.h"
@@ -34,6 +35,7 @@ void RegisterWaveMap(MapNames level, WorldSource world, const std::array<MapName
 
 /// The level scene itself comes with the rules of a deathmatch.
 void RegisterDeathMatchMap(MapNames level, DeathMatchWorldSource world, const std::array<MapNames, 3>& environments) {
+    Scenes::Register(ToText(level), [world](Scene& scene) { BuildDeathMatch(scene, world().layout); });
     RegisterEnvironments(world, environments);
     EditMap(level).SelectedSprite = EditMap(level).NotSelectedSprite = MapPicture(level);
 }

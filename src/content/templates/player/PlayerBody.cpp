@@ -202,7 +202,9 @@ void AddPlayerBody(PlayerInitializer& parts, const TrackedRig& rig, const Player
     setter.glovesFader = AddGlovesFader(rig, anchors);
     setter.bowAdjusters = root.GetAllInChildren<BowToPlatformAdjuster>(Inactive::Include);
     setter.playerDeathControllerNetwork = root.Add<PlayerDeathControllerNetwork>();
-    setter.playerDeathUIWave = root.Add<PlayerDeathUIWave>();
+    if (!isDeathMatch) {
+        setter.playerDeathUIWave = root.Add<PlayerDeathUIWave>();
+    }
     setter.deathIndicatorEffectController = AddDeathIndicator(root);
     AddTiers(setter, parts, body, isDeathMatch);
 }

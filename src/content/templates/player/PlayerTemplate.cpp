@@ -6,6 +6,7 @@
 #include "content/templates/environment/Rain.h"
 #include "content/templates/equipment/Equipment.h"
 #include "content/templates/lobby/Voice.h"
+#include "content/templates/player/MiniScoreboard.h"
 #include "content/templates/player/PlayerBody.h"
 #include "content/templates/player/PlayerHands.h"
 #include "content/templates/player/StreakFlames.h"
@@ -95,6 +96,7 @@ void ArmForDeathMatch(PlayerInitializer& parts, const PlayerAnchors& anchors) {
     parts.rightHandSpellSelectController->SetEnabled(false);
     parts.leftHandSpellSelectController->SetEnabled(false);
     AddStreakFlames(anchors, *parts.playerController);
+    AddMiniScoreboard(anchors);
 }
 
 void BuildPlayer(SceneObject& root, bool isDeathMatch) {

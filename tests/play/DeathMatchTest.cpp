@@ -1,0 +1,289 @@
+#include "foundation/time/Timer.h"
+#include "platform/network/Network.h"
+#include "player/PlayerController.h"
+#include "player/PlayersManager.h"
+#include "player/teleport/TeleportCollider.h"
+#include "player/teleport/TeleportPlatformHolder.h"
+#include "pvp/death/DeathMatchPlayerSpawnController.h"
+#include "pvp/kills/DeathMatchKillsController.h"
+#include "pvp/kills/KillingSpreeController.h"
+#include "pvp/match/DeathMatchController.h"
+#include "pvp/match/DeathMatchGameTimeController.h"
+#include "support/GameTest.h"
+#include "support/Party.h"
+#include "support/PlayerActs.h"
+
+#include <set>
+
+namespace Halvesk {
+namespace {
+
+using testing::IsEmpty;
+
+/// Sends the deathmatch's calls under their names, as a client that does not keep the rules would.
+struct Forger : NetworkedComponent {
+    template <int Call, class... Values>
+    void Handle(Values...) {}
+
+    static constexpr auto start = &Forger::Handle<0>;
+    static constexpr auto spawn = &Forger::Handle<1, int>;
+    static constexpr auto respawn = &Forger::Handle<2, int>;
+    static constexpr auto kill = &Forger::Handle<3, std::string, int>;
+    static constexpr auto streakEnded = &Forger::Handle<4, int>;
+
+    static void DeclareCalls(RemoteCalls<Forger>& calls) {
+        calls.Add<start>("RpcSynchronizeStarGame", From::Anyone);
+        calls.Add<spawn>("RpcSpawnPlayer", From::Anyone);
+        calls.Add<respawn>("RpcRespawnPlayerOnMaster", From::Anyone);
+        calls.Add<kill>("RpcPlayerKill", From::Anyone);
+        calls.Add<streakEnded>("RPCKillStreakEnded", From::Anyone);
+    }
+};
+
+/// Robin hosts a deathmatch on the hill fort from another process; Will plays in this one and Marian in a third.
+class DeathMatchTest : public GameTest {
+protected:
+    void SetUp() override {
+        robin = &party.Add("Robin", launch);
+        ASSERT_TRUE(party.StepUntil([&] { return robin->Find("PlayerController").size() == 1; }, 30));
+        std::vector<std::string> arguments = launch;
+        arguments.insert(arguments.end(), {"--server", party.server.Address(), "--name", "Will"});
+        Launch(arguments);
+        party.Include(*this);
+        marian = &party.Add("Marian", launch);
+        ASSERT_TRUE(party.StepUntil(
+            [&] {
+                return PlayersManager::Instance() && PlayersManager::Instance()->players.size() == 3 &&
+                       robin->Find("PlayerController").size() == 3 && marian->Find("PlayerController").size() == 3;
+            },
+            30));
+        party.Step(2);
+    }
+
+    void StartTheMatch() {
+        ASSERT_TRUE(Shows("Waiting for the host"));
+        robin->Click("Start");
+        ASSERT_TRUE(party.StepUntil([] { return DeathMatchController::CurrentState() == GameStateDM::Playing; }));
+        party.Step(2);
+    }
+
+    static PlayerControllerCore& Player(const std::string& name) {
+        for (const Ref<PlayerControllerCore>& player : PlayersManager::Instance()->players) {
+            if (player->Name() == name) {
+                return *player;
+            }
+        }
+        throw std::runtime_error("no player " + name);
+    }
+
+    /// The names on the first board that the client shows, from the top.
+    std::vector<std::string> BoardOrder(Client& client) const {
+        std::vector<std::string> order;
+        for (const std::string& text : client.Texts()) {
+            if (std::ranges::find(names, text) != names.end() && std::ranges::find(order, text) == order.end()) {
+                order.push_back(text);
+            }
+        }
+        return order;
+    }
+
+    /// The platform that each player stands on, as this client sees them.
+    static std::set<int> PlatformsTaken() {
+        std::set<int> taken;
+        for (const Ref<PlayerControllerCore>& player : PlayersManager::Instance()->players) {
+            taken.insert(player->TeleportPlatformHolder()->PlatformID());
+        }
+        return taken;
+    }
+
+    /// Who stands where with what score, and what the logs say of platforms and deaths, for a failure's message.
+    std::string Standings() {
+        std::string out;
+        for (const Ref<PlayerControllerCore>& player : PlayersManager::Instance()->players) {
+            out += fmt::format("{} {}/{} at {} {} {}\n", player->Name(), player->Hits(), player->Deaths(),
+                               player->Object().Position().x, player->Object().Position().y,
+                               player->Object().Position().z);
+        }
+        for (Client* client : std::initializer_list<Client*>{robin, marian, this}) {
+            for (const std::string& line : client->Log()) {
+                if (line.find("platform") != std::string::npos || line.find("RIP") != std::string::npos ||
+                    line.find("Autoplay") != std::string::npos || line.find("rror") != std::string::npos) {
+                    out += line + "\n";
+                }
+            }
+        }
+        return out;
+    }
+
+    const std::vector<std::string> names{"Robin", "Will", "Marian"};
+    const std::vector<std::string> launch{"--launch", "Party:DeathMatchMap", "--group", "91"};
+    Party party;
+    DriverProcess* robin = nullptr;
+    DriverProcess* marian = nullptr;
+};
+
+TEST_F(DeathMatchTest, ArchersStartOnPlatformsOfTheirOwnAndEveryKillCountsOnce) {
+    StartTheMatch();
+    const std::set<int> platforms = PlatformsTaken();
+    EXPECT_EQ(platforms.size(), 3u);
+    EXPECT_FALSE(platforms.contains(0)) << "nobody stays in the waiting area";
+
+    for (Client* player : std::initializer_list<Client*>{robin, marian, this}) {
+        player->Do("autoplay on");
+    }
+    int deaths = 0;
+    ASSERT_TRUE(party.StepUntil(
+        [&] {
+            deaths = 0;
+            for (const Ref<PlayerControllerCore>& player : PlayersManager::Instance()->players) {
+                deaths += player->Deaths();
+            }
+            return deaths >= 4;
+        },
+        240))
+        << Standings();
+    party.Step(3);
+    int kills = 0;
+    deaths = 0;
+    for (const Ref<PlayerControllerCore>& player : PlayersManager::Instance()->players) {
+        kills += player->Hits();
+        deaths += player->Deaths();
+    }
+    EXPECT_EQ(kills, deaths);
+    EXPECT_EQ(robin->Logged("Player died RIP") + marian->Logged("Player died RIP") + Logged("Player died RIP"), deaths);
+
+    // Every client lists the players in one order, which is that of the scores as this client has them.
+    for (Client* player : std::initializer_list<Client*>{robin, marian, this}) {
+        player->Do("autoplay off");
+    }
+    party.Step(7);
+    std::vector<Ref<PlayerControllerCore>> ranked = PlayersManager::Instance()->players;
+    std::ranges::sort(
+        ranked, [](const auto& one, const auto& two) { return PlayerControllerCore::ComparePlayers(*one, *two) < 0; });
+    std::vector<std::string> expected;
+    for (const Ref<PlayerControllerCore>& player : ranked) {
+        expected.push_back(player->Name());
+    }
+    for (Client* player : std::initializer_list<Client*>{robin, marian, this}) {
+        player->Press("menu");
+    }
+    party.Step(1);
+    for (Client* player : std::initializer_list<Client*>{robin, marian, this}) {
+        EXPECT_EQ(BoardOrder(*player), expected) << Standings();
+    }
+    EXPECT_THAT(robin->Errors(), IsEmpty());
+    EXPECT_THAT(marian->Errors(), IsEmpty());
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+/// Whether the client sees anybody's bow burn.
+bool SeesFlames(Client& client) {
+    const std::vector<FoundObject> particles = client.Find("ParticleSystem");
+    return std::ranges::any_of(
+        particles, [](const FoundObject& found) { return found.path.find("StreakFlames") != std::string::npos; });
+}
+
+TEST_F(DeathMatchTest, ForgedCallsChangeNothingAndAStreakBurnsForAllUntilItsDeath) {
+    NetworkView& rules = *DeathMatchController::Instance()->View();
+    rules.Call<Forger::start>(To::All);
+    party.Step(7);
+    EXPECT_EQ(robin->Logged("state: Playing") + Logged("state: Playing"), 0) << "only the master starts the match";
+    StartTheMatch();
+
+    PlayerControllerCore& her = Player("Marian");
+    const int moves = marian->Logged("Moved to platform");
+    rules.Call<Forger::spawn>(To::Master, her.Owner()->ActorNumber());
+    rules.Call<Forger::respawn>(To::Master, her.Owner()->ActorNumber());
+    party.Step(2);
+    EXPECT_EQ(marian->Logged("Moved to platform"), moves) << "only she asks for a platform of hers";
+
+    NetworkView& kills = *Scenes::Find<DeathMatchKillsController>()->View();
+    kills.Call<Forger::kill>(her.Owner(), std::string("Robin"), Player("Robin").PlayerId());
+    party.Step(1);
+    EXPECT_EQ(her.Hits(), 0) << "Will cannot tell her of Robin's death";
+    // He may own up to deaths of his own, which make her streak.
+    for (int death = 0; death < 5; ++death) {
+        kills.Call<Forger::kill>(her.Owner(), std::string("Will"), LocalPlayer().PlayerId());
+    }
+    ASSERT_TRUE(party.StepUntil([&] { return her.Hits() == 5 && SeesFlames(*robin); }));
+    EXPECT_TRUE(SeesFlames(*this));
+    // After the five texts of her kills, which come one by one.
+    ASSERT_TRUE(party.StepUntil([&] { return marian->Shows("5 kills in a row!"); }, 12));
+    EXPECT_FALSE(robin->Shows("kills in a row") || Shows("kills in a row")) << "it is hers to read";
+
+    her.View()->Call<Forger::streakEnded>(To::Others, 5);
+    party.Step(2);
+    EXPECT_TRUE(SeesFlames(*robin)) << "only she ends her streak";
+
+    // They fight until she falls.
+    for (Client* player : std::initializer_list<Client*>{robin, marian, this}) {
+        player->Do("autoplay on");
+    }
+    ASSERT_TRUE(party.StepUntil([&] { return her.Deaths() == 1; }, 600)) << Standings();
+    for (Client* player : std::initializer_list<Client*>{robin, marian, this}) {
+        player->Do("autoplay off");
+    }
+    const std::vector<Ref<PlayerControllerCore>>& players = PlayersManager::Instance()->players;
+    const Vector3 diedAt = her.Object().Position();
+    const int movesBeforeDeath = marian->Logged("Moved to platform");
+    EXPECT_TRUE(party.StepUntil([&] { return her.IsPlayerDead(); }, 1)) << "a ghost for everyone";
+    EXPECT_TRUE(party.StepUntil([&] { return !SeesFlames(*robin) && !SeesFlames(*this); }, 3));
+    EXPECT_TRUE(party.StepUntil([&] { return marian->Shows("Your streak of "); }, 12));
+    EXPECT_TRUE(party.StepUntil([&] { return marian->Shows("You will respawn in"); }, 4));
+    EXPECT_FALSE(robin->Shows("Your streak of "));
+
+    ASSERT_TRUE(party.StepUntil([&] { return marian->Logged("Moved to platform") == movesBeforeDeath + 1; }, 8));
+    party.Step(1);
+    EXPECT_FALSE(her.IsPlayerDead());
+    const Vector3 standsAt = her.Object().Position();
+    EXPECT_GT(Distance(standsAt, diedAt), 1);
+    for (const Ref<PlayerControllerCore>& rival : players) {
+        if (rival != &her) {
+            EXPECT_GT(Distance(rival->Object().Position(), standsAt), 20) << rival->Name() << " stands beside her";
+        }
+    }
+    EXPECT_THAT(marian->Errors(), IsEmpty());
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(DeathMatchTest, ALatecomerIsPlacedBeforeHeSeesAndTheNewMasterEndsTheMatch) {
+    StartTheMatch();
+    DriverProcess& tuck = party.Add("Tuck", launch);
+    ASSERT_TRUE(party.StepUntil([&] { return tuck.Logged("The player's view opens") == 1; }, 30));
+    const auto placed = std::ranges::find_if(tuck.Log(), [](const std::string& line) {
+        return line.starts_with("Moved to platform") && line != "Moved to platform 0";
+    });
+    const auto opened = std::ranges::find(tuck.Log(), "The player's view opens");
+    EXPECT_LT(placed, opened) << "he first sees the match from a platform of his own";
+    ASSERT_TRUE(party.StepUntil([&] { return PlayersManager::Instance()->players.size() == 4; }));
+    EXPECT_EQ(PlatformsTaken().size(), 4u);
+
+    party.Step(30);
+    robin->Kill();
+    party.pace = 1; // The server takes real seconds to give a player up.
+    ASSERT_TRUE(party.StepUntil([&] { return Network::Master() && Network::Master()->Nickname() != "Robin"; }, 20));
+    party.pace = 0;
+    Client& master = Network::IsMaster() ? static_cast<Client&>(*this) : *marian;
+    party.Step(1);
+    const float left = DeathMatchGameTimeController::Instance()->TimeToEndGame();
+    party.Step(3);
+    EXPECT_NEAR(DeathMatchGameTimeController::Instance()->TimeToEndGame(), left - 3, 0.5f) << "the clock runs on";
+    EXPECT_EQ(DeathMatchController::CurrentState(), GameStateDM::Playing);
+
+    // The rest of the match.
+    ASSERT_TRUE(party.StepUntil([&] { return tuck.Logged("DeathMatchGameController state: Over") == 1; }, 1560));
+    EXPECT_EQ(master.Logged("##### Death Match time finished #####"), 1);
+    for (Client* player : std::initializer_list<Client*>{marian, &tuck, this}) {
+        EXPECT_FALSE(player->HasButton("Continue"));
+        EXPECT_EQ(player->Logged("DeathMatchGameController state: Over"), 1);
+    }
+    ASSERT_TRUE(party.StepUntil([&] { return marian->Shows("Map voting will start in 10 seconds"); }, 10));
+    ASSERT_TRUE(party.StepUntil([&] { return tuck.Logged("Map Voting started") == 1; }, 15));
+    EXPECT_EQ(marian->Logged("Map Voting started") + Logged("Map Voting started"), 2);
+    EXPECT_THAT(marian->Errors(), IsEmpty());
+    EXPECT_THAT(tuck.Errors(), IsEmpty());
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace Halvesk
