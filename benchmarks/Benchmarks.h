@@ -12,6 +12,8 @@ using Counters = std::map<std::string, double>;
 
 Counters MeasureHorde(int orcs);
 Counters MeasureTraffic(int players);
+/// Archers on autoplay in a deathmatch: the master's frames, and what a client is sent.
+Counters MeasureDeathMatch(int players);
 Counters MeasureRelay(int clients);
 /// The same through the least that a relay does, for comparison.
 Counters MeasureBareRelay(int clients);

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     Register("Horde/100", [] { return MeasureHorde(100); });
     Register("Horde/400", [] { return MeasureHorde(400); });
     Register("Traffic/4", [] { return MeasureTraffic(4); });
+    Register("DeathMatch/4", [] { return MeasureDeathMatch(4); });
     Register("Relay/1000", [] { return MeasureRelay(1000); });
     Register("BareRelay/1000", [] { return MeasureBareRelay(1000); });
     Register("Launch", MeasureLaunch);

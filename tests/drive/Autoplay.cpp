@@ -36,24 +36,33 @@ Vector3 HeadOf(const EnemyInfo& enemy) {
 }
 
 /// Scenery blocks the shot, and so does a platform's marker, which would teleport the archer.
-bool IsInSight(const Vector3& eye, const Vector3& mark, const SceneObject& target, float farthest = FarthestShot) {
-    const Vector3 sight = mark - eye;
-    if (Length(sight) > farthest) {
+bool IsInSight(const Vector3& eye, const EnemyInfo& enemy) {
+    const Vector3 sight = HeadOf(enemy) - eye;
+    if (Length(sight) > FarthestShot) {
         return false;
     }
     const auto scenery = LayerMask::Of(LayerType::defaultLayerName, LayerType::terrain);
     const auto solid = Physics::Raycast(eye, sight, Length(sight), scenery, Triggers::Ignore);
     const auto anything = Physics::Raycast(eye, sight, Length(sight));
-    // Only a platform's beam teleports; the walls that warn a player off its edge do not.
+    return (!solid || solid->collider->Object().IsWithin(enemy.Object())) &&
+           !(anything && anything->collider->Object().GetInParents<TeleportCollider>());
+}
+
+/// For a rival or a platform: only a platform's beam teleports, not the walls that warn a player off its edge, through
+/// which a deathmatch's archers shoot at each other.
+bool IsInSight(const Vector3& eye, const Vector3& mark, const SceneObject& target) {
+    const Vector3 sight = mark - eye;
+    if (Length(sight) > FarthestShotAtRival) {
+        return false;
+    }
+    const auto scenery = LayerMask::Of(LayerType::defaultLayerName, LayerType::terrain);
+    const auto solid = Physics::Raycast(eye, sight, Length(sight), scenery, Triggers::Ignore);
+    const auto anything = Physics::Raycast(eye, sight, Length(sight));
     const Ref<TeleportCollider> marker =
         anything ? anything->collider->Object().GetInParents<TeleportCollider>() : nullptr;
     const bool crossesBeam =
         marker && anything->collider == marker->teleportCollider.Get() && !target.IsWithin(marker->Object());
     return (!solid || solid->collider->Object().IsWithin(target)) && !crossesBeam;
-}
-
-bool IsInSight(const Vector3& eye, const EnemyInfo& enemy) {
-    return IsInSight(eye, HeadOf(enemy), enemy.Object());
 }
 
 /// The middle of a rival's body, which is the larger mark.
@@ -154,7 +163,7 @@ Ref<PlayerControllerCore> Autoplay::ChooseRival(const Vector3& eye) {
         }
         const std::optional<Vector3> chest = ChestOf(*player);
         const float distance = chest ? Distance(*chest, eye) : Infinity;
-        if (distance < nearestDistance && IsInSight(eye, *chest, player->Object(), FarthestShotAtRival)) {
+        if (distance < nearestDistance && IsInSight(eye, *chest, player->Object())) {
             nearest = player;
             nearestDistance = distance;
         }
@@ -173,8 +182,7 @@ Ref<TeleportCollider> Autoplay::ChoosePlatform(const Vector3& eye) {
         const Vector3 lookout = candidate->Object().Position() + Axis::Up * EyeHeight;
         for (const Ref<PlayerControllerCore>& player : PlayersManager::Instance()->players) {
             const std::optional<Vector3> chest = IsRival(player) ? ChestOf(*player) : std::nullopt;
-            if (chest && Distance(*chest, lookout) < bestDistance &&
-                IsInSight(lookout, *chest, player->Object(), FarthestShotAtRival)) {
+            if (chest && Distance(*chest, lookout) < bestDistance && IsInSight(lookout, *chest, player->Object())) {
                 best = candidate;
                 bestDistance = Distance(*chest, lookout);
             }

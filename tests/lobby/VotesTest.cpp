@@ -104,7 +104,7 @@ TEST_F(VotesTest, ForgedAndMalformedCallsChangeNothing) {
     EXPECT_EQ(Logged("Loaded scene: ElvenTown #"), 1);
 }
 
-TEST_F(VotesTest, VotesCanBeMovedAndATieOfAllKeepsTheMap) {
+TEST_F(VotesTest, VotesCanBeMovedAndTheWinnerIsDrawnAmongTheFavourites) {
     mapVote->SetHasVotingStarted(true);
     for (int time = 0; time < 3; ++time) {
         OtherCalls(*mapVote, "RpcCastVote", 1, false, 0); // Each time it says that it never voted.
@@ -114,13 +114,23 @@ TEST_F(VotesTest, VotesCanBeMovedAndATieOfAllKeepsTheMap) {
     EXPECT_EQ(Counts(), "0 2");
     mapVote->Vote(mapVote->mapOptions[0]->Map()->MapName);
     EXPECT_EQ(Counts(), "1 1");
-    for (int option = 2; option < std::ssize(mapVote->mapOptions); ++option) {
+    const int last = static_cast<int>(std::ssize(mapVote->mapOptions)) - 1;
+    ASSERT_GT(last, 1) << "the vote offers the deathmatch's maps too";
+    for (int option = 2; option <= last; ++option) {
         OtherCalls(*mapVote, "RpcCastVote", option, false, 0);
     }
+    EXPECT_EQ(Counts(), "1 0");
+    const std::string lastMap = ToText(mapVote->mapOptions[last]->Map()->MapName);
+    Until("Map voting finished", 11);
+    EXPECT_EQ(Logged("Map voting finished ElvenTown won") + Logged("Map voting finished " + lastMap + " won"), 1);
+}
+
+TEST_F(VotesTest, ATieOfAllKeepsTheMap) {
+    mapVote->SetHasVotingStarted(true);
     Until("Map voting finished ElvenTown won", 11);
     EXPECT_TRUE(std::ranges::none_of(other->Take<Wire::Call>(), [](const Wire::Call& call) {
         return call.nameHash == Wire::NameHash("RPCSetGameMapInfo");
-    }));
+    })) << "nobody voted";
     Until("Loaded scene: ElvenTown #");
 }
 

@@ -17,7 +17,7 @@ namespace Halvesk {
 namespace {
 
 constexpr float PictureAspect = 16.0f / 9;
-constexpr float CardCaptionHeight = 64;
+constexpr float CardCaptionHeight = 84;
 constexpr float CardBorder = 8;
 
 Caption MapCaption(MapNames name) {
@@ -81,7 +81,8 @@ MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapCh
     thumbnail.map = &map;
     thumbnail.buttonCollider = card.collider;
     thumbnail.mapThumbnailVisualsController = AddMapPictures(picture, map);
-    const LabelStyle style{.color = Kit::Cream, .typeface = Typeface::Bold};
+    // Three cards to a row leave a long name little room: it takes two lines.
+    const LabelStyle style{.size = Kit::SmallText, .color = Kit::Cream, .typeface = Typeface::Bold};
     AddLabel(strip, MapCaption(map.MapName), style);
 
     // The menu tells how many may play, and the vote how many have chosen it.

@@ -154,7 +154,11 @@ float DeathMatchGameTimeController::GetPreciseTimeToGameStart() const {
 void DeathMatchGameTimeController::SetTimeToEndGame(float seconds) {
     timeToEndGame = seconds;
     if (isPlaying) {
-        Show(scoreboardTimeText, TimeLeftLine(seconds));
+        // The line shows whole seconds, and is written only when they change.
+        if (const int shown = CeilToInt(seconds); shown != shownSecondsLeft) {
+            shownSecondsLeft = shown;
+            Show(scoreboardTimeText, TimeLeftLine(seconds));
+        }
         OnTimeToEndGameChange(seconds);
     }
 }

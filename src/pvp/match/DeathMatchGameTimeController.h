@@ -86,7 +86,7 @@ private:
     bool isOver = false;
     bool resultsAfterGameFinished = false;
     bool isTimerSynchronized = false;
-    int lastMinutes = 0;
+    int shownSecondsLeft = -1;
 };
 
 } // namespace Halvesk
