@@ -9,6 +9,7 @@
 #include "pvp/kills/KillingSpreeController.h"
 #include "pvp/match/DeathMatchController.h"
 #include "pvp/match/DeathMatchGameTimeController.h"
+#include "support/Friends.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
 #include "support/PlayerActs.h"
@@ -283,6 +284,60 @@ TEST_F(DeathMatchTest, ALatecomerIsPlacedBeforeHeSeesAndTheNewMasterEndsTheMatch
     EXPECT_THAT(marian->Errors(), IsEmpty());
     EXPECT_THAT(tuck.Errors(), IsEmpty());
     EXPECT_THAT(Errors(), IsEmpty());
+}
+
+/// The number of the platform that the client last moved to.
+std::string LastPlatform(const Client& client) {
+    std::string last;
+    for (const std::string& line : client.Log()) {
+        if (line.starts_with("Moved to platform ")) {
+            last = line;
+        }
+    }
+    return last;
+}
+
+TEST(DeathMatchRoomTest, IsMadeThroughTheMenusFoundUnderPvPAndStartedByItsMaster) {
+    Friends party;
+    DriverProcess& robin = party.Add("Robin");
+    robin.GoToMainMenu();
+    party.OpenBrowser(robin);
+    for (const char* button : {"Create", "DeathMatchMap", "Create", "Create"}) {
+        robin.Click(button);
+    }
+    party.AwaitMatch(robin);
+    EXPECT_EQ(robin.Logged("##### Loaded scene: DeathMatchMap #####"), 1);
+
+    std::vector<Client*> players{&robin};
+    for (const char* name : {"Marian", "Tuck"}) {
+        DriverProcess& guest = party.Add(name);
+        guest.GoToMainMenu();
+        party.OpenBrowser(guest);
+        party.Await("the room under PvP", [&] {
+            guest.Click("Refresh");
+            return guest.Shows("PvP") && guest.HasButton("Join");
+        });
+        guest.Click("Join");
+        party.AwaitMatch(guest);
+        EXPECT_TRUE(guest.Shows("Waiting for the host"));
+        EXPECT_FALSE(guest.HasButton("Start"));
+        players.push_back(&guest);
+    }
+    party.AwaitLog(robin, "Player Tuck joined the game");
+    party.Step(2);
+    robin.Click("Start");
+    std::set<std::string> platforms;
+    for (Client* player : players) {
+        party.AwaitLog(*player, "DeathMatchGameController state: Playing");
+        party.AwaitLog(*player, "The player's view opens");
+    }
+    party.Step(2);
+    for (Client* player : players) {
+        platforms.insert(LastPlatform(*player));
+        EXPECT_THAT(player->Errors(), IsEmpty());
+    }
+    EXPECT_EQ(platforms.size(), 3u) << "each on a platform of his own";
+    EXPECT_FALSE(platforms.contains("Moved to platform 0"));
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "pvp/match/MapVotingControllerDeathmatchCaller.h"
 #include "pvp/match/MasterChangerDeathMatch.h"
 #include "pvp/match/TournamentOrderOfLastHitSyncer.h"
+#include "pvp/scoreboards/DeathMatchScoreboard.h"
 #include "ui/floating/FloatingTextController.h"
 
 #include <vector>
@@ -100,12 +101,13 @@ void BuildDeathMatch(Scene& scene, const DeathMatchMapLayout& layout) {
     AddPlayerServices(scene);
     AddArrowsRemover(scene.Add("Arrows"));
 
-    AddMatchServices(scene);
+    MatchSceneController& match = AddMatchServices(scene);
     AddDeathMatchPausing(scene);
     AddMatchRules(scene);
     AddKillFeedback(scene);
     AddDeathMatchDisplays(scene, layout);
     AddMapVoteWithCaller(scene);
+    AddArrivalsAndDepartures(match, *scene.Find<DeathMatchScoreboard>(Inactive::Include));
 
     std::vector<PlatformLayout> platforms{layout.waitingArea};
     platforms.insert(platforms.end(), layout.respawnPlatforms.begin(), layout.respawnPlatforms.end());
