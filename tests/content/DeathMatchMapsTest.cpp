@@ -205,6 +205,17 @@ TEST_P(DeathMatchMapTest, EveryMarkerCanBeShotFromSomePlatform) {
     }
 }
 
+// An arrow's sound and whether it sticks follow the tag of what it hits.
+TEST_P(DeathMatchMapTest, EverySolidIsTaggedByItsMaterial) {
+    constexpr std::array materials{TagType::Terrain, TagType::Wall, TagType::Wood, TagType::Tree, TagType::Straw};
+    const std::vector<Ref<Collider>> solids = Scenes::FindAll<Collider>();
+    EXPECT_GE(solids.size(), 4u);
+    for (const Ref<Collider>& solid : solids) {
+        EXPECT_TRUE(std::ranges::any_of(materials, [&](TagType tag) { return HasTag(solid->Object(), tag); }))
+            << solid->Object().name;
+    }
+}
+
 TEST_P(DeathMatchMapTest, TheWaitingAreaFacesTheWindowAndBoards) {
     const Vector3 eye = Eye(layout.waitingArea);
     const std::optional<RayHit> floor = Physics::Raycast(eye, Axis::Down);
