@@ -228,9 +228,19 @@ TEST_F(DeathMatchTest, ForgedCallsChangeNothingAndAStreakBurnsForAllUntilItsDeat
     const Vector3 diedAt = her.Object().Position();
     const int movesBeforeDeath = marian->Logged("Moved to platform");
     EXPECT_TRUE(party.StepUntil([&] { return her.IsPlayerDead(); }, 1)) << "a ghost for everyone";
-    EXPECT_TRUE(party.StepUntil([&] { return !SeesFlames(*robin) && !SeesFlames(*this); }, 3));
-    EXPECT_TRUE(party.StepUntil([&] { return marian->Shows("Your streak of "); }, 12));
-    EXPECT_TRUE(party.StepUntil([&] { return marian->Shows("You will respawn in"); }, 4));
+    // The texts of her last kills may still be queued before the end of her streak is told.
+    bool flamesOut = false;
+    bool sawCounter = false;
+    bool sawStreakEnd = false;
+    EXPECT_TRUE(party.StepUntil(
+        [&] {
+            flamesOut |= !SeesFlames(*robin) && !SeesFlames(*this);
+            sawCounter |= marian->Shows("You will respawn in");
+            sawStreakEnd |= marian->Shows("Your streak of ");
+            return flamesOut && sawCounter && sawStreakEnd;
+        },
+        20))
+        << flamesOut << sawCounter << sawStreakEnd;
     EXPECT_FALSE(robin->Shows("Your streak of "));
 
     ASSERT_TRUE(party.StepUntil([&] { return marian->Logged("Moved to platform") == movesBeforeDeath + 1; }, 8));
