@@ -143,6 +143,13 @@ void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* s
     }
 }
 
+std::span<QuadVertex> DrawList::AddQuads(std::span<const QuadVertex> corners) {
+    const std::size_t at = quadVertices.size();
+    quadVertices.insert(quadVertices.end(), corners.begin(), corners.end());
+    blendedEntries.back().call.count += static_cast<std::uint32_t>(corners.size());
+    return std::span(quadVertices).subspan(at);
+}
+
 void DrawList::Clear() {
     [](auto&... lists) { (lists.clear(), ...); }(shadowCalls, solidCalls, blendedCalls, instances, poses, quadVertices,
                                                  quadIndices, lamps, eyeSides, staged, shadowEntries, solidEntries,

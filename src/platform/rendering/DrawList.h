@@ -104,6 +104,9 @@ public:
     void BeginQuads(const Vector3& center, int drawOrder = 0, bool isOnTop = false);
     /// The corners go round the quad.
     void AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* sprite = nullptr);
+    /// Copies quads without a sprite, four corners each, and returns the copies for the caller to finish (to place
+    /// them, say). They can be changed until the next quad is added.
+    std::span<QuadVertex> AddQuads(std::span<const QuadVertex> corners);
 
 private:
     struct Entry {

@@ -64,20 +64,54 @@ std::vector<std::string> Text::AllShown() {
 }
 
 void Text::Paint(WidgetPainter& painter) const {
-    const Vector2 origin = LocalRect().min;
-    const auto alphaOf = [this](const TextLayout::Glyph& glyph) {
-        return color.a * (glyph.color ? glyph.color->a : 1);
-    };
-    const std::vector<TextLayout::Glyph>& glyphs = Layout().glyphs;
-
-    if (const Ref<WidgetOutline> outline = Get<WidgetOutline>(); outline && outline->IsEnabled()) {
-        for (const TextLayout::Glyph& glyph : glyphs) {
-            PaintGlyph(painter, glyph, origin, outline->color.WithAlpha(outline->color.a * alphaOf(glyph)),
-                       outline->width);
-        }
+    if (const Shaping now = ShapingNow(); now != quadsShapedBy) {
+        MakeQuads(now);
     }
-    for (const TextLayout::Glyph& glyph : glyphs) {
-        PaintGlyph(painter, glyph, origin, glyph.color.value_or(color).WithAlpha(alphaOf(glyph)), 0);
+    painter.PaintKept(quads, alphaShares, color.a);
+}
+
+Text::Shaping Text::ShapingNow() const {
+    Layout();
+    Shaping shaping{.layoutRevision = layoutRevision,
+                    .origin = LocalRect().min,
+                    .color = color.WithAlpha(1),
+                    .atlasRevision = GlyphAtlas::Shared().Revision()};
+    if (const Ref<WidgetOutline> outline = Get<WidgetOutline>(); outline && outline->IsEnabled()) {
+        shaping.isOutlined = true;
+        shaping.outlineColor = outline->color;
+        shaping.outlineWidth = outline->width;
+    }
+    return shaping;
+}
+
+void Text::MakeQuads(const Shaping& shaping) const {
+    const auto shareOf = [](const TextLayout::Glyph& glyph) { return glyph.color ? glyph.color->a : 1; };
+    // A glyph whose shape is empty gets no quad.
+    const auto paint = [&] {
+        quads.clear();
+        alphaShares.clear();
+        WidgetPainter painter(quads);
+        if (shaping.isOutlined) {
+            for (const TextLayout::Glyph& glyph : layout.glyphs) {
+                const float share = shaping.outlineColor.a * shareOf(glyph);
+                PaintGlyph(painter, glyph, shaping.origin, shaping.outlineColor.WithAlpha(share), shaping.outlineWidth);
+                alphaShares.resize(quads.size() / 4, share);
+            }
+        }
+        for (const TextLayout::Glyph& glyph : layout.glyphs) {
+            PaintGlyph(painter, glyph, shaping.origin, glyph.color.value_or(color).WithAlpha(shareOf(glyph)), 0);
+            alphaShares.resize(quads.size() / 4, shareOf(glyph));
+        }
+    };
+
+    // A glyph new to the atlas changes it, and if the atlas had to start again, the quads made before it point to
+    // what is gone: they are made once more. Should the atlas change again, the text is shaped again when next
+    // painted.
+    quadsShapedBy = shaping;
+    paint();
+    if (const int revision = GlyphAtlas::Shared().Revision(); revision != shaping.atlasRevision) {
+        quadsShapedBy->atlasRevision = revision;
+        paint();
     }
 }
 
@@ -88,6 +122,7 @@ const TextLayout& Text::Layout() const {
         laidOutStyle = style;
         laidOutSize = size;
         layout.Arrange(text, style, size);
+        ++layoutRevision;
     }
     return layout;
 }

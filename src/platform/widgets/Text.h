@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rendering/Quad.h"
 #include "platform/widgets/TextLayout.h"
 #include "platform/widgets/Widget.h"
 
@@ -25,13 +26,35 @@ public:
     void Paint(WidgetPainter& painter) const override;
 
 private:
+    /// What the glyphs' quads are made from, besides the layout. The text's alpha is left to the painting.
+    struct Shaping {
+        std::uint32_t layoutRevision = 0;
+        Vector2 origin{};
+        Color color;
+        bool isOutlined = false;
+        Color outlineColor;
+        float outlineWidth = 0;
+        int atlasRevision = 0;
+
+        bool operator==(const Shaping&) const = default;
+    };
+
     const TextLayout& Layout() const;
+    Shaping ShapingNow() const;
+    void MakeQuads(const Shaping& shaping) const;
 
     // The last layout, and what it was made from.
     mutable TextLayout layout;
     mutable std::string laidOutText;
     mutable TextStyle laidOutStyle;
     mutable Vector2 laidOutSize{};
+    mutable std::uint32_t layoutRevision = 0;
+
+    // The glyphs' quads in the object's plane, four corners each, and each one's share of the text's alpha. They
+    // stay while the text only moves, turns or fades.
+    mutable std::vector<QuadVertex> quads;
+    mutable std::vector<float> alphaShares;
+    mutable std::optional<Shaping> quadsShapedBy;
 };
 
 } // namespace Halvesk

@@ -13,6 +13,47 @@ namespace {
 using testing::ElementsAre;
 using WidgetsTest = SceneTest;
 
+/// The corners of every quad drawn now, seen from the origin.
+std::vector<QuadVertex> DrawnQuads() {
+    DrawList list;
+    list.Build(std::array{Eye{}}, {});
+    return list.quadVertices;
+}
+
+bool AreSame(const QuadVertex& one, const QuadVertex& other) {
+    return one.position == other.position && one.uv == other.uv && one.details == other.details &&
+           one.kind == other.kind &&
+           std::tie(one.color.r, one.color.g, one.color.b, one.color.a) ==
+               std::tie(other.color.r, other.color.g, other.color.b, other.color.a);
+}
+
+bool AreSame(const std::vector<QuadVertex>& one, const std::vector<QuadVertex>& other) {
+    return std::ranges::equal(one, other, [](const auto& a, const auto& b) { return AreSame(a, b); });
+}
+
+/// Counts the questions that laying out and drawing text asks of the fonts.
+class CountingFonts final : public FontSource {
+public:
+    CountingFonts() : fonts(std::exchange(current, this)) {}
+    CountingFonts(const CountingFonts&) = delete;
+    CountingFonts& operator=(const CountingFonts&) = delete;
+    ~CountingFonts() override { current = fonts; }
+
+    float Advance(Typeface face, char32_t character) override {
+        ++asked;
+        return fonts->Advance(face, character);
+    }
+    GlyphField Rasterize(Typeface face, char32_t character) override {
+        ++asked;
+        return fonts->Rasterize(face, character);
+    }
+
+    int asked = 0;
+
+private:
+    FontSource* fonts;
+};
+
 TEST(MarkupTest, TagsNestAndAnythingElseIsShownAsItIs) {
     std::vector<MarkedCharacter> marked;
     ParseMarkup("<color=#FF000080>a<color=white><size=9><b>好</b></size></color>c</color>d", marked);
@@ -53,6 +94,91 @@ TEST_F(WidgetsTest, TextIsMeasuredAtOnceAndKeptWithinItsRectangle) {
             EXPECT_EQ(layout.extent.y <= 50, shrinks);
         }
     }
+}
+
+TEST_F(WidgetsTest, AChangedTextIsDrawnAsANewTextWithTheSameSettingsWouldBe) {
+    const auto setUp = [](Text& label) {
+        label.text = "12 <color=#FF000080>34</color>";
+        label.fontSize = 20;
+        label.size = {100, 50};
+        label.Object().Add<WidgetOutline>().color = Colors::Black.WithAlpha(0.5f);
+    };
+    const std::vector<std::pair<const char*, std::function<void(Text&)>>> changes{
+        {"string", [](Text& label) { label.text = "12 <color=#FF000080>35</color>"; }},
+        {"font size", [](Text& label) { label.fontSize = 24; }},
+        {"typeface", [](Text& label) { label.typeface = Typeface::Title; }},
+        {"colour", [](Text& label) { label.color.r = 0; }},
+        {"alpha", [](Text& label) { label.color.a = 0.25f; }},
+        {"box", [](Text& label) { label.size.x = 60; }},
+        {"pivot", [](Text& label) { label.pivot.y = 1; }},
+        {"alignment", [](Text& label) { label.align = TextAlign::Left; }},
+        {"wrapping",
+         [](Text& label) {
+             label.size.x = 30;
+             label.wraps = true;
+         }},
+        {"outline's colour", [](Text& label) { label.Get<WidgetOutline>()->color = Colors::White; }},
+        {"outline's width", [](Text& label) { label.Get<WidgetOutline>()->width = 4; }},
+        {"no outline", [](Text& label) { label.Get<WidgetOutline>()->SetEnabled(false); }},
+        {"group's alpha", [](Text& label) { label.Object().Add<CanvasGroup>().alpha = 0.5f; }},
+        {"place",
+         [](Text& label) {
+             label.Object().SetRotation(Euler(0, 30, 10));
+             label.Object().SetLocalScale(2);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        SceneObject& changed = NewObject("Changed", {0, 0, 500});
+        changed.Add<Canvas>();
+        setUp(changed.Add<Text>());
+        const std::vector<QuadVertex> before = DrawnQuads();
+        change(*changed.Get<Text>());
+        const std::vector<QuadVertex> after = DrawnQuads();
+        changed.SetActive(false);
+
+        SceneObject& fresh = NewObject("Fresh", {0, 0, 500});
+        fresh.Add<Canvas>();
+        setUp(fresh.Add<Text>());
+        change(*fresh.Get<Text>());
+        const std::vector<QuadVertex> expected = DrawnQuads();
+        fresh.SetActive(false);
+
+        ASSERT_FALSE(expected.empty());
+        EXPECT_FALSE(AreSame(before, expected));
+        EXPECT_TRUE(AreSame(after, expected));
+    }
+}
+
+TEST_F(WidgetsTest, ATextThatOnlyMovesTurnsAndFadesIsNotLaidOutAgain) {
+    SceneObject& object = NewObject("Points", {0, 0, 500});
+    object.Add<Canvas>();
+    CanvasGroup& group = object.Add<CanvasGroup>();
+    Text& label = object.Add<Text>();
+    label.text = "<b>+25</b> long shot";
+    object.Add<WidgetOutline>();
+    const std::vector<QuadVertex> first = DrawnQuads();
+    ASSERT_FALSE(first.empty());
+
+    const CountingFonts fonts;
+    for (int frame = 1; frame <= 5; ++frame) {
+        SCOPED_TRACE(frame);
+        object.SetPose({{0, frame * 0.1f, 500}, Euler(0, frame * 10.0f, frame * 5.0f)});
+        object.SetLocalScale(1 + frame * 0.1f);
+        label.color.a = 1 - frame * 0.1f;
+        group.alpha = 1 - frame * 0.05f;
+        StepFrames();
+        const std::vector<QuadVertex> drawn = DrawnQuads();
+        ASSERT_EQ(drawn.size(), first.size());
+        const Matrix4 toObject = glm::inverse(object.WorldMatrix());
+        for (std::size_t at = 0; at < drawn.size(); ++at) {
+            const Vector3 inPlane{toObject * Vector4{drawn[at].position, 1}};
+            EXPECT_THAT(inPlane, IsNear(first[at].position - Vector3{0, 0, 500}));
+            EXPECT_EQ(drawn[at].uv, first[at].uv);
+            EXPECT_EQ(drawn[at].color.a, ToByte(first[at].color.a / 255.0f * label.color.a * group.alpha));
+        }
+    }
+    EXPECT_EQ(fonts.asked, 0);
 }
 
 TEST_F(WidgetsTest, OnlyTextsThatCanBeSeenAreListed) {
@@ -109,6 +235,36 @@ TEST_F(WidgetsTest, AScrollViewShowsAndFadesOnlyWhatIsInItsWindow) {
             EXPECT_EQ(corner.color.a, 128);
         }
     }
+}
+
+TEST_F(WidgetsTest, AScrollViewCutsTheTextAtItsEdgeWithItsGlyphs) {
+    SceneObject& root = NewObject("List", {0, 0, 500});
+    root.Add<Canvas>();
+    ScrollView& view = root.Add<ScrollView>();
+    view.content = root.AddChild("Content");
+    view.SetContentSize({100, 400});
+    Text& label = view.content->AddChild("Row", {0, -100, 0}).Add<Text>();
+    label.text = "Wood";
+    label.size = {100, 30};
+
+    // A quad's uv over its height, which cutting keeps.
+    const auto uvPerHeight = [](const std::vector<QuadVertex>& corners, std::size_t quad) {
+        return (corners[quad * 4 + 1].uv.y - corners[quad * 4].uv.y) /
+               (corners[quad * 4 + 1].position.y - corners[quad * 4].position.y);
+    };
+    view.SetVerticalPosition(0.9f);
+    const std::vector<QuadVertex> whole = DrawnQuads();
+    view.SetVerticalPosition(1);
+    const std::vector<QuadVertex> cut = DrawnQuads();
+    ASSERT_EQ(cut.size(), whole.size());
+    ASSERT_FALSE(cut.empty());
+    EXPECT_TRUE(std::ranges::any_of(cut, [](const QuadVertex& corner) { return corner.position.y == -50; }));
+    for (std::size_t quad = 0; quad < cut.size() / 4; ++quad) {
+        EXPECT_GE(cut[quad * 4].position.y, -50);
+        EXPECT_NEAR(uvPerHeight(cut, quad), uvPerHeight(whole, quad), 1e-5f);
+    }
+    view.SetVerticalPosition(0);
+    EXPECT_TRUE(DrawnQuads().empty());
 }
 
 } // namespace
