@@ -46,9 +46,13 @@ TEST(HeadsetControllers, EveryKindReachesTheControlsThatTheGameNeeds) {
           {"right/input/menu/click", "Menu"}}},
     };
     ScriptedHeadset headset;
+    headset.script["systemName"] = "Paper Visor"; // Of no maker the game knows.
     headset.StartProbe();
     for (const auto& [profile, layout] : profiles) {
         headset.script["profile"] = profile;
+        headset.RunFrames();
+        EXPECT_EQ(headset.body["model"], "Paper Visor");
+        EXPECT_EQ(headset.body["profile"], std::string("/interaction_profiles/") + profile) << "the runtime's choice";
         for (const auto& [part, control] : layout) {
             const Vector2 value =
                 control.ends_with("Stick") ? Vector2{-0.5f, 0.25f} : Vector2{part.ends_with("value") ? 0.75f : 1, 0};

@@ -44,7 +44,10 @@ int main() {
     for (InputState state; !Application::IsQuitting();) {
         headset->BeginFrame();
         headset->Poll(state);
-        std::cout << nlohmann::json{{"body", Describe(state)}} << '\n';
+        nlohmann::json body = Describe(state);
+        body["model"] = headset->DeviceModel();
+        body["profile"] = headset->ControllerProfile();
+        std::cout << nlohmann::json{{"body", body}} << '\n';
         headset->EndFrame({});
     }
     headset->Leave();

@@ -17,7 +17,7 @@ ScriptedHeadset::ScriptedHeadset()
         "isPluggedIn": true, "isLost": false, "hasStage": true, "hasSrgb": true,
         "period": 11111111, "width": 240, "height": 256,
         "eyes": [{"x": -0.032, "tangents": [-1.3, 0.9, 1.0, -1.2]}, {"x": 0.032, "tangents": [-0.9, 1.3, 1.0, -1.2]}],
-        "profile": "oculus/touch_controller",
+        "systemName": "Paper Index", "profile": "oculus/touch_controller",
         "poses": {"head": [0, 1.7, 0, 0, 0, 0, 1]}, "inputs": {}, "events": []
     })")) {}
 

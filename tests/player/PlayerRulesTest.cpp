@@ -34,6 +34,24 @@ TEST(HeadsetDetection, TakesTheFirstNameThatMatches) {
     }
 }
 
+TEST(HeadsetDetection, LetsTheControllersLayoutTellWhereTheNameDoesNot) {
+    using enum VRDeviceType;
+    const std::tuple<const char*, bool, const char*, VRDeviceType> cases[] = {
+        {"Paper Visor", false, "valve/index_controller", ValveIndex},
+        {"Paper Visor", false, "oculus/touch_controller", OculusRift},
+        {"Paper Visor", true, "oculus/touch_controller", OculusQuest},
+        {"Paper Visor", false, "htc/vive_controller", HTCVive},
+        {"Paper Visor", true, "microsoft/motion_controller", WindowsMixedReality},
+        {"Paper Visor", false, "khr/simple_controller", WindowsMixedReality},
+        {"Paper Visor", true, "", OculusQuest},
+        {"Rift S", false, "valve/index_controller", OculusRiftS},
+    };
+    for (const auto& [model, isStandalone, profile, expected] : cases) {
+        const std::string path = *profile ? std::string("/interaction_profiles/") + profile : "";
+        EXPECT_EQ(VRDeviceDetector::Recognize(model, isStandalone, path), expected) << model << " " << profile;
+    }
+}
+
 TEST(GestureSectors, GiveTheCentreAndTheDiagonalsToTheSides) {
     using enum Gesture::GestureType;
     const std::pair<Vector2, Gesture::GestureType> cases[] = {

@@ -78,6 +78,19 @@ XrResult AttachSessionActionSets(XrSession, const XrSessionActionSetsAttachInfo*
     return XR_SUCCESS;
 }
 
+XrResult GetCurrentInteractionProfile(XrSession, XrPath hand, XrInteractionProfileState* state) {
+    if (!isAttached) {
+        return Refuse(XR_ERROR_ACTIONSET_NOT_ATTACHED,
+                      "the controllers were asked for before the actions were attached");
+    }
+    if (TextOf(hand) != "/user/hand/left" && TextOf(hand) != "/user/hand/right") {
+        return Refuse(XR_ERROR_PATH_UNSUPPORTED, "no controller is held in " + TextOf(hand));
+    }
+    const std::string profile = CurrentProfile();
+    state->interactionProfile = profile.empty() ? XR_NULL_PATH : PathOf(profile);
+    return XR_SUCCESS;
+}
+
 XrResult SyncActions(XrSession, const XrActionsSyncInfo*) {
     if (!isAttached) {
         return Refuse(XR_ERROR_ACTIONSET_NOT_ATTACHED, "the actions are not attached");
@@ -130,6 +143,13 @@ XrResult ApplyHapticFeedback(XrSession, const XrHapticActionInfo* info, const Xr
 
 } // namespace
 
+std::string CurrentProfile() {
+    const std::string kind = script["profile"];
+    const bool isSuggested =
+        std::ranges::any_of(actions, [&](const Action& action) { return action.pathsByProfile.contains(kind); });
+    return isAttached && isSuggested ? "/interaction_profiles/" + kind : "";
+}
+
 std::string SourceOf(XrAction action, const std::string& hand) {
     const std::vector<std::string> sources = SourcesOf(action, hand);
     return sources.empty() ? "" : sources.front();
@@ -141,6 +161,7 @@ Functions ActionFunctions() {
             OFFER(CreateAction),
             OFFER(SuggestInteractionProfileBindings),
             OFFER(AttachSessionActionSets),
+            OFFER(GetCurrentInteractionProfile),
             OFFER(SyncActions),
             OFFER(GetActionStateBoolean),
             OFFER(GetActionStateFloat),

@@ -41,16 +41,23 @@ XrResult GetSystem(XrInstance, const XrSystemGetInfo*, XrSystemId* id) {
 }
 
 XrResult GetSystemProperties(XrInstance, XrSystemId, XrSystemProperties* properties) {
-    std::strcpy(properties->systemName, "Paper Index");
+    const std::string name = script["systemName"];
+    std::strncpy(properties->systemName, name.c_str(), XR_MAX_SYSTEM_NAME_SIZE - 1);
     return XR_SUCCESS;
 }
 
 XrResult StringToPath(XrInstance, const char* text, XrPath* path) {
-    *path = std::ranges::find(paths, text) - paths.begin();
-    if (*path == paths.size()) {
-        paths.emplace_back(text);
-    }
+    *path = PathOf(text);
     return XR_SUCCESS;
+}
+
+XrResult PathToString(XrInstance, XrPath path, std::uint32_t capacity, std::uint32_t* count, char* text) {
+    if (path >= paths.size() || path == XR_NULL_PATH) {
+        return Refuse(XR_ERROR_PATH_INVALID, "there is no path " + std::to_string(path));
+    }
+    const std::string& written = paths[path];
+    const std::vector<char> characters(written.c_str(), written.c_str() + written.size() + 1);
+    return List(characters, capacity, count, text);
 }
 
 XrResult GetInstanceProcAddr(XrInstance, const char* name, PFN_xrVoidFunction* function) {
@@ -58,7 +65,8 @@ XrResult GetInstanceProcAddr(XrInstance, const char* name, PFN_xrVoidFunction* f
         Functions all{OFFER(GetInstanceProcAddr),   OFFER(EnumerateInstanceExtensionProperties),
                       OFFER(CreateInstance),        OFFER(DestroyInstance),
                       OFFER(GetInstanceProperties), OFFER(GetSystem),
-                      OFFER(GetSystemProperties),   OFFER(StringToPath)};
+                      OFFER(GetSystemProperties),   OFFER(StringToPath),
+                      OFFER(PathToString)};
         for (Functions some : {SessionFunctions(), SpaceFunctions(), ActionFunctions(), PictureFunctions()}) {
             all.merge(some);
         }
@@ -87,6 +95,15 @@ XrResult Refuse(XrResult error, const std::string& why) {
 
 const std::string& TextOf(XrPath path) {
     return paths.at(path);
+}
+
+XrPath PathOf(const std::string& text) {
+    const auto found = std::ranges::find(paths, text);
+    if (found != paths.end()) {
+        return found - paths.begin();
+    }
+    paths.push_back(text);
+    return paths.size() - 1;
 }
 
 /// What the loader asks a runtime to fill in. OpenXR 1.0 documents it, but its headers do not declare it.

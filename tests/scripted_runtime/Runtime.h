@@ -32,6 +32,10 @@ XrResult Refuse(XrResult error, const std::string& why);
 
 bool IsFocused();
 const std::string& TextOf(XrPath path);
+XrPath PathOf(const std::string& text);
+/// The layout that the runtime has chosen for the controllers: the script's kind, once the game has suggested
+/// bindings for it and attached its actions. Empty otherwise.
+std::string CurrentProfile();
 
 /// In the stage, by the name of a reference space or the path of a controller's pose.
 struct Space {

@@ -22,6 +22,8 @@ FrameStage frameStage = FrameStage::Ended;
 XrTime displayTime = 1'000'000'000;
 std::deque<std::string> events;
 bool hasScriptForThisFrame = false;
+/// As the game was last told of it.
+std::string chosenProfile;
 
 XrResult GetOpenGLGraphicsRequirementsKHR(XrInstance, XrSystemId, XrGraphicsRequirementsOpenGLKHR* needs) {
     hasAskedForRequirements = true;
@@ -90,6 +92,10 @@ XrResult PollEvent(XrInstance, XrEventDataBuffer* buffer) {
     if (!std::exchange(hasScriptForThisFrame, true)) {
         Exchange();
         events.insert(events.end(), script["events"].begin(), script["events"].end());
+        if (std::string profile = CurrentProfile(); profile != chosenProfile) {
+            chosenProfile = std::move(profile);
+            events.emplace_back("interaction profile changed");
+        }
     }
     if (events.empty()) {
         hasScriptForThisFrame = false;
@@ -97,6 +103,11 @@ XrResult PollEvent(XrInstance, XrEventDataBuffer* buffer) {
     }
     const std::string name = events.front();
     events.pop_front();
+    // The tests follow the session's states, which this does not change.
+    if (name == "interaction profile changed") {
+        return Deliver(buffer, XrEventDataInteractionProfileChanged{
+                                   .type = XR_TYPE_EVENT_DATA_INTERACTION_PROFILE_CHANGED, .session = theSession});
+    }
     report["history"].push_back(name);
     if (name == "recentre") {
         return Deliver(buffer, XrEventDataReferenceSpaceChangePending{

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/widgets/Text.h"
 #include "support/SceneTest.h"
+#include "ui/first_start/ControlsWindowVRPlatformDependentShower.h"
 #include "ui/match/MenuController.h"
 #include "ui/menu/LeaderboardSwitches.h"
 #include "ui/menu/TournamentSwitches.h"
@@ -70,6 +71,40 @@ TEST_F(MenuPiecesTest, AnEscortsMenuGoesFromTheHostsStartToTheResultWithoutALoca
     menu.ShowCartDestroyedMenu();
     EXPECT_EQ(Shown(), "main info");
     EXPECT_EQ(menu.infoText->text, "Cart destroyed!");
+}
+
+/// A headset whose name the game does not know, with the controllers that its runtime chose.
+struct UnknownHeadset : InputSource {
+    void Poll(InputState&) override {}
+    void Pulse(Hand, float, float) override {}
+    std::string DeviceModel() const override { return "Paper Visor"; }
+    std::string ControllerProfile() const override { return profile; }
+
+    std::string profile;
+};
+
+TEST_F(MenuPiecesTest, TheControlsBoardShowsTheControlsOfTheControllersThatTheRuntimeChose) {
+    UnknownHeadset headset;
+    Input::SetSource(&headset);
+    Started<ControlsWindowVRPlatformDependentShower>([this](ControlsWindowVRPlatformDependentShower& shower) {
+        shower.SteamVRHTCViveControlsWindow = Panel("Pads", false);
+        shower.SteamVROculusRiftControlsWindow = Panel("Touch", false);
+        shower.SteamVRWMRControlsWindow = Panel("Motion", false);
+        shower.OculusVROculusRiftControlsWindow = Panel("OculusApp", false);
+        shower.OculusVROculusQuestControlsWindow = Panel("Quest", false);
+        shower.picoNeo3ControlsWindow = Panel("Pico", false);
+        shower.simpleControllerControlsWindow = Panel("TriggerAndMenu", false);
+    });
+    EXPECT_EQ(Shown(), "Motion") << "a guess, until the runtime has chosen";
+    const std::pair<const char*, const char*> choices[] = {{"khr/simple_controller", "TriggerAndMenu"},
+                                                           {"valve/index_controller", "Pads"},
+                                                           {"oculus/touch_controller", "Touch"}};
+    for (const auto& [profile, board] : choices) {
+        headset.profile = std::string("/interaction_profiles/") + profile;
+        Input::Poll();
+        EXPECT_EQ(Shown(), board) << profile;
+    }
+    Input::SetSource(nullptr);
 }
 
 TEST_F(MenuPiecesTest, AGroupOfWindowsStaysVisibleWhenItsWindowsHideAndBackReopensOne) {

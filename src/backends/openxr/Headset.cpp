@@ -26,6 +26,7 @@ public:
     void Poll(InputState& state) override { state = body; }
     void Pulse(Hand hand, float strength, float seconds) override { controllers.Pulse(hand, strength, seconds); }
     std::string DeviceModel() const override { return system.Name(); }
+    std::string ControllerProfile() const override { return controllerProfile; }
 
     std::string RuntimeName() const override { return system.RuntimeName(); }
     bool HasLostFocus() const override { return session.HasLostFocus(); }
@@ -34,6 +35,9 @@ public:
     float BeginFrame() override {
         window.Poll();
         session.HandleEvents();
+        if (session.TakeProfileChange()) {
+            controllerProfile = CurrentProfile();
+        }
         if (session.IsExiting()) {
             Application::Quit();
         }
@@ -93,6 +97,18 @@ private:
         return InSeconds(IdleFrame);
     }
 
+    /// Of the right hand's controller, or else of the left one's.
+    std::string CurrentProfile() const {
+        for (const char* hand : {"/user/hand/right", "/user/hand/left"}) {
+            XrInteractionProfileState state{XR_TYPE_INTERACTION_PROFILE_STATE};
+            Check(xrGetCurrentInteractionProfile(session, system.Path(hand), &state), "name its controllers");
+            if (state.interactionProfile != XR_NULL_PATH) {
+                return system.Text(state.interactionProfile);
+            }
+        }
+        return {};
+    }
+
     /// Opaque, unless the headset is a see-through one.
     XrEnvironmentBlendMode ChooseBlendMode() const {
         const auto modes = Enumerate("show a picture to each eye", XrEnvironmentBlendMode{},
@@ -112,6 +128,7 @@ private:
     /// The frame that was last begun; none while the session does not run.
     std::optional<XrFrameState> frame;
     InputState body;
+    std::string controllerProfile;
 };
 
 } // namespace

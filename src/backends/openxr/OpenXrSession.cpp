@@ -56,6 +56,7 @@ void OpenXrSession::Handle(const XrEventDataBuffer& event) {
         // Of whichever space: most runtimes recentre the local one and leave the stage where it is.
         recentreTime = reinterpret_cast<const XrEventDataReferenceSpaceChangePending&>(event).changeTime;
         break;
+    case XR_TYPE_EVENT_DATA_INTERACTION_PROFILE_CHANGED: hasProfileChanged = true; break;
     case XR_TYPE_EVENT_DATA_INSTANCE_LOSS_PENDING: throw HeadsetLost();
     default: break;
     }

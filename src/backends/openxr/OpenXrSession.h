@@ -3,6 +3,7 @@
 #include "backends/openxr/OpenXrSystem.h"
 
 #include <optional>
+#include <utility>
 
 namespace Halvesk {
 
@@ -24,6 +25,8 @@ public:
     bool HasLostFocus() const { return hasHadFocus && state != XR_SESSION_STATE_FOCUSED; }
     /// True once for each recentring that has taken effect by that time.
     bool TakeRecentre(XrTime time);
+    /// True once after the runtime has chosen another layout for the controllers.
+    bool TakeProfileChange() { return std::exchange(hasProfileChanged, false); }
 
 private:
     void CreateSpace(XrReferenceSpaceType type, const XrPosef& origin, OwnedSpace& space);
@@ -39,6 +42,7 @@ private:
     bool isRunning = false;
     bool hasHadFocus = false;
     std::optional<XrTime> recentreTime;
+    bool hasProfileChanged = false;
 };
 
 } // namespace Halvesk

@@ -21,6 +21,15 @@ XrPath OpenXrSystem::Path(const std::string& text) const {
     return path;
 }
 
+std::string OpenXrSystem::Text(XrPath path) const {
+    std::uint32_t length = 0;
+    Check(xrPathToString(instance, path, 0, &length, nullptr), "name a path");
+    std::string text(length, '\0');
+    Check(xrPathToString(instance, path, length, &length, text.data()), "name a path");
+    text.resize(length > 0 ? length - 1 : 0); // Without the closing null.
+    return text;
+}
+
 void OpenXrSystem::Connect() {
     const char* const extension = "XR_KHR_opengl_enable";
     XrInstanceCreateInfo info{

@@ -17,6 +17,7 @@ public:
     const std::string& Name() const { return name; }
     const std::string& RuntimeName() const { return runtimeName; }
     XrPath Path(const std::string& text) const;
+    std::string Text(XrPath path) const;
 
 private:
     void Connect();

@@ -15,6 +15,7 @@ constexpr float ButtonPressPoint = 0.5f;
 
 InputSource* inputSource = nullptr;
 InputState inputState;
+std::string controllerProfile;
 
 /// The left hand's controls, the right hand's, then the menu button.
 std::deque<InputAction>& AllActions() {
@@ -56,14 +57,23 @@ std::string Input::DeviceModel() {
     return inputSource ? inputSource->DeviceModel() : "";
 }
 
+const std::string& Input::ControllerProfile() {
+    return controllerProfile;
+}
+
 void Input::SetSource(InputSource* source) {
     inputSource = source;
     inputState = {};
+    controllerProfile.clear();
 }
 
 void Input::Poll() {
     if (inputSource) {
         inputSource->Poll(inputState);
+        if (std::string profile = inputSource->ControllerProfile(); profile != controllerProfile) {
+            controllerProfile = std::move(profile);
+            OnControllerProfileChanged();
+        }
     }
     auto action = AllActions().begin();
     for (const ControllerState& controller : inputState.controllers) {

@@ -13,6 +13,8 @@ class Input {
 public:
     /// The player has asked the headset to recentre the play area.
     static inline Event<> OnRecentred;
+    /// The headset has chosen another layout for its controllers.
+    static inline Event<> OnControllerProfileChanged;
 
     /// Named "left.trigger", "right.stickclick" and so on.
     static InputAction& Action(Hand hand, Control control);
@@ -24,6 +26,8 @@ public:
     static void Pulse(Hand hand, float strength, float seconds);
     /// What the headset calls itself.
     static std::string DeviceModel();
+    /// See InputSource::ControllerProfile.
+    static const std::string& ControllerProfile();
 
     /// The source must outlive its use. Without one, the player stands still with nothing pressed.
     static void SetSource(InputSource* source);

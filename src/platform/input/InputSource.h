@@ -42,6 +42,9 @@ public:
     /// The strength is in 0..1.
     virtual void Pulse(Hand hand, float strength, float seconds) = 0;
     virtual std::string DeviceModel() const = 0;
+    /// The layout that the headset chose for its controllers, such as "/interaction_profiles/khr/simple_controller";
+    /// empty while it has chosen none, and where there are no such controllers.
+    virtual std::string ControllerProfile() const { return {}; }
 };
 
 } // namespace Halvesk

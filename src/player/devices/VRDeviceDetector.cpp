@@ -17,20 +17,35 @@ constexpr std::string_view HTCViveDeviceName = "Vive";
 constexpr std::string_view ValveIndexDeviceName = "Index";
 constexpr std::string_view PicoDeviceName = "Pico";
 
+/// The ends of the layouts' paths, below /interaction_profiles.
+constexpr std::string_view SimpleControllerProfile = "/khr/simple_controller";
+constexpr std::string_view TouchControllerProfile = "/oculus/touch_controller";
+constexpr std::string_view IndexControllerProfile = "/valve/index_controller";
+constexpr std::string_view ViveControllerProfile = "/htc/vive_controller";
+constexpr std::string_view MotionControllerProfile = "/microsoft/motion_controller";
+
 } // namespace
 
 VRDeviceType VRDeviceDetector::ConnectedVRDeviceType() {
-    if (!connectedVRDeviceType) {
+    // A runtime chooses the controllers' layout once the session runs, and may choose again.
+    if (!connectedVRDeviceType || detectedWithProfile != Input::ControllerProfile()) {
+        detectedWithProfile = Input::ControllerProfile();
         connectedVRDeviceType = GetConnectedVRDeviceType();
     }
     return *connectedVRDeviceType;
 }
 
 VRDeviceType VRDeviceDetector::GetConnectedVRDeviceType() {
-    return Recognize(Input::DeviceModel(), IsStandaloneHeadset(GameInfoCore::CurrentPlatform));
+    return Recognize(Input::DeviceModel(), IsStandaloneHeadset(GameInfoCore::CurrentPlatform),
+                     Input::ControllerProfile());
 }
 
-VRDeviceType VRDeviceDetector::Recognize(std::string_view deviceModel, bool isStandalone) {
+bool VRDeviceDetector::HasOnlyTriggerAndMenu() {
+    return Input::ControllerProfile().ends_with(SimpleControllerProfile);
+}
+
+VRDeviceType VRDeviceDetector::Recognize(std::string_view deviceModel, bool isStandalone,
+                                         std::string_view controllerProfile) {
     const auto mentions = [deviceModel](std::string_view name) {
         return deviceModel.find(name) != std::string_view::npos;
     };
@@ -45,6 +60,18 @@ VRDeviceType VRDeviceDetector::Recognize(std::string_view deviceModel, bool isSt
     }
     if (mentions(ValveIndexDeviceName)) {
         return VRDeviceType::ValveIndex;
+    }
+    if (controllerProfile.ends_with(TouchControllerProfile)) {
+        return isStandalone ? VRDeviceType::OculusQuest : VRDeviceType::OculusRift;
+    }
+    if (controllerProfile.ends_with(IndexControllerProfile)) {
+        return VRDeviceType::ValveIndex;
+    }
+    if (controllerProfile.ends_with(ViveControllerProfile)) {
+        return VRDeviceType::HTCVive;
+    }
+    if (controllerProfile.ends_with(MotionControllerProfile)) {
+        return VRDeviceType::WindowsMixedReality;
     }
     if (!isStandalone) {
         return VRDeviceType::WindowsMixedReality;

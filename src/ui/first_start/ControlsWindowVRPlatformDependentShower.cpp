@@ -1,6 +1,7 @@
 #include "ui/first_start/ControlsWindowVRPlatformDependentShower.h"
 
 #include "foundation/game/GameInfoCore.h"
+#include "platform/input/Input.h"
 #include "platform/system/Log.h"
 #include "player/devices/VRDeviceDetector.h"
 
@@ -10,9 +11,19 @@ void ControlsWindowVRPlatformDependentShower::Start() {
     if (!picoNeo3ControlsWindow) {
         Log::Error("Missing picoNeo3ControlsWindow ");
     }
+    ShowWindowOfConnectedDevice();
+}
+
+void ControlsWindowVRPlatformDependentShower::Enabled() {
+    WhileEnabled(Input::OnControllerProfileChanged,
+                 &ControlsWindowVRPlatformDependentShower::ShowWindowOfConnectedDevice);
+}
+
+void ControlsWindowVRPlatformDependentShower::ShowWindowOfConnectedDevice() {
     for (const Ref<SceneObject>& window :
          {SteamVRHTCViveControlsWindow, SteamVROculusRiftControlsWindow, SteamVRWMRControlsWindow,
-          OculusVROculusRiftControlsWindow, OculusVROculusQuestControlsWindow, picoNeo3ControlsWindow}) {
+          OculusVROculusRiftControlsWindow, OculusVROculusQuestControlsWindow, picoNeo3ControlsWindow,
+          simpleControllerControlsWindow}) {
         if (window) {
             window->SetActive(false);
         }
@@ -23,6 +34,9 @@ void ControlsWindowVRPlatformDependentShower::Start() {
 }
 
 Ref<SceneObject> ControlsWindowVRPlatformDependentShower::WindowOfConnectedDevice() const {
+    if (VRDeviceDetector::HasOnlyTriggerAndMenu() && simpleControllerControlsWindow) {
+        return simpleControllerControlsWindow;
+    }
     if (GameInfoCore::VRPlatform() == VRSDK::Oculus) {
         return OculusVROculusRiftControlsWindow;
     }

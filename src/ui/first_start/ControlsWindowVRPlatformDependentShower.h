@@ -14,9 +14,13 @@ public:
     Ref<SceneObject> OculusVROculusRiftControlsWindow;
     Ref<SceneObject> OculusVROculusQuestControlsWindow;
     Ref<SceneObject> picoNeo3ControlsWindow;
+    /// For controllers that the runtime gives only a trigger and a menu button, whatever the headset.
+    Ref<SceneObject> simpleControllerControlsWindow;
 
 private:
     void Start() override;
+    void Enabled() override;
+    void ShowWindowOfConnectedDevice();
 
     Ref<SceneObject> WindowOfConnectedDevice() const;
 };

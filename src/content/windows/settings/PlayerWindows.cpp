@@ -29,23 +29,30 @@ void AddCallout(const Area& picture, const Vector2& spot, const Caption& caption
              {.align = side < 0 ? TextAlign::Right : TextAlign::Left, .typeface = Typeface::Bold});
 }
 
-SceneObject& AddControllerDiagram(const Area& area, bool hasTouchPad) {
-    const Area picture = area.Group(hasTouchPad ? "Touch pads" : "Thumb sticks");
+/// The kinds of controller that have a picture of their own.
+enum class Controller { TouchPads, ThumbSticks, TriggerAndMenu };
+
+SceneObject& AddControllerDiagram(const Area& area, Controller kind) {
+    static constexpr const char* Names[] = {"Touch pads", "Thumb sticks", "Trigger and menu"};
+    const Area picture = area.Group(Names[static_cast<int>(kind)]);
     picture.Object().SetActive(false);
     picture.Object().Add<ControlsLocalizer>();
-    AddIcon(picture, ControllerSprite(hasTouchPad), Colors::White);
-    AddCallout(picture, ControllerSpots::Stick, &CoreTexts::lbGesturesSpells);
+    AddIcon(picture, ControllerSprite(kind == Controller::TouchPads), Colors::White);
     AddCallout(picture, ControllerSpots::Menu, &CoreTexts::lbMenu_Pause);
-    AddCallout(picture, ControllerSpots::Grip, &ExtraText("lbGrab"));
     AddCallout(picture, ControllerSpots::Trigger, &CoreTexts::lbPullString);
-    AddCallout(picture, ControllerSpots::Button,
-               [] { return CoreTexts::lbSpeakOn + "\n<size=28>(" + CoreTexts::btMultiplayer + ")</size>"; });
+    // A controller with only those two has nothing else to show.
+    if (kind != Controller::TriggerAndMenu) {
+        AddCallout(picture, ControllerSpots::Stick, &CoreTexts::lbGesturesSpells);
+        AddCallout(picture, ControllerSpots::Grip, &ExtraText("lbGrab"));
+        AddCallout(picture, ControllerSpots::Button,
+                   [] { return CoreTexts::lbSpeakOn + "\n<size=28>(" + CoreTexts::btMultiplayer + ")</size>"; });
+    }
     return picture.Object();
 }
 
 void AddHeadsetControls(const Area& page, SceneObject& window) {
-    SceneObject& pads = AddControllerDiagram(page, true);
-    SceneObject& sticks = AddControllerDiagram(page, false);
+    SceneObject& pads = AddControllerDiagram(page, Controller::TouchPads);
+    SceneObject& sticks = AddControllerDiagram(page, Controller::ThumbSticks);
     auto& shower = window.Add<ControlsWindowVRPlatformDependentShower>();
     shower.SteamVRHTCViveControlsWindow = pads;
     shower.SteamVRWMRControlsWindow = sticks;
@@ -53,6 +60,7 @@ void AddHeadsetControls(const Area& page, SceneObject& window) {
     shower.OculusVROculusRiftControlsWindow = sticks;
     shower.OculusVROculusQuestControlsWindow = sticks;
     shower.picoNeo3ControlsWindow = sticks;
+    shower.simpleControllerControlsWindow = AddControllerDiagram(page, Controller::TriggerAndMenu);
 }
 
 /// Key caps, and beside them what they do.
