@@ -1,3 +1,4 @@
+#include "foundation/maps/Map.h"
 #include "foundation/time/Timer.h"
 #include "platform/network/Network.h"
 #include "player/PlayerController.h"
@@ -291,6 +292,20 @@ TEST_F(DeathMatchTest, ALatecomerIsPlacedBeforeHeSeesAndTheNewMasterEndsTheMatch
     ASSERT_TRUE(party.StepUntil([&] { return marian->Shows("Map voting will start in 10 seconds"); }, 10));
     ASSERT_TRUE(party.StepUntil([&] { return tuck.Logged("Map Voting started") == 1; }, 15));
     EXPECT_EQ(marian->Logged("Map Voting started") + Logged("Map Voting started"), 2);
+
+    // They choose a wave match, whose kind and size the room takes on.
+    const std::vector<Client*> survivors{marian, &tuck, this};
+    for (Client* player : survivors) {
+        ASSERT_TRUE(party.StepUntil([&] { return player->HasButton("ElvenTown"); }, 10));
+        player->Click("ElvenTown");
+    }
+    for (Client* player : survivors) {
+        ASSERT_TRUE(party.StepUntil([&] { return player->Logged("Loaded scene: ElvenTown #####") == 1; }, 60));
+    }
+    ASSERT_TRUE(party.StepUntil([&] { return tuck.Logged("##### GameController state: Menu") >= 1; }, 30));
+    const Json room = tuck.Do("room");
+    EXPECT_EQ(room["properties"]["gameType"], static_cast<int>(GameType::Waves));
+    EXPECT_EQ(room["maxPlayers"], 4);
     EXPECT_THAT(marian->Errors(), IsEmpty());
     EXPECT_THAT(tuck.Errors(), IsEmpty());
     EXPECT_THAT(Errors(), IsEmpty());
