@@ -60,8 +60,12 @@ void main() {
     facing = cofactors * normal * sign(dot(pose[0], cofactors[0]));
     facing /= max(length(facing), 1e-20);
     place = Place(pose);
+    vec4 offsets = InstanceRow(2);
+    // An outline's hull swells away from each bone by a share of its distance, and so by the same few pixels at any
+    // range. Moving by the place alone keeps the corners that faces share together, whatever their normals.
+    place += normalize(place - pose[3] + vec3(1e-6)) * offsets.z * length(eye - place);
     paint = vec4(ToLinear(color.rgb * mix(vec3(1.0), tint.rgb, finish.w)), color.a * tint.a);
-    pictureUv = uv + InstanceRow(2).xy;
+    pictureUv = uv + offsets.xy;
     materialColor = tint.rgb;
     look = vec4(finish.x + effects.z, finish.y, effects.y, effects.w);
     gl_Position = worldToClip * vec4(place, 1.0);

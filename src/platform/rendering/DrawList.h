@@ -35,6 +35,7 @@ struct MeshInstance {
     float iceAmount = 0;
     float glow = 0;
     float rim = 0;
+    /// The texture's offset, then the outline.
     Vector4 textureOffset{};
 };
 

@@ -23,7 +23,7 @@ enum class Blending : std::uint8_t {
 
 enum class Faces : std::uint8_t { Front, Back, Both };
 
-/// How a mesh's own colours are drawn. Colour, opacity, ice, glow, rim and offset may differ between renderers
+/// How a mesh's own colours are drawn. Colour, opacity, ice, glow, rim, outline and offset may differ between renderers
 /// without costing draw calls.
 struct Material {
     /// Multiplies the mesh's colours.
@@ -39,6 +39,9 @@ struct Material {
     float glow = 0;
     /// From 0 to 1: edges grow brighter and more solid than the middle, as on a ghost or a bubble.
     float rim = 0;
+    /// From 0 to 1: a dark line round the shape, beyond a few metres, which haze does not wash out. It keeps a figure
+    /// apart from the ground behind it at a distance. It is drawn from the coarser shadow mesh where there is one.
+    float outline = 0;
     Sprite texture;
     Vector2 textureOffset{};
     /// Among see-through things, a higher order is drawn later; equal orders are drawn from far to near.

@@ -64,6 +64,29 @@ SlotDrawing DrawingOf(const MeshRenderer& renderer, int slot, const Material& ma
              material.rim, Vector4{material.textureOffset, 0, 0}}};
 }
 
+/// The backs of a swollen copy, in one dark colour, peep out round the shape. Near the eye a shape stands out well
+/// enough by itself, and the copy would only cost triangles.
+void DrawOutlineHull(DrawList& list, const MeshRenderer& renderer, const SlotDrawing& drawing, float strength,
+                     const BoundingBall& ball) {
+    constexpr float NearestOutline = 9;
+    // Of the distance from the eye: about a pixel and a half of a desktop window.
+    constexpr float Width = 0.0028f;
+    constexpr Color Ink = Color::Hex(0x1A1310);
+    if (SquaredLength(list.Viewpoint().position - ball.center) < NearestOutline * NearestOutline) {
+        return;
+    }
+    DrawCall hull = drawing.call;
+    hull.mesh = renderer.shadowMesh ? &renderer.shadowMesh : &renderer.mesh;
+    hull.sprite = nullptr;
+    hull.shading = Shading::Silhouette;
+    hull.faces = Faces::Back;
+    MeshInstance instance = drawing.instance;
+    instance.color = Ink;
+    instance.glow = instance.rim = 0;
+    instance.textureOffset = {0, 0, Width * strength, 0};
+    list.AddSolid(hull, instance);
+}
+
 bool IsSolidEnoughForShadow(const SlotDrawing& drawing) {
     const Blending blending = drawing.call.blending;
     return drawing.call.shading == Shading::Lit &&
@@ -157,6 +180,9 @@ void MeshRenderer::Draw(DrawList& list) const {
         }
         if (isSeen && drawing.call.blending == Blending::Opaque) {
             list.AddSolid(drawing.call, drawing.instance);
+            if (material.outline > 0) {
+                DrawOutlineHull(list, *this, drawing, material.outline, ball);
+            }
         } else if (isSeen && drawing.instance.color.a > 0) {
             list.AddBlended(drawing.call, drawing.instance, ball.center, material.drawOrder);
         }

@@ -5,7 +5,7 @@
 namespace Halvesk {
 namespace {
 
-constexpr float FinestDetailInShadow = 0.4f;
+constexpr float FinestDetailInShadow = 1.2f;
 
 SharedMesh BuildFigure(const MeshBuilder& builder, const HumanoidLook& look) {
     const HumanoidDraft draft{builder, look};

@@ -49,12 +49,12 @@ Template EnemyDisappearTemplate() {
 }
 
 const SharedMaterial& PlainEnemyMaterial() {
-    static const SharedMaterial material = MakeMaterial();
+    static const SharedMaterial material = MakeMaterial({.outline = 1});
     return material;
 }
 
 const SharedMaterial& EnemyIceMaterial() {
-    static const SharedMaterial material = MakeMaterial({.rim = 0.25f});
+    static const SharedMaterial material = MakeMaterial({.rim = 0.25f, .outline = 1});
     return material;
 }
 

@@ -15,7 +15,7 @@ Template OrcGruntTemplate();
 /// The shimmer in which an enemy vanishes into the town.
 Template EnemyDisappearTemplate();
 
-/// The look of a body that is neither frosted nor frozen.
+/// The look of a body that is neither frosted nor frozen, outlined to stand out from the ground.
 const SharedMaterial& PlainEnemyMaterial();
 /// It turns to ice by its `iceAmount`.
 const SharedMaterial& EnemyIceMaterial();

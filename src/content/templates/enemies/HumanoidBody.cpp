@@ -3,6 +3,7 @@
 #include "content/models/Palette.h"
 #include "content/models/ParticlePresets.h"
 #include "content/models/enemies/EnemyWeapons.h"
+#include "content/templates/enemies/EnemyEffects.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
 #include "coop/waves/DissapearOnWaveEnd.h"
 #include "enemies/death/DeathAnimAdjuster.h"
@@ -141,6 +142,7 @@ void AddHumanoidBody(const HumanoidAssembly& humanoid) {
     animator.speed = humanoid.kind.pace;
 
     MeshRenderer& body = humanoid.model.AddTo(humanoid.rig[Bone::Hips]);
+    body.SetMaterial(PlainEnemyMaterial());
     body.bones = humanoid.rig.UpTo(Bone::SheathedWeapon);
     auto& renderers = humanoid.root.Add<EnemyRenderers>();
     renderers.bodyRenderers = {body};
