@@ -98,8 +98,9 @@ void BuildStoneLookout(const Site& site, const BuildingStyle& style, float radiu
     const Site floor = site.At({0, height, 0});
     BuildDeck(floor, style, radius);
     BuildRailing(floor, style, radius + 0.1f);
+    // The merlons stop at the floor's rim: above it, an archer on the deck sees only pale slabs in the way.
     ForEachAngle(DeckSides, 0, [&](float angle) {
-        BuildMerlon(floor.trim.At(Around(angle, rim - 0.2f, -0.9f), Euler(0, angle, 0), 0.6f), style, rim * 0.5f, 1.7f);
+        BuildMerlon(floor.trim.At(Around(angle, rim - 0.2f, -1.3f), Euler(0, angle, 0), 0.6f), style, rim * 0.5f, 1.1f);
     });
     BuildLookoutLight(floor.At({}, -35), style, radius + 0.1f);
     BuildDoor(site.At({0, 0, -shaft * 1.1f}, 180), style);
