@@ -5,6 +5,9 @@ namespace {
 
 // Places in front of a right-handed archer's eyes, in metres.
 constexpr Vector3 BowPlace{0.22f, -0.19f, 0.74f};
+/// Between shots the bow hangs low and to the side, out of the fight's way, and points at the ground ahead.
+constexpr Vector3 LoweredBowPlace{0.36f, -0.62f, 0.5f};
+constexpr Vector3 LoweredBowTilt{38, -12, -30};
 constexpr Vector3 RestingHandPlace{0.42f, -0.4f, 0.3f};
 constexpr Vector3 LaserHandPlace{0.26f, -0.3f, 0.45f};
 constexpr Vector3 CarryingHandPlace{0.45f, -0.28f, 0.6f};
@@ -31,6 +34,10 @@ constexpr float LongestStep = 0.1f;
 
 /// Letting go early still pulls this far, since a weaker draw would not shoot at all.
 constexpr float ShortestDraw = 0.55f;
+/// The bow comes up quickly for a shot, and goes down only once the archer has rested a while.
+constexpr float RaiseTime = 0.1f;
+constexpr float LowerTime = 0.35f;
+constexpr float LowerAfter = 1.2f;
 
 Hand OtherHand(Hand hand) {
     return hand == Hand::Left ? Hand::Right : Hand::Left;
@@ -57,6 +64,8 @@ void SimulatedArms::Move(const ArmsIntent& intent, const HandsFeel& feel, float 
     }
     if (feel.holdsBow && !intent.grab) {
         AdvanceShot(intent, feel, seconds);
+        const bool isLowering = stage == Stage::Resting && !isShotWanted && secondsInStage >= LowerAfter;
+        raised = MoveTowards(raised, isLowering ? 0 : 1, seconds / (isLowering ? LowerTime : RaiseTime));
     } else {
         Enter(Stage::Resting);
         isShotWanted = false;
@@ -120,6 +129,13 @@ void SimulatedArms::AdvanceShot(const ArmsIntent& intent, const HandsFeel& feel,
 void SimulatedArms::PoseForBow(const ArmsIntent& intent, const HandsFeel& feel, InputState& state) const {
     Pose bow = Pointing(state.head, BowGrip(state.head, feel.dominant), intent.target);
     bow.rotation = bow.rotation * AngleAxis(BowCant * Handedness(feel.dominant), Axis::Forward);
+    if (raised < 1) {
+        const float side = Handedness(feel.dominant);
+        const Pose lowered{BeforeEyes(state.head, LoweredBowPlace, feel.dominant),
+                           state.head.rotation * Euler(LoweredBowTilt * Vector3{1, side, side})};
+        const float share = SmoothStep(0, 1, raised);
+        bow = {Lerp(lowered.position, bow.position, share), Slerp(lowered.rotation, bow.rotation, share)};
+    }
     const Quaternion wrist = Euler(BowWristTurn.x, BowWristTurn.y * Handedness(feel.dominant), 0);
     state[OtherHand(feel.dominant)].pose = {bow.position, bow.rotation * wrist};
 

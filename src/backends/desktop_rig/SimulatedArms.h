@@ -50,6 +50,8 @@ private:
     /// The button must go up once after a menu closes, or the click that closed it would shoot.
     bool isFireSpent = false;
     float secondsGrabbing = 0;
+    /// From the lowered bow at 0 to the bow on the aim line at 1.
+    float raised = 1;
 };
 
 } // namespace Halvesk
