@@ -13,6 +13,8 @@ namespace {
 constexpr Color MarkColor = Color::Hex(0xFFF3D2);
 constexpr Color KeyColor = Color::Hex(0xF2C14E);
 constexpr Color ShadeColor = Color::Hex(0x140C06, 0.55f);
+/// The mark's dark edge, which keeps its light middle seen on snow and sky as on shade and bark.
+constexpr Color MarkEdgeColor = Color::Hex(0x140C06, 0.85f);
 
 // In the screen's units, of which the picture is 720 high.
 constexpr float LegendTextSize = 13;
@@ -49,10 +51,12 @@ Text& AddLegendColumn(SceneObject& legend, const char* name, const Color& color)
 
 DesktopHud::DesktopHud() {
     SceneObject& middle = AddScreenCanvas("AimingMark", {0.5f, 0.5f});
-    AddHudPlate(middle.AddChild("Rim"), 6, 3, ShadeColor);
-    AddHudPlate(middle.AddChild("Dot"), 4, 2, MarkColor);
+    drawRingEdge = AddHudPlate(middle.AddChild("DrawRingEdge"), SlackRingSize, SlackRingSize / 2, MarkEdgeColor);
+    drawRingEdge->frameWidth = 4;
     drawRing = AddHudPlate(middle.AddChild("DrawRing"), SlackRingSize, SlackRingSize / 2, MarkColor);
-    drawRing->frameWidth = 1.5f;
+    drawRing->frameWidth = 2;
+    AddHudPlate(middle.AddChild("Rim"), 10, 5, MarkEdgeColor);
+    AddHudPlate(middle.AddChild("Dot"), 6, 3, MarkColor);
 
     mouseHint = AddScreenCanvas("MouseHint", {0.5f, 0.06f}).AddChild("Text").Add<Text>();
     mouseHint->fontSize = 22;
@@ -70,7 +74,11 @@ void DesktopHud::Show(float draw, std::span<const LegendLine> legend, bool isMou
     const float ringSize = Lerp(SlackRingSize, DrawnRingSize, draw);
     drawRing->size = {ringSize, ringSize};
     drawRing->cornerRadius = ringSize / 2;
-    drawRing->color = (draw == 1 ? KeyColor : MarkColor).WithAlpha(draw * 0.9f);
+    drawRing->color = (draw == 1 ? KeyColor : MarkColor).WithAlpha(draw * 0.95f);
+    // The edge is a little wider than the ring, on both sides of it.
+    drawRingEdge->size = {ringSize + 2, ringSize + 2};
+    drawRingEdge->cornerRadius = ringSize / 2 + 1;
+    drawRingEdge->color = MarkEdgeColor.WithAlpha(MarkEdgeColor.a * draw);
     mouseHint->SetEnabled(!isMouseCaptured);
     if (const std::string& hint = ExtraText("lbClickToLook"); mouseHint->text != hint) {
         mouseHint->text = hint;

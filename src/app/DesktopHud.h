@@ -22,6 +22,7 @@ private:
     void ShowLegend();
 
     Ref<Image> drawRing;
+    Ref<Image> drawRingEdge;
     Ref<Text> mouseHint;
     Ref<Image> legendPlate;
     Ref<Text> keys;
