@@ -12,6 +12,7 @@
 #include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/widgets/Canvas.h"
 #include "player/hands/HandsController.h"
 #include "player/hands/HandsDominanceSwitcher.h"
 #include "player/items/PickableInteracter.h"
@@ -33,6 +34,17 @@ bool IsPointing(const SceneObject& player) {
     const Ref<HandsDominanceSwitcher> switcher = player.Get<HandsDominanceSwitcher>();
     const Ref<HandsController> hands = switcher ? switcher->HandsController() : nullptr;
     return hands && hands->CurrentHandsType() == HandsController::HandsType::Controllers;
+}
+
+/// The middle of the first window shown under the menu's root, which is where a person looks to read it; else the root.
+Vector3 ShownWindow(const SceneObject& menu) {
+    for (const Ref<Canvas>& canvas : menu.GetAllInChildren<Canvas>()) {
+        const Ref<Collider> frame = canvas->Object().Get<Collider>();
+        if (frame && frame->IsTrigger() && frame->IsActiveAndEnabled()) {
+            return frame->WorldBounds().Center();
+        }
+    }
+    return menu.Position();
 }
 
 } // namespace
@@ -98,7 +110,7 @@ Situation GameSenses::Notice() {
     const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
     const Ref<PauseMenuManager> menu = PauseMenuManager::Instance();
     if (playArea && menu && IsPointing(playArea->Root())) {
-        situation.menu = playArea->InverseTransformPoint(menu->PauseMenuRootTransform->Position());
+        situation.menu = playArea->InverseTransformPoint(ShownWindow(*menu->PauseMenuRootTransform));
     }
     return situation;
 }

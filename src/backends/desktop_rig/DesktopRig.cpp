@@ -18,9 +18,12 @@ constexpr float PlayAreaRadius = 0.9f;
 constexpr float SightingDistance = 22;
 /// One notch of the wheel pushes the stick for this many seconds.
 constexpr float ScrollPerNotch = 0.08f;
-// A menu that opens further off than the first angle draws the view to itself, at so many degrees a second.
-constexpr float MenuLostAngle = 35;
+// A window that opens, or takes the place of another, draws the view to its middle, at so many degrees a second,
+// unless it is there already.
+constexpr float MenuOffCentreAngle = 6;
 constexpr float MenuFoundAngle = 3;
+/// In metres: a window that moves further has been replaced by another.
+constexpr float WindowChange = 0.05f;
 constexpr float MenuTurnSpeed = 450;
 /// Far enough to choose a spell or a gesture, and too little for a snap turn, which is on the same stick.
 constexpr float ChoosingTilt = 0.5f;
@@ -103,10 +106,16 @@ void DesktopRig::TurnToMenu(bool wasOpen) {
     if (!situation.menu) {
         return;
     }
+    const bool isNewWindow = !wasOpen || Distance(*situation.menu, shownWindow) > WindowChange;
+    shownWindow = *situation.menu;
     const Quaternion view = Euler(pitch, yaw, 0);
     const Quaternion toMenu = LookRotation(*situation.menu - feet - Axis::Up * EyeHeight);
     const float degreesOff = Angle(view * Axis::Forward, toMenu * Axis::Forward);
-    isTurningToMenu = wasOpen ? isTurningToMenu && degreesOff > MenuFoundAngle : degreesOff > MenuLostAngle;
+    if (isNewWindow) {
+        isTurningToMenu = degreesOff > MenuOffCentreAngle;
+    } else {
+        isTurningToMenu = isTurningToMenu && degreesOff > MenuFoundAngle;
+    }
     if (isTurningToMenu) {
         const Vector3 wanted = EulerAngles(toMenu);
         const float share = std::min(MenuTurnSpeed * Time::UnscaledDelta() / degreesOff, 1.0f);

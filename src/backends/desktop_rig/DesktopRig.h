@@ -53,6 +53,8 @@ private:
     float yaw = 0;
     float pitch = 0;
     bool isTurningToMenu = false;
+    /// Where the menu's window was in the last frame.
+    Vector3 shownWindow{};
     /// The number key of the slot for the next shot, from 0.
     int spellSlot = -1;
     bool hasShot = false;

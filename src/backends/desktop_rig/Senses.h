@@ -28,7 +28,7 @@ struct HandsFeel {
 
 /// What a player knows of the game around them.
 struct Situation {
-    /// Where in the play area a match's menu stands, while it waits for a press.
+    /// Where in the play area the window of a match's menu stands, while it waits for a press.
     std::optional<Vector3> menu;
     bool canSnapTurn = false;
     bool hasCompany = false;

@@ -111,7 +111,8 @@ TeleportCollider& AddPlatform(SceneObject& parent, const PlatformLayout& layout,
     platform.isEnabledOnPlayerLeft = true;
     platform.secondsAfterPlayerLeftToEnable = 1;
     platform.playerRigTransform = object;
-    platform.pauseMenuTransform = object.AddChild("PauseMenuAnchor", {0, 3.4f, 5}, Euler(0, 180, 0));
+    // A little above the eyes: higher, it covers the marker and the hint of the next platform.
+    platform.pauseMenuTransform = object.AddChild("PauseMenuAnchor", {0, 2.6f, 5}, Euler(0, 180, 0));
     platform.visualEffects = AddMarker(object, hasHint);
     platform.teleportCollider =
         object
