@@ -60,26 +60,34 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--server", options.server, "The room server to use for every region")
         ->type_name("HOST[:PORT]")
         ->check([](const std::string& text) { return ServerAddress::Parse(text) ? "" : "expected HOST or HOST:PORT"; });
-    parser.add_option("--packet-loss", options.packetLoss, "For testing: the share of datagrams to ignore")
-        ->type_name("SHARE")
-        ->check(CLI::Range(0.0f, 1.0f));
-    parser.add_option("--microphone", options.microphone, "For testing: a WAV file to hear in place of the microphone")
-        ->type_name("FILE");
     parser.add_option("--name", options.name, "Your name for this run, in place of your chosen or login name")
         ->type_name("NAME");
     parser.add_option("--data-dir", options.dataDir, "Keep settings, saves and logs in this folder")->type_name("DIR");
     parser.add_option("--build", options.build, "A build configuration: pc, mobile, arcade or development")
         ->type_name("NAME")
         ->check(CheckBuildName);
-    parser.add_option("--seed", options.seed, "The same seed and input give the same offline match")->type_name("N");
     parser.add_option("--launch", options.launchLink, "Go straight to DirectLaunch:MAP or JoinToUser:ROOM:REGION")
         ->type_name("LINK");
     parser.add_option("--group", options.launchGroup, "With --launch: meet all who give this number in one room")
         ->type_name("N");
     parser.add_flag_callback(
         "--no-cloud-save", [&] { options.hasStoragePermission = false; }, "Keep progress in the preferences alone");
-    parser.add_option("--store-fails", options.failingStoreCalls, "Have the store refuse a request, for testing")
-        ->check(CLI::IsMember(std::vector<std::string>(LocalStore::CallNames.begin(), LocalStore::CallNames.end())));
+
+    // Apart, so that a player looking for how to play need not read them.
+    constexpr const char* testing = "For testing";
+    parser.add_option("--seed", options.seed, "The same seed and input give the same offline match")
+        ->type_name("N")
+        ->group(testing);
+    parser.add_option("--packet-loss", options.packetLoss, "The share of datagrams to ignore")
+        ->type_name("SHARE")
+        ->check(CLI::Range(0.0f, 1.0f))
+        ->group(testing);
+    parser.add_option("--microphone", options.microphone, "A WAV file to hear in place of the microphone")
+        ->type_name("FILE")
+        ->group(testing);
+    parser.add_option("--store-fails", options.failingStoreCalls, "Have the store refuse a request")
+        ->check(CLI::IsMember(std::vector<std::string>(LocalStore::CallNames.begin(), LocalStore::CallNames.end())))
+        ->group(testing);
     parser.footer("Switches of arcade venues and test bots:\n"
                   "  -arcade                     Start in arcade mode\n"
                   "  -botname NAME               The end of a test bot's name");
