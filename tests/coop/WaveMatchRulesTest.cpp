@@ -1,6 +1,7 @@
 #include "coop/gate/GateController.h"
 #include "coop/gate/HordeController.h"
 #include "coop/match/WaveMatchController.h"
+#include "coop/pause/PauseController.h"
 #include "coop/pause/VotedPauseController.h"
 #include "coop/waves/SiegeRules.h"
 #include "coop/waves/WavesController.h"
@@ -115,6 +116,23 @@ TEST_F(WaveMatch, TakingTheHeadsetOffStopsTimeUntilThePlayerContinues) {
     Click("Back");
     Click("Continue");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WaveMatch, TheMenuButtonLeadsBackOutOfThePausesWindowsOneAtATime) {
+    StartMatch();
+    Press("menu");
+    Step(0.5f);
+    Click("Settings");
+    Click("Controls");
+    for (const char* shown : {"Controls", "Continue"}) {
+        Press("menu");
+        Step(0.5f);
+        EXPECT_TRUE(HasButton(shown));
+        EXPECT_TRUE(PauseController::Instance()->IsPauseMenuOpened());
+    }
+    Press("menu");
+    Step(0.5f);
+    EXPECT_FALSE(PauseController::Instance()->IsPauseMenuOpened());
 }
 
 TEST_F(WaveMatch, ARoomMaySkipToWaveThirty) {

@@ -1,9 +1,11 @@
 #include "coop/pause/PauseController.h"
 
+#include "coop/pause/PauseMenuManager.h"
 #include "foundation/game/GameInfoCore.h"
 #include "platform/input/InputAction.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
+#include "ui/buttons/VrButton.h"
 
 namespace Halvesk {
 
@@ -43,11 +45,32 @@ void PauseController::Enabled() {
     WhileEnabled(Application::OnPauseChanged, &PauseController::ApplicationPaused);
 }
 
+namespace {
+
+/// The Back button of a window that the pause menu has led to, such as its settings, if one is shown.
+Ref<VrButton> ShownBackButton() {
+    const Ref<PauseMenuManager> menu = PauseMenuManager::Instance();
+    if (!menu || !menu->PauseMenuRootTransform) {
+        return nullptr;
+    }
+    for (const Ref<VrButton>& button : menu->PauseMenuRootTransform->GetAllInChildren<VrButton>()) {
+        if (button->Object().name == "Back" && button->interactionEnabled) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void PauseController::TogglePause() {
-    if (isPauseMenuOpened) {
-        ClosePause();
-    } else {
+    if (!isPauseMenuOpened) {
         OpenPause();
+    } else if (const Ref<VrButton> back = ShownBackButton(); back && isPauseManagable) {
+        // The menu button leaves such a window as its Back button does, and only the pause window for the match.
+        back->FireButton();
+    } else {
+        ClosePause();
     }
 }
 
