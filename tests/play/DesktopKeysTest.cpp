@@ -141,6 +141,25 @@ TEST_F(DesktopKeys, AClickShootsAlsoAfterTheTorchAndAfterADeathInMidDraw) {
     EXPECT_EQ(arrowsShot, 2);
 }
 
+TEST_F(DesktopKeys, TheBowHangsLowBetweenShotsAndComesUpToTheEyeForADraw) {
+    StartMatch();
+    SitDown();
+    // How far below the eye the bow's hand is, in metres.
+    const auto bowDrop = [] {
+        const InputState& state = Input::State();
+        return -Dot(state[Hand::Left].pose.position - state.head.position, state.head.rotation * Axis::Up);
+    };
+    Step(2);
+    EXPECT_GT(bowDrop(), 0.5f) << "at rest";
+    Hold(Key::LeftButton, 0.6f);
+    EXPECT_LT(bowDrop(), 0.25f) << "drawn";
+    LetGo(0.5f);
+    EXPECT_EQ(arrowsShot, 1);
+    EXPECT_LT(bowDrop(), 0.25f) << "ready for the next shot";
+    Step(2);
+    EXPECT_GT(bowDrop(), 0.5f) << "at rest again";
+}
+
 TEST_F(DesktopKeys, AMenuThatOpensOutOfSightDrawsTheViewToItselfOnce) {
     StartMatch();
     SitDown();
