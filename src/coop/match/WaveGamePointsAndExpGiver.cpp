@@ -2,6 +2,7 @@
 
 #include "archery/hits/EnemyGetHitController.h"
 #include "enemies/identity/EnemyInfo.h"
+#include "platform/system/Log.h"
 #include "player/PlayerControllerCore.h"
 #include "player/PlayersManager.h"
 #include "progression/experience/PlayerExperience.h"
@@ -22,6 +23,7 @@ void WaveGamePointsAndExpGiver::Reward(float, Ref<EnemyInfo> enemy, const HitInf
     PlayerExperience::AddEarnedExperience(points);
     const Ref<PlayerControllerCore> player = PlayersManager::Instance()->LocalPlayer();
     player->SetScore(player->Score() + points);
+    Log::Info("Points for a hit: {}, {} in all", points, player->Score());
 }
 
 } // namespace Halvesk
