@@ -68,9 +68,9 @@ SlotDrawing DrawingOf(const MeshRenderer& renderer, int slot, const Material& ma
 /// enough by itself, and the copy would only cost triangles.
 void DrawOutlineHull(DrawList& list, const MeshRenderer& renderer, const SlotDrawing& drawing, float strength,
                      const BoundingBall& ball) {
-    constexpr float NearestOutline = 9;
-    // Of the distance from the eye: about a pixel and a half of a desktop window.
-    constexpr float Width = 0.0028f;
+    constexpr float NearestOutline = 4;
+    // Of the distance from the eye: about two pixels of a desktop window.
+    constexpr float Width = 0.0038f;
     constexpr Color Ink = Color::Hex(0x1A1310);
     if (SquaredLength(list.Viewpoint().position - ball.center) < NearestOutline * NearestOutline) {
         return;
