@@ -64,13 +64,14 @@ DeathIndicatorEffectController& AddDeathIndicator(SceneObject& parent) {
 
     effect.trailRenderer = effect.arrow->Add<TrailRenderer>();
     effect.trailRenderer->isEmitting = false;
-    effect.trailRenderer->startWidth = 0.05f;
-    effect.trailRenderer->endWidth = 0.15f;
+    // Wide enough, and lit far enough round the killer, to be followed back from the platform at a glance.
+    effect.trailRenderer->startWidth = 0.12f;
+    effect.trailRenderer->endWidth = 0.4f;
 
     effect.hitLightIndicator = object.AddChild("Light");
     auto& light = effect.hitLightIndicator->Add<Light>();
     light.color = Color::Hex(0xFF4030);
-    light.range = 14;
+    light.range = 28;
     return effect;
 }
 
