@@ -131,7 +131,8 @@ void AddScreenWithWindow(SceneObject& parent, const Vector3& position) {
 
 void AddPracticeGround(Scene& scene, const WaveMapLayout& layout) {
     const PlatformLayout& first = layout.platforms.front();
-    AddArrowBrazier(scene.Add("ArrowBrazier", first.floor), Euler(0, -75, 0) * Axis::Forward * (first.radius - 0.9f));
+    // Behind the bow arm, where its flames hide nothing of the fight.
+    AddArrowBrazier(scene.Add("ArrowBrazier", first.floor), Euler(0, -118, 0) * Axis::Forward * (first.radius - 0.9f));
 
     SceneObject& ground = scene.Add("PracticeGround", layout.gate * Pose{{-layout.gateWidth / 2 - 4, 0, 9}});
     AddStrawMan(ground, {-4, 0, 0});
