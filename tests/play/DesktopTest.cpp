@@ -65,8 +65,26 @@ public:
         frameTime = std::max(frameTime, (std::chrono::steady_clock::now() - start) / 2);
     }
 
-    /// About as long as that many of the slowest frames yet seen, for where the pause key would open the match's menu.
-    void Wait(int frames) const { std::this_thread::sleep_for(frameTime * frames); }
+    /// Where the pause key would open the match's menu: waits until the screen has changed that many times, as
+    /// something moves in every frame of a match, or for as long as the slowest frames yet seen would take.
+    void AwaitPictures(int frames) const {
+        ScreenPicture last = Look();
+        for (int changes = 0; changes < frames;) {
+            const auto start = std::chrono::steady_clock::now();
+            for (;;) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                ScreenPicture now = Look();
+                if (now.rgb != last.rgb) {
+                    last = std::move(now);
+                    break;
+                }
+                if (std::chrono::steady_clock::now() - start > 4 * frameTime + std::chrono::seconds(1)) {
+                    break;
+                }
+            }
+            ++changes;
+        }
+    }
 
     /// Turns the view with the mouse to where the rehearsal's head now looks.
     void LookLikeRehearsal() {
@@ -185,8 +203,8 @@ std::vector<Sighting> SpotEnemies(const ScreenPicture& picture, const glm::ivec2
     constexpr glm::ivec3 ink{0x1A, 0x13, 0x10};
     constexpr int leeway = 2;
     constexpr int fewestPixels = 4;
-    // The aiming mark and its ring are as dark, in the middle. Nearby dark pixels join in cells of this size.
-    constexpr int markRadius = 28;
+    // The aiming mark is as dark, in the middle. Nearby dark pixels join in cells of this size.
+    constexpr int markRadius = 8;
     constexpr int cell = 10;
     const glm::ivec2 cells = window / cell + 1;
     std::vector<int> isInked(static_cast<std::size_t>(cells.x) * cells.y);
@@ -242,8 +260,9 @@ std::vector<Sighting> SpotEnemies(const ScreenPicture& picture, const glm::ivec2
 
 class Newcomer : public Desktop, public testing::WithParamInterface<const char*> {};
 
-// Somebody who has never played stays where the match starts, looks at the orc that seems the nearest, as the largest,
-// and clicks: a short click, which shoots a weak arrow. The first wave must give them points.
+// Somebody who has never played stays where the match starts, turns to the orc that seems the nearest, as the largest,
+// until the aiming mark is on it, and clicks: a short click, which shoots a weak arrow. The first wave must give them
+// points.
 TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
     constexpr glm::ivec2 window{1280, 720};
     GameOnScreen screen;
@@ -253,7 +272,7 @@ TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
     const float focal = static_cast<float>(window.y) / 2 / std::tan(Radians(70.0f / 2));
     for (int looks = 0; looks < 400 && screen.Logged("Points for a hit") == 0 && screen.Logged("##### Wave 2 ") == 0;
          ++looks) {
-        screen.Wait(3);
+        screen.AwaitPictures(2);
         const std::vector<Sighting> sightings = SpotEnemies(screen.Look(), window);
         if (sightings.empty()) {
             continue;
@@ -264,14 +283,16 @@ TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
         const Vector2 target{(nearest.low.x + nearest.high.x) / 2.0f,
                              static_cast<float>(nearest.low.y) + 0.35f * static_cast<float>(nearest.Size().y)};
         const Vector2 off = target - Vector2{window} / 2.0f;
-        const auto stroke = [&](float pixels) {
-            return std::to_string(RoundToInt(Degrees(std::atan(pixels / focal)) * PixelsPerDegree));
-        };
-        screen.Send({"mousemove_relative", "--", stroke(off.x), stroke(off.y)});
-        screen.Wait(3);
+        if (Length(off) > std::max(6.0f, 0.15f * static_cast<float>(nearest.Size().y))) {
+            const auto stroke = [&](float pixels) {
+                return std::to_string(RoundToInt(Degrees(std::atan(pixels / focal)) * PixelsPerDegree));
+            };
+            screen.Send({"mousemove_relative", "--", stroke(off.x), stroke(off.y)});
+            continue;
+        }
         screen.Send({"click", "1"});
         // The arrow is nocked, pulled, let go and on its way.
-        screen.Wait(8);
+        screen.AwaitPictures(6);
     }
     EXPECT_GT(screen.Logged("Points for a hit"), 0);
     EXPECT_EQ(screen.Close(), 0);
