@@ -1,0 +1,120 @@
+#include "play/GameOnScreen.h"
+
+#include <glm/common.hpp>
+
+namespace Halvesk {
+namespace {
+
+/// Where a person would see an enemy in a picture of the window: a patch of the dark line that the game draws round
+/// every enemy further off than a few metres.
+struct Sighting {
+    glm::ivec2 low{};
+    glm::ivec2 high{};
+
+    glm::ivec2 Size() const { return high - low + 1; }
+};
+
+std::vector<Sighting> SpotEnemies(const ScreenPicture& picture, const glm::ivec2& window) {
+    // The colour of the line, exactly where it covers a whole pixel, which the outlines of texts do not have.
+    constexpr glm::ivec3 ink{0x1A, 0x13, 0x10};
+    constexpr int leeway = 2;
+    constexpr int fewestPixels = 4;
+    // The aiming mark is as dark, in the middle. Nearby dark pixels join in cells of this size.
+    constexpr int markRadius = 8;
+    constexpr int cell = 10;
+    const glm::ivec2 cells = window / cell + 1;
+    std::vector<int> isInked(static_cast<std::size_t>(cells.x) * cells.y);
+    for (int y = 0; y < window.y; ++y) {
+        for (int x = 0; x < window.x; ++x) {
+            const std::uint8_t* pixel = picture.At(x, y);
+            const glm::ivec3 color{pixel[0], pixel[1], pixel[2]};
+            const glm::ivec2 fromMiddle = glm::ivec2{x, y} - window / 2;
+            if (glm::all(glm::lessThanEqual(glm::abs(color - ink), glm::ivec3(leeway))) &&
+                fromMiddle.x * fromMiddle.x + fromMiddle.y * fromMiddle.y > markRadius * markRadius) {
+                ++isInked[static_cast<std::size_t>(y / cell) * cells.x + x / cell];
+            }
+        }
+    }
+    std::vector<Sighting> sightings;
+    std::vector<bool> isSeen(isInked.size());
+    for (std::size_t first = 0; first < isInked.size(); ++first) {
+        if (isInked[first] == 0 || isSeen[first]) {
+            continue;
+        }
+        const glm::ivec2 start{static_cast<int>(first) % cells.x, static_cast<int>(first) / cells.x};
+        Sighting patch{start, start};
+        int pixels = 0;
+        std::vector<glm::ivec2> open{start};
+        isSeen[first] = true;
+        while (!open.empty()) {
+            const glm::ivec2 at = open.back();
+            open.pop_back();
+            pixels += isInked[static_cast<std::size_t>(at.y) * cells.x + at.x];
+            patch.low = glm::min(patch.low, at);
+            patch.high = glm::max(patch.high, at);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const glm::ivec2 next = at + glm::ivec2{dx, dy};
+                    const std::size_t index = static_cast<std::size_t>(next.y) * cells.x + next.x;
+                    if (next.x >= 0 && next.y >= 0 && next.x < cells.x && next.y < cells.y && isInked[index] > 0 &&
+                        !isSeen[index]) {
+                        isSeen[index] = true;
+                        open.push_back(next);
+                    }
+                }
+            }
+        }
+        patch.low *= cell;
+        patch.high = patch.high * cell + cell - 1;
+        // One who has fallen lies wider than high.
+        if (pixels >= fewestPixels && 5 * patch.Size().y >= 3 * patch.Size().x) {
+            sightings.push_back(patch);
+        }
+    }
+    return sightings;
+}
+
+class Newcomer : public Desktop, public testing::WithParamInterface<const char*> {};
+
+// Somebody who has never played stays where the match starts, turns to the orc that seems the nearest, as the largest,
+// until the aiming mark is on it, and clicks: a short click, which shoots a weak arrow. The first wave must give them
+// points.
+TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
+    constexpr glm::ivec2 window{1280, 720};
+    GameOnScreen screen;
+    EnterMatch(screen, GetParam(), window);
+    // The legend of keys is hidden, as a player who has read it does.
+    screen.Send({"key", "h"});
+    const float focal = static_cast<float>(window.y) / 2 / std::tan(Radians(70.0f / 2));
+    for (int looks = 0; looks < 400 && screen.Logged("Points for a hit") == 0 && screen.Logged("##### Wave 2 ") == 0;
+         ++looks) {
+        screen.AwaitPictures(2);
+        const std::vector<Sighting> sightings = SpotEnemies(screen.Look(), window);
+        if (sightings.empty()) {
+            continue;
+        }
+        const Sighting& nearest =
+            *std::ranges::max_element(sightings, {}, [](const Sighting& seen) { return seen.Size().y; });
+        // At the chest, a little above the middle, for the arrow drops on its way.
+        const Vector2 target{(nearest.low.x + nearest.high.x) / 2.0f,
+                             static_cast<float>(nearest.low.y) + 0.35f * static_cast<float>(nearest.Size().y)};
+        const Vector2 off = target - Vector2{window} / 2.0f;
+        if (Length(off) > std::max(6.0f, 0.15f * static_cast<float>(nearest.Size().y))) {
+            const auto stroke = [&](float pixels) {
+                return std::to_string(RoundToInt(Degrees(std::atan(pixels / focal)) * PixelsPerDegree));
+            };
+            screen.Send({"mousemove_relative", "--", stroke(off.x), stroke(off.y)});
+            continue;
+        }
+        screen.Send({"click", "1"});
+        // The arrow is nocked, pulled, let go and on its way.
+        screen.AwaitPictures(6);
+    }
+    EXPECT_GT(screen.Logged("Points for a hit"), 0);
+    EXPECT_EQ(screen.Close(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Newcomer, testing::Values("ElvenTown", "HumanCastle"));
+
+} // namespace
+} // namespace Halvesk
