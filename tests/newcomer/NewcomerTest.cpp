@@ -14,13 +14,13 @@ struct Sighting {
     glm::ivec2 Size() const { return high - low + 1; }
 };
 
-std::vector<Sighting> SpotEnemies(const ScreenPicture& picture, const glm::ivec2& window) {
+/// `markRadius` leaves out the middle, where the aiming mark, and the ring of a draw, are as dark.
+std::vector<Sighting> SpotEnemies(const ScreenPicture& picture, const glm::ivec2& window, int markRadius) {
     // The colour of the line, exactly where it covers a whole pixel, which the outlines of texts do not have.
     constexpr glm::ivec3 ink{0x1A, 0x13, 0x10};
     constexpr int leeway = 2;
     constexpr int fewestPixels = 4;
-    // The aiming mark is as dark, in the middle. Nearby dark pixels join in cells of this size.
-    constexpr int markRadius = 8;
+    // Nearby dark pixels join in cells of this size.
     constexpr int cell = 10;
     const glm::ivec2 cells = window / cell + 1;
     std::vector<int> isInked(static_cast<std::size_t>(cells.x) * cells.y);
@@ -76,39 +76,64 @@ std::vector<Sighting> SpotEnemies(const ScreenPicture& picture, const glm::ivec2
 
 class Newcomer : public Desktop, public testing::WithParamInterface<const char*> {};
 
-// Somebody who has never played stays where the match starts, turns to the orc that seems the nearest, as the largest,
-// until the aiming mark is on it, and clicks: a short click, which shoots a weak arrow. The first wave must give them
-// points.
+/// Where on the orc to aim: at the chest, a little above the middle, for the arrow drops on its way.
+Vector2 AimingPoint(const Sighting& orc) {
+    return {static_cast<float>(orc.low.x + orc.high.x) / 2,
+            static_cast<float>(orc.low.y) + 0.35f * static_cast<float>(orc.Size().y)};
+}
+
+// Somebody who has never played stays where the match starts and turns to the orc that seems the nearest, as the
+// largest, until the aiming mark is on it. Then they do as the legend says: hold the left button, keep the mark on
+// the orc while the bow comes up and bends, and let go. The first wave must give them points.
 TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
     constexpr glm::ivec2 window{1280, 720};
+    constexpr int markRadius = 8;
+    constexpr int drawRingRadius = 26;
+    constexpr int framesOfADraw = 8;
+    constexpr int shortestOrc = 36;
     GameOnScreen screen;
     EnterMatch(screen, GetParam(), window);
     // The legend of keys is hidden, as a player who has read it does.
     screen.Send({"key", "h"});
     const float focal = static_cast<float>(window.y) / 2 / std::tan(Radians(70.0f / 2));
+    const Vector2 middle = Vector2{window} / 2.0f;
+    const auto turn = [&](const Vector2& off) {
+        const auto stroke = [&](float pixels) {
+            return std::to_string(RoundToInt(Degrees(std::atan(pixels / focal)) * PixelsPerDegree));
+        };
+        screen.Send({"mousemove_relative", "--", stroke(off.x), stroke(off.y)});
+    };
     for (int looks = 0; looks < 400 && screen.Logged("Points for a hit") == 0 && screen.Logged("##### Wave 2 ") == 0;
          ++looks) {
         screen.AwaitPictures(2);
-        const std::vector<Sighting> sightings = SpotEnemies(screen.Look(), window);
+        const std::vector<Sighting> sightings = SpotEnemies(screen.Look(), window, markRadius);
         if (sightings.empty()) {
             continue;
         }
         const Sighting& nearest =
             *std::ranges::max_element(sightings, {}, [](const Sighting& seen) { return seen.Size().y; });
-        // At the chest, a little above the middle, for the arrow drops on its way.
-        const Vector2 target{(nearest.low.x + nearest.high.x) / 2.0f,
-                             static_cast<float>(nearest.low.y) + 0.35f * static_cast<float>(nearest.Size().y)};
-        const Vector2 off = target - Vector2{window} / 2.0f;
+        const Vector2 off = AimingPoint(nearest) - middle;
         if (Length(off) > std::max(6.0f, 0.15f * static_cast<float>(nearest.Size().y))) {
-            const auto stroke = [&](float pixels) {
-                return std::to_string(RoundToInt(Degrees(std::atan(pixels / focal)) * PixelsPerDegree));
-            };
-            screen.Send({"mousemove_relative", "--", stroke(off.x), stroke(off.y)});
+            turn(off);
             continue;
         }
-        screen.Send({"click", "1"});
-        // The arrow is nocked, pulled, let go and on its way.
-        screen.AwaitPictures(6);
+        // Far off, an orc is too small to hit with a first arrow: wait until it comes within some fifty metres.
+        if (nearest.Size().y < shortestOrc) {
+            continue;
+        }
+        screen.Send({"mousedown", "1"});
+        for (int frame = 0; frame < framesOfADraw; ++frame) {
+            screen.AwaitPictures(1);
+            const std::vector<Sighting> seen = SpotEnemies(screen.Look(), window, drawRingRadius);
+            const auto followed = std::ranges::min_element(
+                seen, {}, [&](const Sighting& orc) { return Length(AimingPoint(orc) - middle); });
+            if (followed != seen.end() && Length(AimingPoint(*followed) - middle) < 4.0f * drawRingRadius) {
+                turn(AimingPoint(*followed) - middle);
+            }
+        }
+        screen.Send({"mouseup", "1"});
+        // The arrow is let go and on its way.
+        screen.AwaitPictures(4);
     }
     EXPECT_GT(screen.Logged("Points for a hit"), 0);
     EXPECT_EQ(screen.Close(), 0);
