@@ -90,7 +90,6 @@ TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
     constexpr int markRadius = 8;
     constexpr int drawRingRadius = 26;
     constexpr int framesOfADraw = 8;
-    constexpr int shortestOrc = 36;
     GameOnScreen screen;
     EnterMatch(screen, GetParam(), window);
     // The legend of keys is hidden, as a player who has read it does.
@@ -115,10 +114,6 @@ TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
         const Vector2 off = AimingPoint(nearest) - middle;
         if (Length(off) > std::max(6.0f, 0.15f * static_cast<float>(nearest.Size().y))) {
             turn(off);
-            continue;
-        }
-        // Far off, an orc is too small to hit with a first arrow: wait until it comes within some fifty metres.
-        if (nearest.Size().y < shortestOrc) {
             continue;
         }
         screen.Send({"mousedown", "1"});
