@@ -110,7 +110,11 @@ TEST(FightingTogetherTest, FourPlayersOutlastTheirMasterAndVoteForTheOtherMap) {
 
     master.Kill();
     party.pace = 1; // The server takes real seconds to give a player up.
-    party.Await("a new master", [&] { return marian.Do("room")["isMaster"] == true; });
+    // Until the server has given the master up, the new master waits for his report too.
+    party.Await("a new master", [&] {
+        const Json room = marian.Do("room");
+        return room["isMaster"] == true && room["players"].size() == survivors.size();
+    });
     party.pace = 0;
     party.Await(
         "the third wave", [&] { return tuck.Do("room")["properties"]["waveIndex"] == 3; }, 240);
@@ -154,8 +158,11 @@ TEST(FightingTogetherTest, AMasterLostWithTheReportsUnreadLeavesTheFeatsAndTheVo
         LongestMatch);
     master.Kill();
     party.pace = 1; // The server takes real seconds to give a player up.
+    // Until the server has given the master up, the new master waits for his report too.
     party.Await("a new master", [&] {
-        return std::ranges::any_of(survivors, [](Client* guest) { return guest->Do("room")["isMaster"] == true; });
+        return std::ranges::any_of(survivors, [](Client* guest) { return guest->Do("room")["isMaster"] == true; }) &&
+               std::ranges::all_of(
+                   survivors, [&](Client* guest) { return guest->Do("room")["players"].size() == survivors.size(); });
     });
     party.pace = 0;
     for (Client* player : survivors) {
