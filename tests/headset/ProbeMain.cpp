@@ -46,7 +46,7 @@ int main() {
         headset->Poll(state);
         nlohmann::json body = Describe(state);
         body["model"] = headset->DeviceModel();
-        body["profile"] = headset->ControllerProfile();
+        body["profile"] = std::string(headset->ControllerProfile());
         std::cout << nlohmann::json{{"body", body}} << '\n';
         headset->EndFrame({});
     }

@@ -78,7 +78,7 @@ struct UnknownHeadset : InputSource {
     void Poll(InputState&) override {}
     void Pulse(Hand, float, float) override {}
     std::string DeviceModel() const override { return "Paper Visor"; }
-    std::string ControllerProfile() const override { return profile; }
+    std::string_view ControllerProfile() const override { return profile; }
 
     std::string profile;
 };

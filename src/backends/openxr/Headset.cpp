@@ -26,7 +26,7 @@ public:
     void Poll(InputState& state) override { state = body; }
     void Pulse(Hand hand, float strength, float seconds) override { controllers.Pulse(hand, strength, seconds); }
     std::string DeviceModel() const override { return system.Name(); }
-    std::string ControllerProfile() const override { return controllerProfile; }
+    std::string_view ControllerProfile() const override { return controllerProfile; }
 
     std::string RuntimeName() const override { return system.RuntimeName(); }
     bool HasLostFocus() const override { return session.HasLostFocus(); }

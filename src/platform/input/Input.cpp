@@ -70,8 +70,8 @@ void Input::SetSource(InputSource* source) {
 void Input::Poll() {
     if (inputSource) {
         inputSource->Poll(inputState);
-        if (std::string profile = inputSource->ControllerProfile(); profile != controllerProfile) {
-            controllerProfile = std::move(profile);
+        if (const std::string_view profile = inputSource->ControllerProfile(); profile != controllerProfile) {
+            controllerProfile = profile;
             OnControllerProfileChanged();
         }
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace Halvesk {
 
@@ -44,7 +45,8 @@ public:
     virtual std::string DeviceModel() const = 0;
     /// The layout that the headset chose for its controllers, such as "/interaction_profiles/khr/simple_controller";
     /// empty while it has chosen none, and where there are no such controllers.
-    virtual std::string ControllerProfile() const { return {}; }
+    /// Read in every frame, so it is a view of what the source keeps.
+    virtual std::string_view ControllerProfile() const { return {}; }
 };
 
 } // namespace Halvesk
