@@ -17,6 +17,7 @@ Counters MeasureDeathMatch(int players);
 Counters MeasureRelay(int clients);
 /// The same through the least that a relay does, for comparison.
 Counters MeasureBareRelay(int clients);
+Counters MeasureServerMemory();
 Counters MeasureLaunch();
 Counters MeasureLoadMap();
 Counters MeasureFirstUse();

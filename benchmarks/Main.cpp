@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     Register("DeathMatch/4", [] { return MeasureDeathMatch(4); });
     Register("Relay/1000", [] { return MeasureRelay(1000); });
     Register("BareRelay/1000", [] { return MeasureBareRelay(1000); });
+    Register("ServerMemory", MeasureServerMemory);
     Register("Launch", MeasureLaunch);
     Register("LoadMap", MeasureLoadMap);
     Register("FirstUse", MeasureFirstUse);

@@ -1,22 +1,14 @@
 #include "Benchmarks.h"
+#include "measuring/OwnProcess.h"
 #include "staging/BareRelay.h"
 #include "staging/ChattyCrowd.h"
 #include "support/Party.h"
-
-#include <sys/resource.h>
 
 #include <deque>
 #include <future>
 
 namespace Halvesk {
 namespace {
-
-void AllowManySockets() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-}
 
 Stopwatch ProcessorTimeOf(int process) {
     clockid_t clock{};

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,13 @@ Counters MeasureInOwnProcess(const std::function<Counters()>& measure) {
         throw std::runtime_error(outcome.is_string() ? outcome.get<std::string>() : "the measurement crashed");
     }
     return outcome.get<Counters>();
+}
+
+void AllowManySockets() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 } // namespace Halvesk

@@ -10,4 +10,7 @@ namespace Halvesk {
 /// crashes, or sees the game abort a callback. What it prints goes to standard error.
 Counters MeasureInOwnProcess(const std::function<Counters()>& measure);
 
+/// Lets this process open as many sockets as the system allows it.
+void AllowManySockets();
+
 } // namespace Halvesk

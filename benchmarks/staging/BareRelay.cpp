@@ -79,7 +79,7 @@ private:
 [[noreturn]] void RelayAndReport(int clients, int report) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const ENetAddress loopback{.host = ENET_HOST_TO_NET_32(INADDR_LOOPBACK), .port = 0};
-    const Enet::Host host = Enet::CreateHost(&loopback, clients, 0);
+    const Enet::Host host = Enet::CreateHost(&loopback, clients);
     ENetAddress own{};
     const int port = host && enet_socket_get_address(host->socket, &own) == 0 ? own.port : 0;
     const bool isReported = write(report, &port, sizeof port) == sizeof port;

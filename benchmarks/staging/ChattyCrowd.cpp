@@ -35,7 +35,7 @@ ChattyCrowd::ChattyCrowd(const ServerAddress& server, int size, const std::strin
     enet_address_set_host(&address, server.host.c_str());
     const ENetAddress anyLoopbackPort{.host = address.host, .port = 0};
     for (int index = 0; index < size; ++index) {
-        Enet::Host host = Enet::CreateHost(&anyLoopbackPort, 1, 0);
+        Enet::Host host = Enet::CreateHost(&anyLoopbackPort, 1);
         if (!host) {
             throw std::runtime_error("cannot open a socket for every client");
         }

@@ -17,7 +17,7 @@ Backends::Backends(const Options& options) : physics(std::make_unique<PhysicsWor
     if (!options.microphone.empty() && !Microphone::FeedFromFile(options.microphone)) {
         throw FatalError(options.microphone.string() + " is no 16-bit WAV file");
     }
-    UseRoomServers(ServerAddress::Parse(options.server), options.packetLoss);
+    UseRoomServers(ServerAddress::Parse(options.server), options.link);
     Store::Install(std::make_unique<LocalStore>(LocalStore::Settings{
         .folder = Folders::Current().saves / "store",
         .userName = options.name,

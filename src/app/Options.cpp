@@ -78,9 +78,14 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--seed", options.seed, "The same seed and input give the same offline match")
         ->type_name("N")
         ->group(testing);
-    parser.add_option("--packet-loss", options.packetLoss, "The share of datagrams to ignore")
+    parser.add_option("--packet-loss", options.link.packetLoss, "The share of datagrams to ignore")
         ->type_name("SHARE")
         ->check(CLI::Range(0.0f, 1.0f))
+        ->group(testing);
+    parser
+        .add_option("--latency", options.link.latencyMilliseconds, "How long to hold back each datagram that arrives")
+        ->type_name("MS")
+        ->check(CLI::Range(0, 10'000))
         ->group(testing);
     parser.add_option("--microphone", options.microphone, "A WAV file to hear in place of the microphone")
         ->type_name("FILE")

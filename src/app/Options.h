@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/network/protocol/Transport.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,8 +19,8 @@ struct Options {
     Display display = Display::Automatic;
     /// HOST[:PORT], in place of every region's server.
     std::string server;
-    /// The share of incoming datagrams to ignore.
-    float packetLoss = 0;
+    /// What to make worse of the link to the server, for tests.
+    LinkConditions link;
     /// A WAV file that speaks in place of the microphone.
     std::filesystem::path microphone;
     /// In place of the login name.

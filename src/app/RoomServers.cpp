@@ -6,10 +6,10 @@
 
 namespace Halvesk {
 
-void UseRoomServers(const std::optional<ServerAddress>& onlyServer, float packetLoss) {
-    NetworkRuntime::SetConnector([=](std::string_view region) {
+void UseRoomServers(const std::optional<ServerAddress>& onlyServer, const LinkConditions& link) {
+    NetworkRuntime::SetConnector([onlyServer, link](std::string_view region) {
         const std::optional<ServerAddress> address = onlyServer ? onlyServer : ServerOfRegion(region);
-        return address ? OpenEnetConnection(*address, packetLoss) : nullptr;
+        return address ? OpenEnetConnection(*address, link) : nullptr;
     });
 }
 

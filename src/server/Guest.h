@@ -36,6 +36,8 @@ public:
     void Dismiss(DisconnectCause cause);
     bool IsDismissed() const { return isDismissed; }
     void Flush();
+    /// What was sent to it and is not yet acknowledged, in bytes.
+    std::size_t Backlog() const { return links.Backlog(id) + reliable.size(); }
 
     /// Takes bytes from the allowance, which refills with time. False if the client is flooding.
     bool Spend(std::size_t bytes, double now);

@@ -50,8 +50,14 @@ int main(int argumentCount, char** arguments) {
         options.add_option("--port", settings.port, "The UDP port; 0 picks a free one");
         options.add_option("--max-clients", settings.maxClients, "How many clients may be connected at once")
             ->check(CLI::Range(std::size_t{1}, EnetServer::MostClients));
-        options.add_option("--packet-loss", settings.packetLoss, "For testing: the share of datagrams to ignore")
+        options
+            .add_option("--packet-loss", settings.conditions.packetLoss,
+                        "For testing: the share of datagrams to ignore")
             ->check(CLI::Range(0.0f, 1.0f));
+        options
+            .add_option("--latency", settings.conditions.latencyMilliseconds,
+                        "For testing: how long to hold back each datagram that arrives, in milliseconds")
+            ->check(CLI::Range(0, 10'000));
         CLI11_PARSE(options, argumentCount, arguments);
 
         std::signal(SIGTERM, RequestStop);

@@ -6,19 +6,13 @@
 
 namespace Halvesk {
 
-namespace {
-
-constexpr std::size_t LongestRoomList = 500;
-
-}
-
 void Realm::Add(Guest& guest) {
     guest.realm = this;
     ++guestCount;
 }
 
 void Realm::Remove(Guest& guest) {
-    lobbyGuests.erase(&guest);
+    lobbies.Leave(guest);
     LeaveRoom(guest);
     guest.realm = nullptr;
     --guestCount;
@@ -36,9 +30,9 @@ Verdict Realm::Receive(Guest& sender, Wire::Message& message, double now) {
         return verdict;
     }
     if (const auto* join = std::get_if<Wire::JoinLobby>(&message)) {
-        JoinLobby(sender, join->name);
+        lobbies.Join(sender, join->name);
     } else if (std::holds_alternative<Wire::LeaveLobby>(message)) {
-        lobbyGuests.erase(&sender);
+        lobbies.Leave(sender);
         sender.Send(Wire::LeaveLobby());
     } else if (auto* request = std::get_if<Wire::EnterRoom>(&message)) {
         return EnterRoom(sender, *request, now);
@@ -48,22 +42,8 @@ Verdict Realm::Receive(Guest& sender, Wire::Message& message, double now) {
     return Verdict::Fine;
 }
 
-void Realm::JoinLobby(Guest& guest, const std::string& lobby) {
-    lobbyGuests[&guest] = lobby;
-    Wire::RoomList list{.isFirst = true};
-    for (const auto& [roomName, room] : rooms) {
-        if (room.Lobby() != lobby || list.rooms.size() == LongestRoomList) {
-            continue;
-        }
-        if (RoomInfo listing = room.Listing(); !listing.isRemoved) {
-            list.rooms.push_back(std::move(listing));
-        }
-    }
-    guest.Send(std::move(list));
-}
-
 Verdict Realm::EnterRoom(Guest& guest, Wire::EnterRoom& request, double now) {
-    lobbyGuests.erase(&guest);
+    lobbies.Leave(guest);
     auto room = rooms.find(request.name);
     std::optional<RoomError> refusal;
     if (room != rooms.end()) {
@@ -106,15 +86,8 @@ void Realm::LeaveRoom(Guest& guest) {
 }
 
 void Realm::PublishChange(HostedRoom& room) {
-    if (!room.TakeListingChange() || lobbyGuests.empty()) {
-        return;
-    }
-    Bytes change;
-    Wire::Append(change, Wire::RoomList{.rooms = {room.Listing()}});
-    for (const auto& [guest, lobby] : lobbyGuests) {
-        if (lobby == room.Lobby()) {
-            guest->Forward(change);
-        }
+    if (room.TakeListingChange()) {
+        lobbies.Publish(room);
     }
 }
 

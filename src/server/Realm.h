@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/HostedRoom.h"
+#include "server/Lobbies.h"
 
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@ class Realm {
 public:
     /// The name is "region/version".
     Realm(std::string name, const ServerLog& log) : name(std::move(name)), log(log) {}
+    Realm(const Realm&) = delete;
 
     const std::string& Name() const { return name; }
     void Add(Guest& guest);
@@ -23,11 +25,12 @@ public:
 
     /// Acts on a message of one of the realm's guests. `now` is in seconds.
     Verdict Receive(Guest& sender, Wire::Message& message, double now);
+    /// Goes on with the room lists of those who have room for more.
+    void SendLobbyPages() { lobbies.SendPages(); }
 
 private:
     /// What the log may show: a version can end in the code of a private server.
     std::string Region() const { return name.substr(0, name.find('/')); }
-    void JoinLobby(Guest& guest, const std::string& lobby);
     Verdict EnterRoom(Guest& guest, Wire::EnterRoom& request, double now);
     void LeaveRoom(Guest& guest);
     void PublishChange(HostedRoom& room);
@@ -35,9 +38,8 @@ private:
     std::string name;
     const ServerLog& log;
     int guestCount = 0;
-    std::map<std::string, HostedRoom> rooms;
-    /// The guests that are in a lobby, and its name.
-    std::map<Guest*, std::string> lobbyGuests;
+    Lobbies::Rooms rooms;
+    Lobbies lobbies{rooms};
 };
 
 } // namespace Halvesk

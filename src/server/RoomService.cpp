@@ -79,9 +79,20 @@ void RoomService::Disconnected(ClientId client) {
     guests.erase(found);
 }
 
+void RoomService::ReceivedTooLarge(ClientId client) {
+    const auto found = guests.find(client);
+    if (found != guests.end() && !found->second.IsDismissed()) {
+        log(fmt::format("Disconnected client {}: it sent a packet over {} bytes", client, Protocol::MaxPacketSize));
+        found->second.Dismiss(DisconnectCause::TooLarge);
+    }
+}
+
 void RoomService::Flush(double now) {
     time = now;
     DismissSilentGuests();
+    for (auto& [name, realm] : realms) {
+        realm.SendLobbyPages();
+    }
     // Removing a guest tells others, which makes the list grow.
     for (std::size_t index = 0; index < awaitingFlush.size(); ++index) {
         const ClientId client = awaitingFlush[index];

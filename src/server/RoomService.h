@@ -17,6 +17,7 @@ public:
     void Connected(ClientId client) override;
     void Received(ClientId client, ByteSpan packet) override;
     void Disconnected(ClientId client) override;
+    void ReceivedTooLarge(ClientId client) override;
 
     /// Sends what has gathered, removes dismissed clients and sets the clock, in seconds.
     void Flush(double now);

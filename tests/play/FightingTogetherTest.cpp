@@ -200,6 +200,61 @@ TEST(FightingTogetherTest, AMatchIsCompletedUnderLossAndItsEarningsOutliveTheSer
     EXPECT_EQ(SaveFileIn(party.DataDir("Marian")), earned);
 }
 
+/// A quarter of the datagrams lost each way, and a second's delay each way. The delays are real seconds, so the games
+/// run in real time.
+class OverABadLineTest : public testing::Test {
+protected:
+    OverABadLineTest() { party.pace = 1; }
+
+    /// Three players start a match, and a fourth joins them once the orcs are on their way.
+    std::vector<Client*> StartLate() {
+        std::vector<Client*> players;
+        for (const char* name : {"Robin", "Marian", "Tuck", "Will"}) {
+            players.push_back(&party.Add(name, line));
+        }
+        party.Host(*players[0]);
+        party.Join(*players[1]);
+        party.Join(*players[2]);
+        players[0]->Click("Start");
+        party.Await(
+            "orcs", [&] { return !OrcsOf(*players[2]).empty(); }, 120);
+        party.Join(*players[3]);
+        return players;
+    }
+
+    static void ExpectNobodyDropped(const std::vector<Client*>& players) {
+        for (Client* player : players) {
+            EXPECT_EQ(player->Do("room")["players"].size(), players.size());
+            EXPECT_FALSE(player->Shows("disconnected"));
+            EXPECT_THAT(player->Errors(), IsEmpty());
+        }
+    }
+
+    /// Everybody shoots for a while, and then lets the orcs through.
+    void Defend(const std::vector<Client*>& players, float seconds) {
+        for (Client* player : players) {
+            player->Do("autoplay on");
+        }
+        party.Step(seconds);
+        for (Client* player : players) {
+            player->Do("autoplay off");
+        }
+    }
+
+    const std::vector<std::string> line{"--packet-loss", "0.25", "--latency", "1000"};
+    Friends party{line};
+};
+
+TEST_F(OverABadLineTest, FourPlayersAndALatecomerSeeTheSameEndOfTheFirstWave) {
+    const std::vector<Client*> players = StartLate();
+    Defend(players, 20);
+    for (Client* player : players) {
+        EXPECT_EQ(player->Do("room")["properties"]["waveIndex"], 1);
+    }
+    ExpectOneEndingFor(party, players);
+    ExpectNobodyDropped(players);
+}
+
 TEST(FightingTogetherTest, AServerThatDiesMidWaveSendsFightersAndBrowsersToTheNotice) {
     Friends party;
     Client& robin = party.Add("Robin");

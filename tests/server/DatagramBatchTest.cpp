@@ -40,7 +40,7 @@ struct RawSocket {
 Enet::Host LoopbackHost() {
     ENetAddress address{.host = 0, .port = 0};
     enet_address_set_host(&address, "127.0.0.1");
-    return Enet::CreateHost(&address, 1, 0);
+    return Enet::CreateHost(&address, 1);
 }
 
 bool HasMailNow(const ENetHost& host) {

@@ -16,8 +16,10 @@ struct LinkEvents : ClientLinkListener {
     void Connected(ClientId client) override { connected.push_back(client); }
     void Received(ClientId client, ByteSpan packet) override { received.emplace_back(client, packet.size()); }
     void Disconnected(ClientId client) override { disconnected.insert(client); }
+    void ReceivedTooLarge(ClientId client) override { oversized.insert(client); }
 
     std::vector<ClientId> connected;
+    std::set<ClientId> oversized;
     std::set<ClientId> disconnected;
     std::vector<std::pair<ClientId, std::size_t>> received;
 };
@@ -43,7 +45,7 @@ struct RawClient {
         }
     }
 
-    Enet::Host host = Enet::CreateHost(nullptr, 1, 0);
+    Enet::Host host = Enet::CreateHost(nullptr, 1);
     ENetPeer* peer = nullptr;
     bool isConnected = false;
     std::size_t received = 0;
@@ -99,13 +101,14 @@ TEST_F(EnetServerTest, AClientThatAcknowledgesNothingCannotMakeTheServerHoldWith
     EXPECT_FALSE(events.disconnected.contains(IdOf(reader)));
 }
 
-TEST_F(EnetServerTest, APacketOfMoreThanAMegabyteIsNeverTakenIn) {
+TEST_F(EnetServerTest, APacketOfMoreThanAMegabyteIsNeverTakenInButReportedAtOnce) {
     Enet::Send(*first.peer, Bytes(Protocol::MaxPacketSize + 1, 7), Delivery::Reliable);
     Enet::Send(*second.peer, Bytes(Protocol::MaxPacketSize, 7), Delivery::Reliable);
     const std::vector<std::pair<ClientId, std::size_t>> whole{{IdOf(second), Protocol::MaxPacketSize}};
-    EXPECT_TRUE(Serve([&] { return !events.received.empty(); }, 5s, {&first, &second}));
+    EXPECT_TRUE(Serve([&] { return !events.received.empty() && !events.oversized.empty(); }, 5s, {&first, &second}));
     EXPECT_FALSE(Serve([&] { return events.received.size() > 1; }, 1s, {&first, &second}));
     EXPECT_EQ(events.received, whole);
+    EXPECT_EQ(events.oversized, std::set{IdOf(first)});
 }
 
 } // namespace

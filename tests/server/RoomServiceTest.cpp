@@ -2,7 +2,11 @@
 #include "support/MemoryServer.h"
 #include "support/WireClient.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <span>
 
 namespace Halvesk {
 namespace {
@@ -105,6 +109,56 @@ TEST_F(RoomServiceTest, LobbyGetsOneListAndThenWholeEntries) {
     EXPECT_TRUE(change().isRemoved);
     EXPECT_EQ(elsewhere.Take<Wire::RoomList>().size(), 1U);
     EXPECT_EQ(server.log, (std::vector<std::string>{"Room \"Camp\" opened in eu", "Room \"Camp\" closed in eu"}));
+}
+
+TEST(RoomServiceLobbyTest, AClientThatDoesNotReadIsSentOnePageYetHearsOfEveryRoomOnceItReads) {
+    constexpr int RoomCount = 300;
+    MemoryServer server(RoomCount + 1);
+    const Properties listed = Properties().Set("about", std::string(200, '.'));
+    std::vector<WireClient> hosts;
+    for (int index = 0; index < RoomCount; ++index) {
+        hosts.emplace_back(server.Open(), "1.0", "eu");
+        hosts.back().Create(fmt::format("Room {:03}", index), {.properties = listed, .listedKeys = {"about"}});
+    }
+    WireClient browser(server.Open(), "1.0", "eu");
+    std::map<std::string, RoomInfo> shown;
+    const auto read = [&] {
+        std::size_t count = 0;
+        for (const Wire::RoomList& page : browser.Take<Wire::RoomList>()) {
+            for (const RoomInfo& room : page.rooms) {
+                shown.insert_or_assign(room.name, room);
+                ++count;
+            }
+        }
+        server.Wait(0);
+        return count;
+    };
+
+    for (int request = 0; request < 6; ++request) {
+        browser.Send(Wire::JoinLobby{""});
+    }
+    EXPECT_LT(read(), RoomCount / 3) << "what waits for a client that does not read";
+    while (read() > 0) {
+    }
+    ASSERT_EQ(shown.size(), RoomCount);
+    EXPECT_EQ(shown.at("Room 123").properties, listed);
+
+    // Changes that come while it does not read wait as names, and are told as the rooms then are.
+    const Properties changed = Properties().Set("about", std::string(200, '!'));
+    for (WireClient& host : std::span(hosts).subspan(100, 150)) {
+        host.Send(Wire::SetRoomProperties{changed});
+    }
+    for (WireClient& host : std::span(hosts).subspan(100, 50)) {
+        host.Send(Wire::SetRoomOption{Option::IsOpen, 0});
+        host.Close();
+    }
+    EXPECT_LT(read(), 150U);
+    while (read() > 0) {
+    }
+    EXPECT_TRUE(shown.at("Room 100").isRemoved && shown.at("Room 149").isRemoved);
+    EXPECT_EQ(shown.at("Room 150").properties, changed);
+    EXPECT_EQ(shown.at("Room 249").properties, changed);
+    EXPECT_EQ(shown.at("Room 250").properties, listed);
 }
 
 TEST_F(RoomServiceTest, CallsFollowTheirRouteWithATrueStampAndStayInTheirRoom) {

@@ -75,6 +75,11 @@ private:
         ByteWriter(delivery == Delivery::Reliable ? mailbox.reliable : mailbox.unreliable).Block(packet);
     }
 
+    /// What the client has not read.
+    std::size_t Backlog(ClientId client) const override {
+        const auto found = mailboxes.find(client);
+        return found != mailboxes.end() ? found->second.reliable.size() : 0;
+    }
     void Close(ClientId client) override { mailboxes.at(client).isOpen = false; }
 
     std::map<ClientId, Mailbox> mailboxes;

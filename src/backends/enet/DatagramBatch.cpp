@@ -1,5 +1,7 @@
 #include "backends/enet/DatagramBatch.h"
 
+#include "backends/enet/DelayLine.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
@@ -314,7 +316,13 @@ int enet_socket_send(ENetSocket socket, const ENetAddress* address, const ENetBu
 
 int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENetBuffer* buffers, size_t bufferCount) {
     using namespace Halvesk::Enet;
-    DatagramBatch* batch = DatagramBatch::Of(socket);
-    return batch ? batch->Receive(address, buffers, bufferCount) : ReceiveNow(socket, address, buffers, bufferCount);
+    const auto fromSocket = [](ENetSocket socket, ENetAddress* address, ENetBuffer* buffers, size_t bufferCount) {
+        DatagramBatch* batch = DatagramBatch::Of(socket);
+        return batch ? batch->Receive(address, buffers, bufferCount)
+                     : ReceiveNow(socket, address, buffers, bufferCount);
+    };
+    DelayLine* line = DelayLine::Of(socket);
+    return line ? line->Receive(address, buffers, bufferCount, fromSocket)
+                : fromSocket(socket, address, buffers, bufferCount);
 }
 }

@@ -1,5 +1,6 @@
 #include "backends/enet/EnetConnection.h"
 
+#include "backends/enet/DelayLine.h"
 #include "backends/enet/EnetHost.h"
 
 #include <poll.h>
@@ -31,8 +32,8 @@ struct PacketQueues {
 
 class EnetConnection : public Connection {
 public:
-    EnetConnection(const ServerAddress& address, float packetLoss)
-        : thread([this, address, packetLoss] { Run(address, packetLoss); }) {}
+    EnetConnection(const ServerAddress& address, const LinkConditions& conditions)
+        : thread([this, address, conditions] { Run(address, conditions); }) {}
 
     ~EnetConnection() override {
         EnetConnection::Close();
@@ -66,13 +67,20 @@ public:
     }
 
 private:
-    void Run(const ServerAddress& server, float packetLoss) {
+    void Run(const ServerAddress& server, const LinkConditions& conditions) {
         ENetAddress address{.host = 0, .port = server.port};
-        const Enet::Host host = Enet::CreateHost(nullptr, 1, packetLoss);
+        const Enet::Host host = Enet::CreateHost(nullptr, 1);
+        std::optional<Enet::DelayLine> line;
+        if (host && conditions.AreImpaired()) {
+            line.emplace(host->socket, conditions);
+        }
         if (host && enet_address_set_host(&address, server.host.c_str()) == 0) {
             if (ENetPeer* peer = enet_host_connect(host.get(), &address, Enet::ChannelCount, 0)) {
                 Enet::LimitSilence(*peer);
-                while (SendQueued(*peer) && ReceiveArrived(*host)) {
+                Enet::SilenceWatch silence;
+                silence.Restart(std::chrono::steady_clock::now());
+                while (SendQueued(*peer) && ReceiveArrived(*host) &&
+                       !silence.HasGoneSilent(*peer, std::chrono::steady_clock::now())) {
                     Enet::LimitBackOff(*peer);
                     Wait(*host);
                 }
@@ -144,8 +152,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Connection> OpenEnetConnection(const ServerAddress& address, float packetLoss) {
-    return std::make_unique<EnetConnection>(address, packetLoss);
+std::unique_ptr<Connection> OpenEnetConnection(const ServerAddress& address, const LinkConditions& conditions) {
+    return std::make_unique<EnetConnection>(address, conditions);
 }
 
 } // namespace Halvesk

@@ -1,50 +1,43 @@
 #include "backends/enet/EnetHost.h"
 
 #include <algorithm>
-#include <random>
 
 namespace Halvesk::Enet {
 
 namespace {
 
-constexpr enet_uint32 LostAfterMilliseconds = 7000;
+/// ENet's own judgement, which only a line that takes nothing at all for so long meets before a SilenceWatch does.
+constexpr enet_uint32 BackstopMilliseconds = 60'000;
 constexpr enet_uint32 LongestRepeatMilliseconds = 200;
+/// What may be unacknowledged at once. ENet's own limit of 64 KB allows a line with a round trip of two seconds, and
+/// acknowledgements that are lost, a few kilobytes a second.
+constexpr enet_uint32 LargestWindow = 1 << 20;
 /// ENet repeats a datagram after the round trip and four times its variance. On a steady, short line that is so soon
 /// that the least hitch sets off a flood of needless repeats.
 constexpr enet_uint32 LeastVarianceMilliseconds = 5;
 
-// ENet's hook carries no data of its own, and a thread runs one host.
-thread_local float lostShare = 0;
-
-int LoseSomeDatagrams(ENetHost*, ENetEvent*) {
-    thread_local std::minstd_rand random(std::random_device{}());
-    return std::bernoulli_distribution(lostShare)(random) ? 1 : 0;
-}
-
 } // namespace
 
-Host CreateHost(const ENetAddress* address, std::size_t peerCount, float packetLoss) {
+Host CreateHost(const ENetAddress* address, std::size_t peerCount) {
     static const bool isInitialized = enet_initialize() == 0;
-    Host host(isInitialized ? enet_host_create(address, peerCount, ChannelCount, 0, 0) : nullptr, enet_host_destroy);
-    if (host && packetLoss > 0) {
-        lostShare = packetLoss;
-        host->intercept = LoseSomeDatagrams;
-    }
-    return host;
+    return {isInitialized ? enet_host_create(address, peerCount, ChannelCount, 0, 0) : nullptr, enet_host_destroy};
 }
 
 void StopThrottling(ENetPeer& peer) {
     peer.packetThrottleDeceleration = 0;
+    peer.windowSize = std::max(peer.windowSize, LargestWindow);
 }
 
 void LimitSilence(ENetPeer& peer) {
-    enet_peer_timeout(&peer, 0, LostAfterMilliseconds, LostAfterMilliseconds);
+    enet_peer_timeout(&peer, 0, BackstopMilliseconds, BackstopMilliseconds);
 }
 
 void LimitBackOff(ENetPeer& peer) {
+    // A little over the round trip: on a long, lossy line each wait beyond that holds up everything behind.
+    const enet_uint32 roundTrip = peer.lowestRoundTripTime;
     const enet_uint32 longestWait = peer.lastReceiveTime == 0
                                         ? LongestRepeatMilliseconds
-                                        : std::max(LongestRepeatMilliseconds, 2 * peer.lowestRoundTripTime);
+                                        : std::max(LongestRepeatMilliseconds, roundTrip + roundTrip / 4);
     ENetList& unacknowledged = peer.sentReliableCommands;
     for (auto* node = enet_list_begin(&unacknowledged); node != enet_list_end(&unacknowledged); node = node->next) {
         auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
@@ -53,6 +46,20 @@ void LimitBackOff(ENetPeer& peer) {
             peer.nextTimeout = peer.host->serviceTime;
         }
     }
+}
+
+void SilenceWatch::Restart(Clock::time_point now) {
+    heardBytes = 0;
+    heardAt = now;
+}
+
+bool SilenceWatch::HasGoneSilent(const ENetPeer& peer, Clock::time_point now) {
+    // ENet adds up what came from the peer, and starts again from nothing every second.
+    if (peer.incomingDataTotal != heardBytes) {
+        heardBytes = peer.incomingDataTotal;
+        heardAt = now;
+    }
+    return now - heardAt >= LostAfterSilence;
 }
 
 ENetPacket* Send(ENetPeer& peer, ByteSpan bytes, Delivery delivery) {

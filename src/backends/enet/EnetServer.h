@@ -17,8 +17,8 @@ public:
         std::string address = "127.0.0.1";
         std::uint16_t port = Protocol::DefaultPort;
         std::size_t maxClients = 1024;
-        /// The share of incoming datagrams to ignore.
-        float packetLoss = 0;
+        /// For tests.
+        LinkConditions conditions;
     };
 
     /// Throws if it cannot listen there.
@@ -35,6 +35,7 @@ public:
     void Drain(ClientLinkListener& listener);
 
     void Send(ClientId client, ByteSpan packet, Delivery delivery) override;
+    std::size_t Backlog(ClientId client) const override;
     void Close(ClientId client) override;
 
 private:

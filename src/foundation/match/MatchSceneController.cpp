@@ -18,6 +18,9 @@ namespace {
 
 constexpr float timeToCheckIfRoomIsEmpty = 3;
 constexpr float timeToCheckIfMasterIsMissing = 10;
+/// On a slow and lossy line the master's state can take longer than the check. A master that is in the room is given
+/// this long in all before the client gives up on it.
+constexpr float longestWaitForPresentMaster = 60;
 constexpr float timeToDisposePlayers = 5;
 
 } // namespace
@@ -75,8 +78,13 @@ Routine MatchSceneController::LeaveIfRoomIsClosing() {
 
 Routine MatchSceneController::LeaveIfMasterIsMissing() {
     co_await Seconds(timeToCheckIfMasterIsMissing);
-    if (!synchronized) {
-        Network::Disconnect();
+    for (float waited = timeToCheckIfMasterIsMissing; !synchronized; waited += 1) {
+        if (!Network::Master() || waited >= longestWaitForPresentMaster) {
+            Log::Warning("The master's match did not show up");
+            Network::Disconnect();
+            co_return;
+        }
+        co_await Seconds(1);
     }
 }
 

@@ -17,7 +17,8 @@ void DisconnectMarker::Enabled() {
     WhileEnabled(Network::OnDisconnected, &DisconnectMarker::OnDisconnected);
 }
 
-void DisconnectMarker::OnDisconnected() {
+void DisconnectMarker::OnDisconnected(DisconnectCause cause) {
+    lastCause = cause;
     if (Scenes::Active().Name() != EnumName(MapNames::MainMenu)) {
         MarkDisconnected();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/scenes/ProcessService.h"
+#include "platform/network/protocol/RoomInfo.h"
 
 namespace Halvesk {
 
@@ -12,12 +13,16 @@ public:
     static constexpr const char* propertyKey = "Disconnected";
 
     static void MarkDisconnected();
+    /// Why the last connection ended; ByClient if none has.
+    static DisconnectCause LastCause() { return lastCause; }
 
 private:
     void Awake() override;
     void Enabled() override;
 
-    void OnDisconnected();
+    void OnDisconnected(DisconnectCause cause);
+
+    static inline DisconnectCause lastCause = DisconnectCause::ByClient;
 };
 
 } // namespace Halvesk

@@ -29,8 +29,8 @@ protected:
         return condition();
     }
 
-    static void EnterCamp(const ServerProcess& server, float packetLoss = 0) {
-        UseRoomServers(ServerAddress::Parse(server.Address()), packetLoss);
+    static void EnterCamp(const ServerProcess& server, const LinkConditions& link = {}) {
+        UseRoomServers(ServerAddress::Parse(server.Address()), link);
         Network::Connect();
         ASSERT_TRUE(Within(20s, Network::IsConnectedAndReady));
         Network::CreateRoom("Camp");
@@ -43,10 +43,10 @@ protected:
 TEST_F(OverUdpTest, WithAFifthOfAllDatagramsLostEveryCallArrivesOnceAndInOrder) {
     constexpr int CallCount = 600;
     const ServerProcess server({"--packet-loss", "0.2"});
-    ASSERT_NO_FATAL_FAILURE(EnterCamp(server, 0.2f));
+    ASSERT_NO_FATAL_FAILURE(EnterCamp(server, {.packetLoss = 0.2f}));
     Scenes::Register("Hill", [](Scene& scene) { Beacon::AddTo(scene.Add("Beacon")); });
     Network::LoadLevel("Hill");
-    WireClient other(OpenEnetConnection(*ServerAddress::Parse(server.Address()), 0.2f), "", "eu");
+    WireClient other(OpenEnetConnection(*ServerAddress::Parse(server.Address()), {.packetLoss = 0.2f}), "", "eu");
     other.Join("Camp");
     ASSERT_TRUE(Within(20s, [] { return Network::Players().size() == 2; }));
 
@@ -67,6 +67,22 @@ TEST_F(OverUdpTest, WithAFifthOfAllDatagramsLostEveryCallArrivesOnceAndInOrder) 
     EXPECT_EQ(heardByOther, sent);
 }
 
+TEST_F(OverUdpTest, SomethingTooLargeForTheServerEndsTheLinkAtOnceAndSaysWhy) {
+    const ServerProcess server;
+    WireClient hostile(OpenEnetConnection(*ServerAddress::Parse(server.Address())), "", "eu");
+    hostile.SendPacket(Bytes(Protocol::MaxPacketSize + 1, 0));
+    EXPECT_TRUE(Within(3s, [&] { return hostile.State() == Connection::State::Closed; }));
+    EXPECT_EQ(hostile.Take<Wire::Goodbye>().at(0).cause, DisconnectCause::TooLarge);
+
+    ASSERT_NO_FATAL_FAILURE(EnterCamp(server));
+    Scenes::Register("Hill", [](Scene& scene) { Beacon::AddTo(scene.Add("Beacon")); });
+    Network::LoadLevel("Hill");
+    ASSERT_TRUE(Within(5s, [] { return Scenes::Find<Beacon>() != nullptr; }));
+    const std::vector<std::string> words(2, std::string(Protocol::MaxPacketSize / 2, 'w'));
+    Scenes::Find<Beacon>()->Call<&Beacon::RpcSetWatchwords>(To::Others, words);
+    EXPECT_TRUE(Within(3s, [this] { return cause == DisconnectCause::TooLarge; }));
+}
+
 TEST_F(OverUdpTest, AGameThatStandsStillStaysConnected) {
     const ServerProcess server;
     ASSERT_NO_FATAL_FAILURE(EnterCamp(server));
@@ -82,6 +98,18 @@ TEST_F(OverUdpTest, ADeadServerAndAMissingOneAreReportedWithinTenSeconds) {
     EXPECT_TRUE(Within(10s, [this] { return cause == DisconnectCause::ConnectionLost; }));
     Network::Connect();
     EXPECT_TRUE(Within(10s, [this] { return cause == DisconnectCause::ServerUnreachable; }));
+}
+
+TEST_F(OverUdpTest, ASlowLossyLineConnectsAndStaysButItsEndIsNoticedWithinTenSeconds) {
+    // A quarter of the datagrams lost each way, and a second's delay each way.
+    constexpr LinkConditions line{.packetLoss = 0.25f, .latencyMilliseconds = 1000};
+    ServerProcess server({"--packet-loss", "0.25", "--latency", "1000"});
+    ASSERT_NO_FATAL_FAILURE(EnterCamp(server, line));
+    std::this_thread::sleep_for(12s);
+    Network::CurrentRoom()->SetProperty("wave", 2);
+    ASSERT_TRUE(Within(20s, [] { return Network::InRoom() && Network::CurrentRoom()->Property<int>("wave") == 2; }));
+    server.Kill();
+    EXPECT_TRUE(Within(10s, [this] { return cause == DisconnectCause::ConnectionLost; }));
 }
 
 TEST_F(OverUdpTest, AFullServerAndOneThatStopsSaySo) {

@@ -115,6 +115,7 @@ void AddDisconnectionWindow(SceneObject& parent, WindowsTransitionController& me
     controller.firstWindowsTransitionController = firstStart;
     AddButton(CutButtonRow(window, 1)[0], "Continue", &CoreTexts::btContinue, ButtonLook::Primary)
         .OnPress(controller, &DisconnectionWindowController::OnContinue);
+    controller.reason = AddLabel(window.CutBottom(60), {}, {.size = Kit::BodyText});
     AddLabel(window, &CoreTexts::lbYouWereDisconnected, {.size = 42});
     ListWindow(menu, WindowType::Disconnected, window);
     ListWindow(firstStart, WindowType::Disconnected, window);

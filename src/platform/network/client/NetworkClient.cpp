@@ -92,7 +92,9 @@ void NetworkClient::Dispatch() {
             continue;
         }
         streams.isSkippingTicks = false;
-        if (link.IsOpen() && link.State() >= Connection::State::NeverOpened) {
+        if (link.IsOpen() && link.HasDroppedTooLarge()) {
+            session.Disconnect(DisconnectCause::TooLarge);
+        } else if (link.IsOpen() && link.State() >= Connection::State::NeverOpened) {
             const bool wasOpen = link.State() == Connection::State::Closed;
             session.Disconnect(wasOpen ? DisconnectCause::ConnectionLost : DisconnectCause::ServerUnreachable);
         }

@@ -31,6 +31,7 @@ void ServerLink::Open(std::unique_ptr<Connection> newConnection) {
     Close();
     connection = std::move(newConnection);
     state = Connection::State::Connecting;
+    hasDroppedTooLarge = false;
 }
 
 void ServerLink::Close() {
@@ -46,9 +47,20 @@ void ServerLink::Close() {
 }
 
 void ServerLink::Send(Wire::Message message) {
-    if (connection) {
-        Wire::Append(outgoing, std::move(message));
+    if (!connection) {
+        return;
     }
+    scratch.clear();
+    Wire::Append(scratch, std::move(message));
+    if (scratch.size() > Protocol::MaxPacketSize) {
+        Log::Error("A message of {} bytes is larger than the server accepts", scratch.size());
+        hasDroppedTooLarge = true;
+        return;
+    }
+    if (outgoing.size() + scratch.size() > Protocol::MaxPacketSize) {
+        Flush();
+    }
+    ByteWriter(outgoing).Raw(scratch);
     if (outgoing.size() >= PacketSize) {
         Flush();
     }

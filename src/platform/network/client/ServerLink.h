@@ -17,8 +17,10 @@ public:
     void Close();
     bool IsOpen() const { return connection != nullptr; }
 
-    /// Does nothing while the link is not open.
+    /// Does nothing while the link is not open. A message that no packet can hold is dropped, and marks the link.
     void Send(Wire::Message message);
+    /// Whether a message was too large to send since the link was opened.
+    bool HasDroppedTooLarge() const { return hasDroppedTooLarge; }
     void SendUnreliably(Wire::Message message);
     void Flush();
 
@@ -45,6 +47,7 @@ private:
 
     std::unique_ptr<Connection> connection;
     Connection::State state = Connection::State::Closed;
+    bool hasDroppedTooLarge = false;
     std::vector<std::unique_ptr<Connection>> closing;
     Bytes outgoing;
     Bytes scratch;

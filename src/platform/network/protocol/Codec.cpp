@@ -195,14 +195,19 @@ std::uint32_t NameHash(std::string_view name) {
     return hash;
 }
 
-bool FitsLimits(const Properties& properties) {
+std::size_t EncodedSize(const Properties& properties) {
     constexpr std::size_t overheadPerEntry = 8;
     std::size_t size = 0;
     for (const auto& [key, value] : properties.Entries()) {
         const std::string* text = std::get_if<std::string>(&value);
         size += overheadPerEntry + key.size() + (text ? text->size() : 0);
     }
-    return properties.Entries().size() <= Protocol::MaxPropertyCount && size <= Protocol::MaxPropertiesSize;
+    return size;
+}
+
+bool FitsLimits(const Properties& properties) {
+    return properties.Entries().size() <= Protocol::MaxPropertyCount &&
+           EncodedSize(properties) <= Protocol::MaxPropertiesSize;
 }
 
 void SetRoomOption::ApplyTo(RoomOptions& options) const {

@@ -18,6 +18,8 @@ std::optional<int> HelloVersion(ByteSpan block);
 /// What travels in place of the name of a call: its 32-bit FNV-1a hash.
 std::uint32_t NameHash(std::string_view name);
 
+/// What the properties take on the wire, or a little more.
+std::size_t EncodedSize(const Properties& properties);
 /// Whether a room or a player may hold these.
 bool FitsLimits(const Properties& properties);
 

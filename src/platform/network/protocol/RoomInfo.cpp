@@ -23,6 +23,7 @@ const char* Describe(DisconnectCause cause) {
     case DisconnectCause::WrongProtocolVersion: return "The server speaks another protocol version";
     case DisconnectCause::Kicked: return "The master removed this player";
     case DisconnectCause::Misbehaved: return "Too many messages, or too many bad ones";
+    case DisconnectCause::TooLarge: return "The game sent more at once than the server accepts";
     }
     return "";
 }

@@ -52,7 +52,9 @@ enum class DisconnectCause : std::uint8_t {
     WrongProtocolVersion,
     Kicked,
     Misbehaved,
-    Last = Misbehaved
+    /// Something sent was larger than the server accepts.
+    TooLarge,
+    Last = TooLarge
 };
 
 const char* Describe(RoomError error);

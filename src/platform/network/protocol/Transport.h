@@ -20,6 +20,15 @@ struct ServerAddress {
     static std::optional<ServerAddress> Parse(std::string_view text);
 };
 
+/// How much worse than it is a program makes its link, for tests: it ignores a share of the datagrams that reach it,
+/// and holds the others back for a while.
+struct LinkConditions {
+    float packetLoss = 0;
+    int latencyMilliseconds = 0;
+
+    bool AreImpaired() const { return packetLoss > 0 || latencyMilliseconds > 0; }
+};
+
 /// A client's link to a server. It stays alive by itself, however rarely it is called.
 class Connection {
 public:
@@ -44,6 +53,8 @@ public:
     virtual ~ClientLinks() = default;
 
     virtual void Send(ClientId client, ByteSpan packet, Delivery delivery) = 0;
+    /// What was sent to the client and is not yet acknowledged, in bytes.
+    virtual std::size_t Backlog(ClientId client) const = 0;
     /// Delivers what was sent, then ends the link. Nothing more is reported of that client.
     virtual void Close(ClientId client) = 0;
 };
@@ -55,6 +66,9 @@ public:
 
     virtual void Connected(ClientId client) = 0;
     virtual void Received(ClientId client, ByteSpan packet) = 0;
+    /// The client sent more in one packet than the protocol allows. The transport drops it, and nothing that the client
+    /// sends after can then arrive.
+    virtual void ReceivedTooLarge(ClientId client) = 0;
     virtual void Disconnected(ClientId client) = 0;
 };
 
