@@ -40,8 +40,17 @@ std::set<std::string> ResultsOf(Client& player) {
 void ExpectOneEndingFor(Friends& party, const std::vector<Client*>& players) {
     for (Client* player : players) {
         party.AwaitLog(*player, "GameController state: Over", 1, LongestMatch);
-        party.Await("the feats", [&] { return player->Shows("Map voting will start"); });
     }
+    // The feats stay up for the half minute before the vote, which begins on a slow line or a busy machine before the
+    // last player has been looked at, so everybody is watched at once.
+    std::set<Client*> waiting(players.begin(), players.end());
+    party.Await(
+        "the feats",
+        [&] {
+            std::erase_if(waiting, [](Client* player) { return player->Shows("Map voting will start"); });
+            return waiting.empty();
+        },
+        60);
     party.Step(2);
     const std::set<std::string> results = ResultsOf(*players[0]);
     EXPECT_EQ(results.size(), players.size());
