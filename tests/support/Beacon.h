@@ -29,11 +29,13 @@ public:
     /// The sender's actor number and the number that it sent.
     std::vector<std::pair<int, int>> signals;
     bool signalsWhenEnabled = false;
+    std::vector<std::vector<int>> logPiles;
 
     void RpcSignal(Sender sender, int number) { signals.emplace_back(sender.actorNumber, number); }
     void RpcOwnersSignal(Sender sender, int number) { RpcSignal(sender, number); }
     void RpcMastersSignal(Sender sender, int number) { RpcSignal(sender, number); }
     void RpcSetWatchwords(std::vector<std::string> watchwords) { state.watchwords = std::move(watchwords); }
+    void RpcSetLogPiles(std::vector<std::vector<int>> piles) { logPiles = std::move(piles); }
     void RpcPutOut() { Network::Destroy(Object()); }
 
     static void DeclareCalls(RemoteCalls<Beacon>& calls) {
@@ -41,6 +43,7 @@ public:
         calls.Add<&Beacon::RpcOwnersSignal>("RpcOwnersSignal", From::Owner);
         calls.Add<&Beacon::RpcMastersSignal>("RpcMastersSignal", From::Master);
         calls.Add<&Beacon::RpcSetWatchwords>("RpcSetWatchwords", From::Anyone);
+        calls.Add<&Beacon::RpcSetLogPiles>("RpcSetLogPiles", From::Anyone);
         calls.Add<&Beacon::RpcPutOut>("RpcPutOut", From::Anyone);
     }
 

@@ -20,16 +20,29 @@ void AttackController::SetIsDuringAttack(bool value) {
 }
 
 void AttackController::SetTarget(Ref<IAttackTarget> newTarget) {
+    if (newTarget == target) {
+        return;
+    }
     target = newTarget;
     if (!target) {
-        targetID = noTarget;
+        targetID = NoTarget;
     } else if (Network::IsMaster()) {
         targetID = target->GetPhotonID();
     }
 }
 
+void AttackController::SetTargetID(int viewId) {
+    // A client may not have the target's object yet: the blows wait, and the next value tries again.
+    if (viewId != NoTarget && (!target || viewId != targetID)) {
+        const Ref<NetworkView> targetView = Network::FindView(viewId);
+        target = targetView ? targetView->Object().GetInChildren<IAttackTarget>() : nullptr;
+    }
+    targetID = viewId;
+}
+
 void AttackController::Hit(float damageMultiplier) {
-    if (HasTarget() && target && OnJoinSynchronizerController::Instance()->IsGameSynchronized()) {
+    const Ref<OnJoinSynchronizerController> synchronizer = OnJoinSynchronizerController::Instance();
+    if (HasTarget() && target && (Network::IsMaster() || (synchronizer && synchronizer->IsGameSynchronized()))) {
         target->GetHit({.Damage = damage * damageMultiplier, .AttackerPosition = Object().Position()});
         OnDwarfGetHit();
     }
@@ -53,13 +66,6 @@ void AttackController::Awake() {
 void AttackController::Exchange(Stream& stream) {
     stream.Value(isDuringAttack, this, &AttackController::SetIsDuringAttack);
     stream.Value(targetID, this, &AttackController::SetTargetID);
-}
-
-void AttackController::SetTargetID(int viewId) {
-    if (const Ref<NetworkView> targetView = HasTarget() ? nullptr : Network::FindView(viewId)) {
-        target = targetView->Object().GetInChildren<IAttackTarget>();
-    }
-    targetID = viewId;
 }
 
 void OrcAnimationAttackPlayer::PlayAttack() {

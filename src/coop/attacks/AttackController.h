@@ -18,11 +18,24 @@ public:
     virtual void PlayAttack() = 0;
 };
 
-/// An enemy's attack at close quarters: it keeps the target, and deals the blows that the attack clips call for.
-class AttackController : public NetworkedComponent, public IResetable {
+/// What attacks something at close quarters, as the cart's attack slots know it.
+class AttackControllerCore : public NetworkedComponent {
 public:
-    /// After every blow.
+    /// After every blow that reached its target.
     static inline Event<> OnDwarfGetHit;
+
+    virtual float Damage() const = 0;
+    virtual void SetDamage(float value) = 0;
+    virtual Ref<IAttackTarget> Target() const = 0;
+    virtual void Hit(float damageMultiplier) = 0;
+    virtual bool HasTarget() const = 0;
+    virtual void SetTarget(Ref<IAttackTarget> newTarget) = 0;
+};
+
+/// An enemy's attack at close quarters: it keeps the target, and deals the blows that the attack clips call for.
+class AttackController : public AttackControllerCore, public IResetable {
+public:
+    static constexpr int NoTarget = -1;
 
     // Set by the template.
     float damage = 0;
@@ -30,28 +43,35 @@ public:
     Ref<EnemyMovementController> enemyMovementController;
     Ref<IAttackPlayer> attackPlayer;
 
+    /// The field itself, which the cart assailant sets without playing the attack.
+    bool isDuringAttack = false;
+
     bool IsDuringAttack() const { return isDuringAttack; }
     /// Starting an attack plays it.
     void SetIsDuringAttack(bool value);
-    bool HasTarget() const { return targetID != noTarget; }
-    void SetTarget(Ref<IAttackTarget> newTarget);
+    int TargetID() const { return targetID; }
+    /// Resolves the view's target here, or tries again at the next value if this client does not have it yet.
+    void SetTargetID(int viewId);
 
+    float Damage() const override { return damage; }
+    void SetDamage(float value) override { damage = value; }
+    Ref<IAttackTarget> Target() const override { return target; }
+    bool HasTarget() const override { return targetID != NoTarget; }
+    void SetTarget(Ref<IAttackTarget> newTarget) override;
+
+    Ref<IAttackPlayer> AttackPlayer() const { return attackPlayer; }
     void PlayAttack() { attackPlayer->PlayAttack(); }
-    void Hit(float damageMultiplier);
+    /// A blow with that share of the damage. Skipped without a target that this client has found.
+    void Hit(float damageMultiplier) override;
     /// Stands still and celebrates.
     void FinishAttack();
     void ResetElement() override;
 
 private:
-    static constexpr int noTarget = -1;
-
     void Awake() override;
     void Exchange(Stream& stream) override;
 
-    void SetTargetID(int viewId);
-
-    bool isDuringAttack = false;
-    int targetID = noTarget;
+    int targetID = NoTarget;
     Ref<IAttackTarget> target;
 };
 

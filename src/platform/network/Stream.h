@@ -32,8 +32,8 @@ struct RegisteredType {
 ///     }
 ///
 /// A value is a bool, int, float, enumeration, std::string, std::optional<std::string>, Vector3, Quaternion,
-/// Ref<NetworkPlayer>, or a std::vector of one of these. One that is missing, of another type or not a number is never
-/// delivered. An enumeration may hold any integer: check it before using it as an index.
+/// Ref<NetworkPlayer>, or a std::vector of one of these or of such vectors. One that is missing, of another type or not
+/// a number is never delivered. An enumeration may hold any integer: check it before using it as an index.
 class Stream {
 public:
     explicit Stream(Bytes& destination) : destination(&destination), source({}) {}

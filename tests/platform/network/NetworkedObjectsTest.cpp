@@ -163,6 +163,28 @@ TEST_F(NetworkedObjectsTest, ARegisteredTypeTravelsInItsOwnEncoding) {
     EXPECT_EQ(feat, Feat::Slayer);
 }
 
+TEST_F(NetworkedObjectsTest, ArraysOfArraysTravelButNotWithoutEnd) {
+    WireClient other = OtherPlayer();
+    Beacon& beacon = EnterCamp();
+    const std::vector<std::vector<int>> piles{{3, -1}, {}, {7}};
+    CallFrom(other, 1, "RpcSetLogPiles", piles);
+    Settle();
+    EXPECT_EQ(beacon.logPiles, piles);
+
+    // Nine arrays, one inside the next, are refused whole before any handler could see them.
+    Bytes deep;
+    for (int level = 0; level < 9; ++level) {
+        deep.push_back(std::uint8_t(ValueType::Array));
+        deep.push_back(1);
+    }
+    deep.push_back(std::uint8_t(ValueType::Array));
+    deep.push_back(0);
+    EXPECT_FALSE(AreValues(deep));
+    const Bytes whole = Encoded(piles);
+    EXPECT_TRUE(AreValues(whole));
+    EXPECT_FALSE(AreValues(ByteSpan(whole).first(whole.size() - 1)));
+}
+
 TEST_F(NetworkedObjectsTest, ATransformStreamSnapsFirstAndThenGlides) {
     EnterCamp();
     WireClient other = OtherPlayer();

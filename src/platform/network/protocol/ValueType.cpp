@@ -4,7 +4,10 @@ namespace Halvesk {
 
 namespace {
 
-void SkipSingleValue(ByteReader& reader) {
+/// Deeper arrays are refused, so that a hostile message cannot exhaust the stack.
+constexpr int MaxArrayDepth = 8;
+
+void SkipValue(ByteReader& reader, int depth) {
     switch (static_cast<ValueType>(reader.Byte())) {
     case ValueType::Absent:
     case ValueType::False:
@@ -19,6 +22,15 @@ void SkipSingleValue(ByteReader& reader) {
         reader.Byte();
         reader.Block();
         break;
+    case ValueType::Array:
+        if (depth >= MaxArrayDepth) {
+            reader.Fail();
+            break;
+        }
+        for (std::size_t count = reader.Count(); count > 0 && reader.IsOk(); --count) {
+            SkipValue(reader, depth + 1);
+        }
+        break;
     default: reader.Fail();
     }
 }
@@ -27,15 +39,8 @@ void SkipSingleValue(ByteReader& reader) {
 
 bool AreValues(ByteSpan bytes) {
     ByteReader reader(bytes);
-    while (reader.HasMore()) {
-        std::size_t count = 1;
-        if (static_cast<ValueType>(reader.Peek()) == ValueType::Array) {
-            reader.Byte();
-            count = reader.Count();
-        }
-        for (; count > 0; --count) {
-            SkipSingleValue(reader);
-        }
+    while (reader.HasMore() && reader.IsOk()) {
+        SkipValue(reader, 0);
     }
     return reader.IsOk();
 }

@@ -19,7 +19,7 @@ enum class ValueType : std::uint8_t {
     Registered
 };
 
-/// Whether the bytes are a sequence of whole values. Arrays do not nest.
+/// Whether the bytes are a sequence of whole values. Arrays may hold arrays, a few levels deep.
 bool AreValues(ByteSpan bytes);
 
 } // namespace Halvesk
