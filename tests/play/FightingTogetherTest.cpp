@@ -264,6 +264,30 @@ TEST_F(OverABadLineTest, FourPlayersAndALatecomerSeeTheSameEndOfTheFirstWave) {
     ExpectNobodyDropped(players);
 }
 
+TEST_F(OverABadLineTest, FourPlayersAndALatecomerDefendTheGateForAWholeMatch) {
+    const std::vector<Client*> players = StartLate();
+    for (Client* player : players) {
+        player->Do("autoplay on");
+    }
+    // They hold the first wave, rest, and face the second, unless the orcs get through before.
+    Client& latecomer = *players[3];
+    const auto isOver = [&] { return latecomer.Logged("GameController state: Over") > 0; };
+    party.Await(
+        "the break", [&] { return isOver() || latecomer.Shows("Game paused"); }, LongestMatch);
+    party.Await(
+        "the second wave", [&] { return isOver() || latecomer.Do("room")["properties"]["waveIndex"] == 2; },
+        LongestMatch);
+    for (Client* player : players) {
+        player->Do("autoplay off");
+    }
+    ExpectOneEndingFor(party, players);
+    const Json wave = players[0]->Do("room")["properties"]["waveIndex"];
+    for (Client* player : players) {
+        EXPECT_EQ(player->Do("room")["properties"]["waveIndex"], wave);
+    }
+    ExpectNobodyDropped(players);
+}
+
 TEST(FightingTogetherTest, AServerThatDiesMidWaveSendsFightersAndBrowsersToTheNotice) {
     Friends party;
     Client& robin = party.Add("Robin");
