@@ -209,17 +209,17 @@ TEST(FightingTogetherTest, AMatchIsCompletedUnderLossAndItsEarningsOutliveTheSer
     EXPECT_EQ(SaveFileIn(party.DataDir("Marian")), earned);
 }
 
-/// A quarter of the datagrams lost each way, and a second's delay each way. The delays are real seconds, so the games
-/// run in real time.
+/// A relay between the server and the players loses a quarter of the datagrams each way, and delays the rest by a
+/// second each way. The delays are real seconds, so the games run in real time.
 class OverABadLineTest : public testing::Test {
 protected:
-    OverABadLineTest() { party.pace = 1; }
+    OverABadLineTest() : line(party.SpoilTheLine(0.25, std::chrono::milliseconds(1000))) { party.pace = 1; }
 
     /// Three players start a match, and a fourth joins them once the orcs are on their way.
     std::vector<Client*> StartLate() {
         std::vector<Client*> players;
         for (const char* name : {"Robin", "Marian", "Tuck", "Will"}) {
-            players.push_back(&party.Add(name, line));
+            players.push_back(&party.Add(name));
         }
         party.Host(*players[0]);
         party.Join(*players[1]);
@@ -231,12 +231,16 @@ protected:
         return players;
     }
 
-    static void ExpectNobodyDropped(const std::vector<Client*>& players) {
+    void ExpectNobodyDropped(const std::vector<Client*>& players) const {
         for (Client* player : players) {
             EXPECT_EQ(player->Do("room")["players"].size(), players.size());
             EXPECT_FALSE(player->Shows("disconnected"));
             EXPECT_THAT(player->Errors(), IsEmpty());
         }
+        // Everything went over the line, and it was as bad as it was meant to be.
+        const double sent = static_cast<double>(line.Lost() + line.Delivered());
+        EXPECT_GT(sent, 10000);
+        EXPECT_NEAR(static_cast<double>(line.Lost()) / sent, 0.25, 0.02);
     }
 
     /// Everybody shoots for a while, and then lets the orcs through.
@@ -250,8 +254,8 @@ protected:
         }
     }
 
-    const std::vector<std::string> line{"--packet-loss", "0.25", "--latency", "1000"};
-    Friends party{line};
+    Friends party;
+    LossyRelay& line;
 };
 
 TEST_F(OverABadLineTest, FourPlayersAndALatecomerSeeTheSameEndOfTheFirstWave) {

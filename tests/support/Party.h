@@ -2,6 +2,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/Client.h"
+#include "support/LossyRelay.h"
 #include "support/SceneTest.h"
 
 #include <deque>
@@ -51,6 +52,8 @@ public:
     /// Makes a game that runs in this process move with the others.
     void Include(Client& client) { guests.push_back(&client); }
     std::filesystem::path DataDir(const std::string& name) const { return folder.Path() / name; }
+    /// Puts a bad line between the server and the players added from now on.
+    LossyRelay& SpoilTheLine(double loss, std::chrono::milliseconds delay);
 
     /// Steps every living player by that much, in short slices. What one sends in a slice, the others have in the next.
     void Step(float seconds);
@@ -71,6 +74,7 @@ private:
     void DoForAll(const std::string& command);
 
     TemporaryFolder folder;
+    std::unique_ptr<LossyRelay> line; // outlives the players, who end cleanly over it
     std::deque<DriverProcess> players;
     std::vector<Client*> guests;
 };
