@@ -70,13 +70,23 @@ TEST_F(ProgressStorageTest, ThePreferencesMigrateOnceAndThenTheFileCounts) {
 }
 
 TEST_F(ProgressStorageTest, AnUnreadableFileIsKeptAsideAndMadeAnewFromThePreferences) {
-    FillPreferences();
-    ASSERT_TRUE(Files::Replace(saveFile, "abc"));
-    Load();
-    EXPECT_EQ(Logged("Could not load save, beacuse"), 1);
-    EXPECT_EQ(Saved(), ofPreferences);
-    EXPECT_EQ(PlayerEquipment::CachedPlayerGold(), 120);
-    EXPECT_EQ(Files::Read(saveFile.string() + ".damaged-1"), "abc");
+    const std::string good = WriteSaveRecord({5000, 7, "Set_OrcHunter,"});
+    std::string renamed = good;
+    renamed.replace(renamed.find("Gold"), 4, "Mana");
+    const std::string unreadable[] = {
+        "abc", "", good.substr(0, good.size() / 2), renamed, std::string(good.size(), '\xFF'),
+    };
+    for (const std::string& damage : unreadable) {
+        FillPreferences();
+        std::filesystem::remove(saveFile.string() + ".damaged-1");
+        const int failures = Logged("Could not load save, beacuse");
+        ASSERT_TRUE(Files::Replace(saveFile, damage));
+        Load();
+        EXPECT_EQ(Logged("Could not load save, beacuse"), failures + 1) << damage.size();
+        EXPECT_EQ(Saved(), ofPreferences) << damage.size();
+        EXPECT_EQ(PlayerEquipment::CachedPlayerGold(), 120) << damage.size();
+        EXPECT_EQ(Files::Read(saveFile.string() + ".damaged-1"), damage) << damage.size();
+    }
 }
 
 TEST_F(ProgressStorageTest, UntilTheFolderIsKnownThePreferencesCountAndNoFileIsOpened) {

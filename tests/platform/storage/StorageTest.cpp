@@ -67,6 +67,8 @@ TEST_F(Storage, ABadLineLosesOnlyItsOwnEntryAndIsKeptAsideByKey) {
         {heading + "text\tname\tRobin\tHood\n", "\"name\" on line 2"},
         {heading + "int\tGold\x01\xFF\tfive\n", "\"Gold\\x01\\xFF\" on line 2"},
         {heading + "\x01\xFE\xFF\n", "line 2"},
+        {heading + "float\tvolume\t1e999\n", "\"volume\" on line 2"},
+        {heading + "int\tPlayerGoldKey\t-\n", "\"PlayerGoldKey\" on line 2"},
         {"quiverfall preferences 0\n", "line 1"},
     };
     for (const auto& [damage, named] : cases) {
