@@ -6,6 +6,9 @@
 #include "ui/localization/LanguageChanger.h"
 #include "ui/localization/SpellsDescriptionLocalizer.h"
 #include "ui/localization/Translation.h"
+#include "ui/menu/DisconnectionWindowController.h"
+
+#include <set>
 
 namespace Halvesk {
 
@@ -39,6 +42,23 @@ TEST_F(LocalizationTest, AClosedWindowFollowsTheLanguage) {
     changer.ChangeLanguage("kr");
     EXPECT_EQ(wave.text, "웨이브:");
     EXPECT_EQ(extra.text, "잡기");
+}
+
+TEST_F(LocalizationTest, TheServersReasonsForADisconnectionAreInEveryLanguage) {
+    auto& changer = NewObject().Add<LanguageChanger>();
+    std::set<std::string> reasons;
+    for (const char* language : {"en", "zh_cn", "kr"}) {
+        changer.ChangeLanguage(language);
+        for (const DisconnectCause cause :
+             {DisconnectCause::ServerUnreachable, DisconnectCause::ServerFull, DisconnectCause::ServerStopped,
+              DisconnectCause::WrongProtocolVersion, DisconnectCause::Kicked, DisconnectCause::Misbehaved,
+              DisconnectCause::TooLarge}) {
+            EXPECT_TRUE(reasons.insert(DisconnectionWindowController::ReasonFor(cause)).second)
+                << language << " " << Describe(cause);
+        }
+    }
+    changer.ChangeLanguage("kr");
+    EXPECT_EQ(DisconnectionWindowController::ReasonFor(DisconnectCause::ConnectionLost), "");
 }
 
 TEST_F(LocalizationTest, AFaultyTableIsRefusedByName) {

@@ -3,14 +3,28 @@
 #include "foundation/rooms/DisconnectMarker.h"
 #include "platform/widgets/Text.h"
 #include "ui/first_start/FirstWindowsTransitionController.h"
+#include "ui/localization/ExtraText.h"
 
 namespace Halvesk {
 
+std::string DisconnectionWindowController::ReasonFor(DisconnectCause cause) {
+    switch (cause) {
+    case DisconnectCause::ByClient:
+    case DisconnectCause::ConnectionLost: return "";
+    case DisconnectCause::ServerUnreachable: return ExtraText("lbServerUnreachable");
+    case DisconnectCause::ServerFull: return ExtraText("lbServerFull");
+    case DisconnectCause::ServerStopped: return ExtraText("lbServerStopped");
+    case DisconnectCause::WrongProtocolVersion: return ExtraText("lbServerOfOtherVersion");
+    case DisconnectCause::Kicked: return ExtraText("lbRemovedByMaster");
+    case DisconnectCause::Misbehaved: return ExtraText("lbTooManyMessages");
+    case DisconnectCause::TooLarge: return ExtraText("lbSentTooMuchAtOnce");
+    }
+    return "";
+}
+
 void DisconnectionWindowController::Enabled() {
     MainMenuWindowController::Enabled();
-    const DisconnectCause cause = DisconnectMarker::LastCause();
-    const bool saysMore = cause != DisconnectCause::ByClient && cause != DisconnectCause::ConnectionLost;
-    reason->text = saysMore ? Halvesk::Describe(cause) : "";
+    reason->text = ReasonFor(DisconnectMarker::LastCause());
 }
 
 void DisconnectionWindowController::OnContinue() {

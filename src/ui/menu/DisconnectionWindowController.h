@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/network/protocol/RoomInfo.h"
 #include "ui/menu/MainMenuWindowController.h"
+
+#include <string>
 
 namespace Halvesk {
 
@@ -13,6 +16,9 @@ public:
     Ref<FirstWindowsTransitionController> firstWindowsTransitionController;
     /// Why, where the server or the game gave a reason beyond the connection's loss.
     Ref<Text> reason;
+
+    /// The reason in the player's language, or nothing where the connection was only lost or closed by the game.
+    static std::string ReasonFor(DisconnectCause cause);
 
     void Enabled() override;
     /// Goes back to the first-start window that it interrupted, or else to the main window.
