@@ -2,6 +2,7 @@
 
 #include "content/templates/archery/ArrowTemplates.h"
 #include "content/templates/enemies/EnemyTemplates.h"
+#include "content/templates/escort/CartTemplates.h"
 #include "content/templates/player/PlayerTemplate.h"
 #include "content/templates/spells/SpellTemplates.h"
 
@@ -9,8 +10,9 @@ namespace Halvesk {
 
 const PrefabsContainerScriptableObject& NetworkedTemplates() {
     static const PrefabsContainerScriptableObject container = [] {
-        std::vector<Template> templates = {PlayerTemplate(), DeathMatchPlayerTemplate(), ArrowTemplate(),
-                                           DeathMatchArrowTemplate(), EnemyArrowTemplate()};
+        std::vector<Template> templates = {
+            PlayerTemplate(),     DeathMatchPlayerTemplate(), ArrowTemplate(),         DeathMatchArrowTemplate(),
+            EnemyArrowTemplate(), CarriageCartTemplate(),     DwarfTroopCartTemplate()};
         for (const std::vector<Template>& group : {EnemyTemplates(), SpellTemplates()}) {
             templates.insert(templates.end(), group.begin(), group.end());
         }

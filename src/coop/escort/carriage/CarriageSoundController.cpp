@@ -7,6 +7,8 @@ void CarriageSoundController::Awake() {
 }
 
 void CarriageSoundController::PlayMoveSound() {
+    // A fade that still runs from the last stop would silence the carriage as it sets off.
+    isFadingCarriageMoveSound = false;
     carriageMoveSound.audioSource->volume = baseCarriageMoveSound;
     carriageMoveSound.PlaySound();
 }
