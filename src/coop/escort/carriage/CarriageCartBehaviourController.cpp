@@ -68,15 +68,9 @@ void CarriageCartBehaviourController::SetReferences(Ref<HorseAnimatorController>
 
 void CarriageReferencesSetter::SetReferences() {
     switch (GameInfoCore::GameQuality) {
-    case Quality::Mobile:
-        SetReferences(carriageReferencesMobile);
-        break;
-    case Quality::PC:
-        SetReferences(carriageReferencesPC);
-        break;
-    default:
-        Log::Error("Undefined game quality !!!");
-        break;
+    case Quality::Mobile: SetReferences(carriageReferencesMobile); break;
+    case Quality::PC: SetReferences(carriageReferencesPC); break;
+    default: Log::Error("Undefined game quality !!!"); break;
     }
 }
 

@@ -19,8 +19,7 @@ int CartAttackTargetController::GetPhotonID() const {
 
 void CartAttackTargetController::GetHit(const AttackInfo& attackInfo) {
     if (Network::IsMaster()) {
-        healthStateController->SetCurrentHealthPoints(healthStateController->CurrentHealthPoints() -
-                                                      attackInfo.Damage);
+        healthStateController->SetCurrentHealthPoints(healthStateController->CurrentHealthPoints() - attackInfo.Damage);
     }
     carriageSoundController->PlayHitSound();
     OnGetHit();

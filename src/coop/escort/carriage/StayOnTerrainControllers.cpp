@@ -16,8 +16,8 @@ void FourSupportPointsVerticalObjectStayOnTerrainController::Awake() {
     terrainLayerMask = LayerMask::Of(LayerType::terrain);
 }
 
-std::optional<RayHit> FourSupportPointsVerticalObjectStayOnTerrainController::CastDown(
-    const SceneObject& supportPoint) const {
+std::optional<RayHit>
+FourSupportPointsVerticalObjectStayOnTerrainController::CastDown(const SceneObject& supportPoint) const {
     return Physics::Raycast(supportPoint.Position() + raycastOriginOffset, raycastDirection, rayMaxDistance,
                             terrainLayerMask);
 }
@@ -51,8 +51,8 @@ void TwoSupportPointsConnectedObjectStayOnTerrainController::Awake() {
     terrainLayerMask = LayerMask::Of(LayerType::terrain);
 }
 
-std::optional<RayHit> TwoSupportPointsConnectedObjectStayOnTerrainController::CastDown(
-    const SceneObject& supportPoint) const {
+std::optional<RayHit>
+TwoSupportPointsConnectedObjectStayOnTerrainController::CastDown(const SceneObject& supportPoint) const {
     return Physics::Raycast(supportPoint.Position() + raycastOriginOffset, raycastDirection, rayMaxDistance,
                             terrainLayerMask);
 }

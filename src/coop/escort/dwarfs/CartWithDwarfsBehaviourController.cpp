@@ -31,8 +31,9 @@ void CartWithDwarfsBehaviourController::Initialize(Ref<RoutePoint> /*spawnRouteP
     dwarfsColumnSpeedChanger->InitDwarfes();
 }
 
-Ref<RoutePoint> CartWithDwarfsBehaviourController::GetMachedRoutepoint(const DwarfController& dwarf,
-                                                                     const std::vector<Ref<RoutePoint>>& routePoints) {
+Ref<RoutePoint>
+CartWithDwarfsBehaviourController::GetMachedRoutepoint(const DwarfController& dwarf,
+                                                       const std::vector<Ref<RoutePoint>>& routePoints) {
     for (const Ref<RoutePoint>& point : routePoints) {
         const Ref<FormationColumnTag> tag = point ? point->Get<FormationColumnTag>() : nullptr;
         if (tag && tag->columnTag == dwarf._ColumnTag()) {

@@ -72,10 +72,8 @@ void SideDwarfDefensiveFormationTransitionState::HandleUpdate() {
     }
     SceneObject& dwarf = Object();
     if (formationChangeRotatingProgress < 1) {
-        formationChangeRotatingProgress +=
-            ProgressStep(dwarfInFormationController->RotationSpeed(), angleToRotate);
-        dwarf.SetRotation(
-            Slerp(startingRotation, defensiveSpot->Rotation(), Clamp01(formationChangeRotatingProgress)));
+        formationChangeRotatingProgress += ProgressStep(dwarfInFormationController->RotationSpeed(), angleToRotate);
+        dwarf.SetRotation(Slerp(startingRotation, defensiveSpot->Rotation(), Clamp01(formationChangeRotatingProgress)));
         if (formationChangeRotatingProgress >= 1) {
             dwarfAnimatorController->PlayRunningBackAnim();
         }

@@ -15,8 +15,7 @@ int DwarfsAttackTargetController::GetPhotonID() const {
 
 void DwarfsAttackTargetController::GetHit(const AttackInfo& attackInfo) {
     if (Network::IsMaster()) {
-        healthStateController->SetCurrentHealthPoints(healthStateController->CurrentHealthPoints() -
-                                                      attackInfo.Damage);
+        healthStateController->SetCurrentHealthPoints(healthStateController->CurrentHealthPoints() - attackInfo.Damage);
     }
     PlayDwarfBlockAnimation(attackInfo);
 }
@@ -25,7 +24,8 @@ void DwarfsAttackTargetController::PlayDwarfBlockAnimation(const AttackInfo& att
     Ref<DwarfController> nearest;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (const Ref<DwarfController>& dwarf : dwarfControllers) {
-        const Ref<SceneObject> model = dwarf->ModelTransform() ? dwarf->ModelTransform() : Ref<SceneObject>(dwarf->Object());
+        const Ref<SceneObject> model =
+            dwarf->ModelTransform() ? dwarf->ModelTransform() : Ref<SceneObject>(dwarf->Object());
         const float distance = Length(Flat(model->Position() - attackInfo.AttackerPosition));
         if (distance < nearestDistance) {
             nearestDistance = distance;
