@@ -1,9 +1,11 @@
 #include "coop/windows/MatchWindowControllers.h"
 
+#include "coop/escort/PayloadController.h"
 #include "coop/match/WaveMatchController.h"
 #include "coop/pause/PauseController.h"
 #include "foundation/match/InGameConnectionManager.h"
 #include "foundation/match/MatchSceneController.h"
+#include "foundation/rooms/RoomPropertiesController.h"
 #include "platform/network/Network.h"
 
 namespace Halvesk {
@@ -13,7 +15,11 @@ void PauseWindowWSController::OnContinue() {
 }
 
 void PauseWindowWMController::OnStart() {
-    WaveMatchController::Instance()->StartWaveMatch();
+    if (RoomPropertiesController::GetGameType() == GameType::Payload) {
+        PayloadController::Instance()->StartPayloadMatch();
+    } else {
+        WaveMatchController::Instance()->StartWaveMatch();
+    }
 }
 
 void ConfirmationQuitWindowController::OnYes() {

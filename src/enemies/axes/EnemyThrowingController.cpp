@@ -3,6 +3,7 @@
 #include "archery/hits/EnemyGetHitController.h"
 #include "archery/hits/HealthStateController.h"
 #include "coop/attacks/AttackController.h"
+#include "coop/escort/CartController.h"
 #include "enemies/axes/IThrower.h"
 #include "enemies/freezing/FreezeController.h"
 #include "enemies/ground/GroundEnemyAnimatorController.h"
@@ -57,6 +58,8 @@ void EnemyThrowingController::Enabled() {
     WhileEnabled(enemyGetHitController->OnEnemyGotHit, &EnemyThrowingController::ReactToHit);
     WhileEnabled(healthStateController->OnDied, &EnemyThrowingController::GiveUp);
     WhileEnabled(Network::OnMasterSwitched, &EnemyThrowingController::TakeOverThrow);
+    // With the cart destroyed there is nothing left to throw at.
+    WhileEnabled(CartController::OnCartDied, [this] { StopAllRoutines(); });
 }
 
 void EnemyThrowingController::Exchange(Stream& stream) {

@@ -171,15 +171,17 @@ TEST_F(NetworkedObjectsTest, ArraysOfArraysTravelButNotWithoutEnd) {
     Settle();
     EXPECT_EQ(beacon.logPiles, piles);
 
-    // Nine arrays, one inside the next, are refused whole before any handler could see them.
-    Bytes deep;
-    for (int level = 0; level < 9; ++level) {
-        deep.push_back(std::uint8_t(ValueType::Array));
-        deep.push_back(1);
-    }
-    deep.push_back(std::uint8_t(ValueType::Array));
-    deep.push_back(0);
-    EXPECT_FALSE(AreValues(deep));
+    // Eight arrays, one inside the next, pass; a ninth is refused before any handler could see it.
+    const auto nested = [](int depth) {
+        Bytes bytes;
+        for (int level = 0; level < depth; ++level) {
+            bytes.push_back(std::uint8_t(ValueType::Array));
+            bytes.push_back(level + 1 < depth ? 1 : 0);
+        }
+        return bytes;
+    };
+    EXPECT_TRUE(AreValues(nested(8)));
+    EXPECT_FALSE(AreValues(nested(9)));
     const Bytes whole = Encoded(piles);
     EXPECT_TRUE(AreValues(whole));
     EXPECT_FALSE(AreValues(ByteSpan(whole).first(whole.size() - 1)));

@@ -8,6 +8,7 @@
 #include "content/templates/enemies/EnemyEffects.h"
 #include "content/templates/ui/HealthBars.h"
 #include "coop/attacks/AttackController.h"
+#include "coop/attacks/CartAssailant.h"
 #include "enemies/freezing/FrozenEnemyCollisions.h"
 #include "enemies/freezing/IceExplosionParticlesController.h"
 #include "enemies/freezing/OrcFreezeController.h"
@@ -125,6 +126,17 @@ void AddActing(const HumanoidAssembly& humanoid) {
     picker.attackController = attack;
 }
 
+/// On an escort, one on foot goes for the cart; bowmen keep their distance.
+void AddCartAssault(const HumanoidAssembly& humanoid) {
+    auto& assailant = humanoid.root.Add<CartAssailant>();
+    assailant.enemyMovementController = humanoid.Part();
+    assailant.routeController = humanoid.Part();
+    assailant.attackController = humanoid.Part();
+    assailant.onRouteFinishedEnemyDestroyer = humanoid.Part();
+    assailant.timeoutController = humanoid.Part();
+    assailant.healthStateController = humanoid.Part();
+}
+
 /// A champion can command a crew, and throws the switches of the forks that he passes.
 void AddCommand(const HumanoidAssembly& humanoid) {
     auto& captain = humanoid.root.Add<OrcCaptainController>();
@@ -178,6 +190,9 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidMo
     AddWalking(humanoid);
     AddActing(humanoid);
     AddLifeCycle(humanoid);
+    if (kind.look.weapon != HumanoidLook::Weapon::Bow) {
+        AddCartAssault(humanoid);
+    }
     AddHumanoidBody(humanoid);
     AddHumanoidVoice(humanoid);
     AddHeavyTread(humanoid);
