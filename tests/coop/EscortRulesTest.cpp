@@ -9,9 +9,11 @@
 #include "coop/escort/PayloadGameTimeController.h"
 #include "coop/escort/PayloadGate.h"
 #include "coop/escort/PayloadRules.h"
+#include "coop/escort/PayloadSoundEffectsController.h"
 #include "coop/escort/PayloadStageChanger.h"
 #include "coop/escort/PayloadStageController.h"
 #include "coop/escort/PayloadTeleportController.h"
+#include "coop/escort/StageTeleporter.h"
 #include "coop/gate/HordeController.h"
 #include "coop/match/WaveMatchController.h"
 #include "coop/pause/PauseController.h"
@@ -23,10 +25,13 @@
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/maps/Map.h"
+#include "foundation/match/OnJoinSynchronizerController.h"
 #include "foundation/objects/CollisionEvents.h"
 #include "foundation/time/Timer.h"
 #include "lobby/mapvote/MapVotingController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/network/Network.h"
+#include "platform/network/NetworkFixture.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/widgets/Text.h"
@@ -36,6 +41,7 @@
 #include "support/TemplatePool.h"
 #include "ui/floating/FloatingTextController.h"
 #include "ui/floating/FloatingTextPool.h"
+#include "ui/localization/LocalizedStringsCore.h"
 
 #include <cmath>
 #include <map>
@@ -570,6 +576,191 @@ TEST_F(Escort, EnemiesComeEverMoreSlowlyTowardsTheEndOfAStage) {
         seen.push_back(delays.CalculateSpawnDelayStep());
     }
     EXPECT_EQ(seen, (std::vector<float>{2, 3, 4, 5}));
+}
+
+TEST_F(Escort, AStageCountdownEndsOnTimeForAPlayerOnAnotherStagesPlatform) {
+    auto& countdown = NewObject().Add<StageTeleporter>();
+    int teleported = 0;
+    StageTeleporter::OnPlayerTeleported.Add(stages, [&] { ++teleported; });
+    countdown.TeleportAfterDelay(3, {TeleportsManager::Instance()->teleportColliders[1]});
+    EXPECT_TRUE(countdown.IsPlayerOnWrongPlatform());
+    Step(2.9f);
+    EXPECT_EQ(teleported, 0);
+    Step(0.2f);
+    EXPECT_EQ(teleported, 1);
+    Step(3);
+    EXPECT_EQ(teleported, 1);
+}
+
+TEST_F(Escort, TheVoiceSpeaksAtItsChancesAndKeepsQuietDuringItsCooldown) {
+    const auto clip = [](const char* name) {
+        return std::make_shared<AudioClip>(name, 0.5f, 1, [] { return std::vector<float>(64); });
+    };
+    SceneObject& voiceObject = NewObject("Voice");
+    auto& voice = voiceObject.Add<PayloadSoundEffectsController>();
+    voice.SetEnabled(false);
+    voice.audioSource = voiceObject.Add<AudioSource>();
+    voice.soundRatesData = {.percentageForShortEffect = 1,
+                            .defaultPercentage = 1,
+                            .percentageForNoCooldownEffect = 1,
+                            .percentageForOnDiedClip = 1,
+                            .percentageForNearPlayerClip = 1,
+                            .percentageForCartStoppedClip = 1,
+                            .percentageForCartStartedClip = 1,
+                            .percentageForStagePerfectClip = 1};
+    voice.cartStoppedClipsShort = {clip("Halt")};
+    voice.cartStartClipsShort = {clip("Onwards")};
+    voice.dwarfGetHitClipsShort = {clip("Ouch")};
+    voice.stageFinishedPerfectlyClipsShort = {clip("Flawless")};
+    voice.SetEnabled(true);
+
+    // A stage without a stop may earn praise; the first stage never does.
+    stages->OnStageChanged(0);
+    EXPECT_EQ(voice.CurrentClips(), nullptr);
+    stages->OnStageChanged(1);
+    EXPECT_EQ(voice.CurrentClips(), &voice.stageFinishedPerfectlyClipsShort);
+    Step(PayloadSoundEffectsController::waitForCooldown + 0.1f);
+
+    Cart()->SetIsRunning(true);
+    Cart()->SetIsRunning(false);
+    EXPECT_EQ(voice.CurrentClips(), &voice.cartStoppedClipsShort);
+    EXPECT_TRUE(voice.IsCooldown());
+    Cart()->SetIsRunning(true);
+    EXPECT_EQ(voice.CurrentClips(), &voice.cartStoppedClipsShort) << "the cooldown holds the next call back";
+    AttackControllerCore::OnDwarfGetHit();
+    EXPECT_EQ(voice.CurrentClips(), &voice.dwarfGetHitClipsShort) << "blows need no cooldown";
+
+    Step(PayloadSoundEffectsController::waitForCooldown + 0.1f);
+    EXPECT_FALSE(voice.IsCooldown());
+    stages->OnStageChanged(2);
+    EXPECT_EQ(voice.CurrentClips(), &voice.dwarfGetHitClipsShort) << "the cart stopped during this stage";
+
+    // An empty list, once drawn, plays nothing and starts no cooldown.
+    Cart()->SetIsRunning(false);
+    Cart()->SetIsRunning(true);
+    EXPECT_EQ(voice.CurrentClips(), &voice.cartStoppedClipsShort);
+    Step(PayloadSoundEffectsController::waitForCooldown + 0.1f);
+    voice.soundRatesData.percentageForShortEffect = 0;
+    Cart()->SetIsRunning(false);
+    EXPECT_EQ(voice.CurrentClips(), &voice.cartStoppedClips);
+    EXPECT_FALSE(voice.IsCooldown());
+}
+
+/// The master of an online escort whose match has just ended.
+class EscortClock : public NetworkFixture {
+protected:
+    EscortClock() {
+        LocalizedStringsCore::lbMapVotingWillStartIn = "Map voting will start in";
+        LocalizedStringsCore::lbSeconds = "seconds";
+        LocalizedStringsCore::lbSecond = "second";
+        Scenes::Register("Escort", [this](Scene& scene) {
+            SceneObject& clock = scene.Add("Clock");
+            clock.Add<NetworkView>();
+            time = clock.Add<PayloadGameTimeController>();
+            time->timer = clock.Add<Timer>();
+            time->gameRestartTimer = clock.AddChild("Restart").Add<Timer>();
+            time->timeToRestartGameText = clock.AddChild("Countdown").Add<Text>();
+            auto& vote = clock.AddChild("Vote").Add<MapVotingController>();
+            vote.MapVoteWindow = clock.AddChild("Vote window");
+            vote.timerText = clock.AddChild("Vote timer").Add<Text>();
+            time->mapVotingController = vote;
+        });
+        EnterCamp();
+        Network::LoadLevel("Escort");
+        Settle();
+    }
+
+    const std::string& Shown() const { return time->timeToRestartGameText->text; }
+
+    Ref<PayloadGameTimeController> time;
+};
+
+TEST_F(EscortClock, CountsTheSecondsDownToTheVoteAndOpensItOnce) {
+    time->StartGameRestartCountdown();
+    StepFrames();
+    EXPECT_EQ(Shown(), "Map voting will start in 15 seconds");
+    Step(14.2f - FrameTime);
+    EXPECT_EQ(Shown(), "Map voting will start in 01 second");
+    EXPECT_EQ(Logged("Map Voting started"), 0);
+    Step(1);
+    EXPECT_EQ(Logged("Map Voting started"), 1);
+    Step(2);
+    EXPECT_EQ(Logged("Map Voting started"), 1);
+    EXPECT_FALSE(time->IsOver());
+}
+
+/// This client has joined the escort of another master; a third player is in the room too.
+class SlotsJoiner : public NetworkFixture {
+protected:
+    SlotsJoiner() {
+        Scenes::Register("Escort", [this](Scene& scene) {
+            SceneObject& rules = scene.Add("Rules");
+            rules.Add<NetworkView>();
+            rules.Add<OnJoinSynchronizerController>();
+            SceneObject& cart = scene.Add("Cart");
+            cart.Add<NetworkView>();
+            slots = cart.Add<EnemiesSlotsController>();
+            slots->formationCenter = cart;
+            for (const int count : {2, 1}) {
+                EnemySlotGroup& group = slots->enemySlotGroup.emplace_back();
+                for (int i = 0; i < count; ++i) {
+                    group.slotsInfo.emplace_back(cart.AddChild("Slot").Add<EnemySlotInfo>());
+                }
+            }
+            for (int i = 0; i < 2; ++i) {
+                SceneObject& orc = scene.Add("Orc");
+                orc.Add<NetworkView>();
+                orc.Add<HealthStateController>().SetHealth(10);
+                orcs.emplace_back(orc.Add<AttackController>());
+            }
+        });
+        EnterCamp();
+        Network::LoadLevel("Escort");
+        Settle();
+    }
+
+    std::vector<bool> Occupied() const {
+        std::vector<bool> occupied;
+        for (const EnemySlotGroup& group : slots->EnemySlotGroups()) {
+            for (const Ref<EnemySlotInfo>& slot : group.slotsInfo) {
+                occupied.push_back(!slot->IsEmpty());
+            }
+        }
+        return occupied;
+    }
+
+    WireClient master = OtherPlayer();
+    WireClient ordinary = OtherPlayer();
+    Ref<EnemiesSlotsController> slots;
+    std::vector<Ref<AttackController>> orcs;
+};
+
+TEST_F(SlotsJoiner, TakesTheSlotsOnlyFromTheMasterAndInTheirShapeAndWatchesTheOccupants) {
+    const int first = orcs[0]->ViewId();
+    const int second = orcs[1]->ViewId();
+    using Ids = std::vector<std::vector<int>>;
+    const struct {
+        WireClient* sender;
+        Ids ids;
+    } refused[] = {
+        {&ordinary, {{first, -1}, {second}}},
+        {&master, {{first, -1}}},
+        {&master, {{first, -1, 7}, {second}}},
+        {&master, {{first}, {second}}},
+    };
+    for (const auto& each : refused) {
+        CallFrom(*each.sender, slots->ViewId(), "SynchronizeSlots", each.ids);
+    }
+    Settle();
+    EXPECT_EQ(Occupied(), (std::vector<bool>{false, false, false}));
+
+    CallFrom(master, slots->ViewId(), "SynchronizeSlots", Ids{{first, 424242}, {second}});
+    Settle();
+    EXPECT_EQ(Occupied(), (std::vector<bool>{true, false, true})) << "an occupant that is not here is skipped";
+
+    // Should this client become master, a slot must free up when its occupant dies.
+    orcs[1]->Object().Get<HealthStateController>()->SetCurrentHealthPoints(0);
+    EXPECT_EQ(Occupied(), (std::vector<bool>{true, false, false}));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "coop/escort/PlatformRotaterToCart.h"
 #include "enemies/Battlefield.h"
 #include "enemies/curves/Bezier.h"
 #include "enemies/curves/BezierCubicCurve.h"
+#include "enemies/curves/BezierRoutePart.h"
 #include "enemies/curves/BezierRoutePartInfo.h"
 #include "enemies/curves/SplineCreator.h"
 #include "enemies/movement/EnemyMovementController.h"
@@ -56,6 +58,44 @@ TEST_F(CurvesTest, ACubicCurveIsWalkedInWholeStepsAndBeyondItsEnd) {
     EXPECT_NEAR(curve.GetTFromDistance(0.5f, 4), 0.7f, 0.001f);
     EXPECT_NEAR(curve.GetTFromDistance(0.5f, 20), 1.2f, 0.001f);
     EXPECT_THAT(curve.GetDirection(0.3f), IsNear(Axis::Forward));
+}
+
+TEST_F(CurvesTest, ARoutePartIsSampledOnceAndLookedUpByDistanceOverTheGroundOrNot) {
+    auto& curve = NewObject().Add<BezierCubicCurve>();
+    curve.startPoint = NewObject("P0", {0, 0, 0});
+    curve.midpoint1 = NewObject("P1", {10, 0, 0});
+    curve.midpoint2 = NewObject("P2", {20, 0, 0});
+    curve.endPoint = NewObject("P3", {30, 40, 0});
+    auto& part = NewObject().Add<BezierRoutePart>();
+    part.curve = curve;
+    part.numberOfPoints = 2;
+    part.SetPointsInArray();
+    ASSERT_EQ(part.PointsInCurveArray().size(), 2);
+    EXPECT_FLOAT_EQ(part.RouteLength(), 50);
+    EXPECT_FLOAT_EQ(part.RouteLength2D(), 30);
+
+    int hint = 0;
+    EXPECT_THAT(part.GetPoint(0, hint).position, IsNear({}));
+    EXPECT_EQ(hint, 1);
+    const BezierPoint middle = part.GetPoint(25, hint);
+    EXPECT_THAT(middle.position, IsNear({15, 20, 0}));
+    EXPECT_FLOAT_EQ(middle.distanceFromCurveStart, 25);
+    EXPECT_THAT(part.GetPoint2D(15, hint).position, IsNear({15, 20, 0}));
+    EXPECT_THAT(part.GetPoint(80, hint).position, IsNear({30, 40, 0})) << "past the end: the last sample";
+
+    // Finer samples follow the bend, which is longer than its chord.
+    part.numberOfPoints = 50;
+    part.SetPointsInArray();
+    EXPECT_GT(part.RouteLength(), 50.5f);
+    EXPECT_THAT(part.PointsInCurveArray()[49].position, IsNear({30, 40, 0}));
+}
+
+TEST_F(CurvesTest, APlatformTurnsAboutTheVerticalToTheNearestPointOfTheRoad) {
+    auto& platform = NewObject("Platform", {0, 5, -10}).Add<PlatformRotaterToCart>();
+    platform.SetRotationOfTeleport({{.position = {50, 0, 0}}, {.position = {10, -3, 0}}, {.position = {-60, 0, 0}}});
+    ASSERT_TRUE(platform.closestPoint);
+    EXPECT_THAT(platform.closestPoint->position, IsNear({10, -3, 0}));
+    EXPECT_THAT(platform.Object().Forward(), IsNear(Normalized(Vector3{10, 0, 10})));
 }
 
 TEST_F(CurvesTest, ASplineIsSampledEvenlyAndClampsOrWrapsDistances) {

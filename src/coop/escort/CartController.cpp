@@ -141,7 +141,7 @@ void CartController::SetThreatSphereRadius(float radius) {
 }
 
 Routine CartController::RestartAfterWait() {
-    co_await Seconds(WaitToRunningSeconds);
+    co_await Seconds(waitToRunningState);
     if (CanMove()) {
         SetRunningState();
     }

@@ -39,7 +39,7 @@ public:
     static constexpr float DefaultColliderRadius = 20;
     /// While stopped: an enemy must go further to stop being a threat.
     static constexpr float ExtendedColliderRadius = 40;
-    static constexpr float WaitToRunningSeconds = 0.5f;
+    static constexpr float waitToRunningState = 0.5f;
 
     static inline Event<> OnCartStart;
     static inline Event<> OnCartGrounded;

@@ -132,7 +132,7 @@ bool PayloadSoundEffectsController::TryPlay(const AudioClips& shortClips, const 
 }
 
 Routine PayloadSoundEffectsController::EndCooldown() {
-    co_await Seconds(cooldownSeconds);
+    co_await Seconds(waitForCooldown);
     isCooldown = false;
 }
 

@@ -35,7 +35,7 @@ struct SoundRatesData {
 /// cooldown, so that it does not chatter. Enable it once the cart is registered.
 class PayloadSoundEffectsController : public Component, public IResetable {
 public:
-    static constexpr float cooldownSeconds = 5;
+    static constexpr float waitForCooldown = 5;
 
     // Set by the template.
     SoundRatesData soundRatesData;

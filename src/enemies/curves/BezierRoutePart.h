@@ -46,7 +46,11 @@ public:
     Vector3 GetDirection(float t) const;
 
 private:
-    void Awake() override { SetPointsInArray(); }
+    void Awake() override {
+        if (curve) {
+            SetPointsInArray();
+        }
+    }
 
     std::vector<BezierPoint> pointsInCurveArray;
     std::vector<BezierPoint> pointsInCurveArray2D;
