@@ -2,6 +2,7 @@
 
 #include "app/RoomServers.h"
 #include "backends/bullet/BulletPhysics.h"
+#include "backends/curl/CurlWebClient.h"
 #include "backends/local_store/LocalStore.h"
 #include "backends/opus/OpusVoiceCodec.h"
 #include "platform/audio/Microphone.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/system/FatalError.h"
+#include "platform/web/Web.h"
 
 namespace Halvesk {
 
@@ -27,12 +29,14 @@ Backends::Backends(const Options& options) : physics(std::make_unique<PhysicsWor
         .failingCalls = options.failingStoreCalls,
     }));
     VoiceCodec::Create = CreateOpusVoiceCodec;
+    Web::Install(std::make_unique<CurlWebClient>());
 }
 
 Backends::~Backends() {
     Scenes::Clear();
     NetworkRuntime::Reset();
     Store::Install(nullptr);
+    Web::Install(nullptr);
 }
 
 } // namespace Halvesk

@@ -8,16 +8,28 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Application.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/FatalError.h"
 #include "platform/system/Heap.h"
 #include "platform/system/Log.h"
 #include "platform/system/Time.h"
+#include "pvp/tournament/web/TournamentWebSettings.h"
 
 #include <fmt/core.h>
 
 #include <random>
 
 namespace Halvesk {
+namespace {
+
+/// Of a date that the options have checked.
+Time::Date LaunchDate(const std::string& iso) {
+    const DateTime date = *DateTime::ParseIso(iso);
+    return Time::Date(
+        std::chrono::milliseconds((date.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond));
+}
+
+} // namespace
 
 Game::Game(const Options& options) {
     Heap::Prepare();
@@ -26,11 +38,14 @@ Game::Game(const Options& options) {
     logFile.emplace(Folders::Current().logs);
     Preferences::Open(Folders::Current().settings / "preferences.txt");
     Random = RandomSource(options.seed ? *options.seed : std::random_device()());
-    Time::SetUtcNow(std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+    Time::SetUtcNow(options.date.empty()
+                        ? std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now())
+                        : LaunchDate(options.date));
 
     for (const std::string& file : Data::CheckAllFiles()) {
         Log::Warning("data/{} is only checked to be JSON: no reader checks it at launch", file);
     }
+    TournamentWebSettings::Current(); // so that a damaged file of addresses stops the launch
     backends.emplace(options);
     RegisterContent(options.build.c_str());
     GameInfoCore::ViveportPlayerName = options.name;

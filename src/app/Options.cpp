@@ -3,6 +3,7 @@
 #include "backends/local_store/LocalStore.h"
 #include "platform/network/protocol/Transport.h"
 #include "platform/storage/Files.h"
+#include "platform/system/DateTime.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -92,6 +93,12 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->group(testing);
     parser.add_option("--store-fails", options.failingStoreCalls, "Have the store refuse a request")
         ->check(CLI::IsMember(std::vector<std::string>(LocalStore::CallNames.begin(), LocalStore::CallNames.end())))
+        ->group(testing);
+    parser.add_option("--date", options.date, "Start the calendar at this moment, in UTC, rather than now")
+        ->type_name("YYYY-MM-DDTHH:MM:SSZ")
+        ->check([](const std::string& text) {
+            return DateTime::ParseIso(text) ? "" : "expected a date and time such as 2026-12-29T15:00:00Z";
+        })
         ->group(testing);
     parser.footer("Switches of arcade venues and test bots:\n"
                   "  -arcade                     Start in arcade mode\n"

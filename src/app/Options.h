@@ -35,6 +35,8 @@ struct Options {
     bool hasStoragePermission = true;
     /// The requests that the store refuses.
     std::vector<std::string> failingStoreCalls;
+    /// The calendar's time at launch, in place of the machine's: YYYY-MM-DDTHH:MM:SSZ.
+    std::string date;
     /// All of it, for the switches that the game reads itself.
     std::vector<std::string> arguments;
 };

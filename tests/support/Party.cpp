@@ -49,18 +49,36 @@ ServerProcess::~ServerProcess() {
 
 Party::Party(const std::vector<std::string>& serverArguments) : server(serverArguments) {
     setenv("TZ", "UTC", 1); // A launch chooses its region by the time zone, and the tests' links name Europe.
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    clock = *DateTime::FromUnixSeconds(now.time_since_epoch().count());
 }
 
 DriverProcess& Party::Add(const std::string& name, const std::vector<std::string>& arguments) {
     const std::string seed = std::to_string(players.size() + 101);
     const std::string& serverAddress = line ? line->Address() : server.Address();
-    return players.emplace_back(DataDir(name),
-                                CommandLine({"--server", serverAddress, "--name", name, "--seed", seed}, arguments));
+    return players.emplace_back(DataDir(name), CommandLine({"--server", serverAddress, "--name", name, "--seed", seed,
+                                                            "--date", clock.ToIso()},
+                                                           arguments));
 }
 
 LossyRelay& Party::SpoilTheLine(double loss, std::chrono::milliseconds delay) {
     line = std::make_unique<LossyRelay>(server.Address(), loss, delay);
     return *line;
+}
+
+void Party::FollowClock(std::function<void(const DateTime& now)> follower) {
+    follower(clock);
+    clockFollowers.push_back(std::move(follower));
+}
+
+void Party::MoveClock(float seconds) {
+    const DateTime before = clock;
+    clock = clock + TimeSpan::FromSeconds(seconds);
+    if (clock.ToUnixSeconds() != before.ToUnixSeconds()) {
+        for (const auto& follower : clockFollowers) {
+            follower(clock);
+        }
+    }
 }
 
 void Party::Step(float seconds) {
@@ -82,6 +100,7 @@ bool Party::StepUntil(const std::function<bool()>& condition, float seconds) {
 void Party::StepSlice(int syncs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(sliceSeconds * pace);
     DoForAll(fmt::format("step {}", sliceSeconds));
+    MoveClock(sliceSeconds);
     for (; syncs > 0 && pace < 1; --syncs) {
         DoForAll("sync");
     }

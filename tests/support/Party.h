@@ -5,6 +5,8 @@
 #include "support/LossyRelay.h"
 #include "support/SceneTest.h"
 
+#include "platform/system/DateTime.h"
+
 #include <deque>
 
 namespace Halvesk {
@@ -47,8 +49,10 @@ class Party {
 public:
     explicit Party(const std::vector<std::string>& serverArguments = {});
 
-    /// Launches a player's game. Arguments are the game's options.
+    /// Launches a player's game, whose calendar starts at the party's clock. Arguments are the game's options.
     DriverProcess& Add(const std::string& name, const std::vector<std::string>& arguments = {});
+    /// Told the clock now and whenever a step moves it on to another second: a service that keeps the time too.
+    void FollowClock(std::function<void(const DateTime& now)> follower);
     /// Makes a game that runs in this process move with the others.
     void Include(Client& client) { guests.push_back(&client); }
     std::filesystem::path DataDir(const std::string& name) const { return folder.Path() / name; }
@@ -61,6 +65,9 @@ public:
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 20);
 
     ServerProcess server;
+    /// The calendar of every process, which moves only as they are stepped. It starts at the whole second of the
+    /// machine's clock; set it before adding the first player to start elsewhere.
+    DateTime clock;
     /// The least real time that a second of game time takes. At 1 the games run free, as people's do, and the server's
     /// timeouts can be waited for.
     float pace = 0;
@@ -73,6 +80,9 @@ private:
     void StepSlice(int syncs);
     void DoForAll(const std::string& command);
 
+    void MoveClock(float seconds);
+
+    std::vector<std::function<void(const DateTime&)>> clockFollowers;
     TemporaryFolder folder;
     std::unique_ptr<LossyRelay> line; // outlives the players, who end cleanly over it
     std::deque<DriverProcess> players;

@@ -8,6 +8,7 @@
 #include "platform/system/Time.h"
 
 #include <cstdlib>
+#include <thread>
 
 namespace Halvesk {
 namespace {
@@ -69,6 +70,18 @@ void SceneTest::StepFrames(int count) {
 
 void SceneTest::Step(float seconds) {
     StepFrames(RoundToInt(seconds / FrameTime));
+}
+
+bool SceneTest::StepFramesUntil(const std::function<bool()>& condition, float realSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(realSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        StepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 int SceneTest::Logged(std::string_view text) const {

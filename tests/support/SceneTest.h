@@ -39,6 +39,9 @@ protected:
 
     static void StepFrames(int count = 1);
     static void Step(float seconds);
+    /// Runs frames a little apart in real time, as while the game waits for a server, until the condition holds;
+    /// false if it has not after that many real seconds.
+    static bool StepFramesUntil(const std::function<bool()>& condition, float realSeconds = 10);
 
     /// How many log lines so far contain the text.
     int Logged(std::string_view text) const;

@@ -49,9 +49,22 @@ SdlWindow::SdlWindow(Role role) : role(role) {
     }
     SDL_GL_SetSwapInterval(role == Role::Desktop ? 1 : 0);
     SDL_StopTextInput();
+    Application::SetWindowTitles({
+        .get = []() -> std::optional<std::string> {
+            SDL_Window* const focused = SDL_GetKeyboardFocus();
+            return focused ? std::optional<std::string>(SDL_GetWindowTitle(focused)) : std::nullopt;
+        },
+        .set =
+            [](std::string_view title) {
+                if (SDL_Window* const focused = SDL_GetKeyboardFocus()) {
+                    SDL_SetWindowTitle(focused, std::string(title).c_str());
+                }
+            },
+    });
 }
 
 SdlWindow::~SdlWindow() {
+    Application::SetWindowTitles({});
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

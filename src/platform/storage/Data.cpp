@@ -167,6 +167,14 @@ int Data::Int(int low, int high) const {
     return json.get<int>();
 }
 
+std::int64_t Data::Int64() const {
+    const Json& json = JsonAt(node);
+    if (!json.is_number_integer() || (json.is_number_unsigned() && json.get<std::uint64_t>() > INT64_MAX)) {
+        Fail("a whole number of 64 bits");
+    }
+    return json.get<std::int64_t>();
+}
+
 float Data::Float(float low, float high) const {
     const Json& json = JsonAt(node);
     if (!json.is_number() || std::abs(json.get<double>()) > std::numeric_limits<float>::max()) {

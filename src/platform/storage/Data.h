@@ -33,6 +33,7 @@ public:
 
     bool Bool() const;
     int Int(int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max()) const;
+    std::int64_t Int64() const;
     float Float(float low = -Infinity, float high = Infinity) const;
     std::string String() const;
     /// From [x, y, z].

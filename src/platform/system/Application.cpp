@@ -61,4 +61,17 @@ bool Application::OpenAddress(std::string_view address) {
     return true;
 }
 
+std::string Application::ActiveWindowTitle() {
+    std::optional<std::string> title = windowTitles.get ? windowTitles.get() : std::nullopt;
+    return title.value_or("");
+}
+
+bool Application::SetActiveWindowTitle(std::string_view title) {
+    if (!windowTitles.get || !windowTitles.get()) {
+        return false;
+    }
+    windowTitles.set(title);
+    return true;
+}
+
 } // namespace Halvesk

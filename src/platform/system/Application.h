@@ -2,6 +2,8 @@
 
 #include "platform/scene/Event.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +35,24 @@ public:
     /// Hands an http, https or mailto address to the desktop's opener, as one argument and never through a shell.
     static bool OpenAddress(std::string_view address);
 
+    /// The title of the window that has the focus; empty without one.
+    static std::string ActiveWindowTitle();
+    /// False when no window of the game has the focus.
+    static bool SetActiveWindowTitle(std::string_view title);
+
+    /// How the window backend reaches its window that has the focus: `get` gives nothing when none has it.
+    struct WindowTitles {
+        std::function<std::optional<std::string>()> get;
+        std::function<void(std::string_view)> set;
+    };
+    /// Empty ones when the window closes.
+    static void SetWindowTitles(WindowTitles titles) { windowTitles = std::move(titles); }
+
 private:
     static inline std::vector<std::string> arguments;
     static inline bool isPaused = false;
     static inline bool isQuitting = false;
+    static inline WindowTitles windowTitles;
 };
 
 } // namespace Halvesk

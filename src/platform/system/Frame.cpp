@@ -11,6 +11,7 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/store/Store.h"
 #include "platform/system/Time.h"
+#include "platform/web/Web.h"
 
 namespace Halvesk {
 
@@ -21,6 +22,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     Input::Poll();
     Microphone::Poll(realSeconds);
     Store::Dispatch();
+    Web::Dispatch();
     NetworkRuntime::Dispatch();
 
     while (Time::NextFixedStep()) {
