@@ -18,8 +18,9 @@ struct WebState {
     std::vector<std::uint64_t> uncarried;
 };
 
+/// Never destroyed, since transfers in routines may outlast the other statics at exit.
 WebState& State() {
-    static WebState state;
+    static WebState& state = *new WebState;
     return state;
 }
 
@@ -33,7 +34,7 @@ private:
 };
 
 Unowned& UnownedRoutines() {
-    static Unowned unowned;
+    static Unowned& unowned = *new Unowned;
     return unowned;
 }
 

@@ -40,7 +40,7 @@ void Http::Put(std::string url, Headers headers, std::string json, OnResponseRec
 void Http::PostAsync(std::string url, Headers headers, std::string json, OnResponseReceived onResponseReceived) {
     WebRequest request = MakeRequest(WebMethod::Post, std::move(url));
     SetRequestData(request, headers, json);
-    static Unowned unowned;
+    static Unowned& unowned = *new Unowned; // never destroyed, like the routines it owns
     RunningRoutine::Start(Poll(std::move(request), std::move(onResponseReceived)), unowned, unowned.Forever());
 }
 

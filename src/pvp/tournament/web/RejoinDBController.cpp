@@ -32,8 +32,11 @@ void RejoinDBController::RequestCurrentTournament(const std::string& region) {
         OnTournamentRejoinInformation(false);
         return;
     }
-    http->Get(Address("/findtour?region=" + EscapeUrlValue(region)),
-              [this](const WebResponse& response) { OnCurrentTournament(response); });
+    http->Get(Address("/findtour?region=" + EscapeUrlValue(region)), [self = Ref(this)](const WebResponse& response) {
+        if (self) {
+            self->OnCurrentTournament(response);
+        }
+    });
 }
 
 void RejoinDBController::OnCurrentTournament(const WebResponse& response) {
@@ -59,7 +62,11 @@ void RejoinDBController::RequestQualifiedPlayers(const std::string& region, cons
     // The id names the tournament and its region: "id:region", each part escaped and the colon as it is.
     const std::string escapedRegion = EscapeUrlValue(region);
     http->Get(Address("/qualified?region=" + escapedRegion + "&id=" + EscapeUrlValue(dt) + ":" + escapedRegion),
-              [this](const WebResponse& response) { OnQualifiedPlayers(response); });
+              [self = Ref(this)](const WebResponse& response) {
+                  if (self) {
+                      self->OnQualifiedPlayers(response);
+                  }
+              });
 }
 
 void RejoinDBController::OnQualifiedPlayers(const WebResponse& response) {

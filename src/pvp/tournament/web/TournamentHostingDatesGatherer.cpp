@@ -77,7 +77,11 @@ Routine TournamentHostingDatesGatherer::PlanTournaments() {
     for (;;) {
         if (http) {
             http->Get(TournamentWebSettings::BaseAddress() + "/tournaments/coming",
-                      [this](const WebResponse& response) { OnScheduleAnswered(response); });
+                      [self = Ref(this)](const WebResponse& response) {
+                          if (self) {
+                              self->OnScheduleAnswered(response);
+                          }
+                      });
         } else {
             Log::Error("{}: no Http to ask for the tournament schedule with", Describe());
         }
