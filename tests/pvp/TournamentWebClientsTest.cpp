@@ -74,7 +74,8 @@ TEST_F(TournamentWebClientsTest, APostOfAnObjectEndsWithItButAnUnownedPostOutliv
     http->Put(server.Url("/put"), {}, ".", {});
     leaving.Destroy();
 
-    ASSERT_TRUE(Answered(3));
+    // The dropped one may or may not have gone out by then.
+    ASSERT_TRUE(Answered(2));
     StepFrames(3);
     EXPECT_THAT(answers, ElementsAre("unowned taken"));
     for (const HttpExchange& exchange : server.Received()) {

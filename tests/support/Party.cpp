@@ -56,9 +56,9 @@ Party::Party(const std::vector<std::string>& serverArguments) : server(serverArg
 DriverProcess& Party::Add(const std::string& name, const std::vector<std::string>& arguments) {
     const std::string seed = std::to_string(players.size() + 101);
     const std::string& serverAddress = line ? line->Address() : server.Address();
-    return players.emplace_back(DataDir(name), CommandLine({"--server", serverAddress, "--name", name, "--seed", seed,
-                                                            "--date", clock.ToIso()},
-                                                           arguments));
+    return players.emplace_back(
+        DataDir(name),
+        CommandLine({"--server", serverAddress, "--name", name, "--seed", seed, "--date", clock.ToIso()}, arguments));
 }
 
 LossyRelay& Party::SpoilTheLine(double loss, std::chrono::milliseconds delay) {
