@@ -1,9 +1,16 @@
 #include "platform/web/Web.h"
 #include "backends/curl/CurlWebClient.h"
+#include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SceneTest.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace Halvesk {
@@ -92,6 +99,46 @@ TEST_F(WebTest, AnErrorStatusIsAnAnswerWithItsBodyAndHeadersAndOnlyNoAnswerIsANe
         EXPECT_TRUE(refused.IsError()) << url;
         EXPECT_EQ(refused.status, 0) << url;
     }
+}
+
+/// A port of the loopback address that was free a moment ago.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const bool isListening = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return isListening;
+}
+
+TEST_F(WebTest, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    const std::string certificate = (dataFolder.Path() / "certificate.pem").string();
+    const std::string key = (dataFolder.Path() / "key.pem").string();
+    ASSERT_EQ(
+        ChildProcess({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                      "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate},
+                     {}, ChildProcess::Errors::WithOutput)
+            .Finish(),
+        0);
+    const int port = FreePort();
+    ChildProcess server({"openssl", "s_server", "-quiet", "-www", "-accept", fmt::format("127.0.0.1:{}", port), "-cert",
+                         certificate, "-key", key},
+                        {}, ChildProcess::Errors::WithOutput);
+    ASSERT_TRUE(StepFramesUntil([&] { return Accepts(port); }));
+
+    const WebResponse refused = Fetch({.url = fmt::format("https://127.0.0.1:{}/", port)});
+    EXPECT_TRUE(refused.isNetworkError);
+    EXPECT_THAT(refused.error, testing::HasSubstr("certificate"));
+    server.Finish(SIGTERM);
 }
 
 TEST_F(WebTest, ARequestWithoutAnAnswerEndsAsANetworkFailureAfterTheTimeOut) {
