@@ -19,38 +19,42 @@ const Paint Trim = Paint(Palette::Gold).Shiny(0.6f);
 const Paint Frame = Paint(Palette::DarkWood).Mottled(0.08f);
 
 void DrawCoachBox(const MeshBuilder& shell) {
-    // The box hangs between the axles, its floor above the wheels' hubs.
-    const MeshBuilder box = shell.At({0, 1.75f, 1.55f});
-    box.BevelledBox({0, 1.2f, 0}, {2.5f, 2.3f, 3.3f}, 0.18f, CoachPaint);
-    box.Box({0, 0.02f, 0}, {2.7f, 0.16f, 3.6f}, Frame);
-    box.Lathe({{1.8f, 0}, {1.75f, 0.12f}, {1.2f, 0.4f}, {0, 0.55f}}, Frame, 4);
-    box.At({0, 2.35f, 0}, Euler(0, 45, 0))
+    constexpr Vector3 size{2.8f, 2.9f, 3.9f};
+    constexpr float side = size.x / 2;
+    const Paint glass = Paint(Palette::Amber.Shaded(0.6f)).Glowing(0.35f);
+    // The box hangs between the axles, its floor above the hubs of the back wheels.
+    const MeshBuilder box = shell.At({0, 1.95f, 1.7f});
+    box.BevelledBox({0, size.y / 2, 0}, size, 0.2f, CoachPaint);
+    box.Box({0, 0.02f, 0}, {size.x + 0.2f, 0.18f, size.z + 0.3f}, Frame);
+    box.Box({0, size.y + 0.05f, 0}, {size.x + 0.3f, 0.14f, size.z + 0.35f}, Frame);
+    box.At({0, size.y + 0.1f, 0}, Euler(0, 45, 0))
         .Scaled({1.05f, 1, 1.4f})
-        .Lathe({{1.3f, 0}, {1.1f, 0.2f}, {0, 0.45f}}, Frame, 4);
-    for (const MeshBuilder& side : box.BothSides()) {
+        .Lathe({{1.45f, 0}, {1.2f, 0.22f}, {0, 0.5f}}, Frame, 4);
+    for (const MeshBuilder& half : box.BothSides()) {
         // A window in each door, lit from within, and a gilt frame round it.
-        side.Box({1.26f, 1.45f, 0}, {0.04f, 0.8f, 1.1f}, Paint(Palette::Amber.Shaded(0.6f)).Glowing(0.35f));
-        side.Box({1.27f, 1.45f, 0}, {0.05f, 0.92f, 0.08f}, Trim);
-        side.Box({1.28f, 1.88f, 0}, {0.06f, 0.08f, 1.24f}, Trim);
-        side.Box({1.28f, 1.02f, 0}, {0.06f, 0.08f, 1.24f}, Trim);
-        side.Box({1.26f, 0.55f, 0}, {0.05f, 0.5f, 1.4f}, CoachPaint.color.Shaded(0.8f));
-        side.Rod({1.3f, 0.2f, 0.55f}, {1.3f, 0.2f, -0.55f}, 0.05f, Trim, 5);
+        half.Box({side + 0.01f, 1.85f, 0}, {0.04f, 0.9f, 1.3f}, glass);
+        half.Box({side + 0.02f, 1.85f, 0}, {0.05f, 1.02f, 0.08f}, Trim);
+        half.Box({side + 0.03f, 2.35f, 0}, {0.06f, 0.08f, 1.44f}, Trim);
+        half.Box({side + 0.03f, 1.35f, 0}, {0.06f, 0.08f, 1.44f}, Trim);
+        half.Box({side + 0.01f, 0.7f, 0}, {0.05f, 0.6f, 1.6f}, CoachPaint.color.Shaded(0.8f));
+        half.Rod({side + 0.06f, 0.25f, 0.7f}, {side + 0.06f, 0.25f, -0.7f}, 0.05f, Trim, 5);
         // Lanterns at the front corners.
-        side.Rod({1.3f, 2.1f, 1.7f}, {1.55f, 2.1f, 1.7f}, 0.04f, Palette::DarkIron, 4);
-        side.Box({1.6f, 2.15f, 1.7f}, {0.22f, 0.32f, 0.22f}, Paint(Palette::Flame).Glowing(0.8f));
-        side.Cone({1.6f, 2.31f, 1.7f}, {1.6f, 2.5f, 1.7f}, 0.16f, Palette::DarkIron, 4);
+        half.Rod({side + 0.05f, 2.4f, 1.85f}, {side + 0.3f, 2.4f, 1.85f}, 0.04f, Palette::DarkIron, 4);
+        half.Box({side + 0.35f, 2.45f, 1.85f}, {0.24f, 0.34f, 0.24f}, Paint(Palette::Flame).Glowing(0.8f));
+        half.Cone({side + 0.35f, 2.62f, 1.85f}, {side + 0.35f, 2.82f, 1.85f}, 0.17f, Palette::DarkIron, 4);
     }
-    box.Box({0, 1.45f, 1.66f}, {1.4f, 0.7f, 0.04f}, Paint(Palette::Amber.Shaded(0.6f)).Glowing(0.3f));
+    box.Box({0, 1.85f, size.z / 2 + 0.01f}, {1.6f, 0.8f, 0.04f}, glass);
     // Luggage on the roof, under a strapped cloth.
-    box.At({0, 2.7f, -0.3f}).BevelledBox({}, {1.7f, 0.5f, 1.6f}, 0.12f, Paint(Palette::Linen.Shaded(0.8f)).Mottled());
-    box.Rod({-0.9f, 2.7f, -0.3f}, {0.9f, 2.7f, -0.3f}, 0.05f, Palette::Leather, 4);
-    // The coachman's bench and footboard.
-    const MeshBuilder bench = shell.At({0, 3.15f, 3.45f});
-    bench.Box({0, 0, 0}, {2.1f, 0.16f, 0.8f}, Frame);
-    bench.Box({0, 0.35f, -0.35f}, {2.1f, 0.55f, 0.12f}, Frame);
-    bench.Box({0, 0.12f, 0}, {1.9f, 0.1f, 0.66f}, Paint(Palette::Leather).Mottled());
-    bench.Box({0, -0.7f, 0.6f}, {1.9f, 0.1f, 0.6f}, Frame);
-    bench.Beam({0, 0, 0.3f}, {0, -0.7f, 0.7f}, {1.8f, 0.1f}, Frame);
+    box.At({0, size.y + 0.45f, -0.4f})
+        .BevelledBox({}, {1.9f, 0.55f, 1.8f}, 0.12f, Paint(Palette::Linen.Shaded(0.8f)).Mottled());
+    box.Rod({-1, size.y + 0.45f, -0.4f}, {1, size.y + 0.45f, -0.4f}, 0.05f, Palette::Leather, 4);
+    // The coachman's bench and footboard in front of the box.
+    const MeshBuilder bench = shell.At({0, 3.35f, 3.95f});
+    bench.Box({0, 0, 0}, {2.3f, 0.16f, 0.8f}, Frame);
+    bench.Box({0, 0.35f, -0.35f}, {2.3f, 0.55f, 0.12f}, Frame);
+    bench.Box({0, 0.12f, 0}, {2.1f, 0.1f, 0.66f}, Paint(Palette::Leather).Mottled());
+    bench.Box({0, -0.8f, 0.6f}, {2.1f, 0.1f, 0.6f}, Frame);
+    bench.Beam({0, 0, 0.3f}, {0, -0.8f, 0.7f}, {2, 0.1f}, Frame);
 }
 
 void DrawSpokes(const MeshBuilder& hub, float radius, int spokes, const Paint& rim, const Paint& wood) {

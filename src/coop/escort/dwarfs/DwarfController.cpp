@@ -9,11 +9,17 @@
 #include "platform/system/Log.h"
 
 namespace Halvesk {
+namespace {
+
+/// Each client draws the dwarfs' spacing, stride out of line and weapons for itself, apart from the rules' numbers.
+RandomSource bearing(0x62656172);
+
+} // namespace
 
 void DwarfController::Awake() {
     if (isSettingOffset) {
-        FormationOffset = {0, 0, Random.Range(randomMin, randomMax)};
-        ModelOffset = {Random.Range(modelOffsetMin, modelOffsetMax), 0, 0};
+        FormationOffset = {0, 0, bearing.Range(randomMin, randomMax)};
+        ModelOffset = {bearing.Range(modelOffsetMin, modelOffsetMax), 0, 0};
         if (modelTransform) {
             modelTransform->SetLocalPosition(ModelOffset);
         }
@@ -98,7 +104,7 @@ void RandomDwarfWeaponController::RandomizeWeapon() {
     for (const Ref<SceneObject>& weapon : dwarfWeapons) {
         weapon->SetActive(false);
     }
-    Random.Pick(dwarfWeapons)->SetActive(true);
+    bearing.Pick(dwarfWeapons)->SetActive(true);
 }
 
 } // namespace Halvesk

@@ -64,7 +64,8 @@ void CartDirectionIndicator::Awake() {
 }
 
 void CartDirectionIndicator::SetReferences() {
-    renderer->Properties() = {};
+    materialPropertyBlock = {};
+    renderer->Properties() = materialPropertyBlock;
     defaultColor = renderer->GetMaterial()->color;
     currentColor = defaultColor;
 }
@@ -99,9 +100,10 @@ void CartDirectionIndicator::Update() {
 
 void CartDirectionIndicator::UpdateTransform() {
     position = spline->GetPointAtDistance(currentDistance);
-    if (const auto hit = Physics::Raycast(position + raycastOriginOffset, raycastDirection, rayMaxDistance,
-                                          terrainLayerMask, Triggers::Ignore)) {
-        position.y = hit->point.y + heightAboveTerrain;
+    raycastHit = Physics::Raycast(position + raycastOriginOffset, raycastDirection, rayMaxDistance, terrainLayerMask,
+                                  Triggers::Ignore);
+    if (raycastHit) {
+        position.y = raycastHit->point.y + heightAboveTerrain;
     }
     forward = spline->GetForwardAtDistance(currentDistance);
     rotation = LookRotation(forward);
@@ -139,7 +141,8 @@ void CartDirectionIndicator::TriggerEntered(Collider& other) {
 void CartDirectionIndicator::ApplyAlpha(float alpha) {
     currentColor = defaultColor;
     currentColor.a = alpha;
-    renderer->Properties().color = currentColor;
+    materialPropertyBlock.color = currentColor;
+    renderer->Properties() = materialPropertyBlock;
 }
 
 void CartDirectionIndicator::ReturnToPool() {
@@ -152,7 +155,8 @@ void CartDirectionIndicator::ReturnToPool() {
 }
 
 void CartDirectionIndicator::ResetElement() {
-    renderer->Properties().color = defaultColor;
+    materialPropertyBlock.color = defaultColor;
+    renderer->Properties() = materialPropertyBlock;
     isVanishing = false;
     isAppearing = false;
     currentAlpha = 0;

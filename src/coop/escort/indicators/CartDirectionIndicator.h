@@ -3,7 +3,8 @@
 #include "foundation/pools/IResetable.h"
 #include "foundation/quality/ISettable.h"
 #include "platform/math/Color.h"
-#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/rendering/Material.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
@@ -84,10 +85,12 @@ private:
     int materialColorID = 0;
     Color defaultColor{};
     Color currentColor{};
+    PropertyBlock materialPropertyBlock;
     const Spline* spline = nullptr;
     float currentDistance = 0;
     Vector3 position{};
     Vector3 forward{};
+    std::optional<RayHit> raycastHit;
     LayerMask terrainLayerMask{};
     Quaternion rotation{};
     Ref<PayloadGate> gate;
