@@ -13,6 +13,7 @@
 #include "platform/system/Heap.h"
 #include "platform/system/Log.h"
 #include "platform/system/Time.h"
+#include "pvp/tournament/TournamentTimetable.h"
 #include "pvp/tournament/web/TournamentWebSettings.h"
 
 #include <fmt/core.h>
@@ -48,6 +49,7 @@ Game::Game(const Options& options) {
     TournamentWebSettings::Current(); // so that a damaged file of addresses stops the launch
     backends.emplace(options);
     RegisterContent(options.build.c_str());
+    TournamentTimetable::Use(options.tournamentTimetable);
     GameInfoCore::ViveportPlayerName = options.name;
     Scenes::Load(FirstScene);
 }

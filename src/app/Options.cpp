@@ -91,6 +91,12 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--microphone", options.microphone, "A WAV file to hear in place of the microphone")
         ->type_name("FILE")
         ->group(testing);
+    parser
+        .add_option("--tournament-timetable", options.tournamentTimetable,
+                    "A tournament's phases and match length, as in data/tournament/timetable.json")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile)
+        ->group(testing);
     parser.add_option("--store-fails", options.failingStoreCalls, "Have the store refuse a request")
         ->check(CLI::IsMember(std::vector<std::string>(LocalStore::CallNames.begin(), LocalStore::CallNames.end())))
         ->group(testing);

@@ -33,6 +33,8 @@ struct Options {
     std::string launchLink;
     std::uint64_t launchGroup = 0;
     bool hasStoragePermission = true;
+    /// In place of the game's own tournament timetable.
+    std::filesystem::path tournamentTimetable;
     /// The requests that the store refuses.
     std::vector<std::string> failingStoreCalls;
     /// The calendar's time at launch, in place of the machine's: YYYY-MM-DDTHH:MM:SSZ.

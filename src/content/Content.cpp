@@ -2,6 +2,7 @@
 
 #include "content/Builds.h"
 #include "content/CollisionMatrix.h"
+#include "content/scenes/TournamentScene.h"
 #include "content/scenes/maps/MapScenes.h"
 #include "content/scenes/menu/MainMenuScene.h"
 #include "content/scenes/startup/Startup.h"
@@ -16,6 +17,7 @@ void RegisterContent(const char* buildName) {
     Network::Settings().playerTemplates = PlayerTemplateNames();
     Scenes::Register(FirstScene, BuildLoadingScene);
     Scenes::Register("MainMenu", BuildMainMenuScene);
+    Scenes::Register("TournamentMenu", BuildTournamentMenu);
     SetUpCollisionMatrix();
     RegisterMapScenes();
 }

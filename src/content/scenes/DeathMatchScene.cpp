@@ -27,7 +27,9 @@
 #include "pvp/match/DeathMatchGameTimeController.h"
 #include "pvp/match/MapVotingControllerDeathmatchCaller.h"
 #include "pvp/match/MasterChangerDeathMatch.h"
+#include "pvp/match/TournamentDeathMatchControllers.h"
 #include "pvp/match/TournamentOrderOfLastHitSyncer.h"
+#include "pvp/pause/DeathMatchPauseMenu.h"
 #include "pvp/scoreboards/DeathMatchScoreboard.h"
 #include "ui/floating/FloatingTextController.h"
 
@@ -88,6 +90,19 @@ void AddDeathMatchPausing(Scene& scene) {
     pause.interactionInputsSteam = pause.interactionInputsOculus = {Input::Menu()};
 }
 
+/// What makes a match of a tournament's round start by itself and bring its players back with their result. Both
+/// stay idle in an ordinary room.
+void AddTournamentMatch(Scene& scene, DeathMatchController& match) {
+    SceneObject& root = AddRulesRoot(scene, "TournamentMatch");
+    auto& starter = root.Add<TournamentDeathMatchAutostarter>();
+    starter.deathMatchGameTimeController = match.gameTimeController;
+    starter.timerToStartTheGame = match.gameTimeController->timerFromGameStartButtonClick;
+    if (const Ref<DeathMatchPauseMenu> menu = scene.Find<DeathMatchPauseMenu>(Inactive::Include)) {
+        starter.startButton = menu->startButton;
+    }
+    root.Add<TournamentDeathMatchController>().scoreboard = scene.Find<DeathMatchScoreboard>(Inactive::Include);
+}
+
 void AddMapVoteWithCaller(Scene& scene) {
     SceneObject& menu = scene.Find<PauseMenuManager>(Inactive::Include)->Object();
     AddMapVote(scene, menu).Object().Add<MapVotingControllerDeathmatchCaller>();
@@ -103,9 +118,10 @@ void BuildDeathMatch(Scene& scene, const DeathMatchMapLayout& layout) {
 
     MatchSceneController& match = AddMatchServices(scene);
     AddDeathMatchPausing(scene);
-    AddMatchRules(scene);
+    DeathMatchController& rules = AddMatchRules(scene);
     AddKillFeedback(scene);
     AddDeathMatchDisplays(scene, layout);
+    AddTournamentMatch(scene, rules);
     AddMapVoteWithCaller(scene);
     AddArrivalsAndDepartures(match, *scene.Find<DeathMatchScoreboard>(Inactive::Include));
 
