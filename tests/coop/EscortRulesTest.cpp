@@ -34,7 +34,9 @@
 #include "platform/network/NetworkFixture.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/rendering/Camera.h"
 #include "platform/widgets/Text.h"
+#include "player/rig/PlayerCameraController.h"
 #include "player/teleport/TeleportCollider.h"
 #include "player/teleport/TeleportsManager.h"
 #include "support/SceneTest.h"
@@ -644,6 +646,21 @@ TEST_F(Escort, TheVoiceSpeaksAtItsChancesAndKeepsQuietDuringItsCooldown) {
     Cart()->SetIsRunning(false);
     EXPECT_EQ(voice.CurrentClips(), &voice.cartStoppedClips);
     EXPECT_FALSE(voice.IsCooldown());
+}
+
+TEST_F(Escort, TheCartOvertakesThePlayerOncePerPass) {
+    SceneObject& rig = NewObject("Rig");
+    auto& eye = rig.AddChild("Eye", {0, 0, 5});
+    rig.Add<PlayerCameraController>().cameraEye = eye.Add<Camera>();
+    NewObject("Escort front").Add<PayloadNearPlayerDetector>();
+    int overtakes = 0;
+    PayloadNearPlayerDetector::OnPlayerOvertake.Add(stages, [&] { ++overtakes; });
+    StepFrames(3);
+    for (const float z : {-5.0f, -6.0f, 4.0f, -2.0f}) {
+        eye.SetPosition({0, 0, z});
+        StepFrames(3);
+    }
+    EXPECT_EQ(overtakes, 2) << "behind, still behind, ahead again, behind again";
 }
 
 /// The master of an online escort whose match has just ended.
