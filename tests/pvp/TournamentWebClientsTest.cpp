@@ -93,8 +93,9 @@ TEST_F(TournamentWebClientsTest, TheWebClockReadsTheDateOfAnyAnswerAndFallsBackT
     Time::SetUtcNow(Time::Date(std::chrono::seconds(1'798'555'773))); // 2026-12-29 14:49:33
     std::vector<std::string> times;
     const auto ask = [&] {
+        const std::size_t before = server.Received().size(); // a request may reach the server before it is counted
         GlobalTimeController::GetCurrentGlobalTimeAsync([&](DateTime time) { times.push_back(time.ToIso()); });
-        return Answered(server.Received().size() + 1);
+        return Answered(before + 1);
     };
 
     Answer("/clock", {.status = 404, .reason = "Not Found", .headers = {{"date", "Fri, 01 Jan 2027 10:00:00 GMT"}}});
@@ -116,6 +117,7 @@ TEST_F(TournamentWebClientsTest, TheFinalistsComeFromTheGreatestTournamentIdAndA
     NewObject("Leaderboard").Add<AWSTournamentLeaderboardController>().http = http;
     std::vector<std::string> outcomes;
     const auto fetch = [&](const std::string& body, int status = 200) {
+        const std::size_t before = server.Received().size(); // a request may reach the server before it is counted
         Answer("/tournaments/region/",
                {.status = status, .reason = status == 200 ? "OK" : "Bad Gateway", .body = body});
         AWSTournamentLeaderboardController::GetFromAWS(
@@ -128,7 +130,7 @@ TEST_F(TournamentWebClientsTest, TheFinalistsComeFromTheGreatestTournamentIdAndA
                 outcomes.push_back(names);
             },
             [&](const std::string&) { outcomes.push_back("failed"); });
-        EXPECT_TRUE(Answered(server.Received().size() + 1));
+        EXPECT_TRUE(Answered(before + 1));
     };
 
     fetch("[]");
