@@ -99,7 +99,7 @@ TEST_F(CarriageRoad, RollsWithTheHorseWalkingAndStopsWithItsRumbleFadingOut) {
     const float walker =
         route->CurrentDistanceOnSpline - behaviour->splineFollowerMovementProcessor->distanceToFollowedPoint;
     EXPECT_NEAR(behaviour->ReachedDistance() - walker, behaviour->DistanceToHorseTransform(), 1e-4f);
-    EXPECT_GT(behaviour->DistanceToHorseTransform(), CarriageBuild::HorseAhead);
+    EXPECT_GT(behaviour->DistanceToHorseTransform(), HorseBuild::HoofBase / 2);
 
     behaviour->GroundCart();
     EXPECT_FALSE(horse->IsWalking());

@@ -25,8 +25,13 @@ namespace {
 
 using namespace CarriageBuild;
 
+/// The horse leads on the road, where the walker steers; the carriage follows on its pole.
+constexpr float HorseLead = HorseAhead + HorseBuild::HoofBase / 2;
+
 struct Carriage {
     SceneObject& root;
+    /// The carriage's own origin, below its back axle.
+    SceneObject& rig;
     SceneObject& body;
     CarriageSoundController& sounds;
 };
@@ -37,13 +42,13 @@ AudioItem SoundAt(SceneObject& object, const AudioClips& clips, float volume) {
     return {source, clips};
 }
 
-CarriageSoundController& AddSounds(SceneObject& root) {
+CarriageSoundController& AddSounds(SceneObject& root, SceneObject& rig) {
     const CarriageSounds& noises = CarriageNoises();
     auto& sounds = root.Add<CarriageSoundController>();
-    SceneObject& axle = root.AddChild("Rumble", {0, 1, FrontAxleAhead / 2});
+    SceneObject& axle = rig.AddChild("Rumble", {0, 1, FrontAxleAhead / 2});
     sounds.carriageMoveSound = SoundAt(axle, {noises.rolling}, 0.3f);
     sounds.carriageMoveSound.audioSource->loop = true;
-    SceneObject& hooves = root.AddChild("Hooves", {0, 0.5f, HorseAhead + HorseBuild::HoofBase / 2});
+    SceneObject& hooves = rig.AddChild("Hooves", {0, 0.5f, HorseAhead + HorseBuild::HoofBase / 2});
     sounds.leftFrontHoofSound = SoundAt(hooves, noises.leftFrontHoof, 0.22f);
     sounds.rightFrontHoofSound = SoundAt(hooves, noises.rightFrontHoof, 0.22f);
     sounds.leftBackHoofSound = SoundAt(hooves, noises.leftBackHoof, 0.2f);
@@ -112,7 +117,7 @@ struct HorseParts {
 
 HorseParts AddHorse(const Carriage& carriage, EnemyMovementController& movement) {
     using namespace HorseBuild;
-    SceneObject& horse = carriage.root.AddChild("Horse", {0, 0, HorseAhead});
+    SceneObject& horse = carriage.rig.AddChild("Horse", {0, 0, HorseAhead});
     auto& footing = horse.Add<FourSupportPointsVerticalObjectStayOnTerrainController>();
     footing.maxRotationSpeed = 30;
     footing.backOnTerrainLeft = horse.AddChild("BackLeftSupport", {-HoofWidth, 0, 0});
@@ -151,7 +156,7 @@ void BuildCarriage(SceneObject& root) {
     auto& movement = root.Add<EnemyMovementController>();
     movement.routeController = route;
     auto& follower = root.Add<SplineFollowerMovementProcessor>();
-    follower.distanceToFollowedPoint = 8;
+    follower.distanceToFollowedPoint = 6;
     follower.rotationAcceleration = 3;
     movement.movementProcessor = follower;
     movement.lowSpeed = 1.5f;
@@ -165,7 +170,8 @@ void BuildCarriage(SceneObject& root) {
 
     auto& health = root.Add<HealthStateController>();
     health.SetHealth(1500);
-    const Carriage carriage{root, root.AddChild("Body"), AddSounds(root)};
+    SceneObject& rig = root.AddChild("Carriage", Axis::Back * HorseLead);
+    const Carriage carriage{root, rig, rig.AddChild("Body"), AddSounds(root, rig)};
     auto& behaviour = root.Add<CarriageCartBehaviourController>();
     behaviour.carriageMovementController = movement;
     behaviour.carriageSoundController = carriage.sounds;
@@ -184,7 +190,7 @@ void BuildCarriage(SceneObject& root) {
     behaviour.SetReferences(horse, muzzle);
 
     CartController& cart = AddCartRules({.root = root,
-                                         .carrier = root,
+                                         .carrier = rig,
                                          .behaviour = behaviour,
                                          .route = route,
                                          .voice = CarriageVoice(),

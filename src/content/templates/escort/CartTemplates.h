@@ -10,7 +10,8 @@ class HealthStateController;
 class RouteController;
 struct CartVoice;
 
-/// The escort's carts, made by the master through the network pool. The scene's cart spawner names one of them.
+/// The escort's carts, made by the master through the network pool. The scene's cart spawner names one of them. The
+/// carriage's walker is its horse, which sets off from the road's first point; the coach follows 8 units behind.
 Template CarriageCartTemplate();
 Template DwarfTroopCartTemplate();
 
