@@ -45,6 +45,8 @@ public:
     Vector3 ModelOffset{};
 
     Ref<IMovementProcessor> MovementProcessor() const { return movementProcessor; }
+    /// The column of its tag, by the name that the troop's parts know it by.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier)
     ColumnTag _ColumnTag() const { return formationColumnTag->ColumnTag(); }
     Ref<Halvesk::RouteController> RouteController() const { return routeController; }
     Ref<Halvesk::DwarfAnimatorController> DwarfAnimatorController() const { return dwarfAnimatorController; }

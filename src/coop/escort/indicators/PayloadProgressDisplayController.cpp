@@ -6,6 +6,7 @@
 #include "coop/match/WaveMatchController.h"
 #include "coop/waves/WavesController.h"
 #include "foundation/time/Timer.h"
+#include "platform/system/Strings.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "ui/localization/LocalizedStringsCore.h"
