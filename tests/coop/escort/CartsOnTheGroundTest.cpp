@@ -2,18 +2,24 @@
 #include "content/CollisionMatrix.h"
 #include "content/scenes/maps/Worlds.h"
 #include "content/templates/escort/CartTemplates.h"
+#include "content/templates/escort/EscortIndicators.h"
 #include "coop/escort/CartController.h"
+#include "coop/escort/PayloadGameTimeController.h"
+#include "coop/escort/PayloadStageController.h"
 #include "coop/escort/carriage/StayOnTerrainControllers.h"
 #include "coop/escort/carriage/WheelRotators.h"
 #include "coop/escort/dwarfs/DwarfController.h"
 #include "coop/escort/dwarfs/DwarfsFormationController.h"
+#include "coop/escort/indicators/CartDirectionIndicator.h"
 #include "coop/match/WaveMatchController.h"
 #include "coop/pause/PauseController.h"
+#include "coop/waves/WavesController.h"
 #include "enemies/curves/SplineCreator.h"
 #include "enemies/routes/RouteController.h"
 #include "enemies/routes/RoutePoint.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/match/OnJoinSynchronizerController.h"
+#include "foundation/pools/PrefabPoolController.h"
 #include "platform/network/Network.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Png.h"
@@ -45,6 +51,12 @@ protected:
         });
         Scenes::OnSceneLoaded(Scenes::Active(), LoadMode::Single);
         const auto& roads = HumanCastleWorld().layout.roads;
+        services = &Spawn([](SceneObject& root) {
+            root.Add<NetworkView>();
+            root.Add<WavesController>().SetEnabled(false);
+            root.Add<PayloadStageController>().payloadStages.resize(4);
+            root.Add<PayloadGameTimeController>();
+        });
         road = std::ranges::max(roads, {}, [](const RoadLayout& each) { return each.points.size(); }).points;
     }
 
@@ -99,6 +111,7 @@ protected:
     }
 
     std::vector<Vector3> road;
+    SceneObject* services = nullptr;
     std::optional<OffscreenRenderer> renderer;
 };
 
@@ -106,11 +119,18 @@ TEST_F(CartsOnTheGround, TheCarriageStandsOnItsWheelsAndTheHorseOnItsHoovesOverH
     TemplatePool pool{{CarriageCartTemplate()}};
     const Ref<RoutePoint> start = AddRoute(road, 0, ColumnTag::MiddleColumn);
     RoutePoint::InitializeAllRoutePointsList();
+    NewObject("Pool").Add<PrefabPoolController>();
+    Spawn([&](SceneObject& root) {
+        auto& arrows = root.Add<CartDirectionIndicatorsSpawner>();
+        arrows.splineCreator = start->splineCreator;
+        arrows.indicatorPrefab = CartDirectionIndicatorTemplate();
+    });
     const Ref<SceneObject> carriage = Network::InstantiateRoomObject(CarriageCartTemplate().Name(), road.front());
-    carriage->Get<CartController>()->CartBehaviour()->Initialize(start, {});
+    const Ref<CartController> cart = carriage->Get<CartController>();
+    cart->CartBehaviour()->Initialize(start, {});
     Step(1);
     PictureOf("carriage-waiting", *carriage, 15, 0.5f, 5);
-    carriage->Get<CartController>()->CartBehaviour()->StartCart();
+    cart->SetIsRunning(true);
     float worst = 0;
     for (int second = 0; second < 40; ++second) {
         Step(1);
@@ -134,6 +154,10 @@ TEST_F(CartsOnTheGround, TheCarriageStandsOnItsWheelsAndTheHorseOnItsHoovesOverH
         }
         if (second % 8 == 7) {
             PictureOf(fmt::format("carriage-{:02}s", second + 1), *carriage, 14, 0.5f, 5);
+        }
+        if (second == 4) {
+            Picture("arrows-ahead", carriage->Position() + carriage->Up() * 5 - carriage->Forward() * 4,
+                    carriage->Position() + carriage->Forward() * 14);
         }
     }
     EXPECT_GT(Distance(carriage->Position(), road.front()), 60);
@@ -169,6 +193,14 @@ TEST_F(CartsOnTheGround, TheTroopMarchesOnTheGroundAndFormsItsShieldLine) {
     }
     cart->CartBehaviour()->GroundCart();
     Step(4);
+    SceneObject& place = NewObject("BoardPlace", leader.Position() + leader.Right() * 7 + Axis::Up * 3);
+    place.SetRotation(LookRotation(Flat(leader.Right())));
+    place.SetLocalScale(1.3f);
+    AddPayloadProgressBoard(place, *services->Get<PayloadGameTimeController>(),
+                            *services->Get<PayloadStageController>());
+    services->Get<PayloadGameTimeController>()->SetGameDurationTime(193);
+    StepFrames();
+    Picture("board", place.Position() - place.Forward() * 9 + Axis::Up * 0.5f, place.Position());
     EXPECT_EQ(troop->Get<DwarfsFormationController>()->FormationState(), DwarfFormationState::Defensive);
     PictureOf("troop-shield-line", leader, 8, 0.7f);
     Picture("troop-from-above", leader.Position() + Vector3{0, 14, -5}, leader.Position());

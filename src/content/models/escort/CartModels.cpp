@@ -338,10 +338,12 @@ SharedMesh MineCartMesh() {
 
 SharedMesh RoadArrowMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& arrow) {
-        arrow.At({}, Euler(90, 0, 0))
+        arrow.Scaled(Vector3{1.5f})
+            .At({}, Euler(90, 0, 0))
             .Extrude({{0, 0.9f}, {0.85f, 0.05f}, {0.55f, 0.05f}, {0, 0.55f}, {-0.55f, 0.05f}, {-0.85f, 0.05f}}, 0.06f,
                      Paint(Palette::Gold).Glowing());
-        arrow.At({0, 0, -0.8f}, Euler(90, 0, 0))
+        arrow.Scaled(Vector3{1.5f})
+            .At({0, 0, -0.8f}, Euler(90, 0, 0))
             .Extrude({{0, 0.9f}, {0.85f, 0.05f}, {0.55f, 0.05f}, {0, 0.55f}, {-0.55f, 0.05f}, {-0.85f, 0.05f}}, 0.06f,
                      Paint(Palette::Gold).Glowing());
     });
