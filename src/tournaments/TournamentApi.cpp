@@ -109,6 +109,9 @@ std::vector<std::string> TournamentApi::SplitPlayers(std::string_view players) {
 
 void TournamentApi::Serve(httplib::Server& server) {
     server.set_payload_max_length(MostBodyBytes);
+    // Each client that keeps its connection open holds a thread until it goes quiet; a tournament has a few dozen.
+    server.new_task_queue = [] { return new httplib::ThreadPool(Threads); };
+    server.set_keep_alive_timeout(2);
 
     // Answers that say why a request was refused keep their text; the others get their status in words.
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
@@ -132,6 +135,10 @@ void TournamentApi::Serve(httplib::Server& server) {
     });
     // The target holds the path and the query; the key travels in a header, which is never logged.
     server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+        // A test sets its clock at every step; that would drown the log.
+        if (request.path == "/test-clock" && response.status == 200) {
+            return;
+        }
         log(fmt::format("{} {} {} {}", request.remote_addr, request.method, Printable(request.target),
                         response.status));
     });

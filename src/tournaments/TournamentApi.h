@@ -24,6 +24,7 @@ public:
     /// The longest body accepted; the qualified lists are the longest, at some forty letters a player.
     static constexpr std::size_t MostBodyBytes = 64 * 1024;
     static constexpr std::size_t MostIdBytes = 128;
+    static constexpr std::size_t Threads = 32;
 
     TournamentApi(TournamentStore& store, const ApiKey& key, ServiceClock& clock, Log log);
 

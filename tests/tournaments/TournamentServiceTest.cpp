@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <fstream>
 #include <random>
@@ -376,6 +379,61 @@ TEST_F(TournamentServiceTest, ScheduleRefusesWhatItCannotStore) {
     }
     const Outcome shown = Run({"show", "--database", Database()});
     EXPECT_EQ(std::count(shown.output.begin(), shown.output.end(), '\n'), 3) << shown.output;
+}
+
+/// A certificate that signs itself, for 127.0.0.1.
+void MakeCertificate(const fs::path& certificate, const fs::path& privateKey) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* x509 = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
+    X509_gmtime_adj(X509_getm_notBefore(x509), 0);
+    X509_gmtime_adj(X509_getm_notAfter(x509), 3600);
+    X509_set_pubkey(x509, key);
+    X509_NAME* name = X509_get_subject_name(x509);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(x509, name);
+    X509_sign(x509, key, EVP_sha256());
+    FILE* file = std::fopen(certificate.c_str(), "w");
+    PEM_write_X509(file, x509);
+    std::fclose(file);
+    file = std::fopen(privateKey.c_str(), "w");
+    PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(file);
+    X509_free(x509);
+    EVP_PKEY_free(key);
+}
+
+TEST_F(TournamentServiceTest, AnswersOverTlsWithTheMachinesClock) {
+    Schedule("eu", Opening);
+    const std::vector<std::string> serve{"serve", "--port", "0", "--database", Database(), "--key-file", KeyFile()};
+    std::vector<std::string> withoutKey = serve;
+    withoutKey.insert(withoutKey.end(), {"--tls-cert", folder / "cert.pem"});
+    EXPECT_NE(Run(withoutKey).code, 0) << "a certificate without its key";
+    withoutKey.insert(withoutKey.end(), {"--tls-key", folder / "missing.pem"});
+    EXPECT_NE(Run(withoutKey).code, 0) << "a certificate that is not there";
+
+    MakeCertificate(folder / "cert.pem", folder / "key.pem");
+    std::vector<std::string> command = serve;
+    command.insert(command.begin(), ChildProcess::Built("quiverfall-tournaments"));
+    command.insert(command.end(), {"--tls-cert", folder / "cert.pem", "--tls-key", folder / "key.pem"});
+    ChildProcess secure(command, {}, ChildProcess::Errors::WithOutput);
+    std::string line;
+    while (line.find("Listening on https://127.0.0.1:") == std::string::npos) {
+        line = secure.ReadLine().value_or("Listening on https://127.0.0.1:0 (it ended)");
+    }
+    const int securePort = std::stoi(line.substr(line.rfind(':') + 1));
+    httplib::SSLClient client("127.0.0.1", securePort);
+    client.enable_server_certificate_verification(false);
+    const std::int64_t before = std::time(nullptr);
+    const httplib::Result answer = client.Get("/tournaments/coming");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(Json::parse(answer->body)["eu"]["timestamp"], Opening);
+    const std::string date = answer->get_header_value("Date");
+    EXPECT_TRUE(date == ServiceDates::HttpDate(before) || date == ServiceDates::HttpDate(before + 1)) << date;
+    EXPECT_FALSE(httplib::Client("127.0.0.1", securePort).Get("/tournaments/coming")) << "plain HTTP was answered";
+    kill(secure.Id(), SIGTERM);
+    EXPECT_EQ(secure.Finish(), 0);
 }
 
 TEST(ServiceDates, ReadsAndWritesTheCalendar) {
