@@ -67,6 +67,11 @@ const char* StatusText(int status) {
     }
 }
 
+/// Bytes that are not UTF-8, which a player's id may hold, come out as replacement characters.
+std::string AsText(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 /// A finalist as the leaderboard lists it. The host uploads no scores, so all that is known is the id.
 Json Finalist(const std::string& id) {
     return Json{{"playerId", id},
@@ -163,7 +168,7 @@ void TournamentApi::Serve(httplib::Server& server) {
                 slots[slot] = Json{{"id", next->id}, {"timestamp", next->starts}, {"region", next->region}};
             }
         }
-        response.set_content(slots.dump(), "application/json");
+        response.set_content(AsText(slots), "application/json");
     });
 
     server.Get(R"(/tournaments/region/([^/]+)/player/([^/]+))",
@@ -180,7 +185,7 @@ void TournamentApi::Serve(httplib::Server& server) {
                        }
                        tournaments.push_back(Json{{"id", tournament.id}, {"finalists", std::move(finalists)}});
                    }
-                   response.set_content(tournaments.dump(), "application/json");
+                   response.set_content(AsText(tournaments), "application/json");
                });
 
     server.Put(R"(/tournaments/([^/]+)/finish)",

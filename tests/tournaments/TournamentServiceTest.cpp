@@ -341,7 +341,7 @@ TEST_F(TournamentServiceTest, RefusesBadRequestsWithAnErrorStatus) {
     EXPECT_EQ(Stop(), 0);
 }
 
-TEST_F(TournamentServiceTest, KeepsValuesThatLookLikeSqlAsTheyStand) {
+TEST_F(TournamentServiceTest, KeepsValuesThatLookLikeSqlOrAreNoTextAsTheyStand) {
     const std::string id = "x'); DROP TABLE tournaments; --";
     Schedule("eu", Opening, id);
     Schedule("eu", Opening + Hour);
@@ -354,6 +354,18 @@ TEST_F(TournamentServiceTest, KeepsValuesThatLookLikeSqlAsTheyStand) {
     EXPECT_EQ(Coming()["eu"]["id"], id) << "a finish of no tournament finished one";
     EXPECT_EQ(Finish(id, key)->status, 200);
     EXPECT_EQ(Coming()["eu"]["id"], "20270130T190000Z-eu");
+    const Json board = Json::parse(Get("/tournaments/region/eu/player/Bot1")->body);
+    EXPECT_EQ(board[0]["id"], id);
+    EXPECT_EQ(board[0]["finalists"][0]["name"], players);
+
+    // The finalists of a list that is not UTF-8 are still sent, with replacement characters.
+    const std::string notText = "Bot\xff\xfe";
+    ASSERT_EQ(AddQualified("/dev", "eu", "20270130T190000Z-eu", notText, key)->status, 200);
+    EXPECT_EQ(Qualified("/dev", "eu", "20270130T190000Z-eu"), "200 " + notText);
+    ASSERT_EQ(Finish("20270130T190000Z-eu", key)->status, 200);
+    const httplib::Result withNoText = Get("/tournaments/region/eu/player/Bot1");
+    EXPECT_EQ(withNoText->status, 200);
+    EXPECT_NE(withNoText->body.find("\"Bot\xef\xbf\xbd"), std::string::npos) << withNoText->body;
 
     const Outcome shown = Run({"show", "--database", Database()});
     EXPECT_EQ(shown.code, 0);
