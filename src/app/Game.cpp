@@ -25,9 +25,7 @@ namespace {
 
 /// Of a date that the options have checked.
 Time::Date LaunchDate(const std::string& iso) {
-    const DateTime date = *DateTime::ParseIso(iso);
-    return Time::Date(
-        std::chrono::milliseconds((date.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond));
+    return DateTime::ParseIso(iso)->ToDate();
 }
 
 } // namespace

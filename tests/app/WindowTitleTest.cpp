@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <thread>
 
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define QUIVERFALL_LEAK_CHECKS 1
+#endif
+
 namespace Halvesk {
 namespace {
 
@@ -25,6 +30,10 @@ TEST(WindowTitle, IsThatOfTheFocusedWindowAndCanBeChangedOnlyWhileOneHasTheFocus
     const std::string variable = display.Variable();
     setenv("DISPLAY", variable.substr(variable.find('=') + 1).c_str(), 1);
     {
+#ifdef QUIVERFALL_LEAK_CHECKS
+        // The system's graphics and bus libraries keep what they allocate.
+        const __lsan::ScopedDisabler driversLeak;
+#endif
         SdlWindow window(SdlWindow::Role::Desktop);
         const std::vector<std::string> environment{variable};
         EXPECT_EQ(ChildProcess(

@@ -122,8 +122,25 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks, Kind kind) {
 }
 
 DateTime DateTime::UtcNow() {
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(Time::UtcNow().time_since_epoch());
-    return *FromTicks(UnixEpochTicks + sinceEpoch.count() * 10, Kind::Utc);
+    const std::optional<DateTime> now = FromDate(Time::UtcNow());
+    return now ? *now : DateTime(0, Kind::Utc);
+}
+
+std::optional<DateTime> DateTime::FromDate(std::chrono::sys_time<std::chrono::milliseconds> date) {
+    const std::int64_t milliseconds = date.time_since_epoch().count();
+    constexpr std::int64_t Lowest = -UnixEpochTicks / TimeSpan::TicksPerMillisecond;
+    constexpr std::int64_t Highest = (EndTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond - 1;
+    if (milliseconds < Lowest || milliseconds > Highest) {
+        return std::nullopt;
+    }
+    return DateTime(UnixEpochTicks + milliseconds * TimeSpan::TicksPerMillisecond, Kind::Utc);
+}
+
+std::chrono::sys_time<std::chrono::milliseconds> DateTime::ToDate() const {
+    const std::int64_t sinceEpoch = ticks - UnixEpochTicks;
+    const std::int64_t milliseconds = sinceEpoch / TimeSpan::TicksPerMillisecond -
+                                      (sinceEpoch % TimeSpan::TicksPerMillisecond < 0 ? 1 : 0);
+    return std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(milliseconds));
 }
 
 std::optional<DateTime> DateTime::FromUnixSeconds(std::int64_t seconds) {

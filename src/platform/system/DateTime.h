@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -86,6 +87,11 @@ public:
     static DateTime UtcNow();
     /// The same moment on this machine's clock.
     static DateTime Now() { return UtcNow().ToLocalTime(); }
+
+    /// The moment of a time point of the game's clocks (Time::Date), in UTC; nothing outside the calendar.
+    static std::optional<DateTime> FromDate(std::chrono::sys_time<std::chrono::milliseconds> date);
+    /// The clock reading as such a time point, to the millisecond below.
+    std::chrono::sys_time<std::chrono::milliseconds> ToDate() const;
 
     /// 1970-01-01 00:00:00 UTC plus that many seconds; nothing outside the years 1 to 9999.
     static std::optional<DateTime> FromUnixSeconds(std::int64_t seconds);

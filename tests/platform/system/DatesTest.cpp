@@ -1,5 +1,6 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/Guid.h"
+#include "platform/system/Time.h"
 #include "platform/web/Web.h"
 
 #include <gmock/gmock.h>
@@ -125,6 +126,18 @@ TEST(Dates, TheHttpFormIsReadExactlyAndInEveryLocale) {
     EXPECT_EQ(HttpDate::Parse("Tue, 29 Dec 2026 14:49:33 GMT")->GetKind(), DateTime::Kind::Utc);
     EXPECT_EQ(HttpDate::Format(*DateTime::FromCalendar(1994, 11, 6, 8, 49, 37)), "Sun, 06 Nov 1994 08:49:37 GMT");
     std::setlocale(LC_ALL, "C");
+}
+
+TEST(Dates, TheGameClocksTimePointsAreTheSameMoments) {
+    const Time::Date date{std::chrono::milliseconds(1'798'555'773'250)};
+    EXPECT_EQ(Show(DateTime::FromDate(date)), "2026-12-29 14:49:33.250");
+    EXPECT_EQ(DateTime::FromDate(date)->ToDate(), date);
+    const Time::Date early{std::chrono::milliseconds(-1)};
+    EXPECT_EQ(Show(DateTime::FromDate(early)), "1969-12-31 23:59:59.999");
+    EXPECT_EQ(DateTime::FromDate(early)->ToDate(), early);
+    EXPECT_EQ(DateTime::FromDate(Time::Date(std::chrono::milliseconds(-62'135'596'800'001))), std::nullopt);
+    Time::SetUtcNow(date);
+    EXPECT_EQ(Show(DateTime::UtcNow()), "2026-12-29 14:49:33.250");
 }
 
 TEST(Dates, TheTestingDateIsReadInIsoForm) {
