@@ -138,8 +138,8 @@ std::optional<DateTime> DateTime::FromDate(std::chrono::sys_time<std::chrono::mi
 
 std::chrono::sys_time<std::chrono::milliseconds> DateTime::ToDate() const {
     const std::int64_t sinceEpoch = ticks - UnixEpochTicks;
-    const std::int64_t milliseconds = sinceEpoch / TimeSpan::TicksPerMillisecond -
-                                      (sinceEpoch % TimeSpan::TicksPerMillisecond < 0 ? 1 : 0);
+    const std::int64_t milliseconds =
+        sinceEpoch / TimeSpan::TicksPerMillisecond - (sinceEpoch % TimeSpan::TicksPerMillisecond < 0 ? 1 : 0);
     return std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(milliseconds));
 }
 
