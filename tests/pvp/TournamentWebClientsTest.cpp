@@ -1,3 +1,4 @@
+#include "platform/storage/Data.h"
 #include "platform/system/Frame.h"
 #include "platform/system/Time.h"
 #include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
@@ -276,6 +277,33 @@ TEST_F(TournamentWebClientsTest, TheQualifiedPlayersAreSavedWithTheKeyAndEveryVa
     }
     EXPECT_THAT(callerHeaders, ElementsAre("Content-Type: application/json", std::string("x-api-key: ") + Key));
     EXPECT_EQ(Logged("Saved 2 qualified players"), 1);
+}
+
+TEST_F(TournamentWebClientsTest, AnUploadListsThePlayersInOrderAsValidJson) {
+    auto finalist = std::make_shared<TournamentPlayer>("Robin \"the\" Hood", "Oculus7", false);
+    finalist->UpdateTournamentResult(TournamentPlayerResult::Of("Oculus7", 3, 1, 2, true));
+    finalist->UpdateTournamentResult(TournamentPlayerResult::Of("Oculus7", 4, 2, 1, true));
+    finalist->isFinal = finalist->isSemiFinal = true;
+    finalist->stageThatGetTo = 2;
+    finalist->semiFinalRoomId = "B";
+    finalist->semiFinalRankInRoom = 1;
+    const auto bot = std::make_shared<TournamentPlayer>("Bot\n1", "Bot1", true);
+    AWSTournamentLeaderboardController::tournamentEpochTimestamp = "1798797600";
+
+    const std::string json = AWSTournamentLeaderboardController::GetLeaderboardSetJson({finalist, bot});
+    const Data upload = Data::Parse(json, "the upload");
+    EXPECT_EQ(upload["date"].String(), "1798797600");
+    std::vector<std::string> rows;
+    for (const Data& row : upload["entries"].Items()) {
+        const auto entry = AWSTournamentLeaderboardEntryDTO::FromData(row);
+        rows.push_back(fmt::format("{} {} {} stage {} {}/{} last {}/{} {} {} {}{}", entry.rank, entry.playerId,
+                                   entry.name, entry.stage, entry.hits, entry.deaths, entry.lastStageHits,
+                                   entry.lastStageDeaths, entry.isFinalist, entry.isSemifinalist,
+                                   entry.semifinal.roomId, entry.semifinal.semiFinalRankInRoom));
+    }
+    EXPECT_THAT(rows, ElementsAre("1 Oculus7 Robin \"the\" Hood stage 2 7/3 last 4/2 true true B1",
+                                  "2 Bot1 Bot\n1 stage 1 0/0 last 0/0 false false 0"));
+    EXPECT_EQ(Logged("Tournament leaderboard json: {"), 1);
 }
 
 } // namespace

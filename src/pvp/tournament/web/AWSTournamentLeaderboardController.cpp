@@ -1,5 +1,6 @@
 #include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
 
+#include "platform/network/Network.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Data.h"
 #include "platform/system/EnumNames.h"
@@ -100,11 +101,11 @@ void AWSTournamentLeaderboardController::SetInitialDataOfTournament(const Tourna
     tournamentEpochTimestamp = std::to_string(info.date.ToUnixSeconds());
 }
 
-void AWSTournamentLeaderboardController::SaveToAWS(const std::vector<TournamentPlayer>&) {}
+void AWSTournamentLeaderboardController::SaveToAWS(const std::vector<TournamentPlayerRef>&) {}
 
-void AWSTournamentLeaderboardController::SaveToLocalFile(const std::vector<TournamentPlayer>&) {}
+void AWSTournamentLeaderboardController::SaveToLocalFile(const std::vector<TournamentPlayerRef>&) {}
 
-void AWSTournamentLeaderboardController::SaveToAWSWithLocalFileBackup(const std::vector<TournamentPlayer>&) {}
+void AWSTournamentLeaderboardController::SaveToAWSWithLocalFileBackup(const std::vector<TournamentPlayerRef>&) {}
 
 std::string AWSTournamentLeaderboardController::GetApiUrlSet() {
     return TournamentWebSettings::BaseAddress() + "/tournaments/" + EscapeUrlValue(tournamentId);
@@ -112,6 +113,37 @@ std::string AWSTournamentLeaderboardController::GetApiUrlSet() {
 
 std::string AWSTournamentLeaderboardController::GetXApiKey() {
     return TournamentWebSettings::ApiKey();
+}
+
+std::string
+AWSTournamentLeaderboardController::GetLeaderboardSetJson(const std::vector<TournamentPlayerRef>& allPlayers) {
+    const std::string json = AWSTournamentLeaderboardEntriesDTO{.date = tournamentEpochTimestamp,
+                                                                .region = Network::CurrentRegion(),
+                                                                .entries = TournamentPlayersToEntries(allPlayers)}
+                                 .ToJson();
+    Log::Info("Tournament leaderboard json: {}", json);
+    return json;
+}
+
+std::vector<AWSTournamentLeaderboardEntryDTO>
+AWSTournamentLeaderboardController::TournamentPlayersToEntries(const std::vector<TournamentPlayerRef>& players) {
+    std::vector<AWSTournamentLeaderboardEntryDTO> entries;
+    for (const TournamentPlayerRef& player : players) {
+        entries.push_back({
+            .playerId = player->PersistentPlayerID(),
+            .rank = static_cast<std::int32_t>(entries.size() + 1),
+            .name = player->playerName,
+            .stage = player->stageThatGetTo,
+            .hits = player->TotalHits(),
+            .deaths = player->TotalDeaths(),
+            .isFinalist = player->isFinal,
+            .isSemifinalist = player->isSemiFinal,
+            .semifinal = {.roomId = player->semiFinalRoomId, .semiFinalRankInRoom = player->semiFinalRankInRoom},
+            .lastStageDeaths = player->Deaths(),
+            .lastStageHits = player->Hits(),
+        });
+    }
+    return entries;
 }
 
 std::string AWSTournamentLeaderboardController::GetLeaderboardGetJson(const std::string& mapName,

@@ -3,6 +3,7 @@
 #include "foundation/game/CloudRegionCode.h"
 #include "foundation/game/GameInfo.h"
 #include "platform/scene/Component.h"
+#include "pvp/tournament/TournamentPlayer.h"
 #include "pvp/tournament/web/AWSTournamentLeaderboardDTOs.h"
 
 #include <functional>
@@ -12,7 +13,6 @@
 namespace Halvesk {
 
 class Http;
-class TournamentPlayer;
 struct TournamentHostingInfo;
 struct WebResponse;
 
@@ -56,9 +56,9 @@ public:
     static void SetInitialDataOfTournament(const TournamentHostingInfo& nextTorunamentToHostInfo);
 
     /// Accepted and ignored: no leaderboard is uploaded, and no backup written.
-    static void SaveToAWS(const std::vector<TournamentPlayer>& allPlayers);
-    static void SaveToLocalFile(const std::vector<TournamentPlayer>& allPlayers);
-    static void SaveToAWSWithLocalFileBackup(const std::vector<TournamentPlayer>& allPlayers);
+    static void SaveToAWS(const std::vector<TournamentPlayerRef>& allPlayers);
+    static void SaveToLocalFile(const std::vector<TournamentPlayerRef>& allPlayers);
+    static void SaveToAWSWithLocalFileBackup(const std::vector<TournamentPlayerRef>& allPlayers);
 
     /// The finalists of the answer's tournament with the greatest id. Anything but a JSON array of tournaments, or
     /// a tournament that is not as the service writes one, gives nothing.
@@ -68,12 +68,12 @@ public:
     // The pieces of an upload, which nothing sends.
     static std::string GetApiUrlSet();
     static std::string GetXApiKey();
-    static std::string GetLeaderboardSetJson(const std::vector<TournamentPlayer>& allPlayers);
+    static std::string GetLeaderboardSetJson(const std::vector<TournamentPlayerRef>& allPlayers);
     static std::string GetLeaderboardGetJson(const std::string& mapName, const std::string& parkCode);
     static void OnTournamentLeaderboardSaved(const WebResponse& response);
     static std::string TournamentLeaderboardJsonBackupFilePath();
     static std::vector<AWSTournamentLeaderboardEntryDTO>
-    TournamentPlayersToEntries(const std::vector<TournamentPlayer>& players);
+    TournamentPlayersToEntries(const std::vector<TournamentPlayerRef>& players);
 
 private:
     void Awake() override;
