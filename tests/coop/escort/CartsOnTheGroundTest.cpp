@@ -203,6 +203,9 @@ TEST_F(CartsOnTheGround, TheTroopMarchesOnTheGroundAndFormsItsShieldLine) {
     Picture("board", place.Position() - place.Forward() * 9 + Axis::Up * 0.5f, place.Position());
     EXPECT_EQ(troop->Get<DwarfsFormationController>()->FormationState(), DwarfFormationState::Defensive);
     PictureOf("troop-shield-line", leader, 8, 0.7f);
+    const SceneObject& guard = troop->GetAllInChildren<DwarfController>()[2]->Object();
+    Picture("dwarf-close", guard.Position() + guard.Forward() * 4.5f + Axis::Up * 2.2f,
+            guard.Position() + Axis::Up * 1.1f);
     Picture("troop-from-above", leader.Position() + Vector3{0, 14, -5}, leader.Position());
 }
 

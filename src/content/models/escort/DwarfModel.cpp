@@ -78,6 +78,27 @@ void DrawDwarfTrunk(const HumanoidDraft& draft) {
     hips.BevelledBox({0, 0.22f, 0.7f}, {0.34f, 0.26f, 0.1f}, 0.05f, Paint(Palette::Gold).Shiny());
 }
 
+/// Smooth, rounded steel, with no spikes or bones: nobody should take a dwarf for an orc across the road.
+void DrawDwarfArmour(const HumanoidDraft& draft) {
+    const bool isPlated = draft.look.armour == HumanoidLook::Armour::Plate;
+    if (isPlated) {
+        draft.AroundTrunk(Bone::Chest)
+            .Lathe({{0.66f, 0.05f}, {0.8f, 0.4f}, {0.88f, 0.72f}, {0.76f, 1.02f}, {0.4f, 1.2f}}, draft.Metal());
+        draft.AroundTrunk(Bone::Chest).Torus({0, 0.4f, 0}, 0.84f, 0.06f, Paint(Palette::Gold).Shiny(), 10);
+    } else {
+        draft.AroundTrunk(Bone::Chest)
+            .Lathe({{0.64f, 0.1f}, {0.8f, 0.5f}, {0.84f, 0.8f}, {0.7f, 1.05f}}, Paint(Palette::Leather).Mottled());
+    }
+    for (const Side& side : Sides) {
+        const MeshBuilder shoulder = draft.On(side.upperArm, side).Scaled({1.2f, 1, 1.2f}).At({0.05f, 0, 0});
+        shoulder.Lathe({{0.42f, -0.3f}, {0.4f, -0.05f}, {0.28f, 0.16f}, {0, 0.24f}}, draft.Metal(), 8);
+        shoulder.Torus({0, -0.28f, 0}, 0.41f, 0.04f, Paint(Palette::Gold).Shiny(), 8);
+        if (isPlated) {
+            draft.On(side.forearm, side).Lathe({{0.24f, -0.62f}, {0.3f, -0.3f}, {0.22f, 0}}, draft.Metal(), 6);
+        }
+    }
+}
+
 void DrawDwarfLimbs(const HumanoidDraft& draft, const Side& side) {
     const Vector3 bulk{1.2f, 1, 1.2f};
     const auto limb = [&](Bone bone) { return draft.On(bone, side).Scaled(bulk); };
@@ -99,7 +120,7 @@ SharedMesh BodyMesh(const DwarfLook& look, float finestDetail) {
         for (const Side& side : Sides) {
             DrawDwarfLimbs(draft, side);
         }
-        DrawArmour(draft);
+        DrawDwarfArmour(draft);
         DrawDwarfHead(draft, look);
         DrawHeadgear(draft);
         // A round shield, larger than an orc's, that covers the dwarf from beard to knee.
