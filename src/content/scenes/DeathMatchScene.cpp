@@ -19,6 +19,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/network/NetworkView.h"
+#include "player/PlayersManager.h"
 #include "pvp/death/DeathMatchPlayerSpawnController.h"
 #include "pvp/kills/DeathMatchFloatingTextManager.h"
 #include "pvp/kills/DeathMatchKillsController.h"
@@ -31,6 +32,7 @@
 #include "pvp/match/TournamentOrderOfLastHitSyncer.h"
 #include "pvp/pause/DeathMatchPauseMenu.h"
 #include "pvp/scoreboards/DeathMatchScoreboard.h"
+#include "pvp/tournament/TournamentRejoin.h"
 #include "ui/floating/FloatingTextController.h"
 
 #include <vector>
@@ -101,6 +103,7 @@ void AddTournamentMatch(Scene& scene, DeathMatchController& match) {
         starter.startButton = menu->startButton;
     }
     root.Add<TournamentDeathMatchController>().scoreboard = scene.Find<DeathMatchScoreboard>(Inactive::Include);
+    root.Add<TournamentMasterQuitController>().playersManager = scene.Find<PlayersManager>(Inactive::Include);
 }
 
 void AddMapVoteWithCaller(Scene& scene) {

@@ -1,20 +1,146 @@
 #include "content/scenes/TournamentScene.h"
 
+#include "content/scenes/SceneServices.h"
+#include "content/scenes/player/MenuRig.h"
+#include "content/templates/ui/PlayerDisplays.h"
+#include "content/windows/Icons.h"
+#include "content/windows/WindowKit.h"
+#include "content/windows/settings/SettingsWindow.h"
 #include "platform/network/NetworkView.h"
 #include "platform/scene/Scene.h"
 #include "pvp/tournament/TournamentGameStateController.h"
 #include "pvp/tournament/TournamentGroupDivider.h"
 #include "pvp/tournament/TournamentLeaderboardController.h"
+#include "pvp/tournament/TournamentLeaderboardViews.h"
 #include "pvp/tournament/TournamentLobbyMenus.h"
 #include "pvp/tournament/TournamentMatchesCreator.h"
 #include "pvp/tournament/TournamentRejoin.h"
 #include "pvp/tournament/TournamentResultsController.h"
 #include "pvp/tournament/TournamentRoundDriver.h"
 #include "pvp/tournament/TournamentTimeController.h"
+#include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
+#include "pvp/tournament/web/GlobalTimeController.h"
+#include "pvp/tournament/web/Http.h"
+#include "pvp/tournament/web/RejoinDBController.h"
+
+#include "ui/pointers/UILasersController.h"
+#include "ui/settings/SettingsWindowController.h"
+#include "ui/windows/DefaultWindowEnabler.h"
+#include "ui/windows/WindowsTransitionController.h"
 
 namespace Halvesk {
+namespace {
+
+void AddHallPlayer(Scene& scene) {
+    SceneObject& player = scene.Add("Hall player");
+    auto& lasers = player.Add<UILasersController>();
+    AddMenuRig(player, [&](SceneObject& hand, HandSide side) -> SteamVR_LaserPointer& {
+        return *lasers.lasers.emplace_back(AddMenuLaserPointer(hand, side, player));
+    });
+}
+
+WindowsTransitionController& AddHallMenu(SceneObject& windows) {
+    auto& menu = windows.AddChild("Transitions").Add<WindowsTransitionController>();
+    auto& opener = menu.Object().Add<DefaultWindowEnabler>();
+    opener.windowsTransitionController = menu;
+    return menu;
+}
+
+/// Where the tournament stands and how this player fares, with the ways to the settings and out.
+TournamentLobbyMenuController& AddLobbyMenu(SceneObject& windows, WindowsTransitionController& menu) {
+    Area window = AddWindow(windows, "Tournament", {1100, 640}, &CoreTexts::lbTournament);
+    auto& controller = window.Object().Add<TournamentLobbyMenuController>();
+    const std::vector<Area> buttons = CutButtonRow(window, 2);
+    AddButton(buttons[0], "Settings", &CoreTexts::btSettings)
+        .OnPress(controller, &TournamentLobbyMenuController::OnSettings);
+    AddButton(buttons[1], "Quit", &CoreTexts::btQuit, ButtonLook::Danger)
+        .OnPress(controller, &TournamentLobbyMenuController::OnQuit);
+    const std::vector<Area> rows = window.Inset(40, 10).Rows(3, 20);
+    controller.playersCountText = AddLabel(rows[0], {}, {.color = Kit::FadedInk});
+    controller.timeToEndEnrollmentText = AddLabel(rows[1], {}, {.size = Kit::LargeText, .typeface = Typeface::Title});
+    controller.stateInfoText = AddLabel(rows[2]);
+    ListWindow(menu, WindowType::Menu, window);
+    return controller;
+}
+
+void AddQuitWindow(SceneObject& windows, WindowsTransitionController& menu) {
+    Area window = AddWindow<AskForConfirmationLocalizer>(windows, "Quit", {900, 460}, &CoreTexts::btQuit);
+    auto& controller = window.Object().Add<TournamentQuitController>();
+    const std::vector<Area> buttons = CutButtonRow(window, 2);
+    AddButton(buttons[0], "No", &CoreTexts::lbNo).OnPress(controller, &TournamentQuitController::OnNo);
+    AddButton(buttons[1], "Yes", &CoreTexts::lbYes, ButtonLook::Danger)
+        .OnPress(controller, &TournamentQuitController::OnYes);
+    AddLabel(window, &CoreTexts::ConfirmationQuitTournament);
+    ListWindow(menu, WindowType::ConfirmationQuit, window);
+}
+
+constexpr int standingsRows = 8;
+const std::vector<float> standingsColumns{0.6f, 2.6f, 0.8f, 0.8f, 0.8f, 1.1f, 1.1f, 0.6f};
+
+TournamentTopPlayerSpot& AddStandingsRow(const Area& line) {
+    const Area area = line.Group("Row");
+    auto& row = area.Object().Add<TournamentTopPlayerSpot>();
+    const std::vector<Area> cells = area.WeightedColumns(standingsColumns, 8);
+    const LabelStyle style{.size = Kit::SmallText};
+    row.rankSpot = AddLabel(cells[0], {}, style);
+    row.playerNameSpot = AddLabel(cells[1], {}, {.size = Kit::SmallText, .align = TextAlign::Left});
+    row.playerStageSpot = AddLabel(cells[2], {}, style);
+    row.playerKillsSpot = AddLabel(cells[3], {}, style);
+    row.playerDeathsSpot = AddLabel(cells[4], {}, style);
+    row.playerTotalKillsSpot = AddLabel(cells[5], {}, style);
+    row.playerTotalDeathsSpot = AddLabel(cells[6], {}, style);
+    const auto mark = [&cells](const char* name, Sprite sprite, const Color& tint) {
+        const Area holder = cells[7].Group(name);
+        AddIcon(holder.Inset(4), std::move(sprite), tint);
+        holder.Object().SetActive(false);
+        return Ref<SceneObject>(holder.Object());
+    };
+    row.qualifiedSprite = mark("Qualified", Icons::Tick(), Palette::Grass);
+    row.unqualifiedSprite = mark("Out", Icons::Cross(), Kit::RedInk);
+    row.goldMedal = mark("Gold", Icons::Coin(), Palette::Gold);
+    row.silverMedal = mark("Silver", Icons::Coin(), Palette::Steel);
+    row.bronzeMedal = mark("Bronze", Icons::Coin(), Palette::Bronze);
+    row.remotePlayerColor = Kit::Ink;
+    row.localPlayerColor = Palette::Slate;
+    row.remoteNotQualifiedPlayerColor = Kit::FadedInk;
+    row.localNotQualifiedPlayerColor = Palette::Slate.Shaded(1.4f);
+    return row;
+}
+
+/// The standings as the host last sent them, a page at a time, to the player's left.
+void AddStandings(Scene& scene) {
+    SceneObject& place = scene.Add("Standings", {-5.6f, Kit::ReadingHeight, 2.2f}, Euler(0, -68, 0));
+    Area board = AddBoard(place, "Board", {1300, 900}, &CoreTexts::lbTournamentLeaderboard);
+    auto& standings = board.Object().Add<TournamentLeaderboardGUIController>();
+    Area pages = board.CutBottom(Kit::ButtonHeight);
+    const std::vector<Area> buttons = pages.Inset(300, 0).Columns(2, 40);
+    AddIconButton(buttons[0], "Previous", Icons::ArrowLeft())
+        .OnPress(standings, &TournamentLeaderboardGUIController::ReactOnPressPreviousButton);
+    AddIconButton(buttons[1], "Next", Icons::ArrowRight())
+        .OnPress(standings, &TournamentLeaderboardGUIController::ReactOnPressNextButton);
+    Area room = board.Inset(30, 10);
+    const std::vector<Area> header = room.CutTop(Kit::RowHeight).WeightedColumns(standingsColumns, 8);
+    const Caption titles[] = {&CoreTexts::lbRank,       &CoreTexts::lbPlayerName, &CoreTexts::lbStage,
+                              &CoreTexts::lbKills,      &CoreTexts::lbDeaths,     &CoreTexts::lbTotalKills,
+                              &CoreTexts::lbTotalDeaths};
+    for (std::size_t i = 0; i < std::size(titles); ++i) {
+        AddLabel(header[i], titles[i], {.size = Kit::SmallText, .color = Kit::FadedInk});
+    }
+    for (const Area& line : room.Rows(standingsRows, 4)) {
+        standings.playerSpotList.emplace_back(AddStandingsRow(line));
+    }
+}
+
+} // namespace
 
 TournamentRules AddTournamentRules(Scene& scene) {
+    SceneObject& web = scene.Add("Web");
+    auto& http = web.Add<Http>();
+    web.Add<GlobalTimeController>();
+    web.Add<AWSTournamentLeaderboardController>().http = http;
+    auto& rejoinDatabase = web.Add<RejoinDBController>();
+    rejoinDatabase.http = http;
+
     SceneObject& root = scene.Add("TournamentRules");
     root.Add<NetworkView>();
     root.Add<TournamentTimeController>();
@@ -36,6 +162,7 @@ TournamentRules AddTournamentRules(Scene& scene) {
     rules.registry->progressController = rules.progress;
     rules.registry->tournamentRejoin = rules.rejoin;
     rules.divider->tournamentLeaderboardController = rules.registry;
+    rules.divider->rejoinDBController = rejoinDatabase;
     rules.matches->tournamentProgressController = rules.progress;
     rules.results->leaderboardController = rules.registry;
     rules.results->progressController = rules.progress;
@@ -52,7 +179,20 @@ TournamentRules AddTournamentRules(Scene& scene) {
 }
 
 void BuildTournamentMenu(Scene& scene) {
-    AddTournamentRules(scene);
+    AddSceneServices(scene);
+    AddHallPlayer(scene);
+    SceneObject& windows = scene.Add("Windows", {0, Kit::ReadingHeight, Kit::ReadingDistance});
+    WindowsTransitionController& menu = AddHallMenu(windows);
+    TournamentLobbyMenuController& lobbyMenu = AddLobbyMenu(windows, menu);
+    AddQuitWindow(windows, menu);
+    SettingsWindowController& settings = AddSettingsWindow(windows, SettingsPlace::MultiplayerMatch);
+    menu.windowsTransition.push_back({WindowType::Settings, settings.Object()});
+
+    AddStandings(scene);
+
+    const TournamentRules rules = AddTournamentRules(scene);
+    rules.matches->tournamentLobbyMenuController = lobbyMenu;
+    scene.Add("Host").Add<TournamentOnMasterChangeKickerController>();
 }
 
 } // namespace Halvesk

@@ -7,6 +7,8 @@
 #include "platform/system/Strings.h"
 #include "pvp/tournament/TournamentLeaderboardController.h"
 #include "pvp/tournament/TournamentLobbyMenus.h"
+#include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
+#include "pvp/tournament/web/RejoinDBController.h"
 
 #include <algorithm>
 
@@ -78,6 +80,14 @@ void TournamentGroupDivider::Initialize() {
 
 TournamentGroups TournamentGroupDivider::StartDividingIntoGroups() {
     Initialize();
+    if (!AWSTournamentLeaderboardController::hasSavedScoresToAWS && rejoinDBController) {
+        std::string players;
+        for (const TournamentPlayerRef& player : tournamentLeaderboardController->qualifiedPlayers) {
+            players += player->PersistentPlayerID();
+        }
+        rejoinDBController->RequestSaveQualifiedPlayers(ToText(ServerListController::RegionCode),
+                                                        AWSTournamentLeaderboardController::tournamentId, players);
+    }
     if (countOfGroups == 0) {
         Log::Error("Tournament Group List is Null");
         return nullptr;

@@ -10,6 +10,7 @@ namespace Halvesk {
 
 class TournamentInfoWindowController;
 class TournamentLeaderboardController;
+class RejoinDBController;
 
 /// The players of one match of a round, in the order they were drawn.
 struct TournamentGroup {
@@ -38,6 +39,7 @@ public:
     // Set by the scene.
     Ref<TournamentLeaderboardController> tournamentLeaderboardController;
     Ref<TournamentInfoWindowController> tournamentInfoWindowController;
+    Ref<RejoinDBController> rejoinDBController;
 
     /// The groups of a new division, or nothing when nobody is qualified.
     TournamentGroups StartDividingIntoGroups();

@@ -8,6 +8,7 @@
 #include "pvp/tournament/TournamentGameStateController.h"
 #include "pvp/tournament/TournamentLobbyMenus.h"
 #include "pvp/tournament/TournamentRejoin.h"
+#include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
 
 #include <algorithm>
 #include <exception>
@@ -264,6 +265,16 @@ void TournamentLeaderboardController::Synchronize() {
                                                                    qualified, finals, ids, totalHits, totalDeaths);
     }
     OnLeaderboardShown(sorted);
+    AWSTournamentLeaderboardController::SaveToLocalFile(Records(sorted));
+}
+
+std::vector<TournamentPlayer>
+TournamentLeaderboardController::Records(const std::vector<TournamentPlayerRef>& players) {
+    std::vector<TournamentPlayer> records;
+    for (const TournamentPlayerRef& player : players) {
+        records.push_back(*player);
+    }
+    return records;
 }
 
 void TournamentLeaderboardController::RpcShowLeaderboard(

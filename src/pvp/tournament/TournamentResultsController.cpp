@@ -4,6 +4,7 @@
 #include "pvp/tournament/TournamentGameStateController.h"
 #include "pvp/tournament/TournamentGroupDivider.h"
 #include "pvp/tournament/TournamentLeaderboardController.h"
+#include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
 
 #include <algorithm>
 
@@ -99,6 +100,10 @@ void TournamentResultsController::RPCAddMatchResult(Sender sender, std::vector<s
     }
     if (groupDivider->CountGroup() <= 1) {
         TournamentGameStateController::SetTournamentGameState(TournamentGameStateType::End);
+        if (!AWSTournamentLeaderboardController::hasSavedScoresToAWS) {
+            AWSTournamentLeaderboardController::SaveToAWSWithLocalFileBackup(
+                TournamentLeaderboardController::Records(leaderboardController->AllPlayersSorted()));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/network/Network.h"
 #include "platform/system/Log.h"
+#include "pvp/tournament/web/GlobalTimeController.h"
 
 #include <fmt/chrono.h>
 
@@ -14,6 +15,10 @@ using Date = TournamentTimeController::Date;
 std::optional<Date>& Reading() {
     static std::optional<Date> reading;
     return reading;
+}
+
+Date FromDateTime(const DateTime& date) {
+    return Date(std::chrono::milliseconds((date.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond));
 }
 
 Span NonNegative(Span span) {
@@ -116,6 +121,7 @@ Date TournamentTimeController::GameWindowEnd(int preparation) {
 void TournamentTimeController::Enabled() {
     if (!Network::InRoom() || Network::IsMaster()) {
         Reading() = Time::UtcNow();
+        webSynchronization = StartRoutine(SynchronizeWithWebClock());
     }
     tick = StartRoutine(Tick());
 }
@@ -123,6 +129,14 @@ void TournamentTimeController::Enabled() {
 void TournamentTimeController::Disabled() {
     Reading() = Time::UtcNow();
     tick.Stop();
+    webSynchronization.Stop();
+}
+
+Routine TournamentTimeController::SynchronizeWithWebClock() {
+    for (;;) {
+        GlobalTimeController::GetCurrentGlobalTimeAsync([](DateTime date) { SetStoredDateTime(FromDateTime(date)); });
+        co_await RealSeconds(delayOfCycleSynchronizingTimeOnline);
+    }
 }
 
 Routine TournamentTimeController::Tick() {

@@ -60,8 +60,10 @@ private:
     void Enabled() override;
     void Disabled() override;
 
+    Routine SynchronizeWithWebClock();
     Routine Tick();
 
+    RoutineHandle webSynchronization;
     RoutineHandle tick;
 };
 

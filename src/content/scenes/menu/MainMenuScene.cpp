@@ -22,6 +22,7 @@
 #include "platform/widgets/Toggle.h"
 #include "player/rig/ManualPoseRecenter.h"
 #include "progression/arcade/ArcadeGameSwitcher.h"
+#include "pvp/tournament/TournamentLobbyMenus.h"
 #include "ui/first_start/FirstStartNotices.h"
 #include "ui/first_start/FirstWindowsTransitionController.h"
 #include "ui/first_start/PrivacyController.h"
@@ -103,6 +104,7 @@ void AddMenuOpening(Scene& scene, MainMenuWindowsTransitionControllerSwitcher& s
     SceneObject& opening = scene.Add("Menu opening");
     opening.Add<MainMenuEnabler>().switcher = switcher;
     opening.Add<LobbyFocusLossController>();
+    opening.Add<MainMenuTournamentResultsResetter>();
 }
 
 } // namespace
