@@ -112,3 +112,21 @@ TEST(TournamentGroupsTest, TheFirstTwoOfALargerRoomQualifyAndTheFirstOfASmallOne
 
 } // namespace
 } // namespace Halvesk
+
+namespace Halvesk {
+namespace {
+
+TEST(TournamentRegionTest, TheTimeZonesWholeHoursChooseTheRegion) {
+    for (const auto& [hours, region] : {std::pair{2, CloudRegionCode::eu},
+                                        {4, CloudRegionCode::eu},
+                                        {5, CloudRegionCode::asia},
+                                        {0, CloudRegionCode::eu},
+                                        {-5, CloudRegionCode::us},
+                                        {-1, CloudRegionCode::us},
+                                        {12, CloudRegionCode::asia}}) {
+        EXPECT_EQ(SmallTournamentCanvasController::RegionForOffset(hours), region) << hours;
+    }
+}
+
+} // namespace
+} // namespace Halvesk

@@ -1,9 +1,12 @@
 #include "content/scenes/TournamentScene.h"
 #include "foundation/rooms/TournamentRoomPropertiesController.h"
 #include "platform/network/NetworkFixture.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "pvp/tournament/TournamentGameStateController.h"
 #include "pvp/tournament/TournamentGroupDivider.h"
 #include "pvp/tournament/TournamentLeaderboardController.h"
+#include "pvp/tournament/TournamentLobbyMenus.h"
 #include "pvp/tournament/TournamentMatchesCreator.h"
 #include "pvp/tournament/TournamentResultsController.h"
 #include "pvp/tournament/TournamentRoundDriver.h"
@@ -273,6 +276,63 @@ TEST_F(TournamentRoundsTest, ADivisionWithoutPlayersEndsTheTournament) {
     Step(28);
     EXPECT_EQ(Now(), TournamentGameStateType::End);
     EXPECT_EQ(Logged("Tournament Group List is Null"), 1);
+}
+
+} // namespace
+} // namespace Halvesk
+
+namespace Halvesk {
+namespace {
+
+/// The host's window of the groups, with lines that are bare objects.
+class TournamentInfoWindowTest : public SceneTest {
+protected:
+    TournamentInfoWindowTest() {
+        Spawn([this](SceneObject& root) {
+            window = root.Add<TournamentInfoWindowController>();
+            auto& list = root.AddChild("Groups").Add<TournamentPlayersScrollViewController>();
+            list.contentTransform = list.Object();
+            list.playerInfoPanelPrefab = [](SceneObject& parent) {
+                SceneObject& line = parent.AddChild("Line");
+                auto& panel = line.Add<TournamentPlayerInfoPanel>();
+                panel.playerNameText = line.Add<Text>();
+                panel.image = line.AddChild("Background").Add<Image>();
+                return Ref<TournamentPlayerInfoPanel>(panel);
+            };
+            window->playersInDividerGroupsScrollView = list;
+        });
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const Ref<TournamentPlayerInfoPanel>& line : window->playersInDividerGroupsScrollView->playerInfoPanels) {
+            lines.push_back(line->PlayerName());
+        }
+        return lines;
+    }
+
+    Ref<TournamentInfoWindowController> window;
+};
+
+TEST_F(TournamentInfoWindowTest, ListsEachGroupUnderItsHeadingAndColoursItsPlayers) {
+    const auto member = [](std::string name) {
+        return std::make_shared<TournamentPlayer>(name, "Oculus" + name, false);
+    };
+    std::vector<TournamentGroup> groups(2);
+    groups[0].playerListInGroup = {member("Robin"), member("Robin")};
+    groups[1].playerListInGroup = {member("Tuck")};
+    window->DrawTournamentGroupList(groups);
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"Tournament Group 0", "Robin", "Robin", "Tournament Group 1", "Tuck"}));
+
+    window->ChangePlayerInfoPanelColor("OculusTuck", false);
+    EXPECT_EQ(window->playersInDividerGroupsScrollView->playerInfoPanels[4]->image->color, (Color{1, 0, 0, 1}));
+    window->ChangePlayerInfoPanelColor("OculusNobody", true);
+    EXPECT_EQ(Logged("Player panel Not Found"), 1);
+
+    window->playersInDividerGroupsScrollView->RemovePlayer("Robin");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Tournament Group 0", "Robin", "Tournament Group 1", "Tuck"}))
+        << "only the first of two namesakes";
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TournamentTopPlayerSpot& AddStandingsRow(const Area& line) {
 }
 
 /// The standings as the host last sent them, a page at a time, to the player's left.
-void AddStandings(Scene& scene) {
+TournamentLeaderboardGUIController& AddStandings(Scene& scene) {
     SceneObject& place = scene.Add("Standings", {-5.6f, Kit::ReadingHeight, 2.2f}, Euler(0, -68, 0));
     Area board = AddBoard(place, "Board", {1300, 900}, &CoreTexts::lbTournamentLeaderboard);
     auto& standings = board.Object().Add<TournamentLeaderboardGUIController>();
@@ -129,6 +129,7 @@ void AddStandings(Scene& scene) {
     for (const Area& line : room.Rows(standingsRows, 4)) {
         standings.playerSpotList.emplace_back(AddStandingsRow(line));
     }
+    return standings;
 }
 
 } // namespace
@@ -188,9 +189,10 @@ void BuildTournamentMenu(Scene& scene) {
     SettingsWindowController& settings = AddSettingsWindow(windows, SettingsPlace::MultiplayerMatch);
     menu.windowsTransition.push_back({WindowType::Settings, settings.Object()});
 
-    AddStandings(scene);
+    TournamentLeaderboardGUIController& standings = AddStandings(scene);
 
     const TournamentRules rules = AddTournamentRules(scene);
+    rules.registry->finalLeaderboardGUI = standings;
     rules.matches->tournamentLobbyMenuController = lobbyMenu;
     scene.Add("Host").Add<TournamentOnMasterChangeKickerController>();
 }

@@ -6,6 +6,7 @@
 #include "player/PlayerControllerCore.h"
 #include "progression/leaderboards/Guid.h"
 #include "pvp/tournament/TournamentGameStateController.h"
+#include "pvp/tournament/TournamentLeaderboardViews.h"
 #include "pvp/tournament/TournamentLobbyMenus.h"
 #include "pvp/tournament/TournamentRejoin.h"
 #include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
@@ -264,7 +265,9 @@ void TournamentLeaderboardController::Synchronize() {
         Call<&TournamentLeaderboardController::RpcShowLeaderboard>(To::Others, names, hits, deaths, orders, stages,
                                                                    qualified, finals, ids, totalHits, totalDeaths);
     }
-    OnLeaderboardShown(sorted);
+    if (finalLeaderboardGUI) {
+        finalLeaderboardGUI->ShowLeaderboard(sorted);
+    }
     AWSTournamentLeaderboardController::SaveToLocalFile(Records(sorted));
 }
 
@@ -305,7 +308,9 @@ void TournamentLeaderboardController::RpcShowLeaderboard(
         (player->IsQualified() ? qualifiedPlayers : unqualifiedPlayers).push_back(player);
         received.push_back(std::move(player));
     }
-    OnLeaderboardShown(received);
+    if (finalLeaderboardGUI) {
+        finalLeaderboardGUI->ShowLeaderboard(received);
+    }
 }
 
 void TournamentLeaderboardController::PlayerEntered(Ref<NetworkPlayer>) {

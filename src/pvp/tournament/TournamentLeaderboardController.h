@@ -9,6 +9,7 @@
 namespace Halvesk {
 
 class TournamentInfoWindowController;
+class TournamentLeaderboardGUIController;
 class TournamentProgressController;
 class TournamentRejoin;
 
@@ -19,10 +20,9 @@ class TournamentLeaderboardController : public NetworkedComponent,
 public:
     static constexpr int asciiIndexOfALetter = 65;
 
-    /// Raised on every participant with the leaderboard, qualified players first.
-    static inline Event<const std::vector<TournamentPlayerRef>&> OnLeaderboardShown;
-
     // Set by the scene.
+    /// Shows the leaderboard, qualified players first, on every participant.
+    Ref<TournamentLeaderboardGUIController> finalLeaderboardGUI;
     Ref<TournamentProgressController> progressController;
     Ref<TournamentInfoWindowController> tournamentInfoWindowController;
     Ref<TournamentRejoin> tournamentRejoin;

@@ -1,7 +1,6 @@
 #include "pvp/tournament/TournamentLeaderboardViews.h"
 
 #include "platform/widgets/Text.h"
-#include "pvp/tournament/TournamentLeaderboardController.h"
 
 namespace Halvesk {
 namespace {
@@ -95,7 +94,6 @@ void TournamentTopPlayerSpot::ShowMedal(int rank, bool isMainMenu) {
 
 void TournamentLeaderboardGUIController::Awake() {
     maxPlayersInTopList = static_cast<int>(playerSpotList.size());
-    TournamentLeaderboardController::OnLeaderboardShown.Add(this, &TournamentLeaderboardGUIController::ShowLeaderboard);
     Draw();
 }
 

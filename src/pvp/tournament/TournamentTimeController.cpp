@@ -39,16 +39,20 @@ void TournamentTimeController::SetStoredDateTime(Date date) {
     Reading() = date;
 }
 
+Span TournamentTimeController::GetTimeToNextTournamentWithNegative() {
+    return nextTournamentDate - StoredDateTime();
+}
+
 Span TournamentTimeController::GetTimeToNextTournament() {
-    return NonNegative(nextTournamentDate - StoredDateTime());
+    return NonNegative(GetTimeToNextTournamentWithNegative());
 }
 
 Span TournamentTimeController::GetTimeToEnrollmentEnd() {
-    return NonNegative(nextTournamentDate - StoredDateTime() + enrollmentDuration);
+    return NonNegative(GetTimeToNextTournamentWithNegative() + enrollmentDuration);
 }
 
 bool TournamentTimeController::IsDuringEnrollment() {
-    const Span toStart = nextTournamentDate - StoredDateTime();
+    const Span toStart = GetTimeToNextTournamentWithNegative();
     return toStart <= Span::zero() && toStart + enrollmentDuration > Span::zero();
 }
 

@@ -60,6 +60,7 @@ private:
     void Enabled() override;
     void Disabled() override;
 
+    static Span GetTimeToNextTournamentWithNegative();
     Routine SynchronizeWithWebClock();
     Routine Tick();
 
