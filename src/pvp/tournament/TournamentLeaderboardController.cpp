@@ -268,16 +268,7 @@ void TournamentLeaderboardController::Synchronize() {
     if (finalLeaderboardGUI) {
         finalLeaderboardGUI->ShowLeaderboard(sorted);
     }
-    AWSTournamentLeaderboardController::SaveToLocalFile(Records(sorted));
-}
-
-std::vector<TournamentPlayer>
-TournamentLeaderboardController::Records(const std::vector<TournamentPlayerRef>& players) {
-    std::vector<TournamentPlayer> records;
-    for (const TournamentPlayerRef& player : players) {
-        records.push_back(*player);
-    }
-    return records;
+    AWSTournamentLeaderboardController::SaveToLocalFile(sorted);
 }
 
 void TournamentLeaderboardController::RpcShowLeaderboard(

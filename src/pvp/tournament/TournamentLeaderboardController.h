@@ -51,8 +51,6 @@ public:
     bool IsQualified(const std::string& persistentId) const;
     /// Sends the leaderboard to the others.
     void Synchronize();
-    /// The records themselves, as the web clients take them.
-    static std::vector<TournamentPlayer> Records(const std::vector<TournamentPlayerRef>& players);
 
     static int CompareTournamentPlayers(const TournamentPlayer& one, const TournamentPlayer& two);
     static void DeclareCalls(RemoteCalls<TournamentLeaderboardController>& calls);

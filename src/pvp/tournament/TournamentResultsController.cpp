@@ -101,8 +101,7 @@ void TournamentResultsController::RPCAddMatchResult(Sender sender, std::vector<s
     if (groupDivider->CountGroup() <= 1) {
         TournamentGameStateController::SetTournamentGameState(TournamentGameStateType::End);
         if (!AWSTournamentLeaderboardController::hasSavedScoresToAWS) {
-            AWSTournamentLeaderboardController::SaveToAWSWithLocalFileBackup(
-                TournamentLeaderboardController::Records(leaderboardController->AllPlayersSorted()));
+            AWSTournamentLeaderboardController::SaveToAWSWithLocalFileBackup(leaderboardController->AllPlayersSorted());
         }
     }
 }
