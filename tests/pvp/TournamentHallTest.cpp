@@ -2,6 +2,7 @@
 #include "lobby/LobbyFixture.h"
 #include "pvp/tournament/TournamentLeaderboardController.h"
 #include "pvp/tournament/TournamentTimeController.h"
+#include "ui/localization/LanguageChanger.h"
 
 namespace Halvesk {
 namespace {
@@ -57,6 +58,12 @@ TEST_F(TournamentHallTest, APlayerWaitsInTheHallWithTheCountdownAndTheStandings)
     if (const char* shot = getenv("TOURNAMENT_HALL_SHOT")) {
         Do("screenshot " + std::string(shot) + ".png");
         Do("screenshot " + std::string(shot) + "-standings.png 0 3.4 0 -5.6 3.3 2.2");
+        for (const char* language : {"zh_cn", "kr"}) {
+            Scenes::Find<LanguageChanger>(Inactive::Include)->ChangeLanguage(language);
+            Step(0.2f);
+            Do("screenshot " + std::string(shot) + "-" + language + ".png");
+            Do("screenshot " + std::string(shot) + "-standings-" + language + ".png 0 3.4 0 -5.6 3.3 2.2");
+        }
     }
 }
 

@@ -56,6 +56,8 @@ void TournamentLobbyMenuController::Update() {
     if (isNoLongerLive) {
         return;
     }
+    // Also in the language that the player may have chosen since.
+    ShowPlayerCount();
     using State = TournamentGameStateController;
     if (State::IsEnrolling()) {
         Show(timeToEndEnrollmentText, LocalizedStringsCore::lbEnrollmentEndsDescription + ": " +
