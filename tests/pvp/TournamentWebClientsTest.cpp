@@ -279,6 +279,31 @@ TEST_F(TournamentWebClientsTest, TheQualifiedPlayersAreSavedWithTheKeyAndEveryVa
     EXPECT_EQ(Logged("Saved 2 qualified players"), 1);
 }
 
+TEST(TournamentWebSettings, AKeyMayGoOnlyToAnHttpsAddressOrToThisMachine) {
+    const struct {
+        const char* url;
+        bool mayCarryKey;
+    } cases[] = {
+        {"https://tournaments.example.org/tournaments/1/finish", true},
+        {"HTTPS://tournaments.example.org", true},
+        {"http://127.0.0.1:8480/tournaments/1/finish", true},
+        {"http://127.1.2.3/", true},
+        {"http://localhost:8480/dev/addqualified?region=eu", true},
+        {"http://[::1]:8480/", true},
+        {"http://tournaments.example.org/tournaments/1/finish", false},
+        {"http://192.168.1.20:8480/", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"http://127.0.0.1@example.org/", false},
+        {"http://localhost.example.org/", false},
+        {"http://127.0.0.256/", false},
+        {"ftp://127.0.0.1/", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TournamentWebSettings::MayCarryKey(c.url), c.mayCarryKey) << c.url;
+    }
+}
+
 TEST_F(TournamentWebClientsTest, AnUploadListsThePlayersInOrderAsValidJson) {
     auto finalist = std::make_shared<TournamentPlayer>("Robin \"the\" Hood", "Oculus7", false);
     finalist->UpdateTournamentResult(TournamentPlayerResult::Of("Oculus7", 3, 1, 2, true));
