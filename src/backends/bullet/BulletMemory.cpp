@@ -18,7 +18,19 @@ struct alignas(std::max_align_t) BlockHead {
     BlockHead* nextFree;
 };
 
-constinit std::array<BlockHead*, SizeClasses> freeBlocks{};
+/// Each thread keeps its own, so that a search tree can be worked out away from the frames; a block freed on
+/// another thread than its own joins that thread's. A thread's blocks go back to the heap when it ends.
+struct FreeBlocks : std::array<BlockHead*, SizeClasses> {
+    ~FreeBlocks() {
+        for (BlockHead*& first : *this) {
+            while (first) {
+                std::free(std::exchange(first, first->nextFree));
+            }
+        }
+    }
+};
+
+thread_local FreeBlocks freeBlocks{};
 
 void* AllocateBlock(std::size_t size) {
     const std::size_t sizeClass = size / SizeStep;

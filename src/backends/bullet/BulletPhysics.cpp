@@ -33,6 +33,8 @@ public:
         shapes[collider.index].Clear();
     }
 
+    void Prepare(const CollisionMesh& mesh) override { BulletShape::Prepare(mesh); }
+
     void FindNear(const Bounds& box, ColliderFilter filter, std::vector<PlacedCollider*>& found) override {
         broadPhase.FindNear(box, filter, found);
     }

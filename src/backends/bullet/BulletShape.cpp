@@ -88,6 +88,12 @@ void BulletShape::Define(const PlacedCollider& collider) {
     }
 }
 
+void BulletShape::Prepare(const CollisionMesh& mesh) {
+    if (mesh.vertices.size() >= 3) {
+        PreparedMesh::Of(mesh).Tree();
+    }
+}
+
 void BulletShape::Clear() {
     ++revision;
     convex = nullptr;

@@ -14,6 +14,8 @@ class BulletShape {
 public:
     void Define(const PlacedCollider& collider);
     void Clear();
+    /// Builds a surface's search tree before any collider has it.
+    static void Prepare(const CollisionMesh& mesh);
 
     /// A surface of triangles, if it is one.
     btConcaveShape* Surface() { return surface ? &*surface : nullptr; }

@@ -14,6 +14,10 @@ ColliderFilter QueryFilter(LayerMask layers, Triggers triggers) {
 
 } // namespace
 
+void Physics::Prepare(const CollisionMesh& mesh) {
+    PhysicsWorld::Current().backend->Prepare(mesh);
+}
+
 std::optional<RayHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        LayerMask layers, Triggers triggers) {
     const Vector3 heading = Normalized(direction);

@@ -32,6 +32,10 @@ std::optional<RayHit> Raycast(const Vector3& origin, const Vector3& direction, f
 std::span<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, std::span<Ref<Collider>> buffer,
                                        LayerMask layers = LayerMask::Default(), Triggers triggers = Triggers::Hit);
 
+/// Works out a new mesh's search tree now, on whatever thread calls, rather than when its first collider wakes. No
+/// collider may have the mesh yet.
+void Prepare(const CollisionMesh& mesh);
+
 /// Makes a layer meet exactly those layers, and them it. At first every layer meets every layer.
 void SetLayersMet(int layer, LayerMask others);
 LayerMask LayersMet(int layer);

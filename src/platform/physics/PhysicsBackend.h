@@ -33,6 +33,9 @@ public:
     /// Takes a collider's pose. `reach` is the box in which searches are to find it.
     virtual void Move(const PlacedCollider& collider, const Bounds& reach) = 0;
     virtual void Remove(const PlacedCollider& collider) = 0;
+    /// Works out now, on any thread, what the mesh's colliders will need, so that the first costs a frame nothing.
+    /// No collider may use the mesh meanwhile.
+    virtual void Prepare(const CollisionMesh& mesh) = 0;
 
     /// Both append the colliders that may touch the box or the ray; `direction` has length 1.
     virtual void FindNear(const Bounds& box, ColliderFilter filter, std::vector<PlacedCollider*>& found) = 0;

@@ -29,6 +29,7 @@ void Scene::Close() {
     while (!roots.empty()) {
         roots.back()->DestroyNow();
     }
+    kept.reset();
 }
 
 } // namespace Halvesk

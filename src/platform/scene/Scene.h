@@ -42,6 +42,9 @@ public:
         return SceneObject::AsRefs<T>(found);
     }
 
+    /// Holds what the scene was made from until it closes.
+    void Keep(std::shared_ptr<const void> parts) { kept = std::move(parts); }
+
     /// Wakes the whole scene, then enables it.
     void Open();
     /// Disables the whole scene, then destroys it.
@@ -52,6 +55,7 @@ private:
 
     std::string name;
     std::vector<SceneObject*> roots;
+    std::shared_ptr<const void> kept;
     bool isOpen = false;
 };
 

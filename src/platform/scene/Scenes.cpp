@@ -3,12 +3,20 @@
 #include "platform/scene/Guarded.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/system/Log.h"
+#include "platform/system/Time.h"
 
 #include <deque>
+#include <future>
 #include <map>
 
 namespace Halvesk {
 namespace {
+
+struct SceneRecipe {
+    Scenes::Builder build;
+    Scenes::Preparer prepare;
+    Scenes::PartsBuilder buildFromParts;
+};
 
 struct SceneRequest {
     enum class Kind { Replace, Add, Unload };
@@ -16,10 +24,27 @@ struct SceneRequest {
     Kind kind;
     std::string name;
     std::function<void()> done;
+    /// The parts of a prepared scene that is added, on their way, and the frame from which they are built.
+    std::future<Scenes::Parts> parts;
+    std::int64_t buildFrame = 0;
 };
 
-std::map<std::string, Scenes::Builder, std::less<>> sceneBuilders;
+std::map<std::string, SceneRecipe, std::less<>> sceneRecipes;
 std::deque<SceneRequest> sceneRequests;
+/// Preparations whose loads were dropped. They are let go once they end, so that dropping a load never waits.
+std::vector<std::future<Scenes::Parts>> abandonedParts;
+
+void Drop(SceneRequest& request) {
+    if (request.parts.valid()) {
+        abandonedParts.push_back(std::move(request.parts));
+    }
+}
+
+void LetGoOfEndedPreparations() {
+    std::erase_if(abandonedParts, [](const std::future<Scenes::Parts>& parts) {
+        return parts.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
 
 /// The level comes first and the persistent objects last. Never destroyed, like the objects in it, if the process
 /// exits without clearing it.
@@ -48,16 +73,32 @@ Scene& ReplaceLevel(const std::string& name) {
     }
     scenes.front()->Close();
     Scheduler::FreeAtEndOfFrame(std::exchange(scenes.front(), std::make_unique<Scene>(name)));
-    std::erase_if(sceneRequests, [](const SceneRequest& old) { return old.kind != SceneRequest::Kind::Replace; });
+    std::erase_if(sceneRequests, [](SceneRequest& old) {
+        if (old.kind == SceneRequest::Kind::Replace) {
+            return false;
+        }
+        Drop(old);
+        return true;
+    });
     return *scenes.front();
 }
 
-void LoadNow(const SceneRequest& request) {
+void BuildScene(Scene& scene, SceneRequest& request) {
+    const SceneRecipe& recipe = sceneRecipes.at(request.name);
+    if (!recipe.prepare) {
+        return recipe.build(scene);
+    }
+    Scenes::Parts parts = request.parts.valid() ? request.parts.get() : recipe.prepare();
+    recipe.buildFromParts(scene, parts);
+    scene.Keep(std::move(parts));
+}
+
+void LoadNow(SceneRequest& request) {
     auto& scenes = LoadedScenes();
     const LoadMode mode = request.kind == SceneRequest::Kind::Replace ? LoadMode::Single : LoadMode::Additive;
     Scene& scene = mode == LoadMode::Single ? ReplaceLevel(request.name)
                                             : **scenes.insert(scenes.end() - 1, std::make_unique<Scene>(request.name));
-    Guarded(&scene, [&] { sceneBuilders.at(request.name)(scene); });
+    Guarded(&scene, [&] { BuildScene(scene, request); });
     Scenes::OnSceneBuilt(scene, mode);
     scene.Open();
     Scenes::OnSceneLoaded(scene, mode);
@@ -92,11 +133,16 @@ SceneObject* FirstLoadedObject(Inactive inactive, const Predicate& matches) {
 } // namespace
 
 void Scenes::Register(std::string name, Builder builder) {
-    sceneBuilders.insert_or_assign(std::move(name), std::move(builder));
+    sceneRecipes.insert_or_assign(std::move(name), SceneRecipe{.build = std::move(builder)});
+}
+
+void Scenes::Register(std::string name, Preparer prepare, PartsBuilder build) {
+    sceneRecipes.insert_or_assign(std::move(name),
+                                  SceneRecipe{.prepare = std::move(prepare), .buildFromParts = std::move(build)});
 }
 
 bool Scenes::Exists(std::string_view name) {
-    return sceneBuilders.contains(name);
+    return sceneRecipes.contains(name);
 }
 
 bool Scenes::Load(std::string_view name, LoadMode mode, std::function<void()> done) {
@@ -105,7 +151,11 @@ bool Scenes::Load(std::string_view name, LoadMode mode, std::function<void()> do
         return false;
     }
     const auto kind = mode == LoadMode::Single ? SceneRequest::Kind::Replace : SceneRequest::Kind::Add;
-    sceneRequests.push_back({kind, std::string(name), std::move(done)});
+    SceneRequest& request = sceneRequests.emplace_back(kind, std::string(name), std::move(done));
+    if (const SceneRecipe& recipe = sceneRecipes.find(name)->second; recipe.prepare && mode == LoadMode::Additive) {
+        request.parts = std::async(std::launch::async, recipe.prepare);
+        request.buildFrame = Time::Frame() + PreparationFrames;
+    }
     return true;
 }
 
@@ -138,10 +188,11 @@ Ref<SceneObject> Scenes::FindTagged(std::string_view tag) {
 }
 
 void Scenes::AdvanceLoading() {
-    if (sceneRequests.empty()) {
+    LetGoOfEndedPreparations();
+    if (sceneRequests.empty() || Time::Frame() < sceneRequests.front().buildFrame) {
         return;
     }
-    const SceneRequest request = std::move(sceneRequests.front());
+    SceneRequest request = std::move(sceneRequests.front());
     sceneRequests.pop_front();
     if (request.kind != SceneRequest::Kind::Unload) {
         return LoadNow(request);
@@ -157,6 +208,9 @@ void Scenes::Clear() {
     ReplaceLevel("").Open();
     LoadedScenes().back()->Close();
     LoadedScenes().back()->Open();
+    for (SceneRequest& request : sceneRequests) {
+        Drop(request);
+    }
     sceneRequests.clear();
     Scheduler::EndFrame();
 }

@@ -3,7 +3,9 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Scene.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Halvesk {
 
@@ -21,6 +23,24 @@ public:
     static inline Event<Scene&, LoadMode> OnSceneLoaded;
 
     static void Register(std::string name, Builder builder);
+
+    /// What a scene is made of, worked out away from the frames, and kept by the scene until it is unloaded.
+    using Parts = std::shared_ptr<const void>;
+    using Preparer = std::function<Parts()>;
+    using PartsBuilder = std::function<void(Scene&, const Parts&)>;
+    /// How many frames an additive load of a prepared scene leaves its preparation before it builds the scene. The
+    /// frames go on meanwhile; should the preparation take longer, the frame at the end of that time waits for it,
+    /// so that the same frames load it in every run.
+    static constexpr std::int64_t PreparationFrames = 45;
+
+    /// A scene whose heavy part, `prepare`, runs on a thread of its own, and whose `build` only places what it made.
+    /// Loaded additively it costs the frames no more than its building; a single load waits for it.
+    static void Register(std::string name, Preparer prepare, PartsBuilder build);
+    /// Casts what a preparer made back to what it is.
+    template <class T>
+    static const T& PartsOf(const Parts& parts) {
+        return *static_cast<const T*>(parts.get());
+    }
     static bool Exists(std::string_view name);
 
     /// `done` runs after OnSceneLoaded. An unknown name logs an error and returns false. A single load drops the
