@@ -34,6 +34,24 @@ TEST_F(RoutesTest, PointsAreNumberedByTheTextOfTheirPositionsAndAnewWhenOneGoes)
     EXPECT_EQ(nine.Index(), before - 1);
 }
 
+TEST_F(RoutesTest, ALoadedScenesPointsAreNumberedWhereItPutThemThoughOneMovesBeforeItsFirstFrame) {
+    Scenes::Register("Spares", [](Scene& scene) {
+        for (const float x : {1.0f, 2.0f, 3.0f}) {
+            scene.Add("Spare", {x, 0, 0}).Add<RoutePoint>();
+        }
+    });
+    Ref<RoutePoint> first;
+    Scenes::Load("Spares", LoadMode::Single, [&] {
+        // As the attack slots do when the cart appears: the spare at 1 goes to the far end.
+        first = Scenes::FindObject("Spare")->Get<RoutePoint>();
+        first->Object().SetPosition({9, 0, 0});
+    });
+    StepFrames();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Index(), 0);
+    EXPECT_EQ(RoutePoint::AllRoutePoints().back()->Object().Position().x, 3);
+}
+
 TEST_F(RoutesTest, AnOrcKeepsToItsSideOfTheRoadAndGoesBackToThePoolAtItsEnd) {
     SceneObject& orc = SendOrc();
     const float speed = orc.Get<EnemyMovementController>()->normalSpeed;

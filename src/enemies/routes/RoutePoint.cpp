@@ -74,6 +74,17 @@ void RoutePoint::Awake() {
     directionChanger = Object().GetInChildren<DirectionChanger>();
     // A numbering that was asked for before this point existed lacks it.
     ResetAllRoutePointsList();
+    // The points are numbered where the scene put them, before anything can move one: peers number the same places,
+    // and the spare points that the attack slots move about keep the numbers of their first places.
+    static const bool isListening = [] {
+        Scenes::OnSceneLoaded.Add([](Scene&, LoadMode) {
+            if (!areAllRoutepointsInitialized) {
+                InitializeAllRoutePointsList();
+            }
+        });
+        return true;
+    }();
+    (void)isListening;
 }
 
 void RoutePoint::Enabled() {

@@ -3,6 +3,7 @@
 #include "content/Builds.h"
 #include "content/scenes/DeathMatchScene.h"
 #include "content/scenes/WaveMatchScene.h"
+#include "content/scenes/maps/EscortLand.h"
 #include "content/scenes/maps/Worlds.h"
 #include "platform/rendering/Png.h"
 #include "platform/scene/Scenes.h"
@@ -40,6 +41,24 @@ void RegisterDeathMatchMap(MapNames level, DeathMatchWorldSource world, const st
     EditMap(level).SelectedSprite = EditMap(level).NotSelectedSprite = MapPicture(level);
 }
 
+/// A stage scene is made when it loads, away from the frames, and let go of when it is unloaded.
+void RegisterEscortParts(const EscortWorld& world) {
+    for (const EscortPart& part : world.parts) {
+        for (const SceneryDetail detail : {SceneryDetail::Low, SceneryDetail::Medium, SceneryDetail::High}) {
+            Scenes::Register(
+                ToText(part.scenes[static_cast<std::size_t>(detail)]),
+                [build = part.build]() -> Scenes::Parts {
+                    auto scenery = std::make_shared<const Scenery>(build());
+                    scenery->PrepareSolids();
+                    return scenery;
+                },
+                [detail](Scene& scene, const Scenes::Parts& parts) {
+                    Scenes::PartsOf<Scenery>(parts).AddTo(scene, detail);
+                });
+        }
+    }
+}
+
 Bitmap ReadMapPicture(MapNames map) {
     const std::filesystem::path file = Folders::Current().assets / "pictures" / (ToText(map) + ".png");
     std::optional<Bitmap> picture = ReadPng(file);
@@ -67,6 +86,8 @@ void RegisterMapScenes() {
     RegisterDeathMatchMap(
         WinterDeathMatch, WinterDeathMatchWorld,
         {WinterDeathMatchEnvironment_Mobile, WinterDeathMatchEnvironment_Quest2, WinterDeathMatchEnvironment_PC});
+    RegisterEscortParts(EscortThePayloadWorld());
+    RegisterEscortParts(DwarfMineEscortWorld());
     RegisterDeathMatchMap(DwarfMineDeathMatch, DwarfMineDeathMatchWorld,
                           {DwarfMineDeathMatchEnvironment_Quest1, DwarfMineDeathMatchEnvironment_Quest2,
                            DwarfMineDeathMatchEnvironment_PC});

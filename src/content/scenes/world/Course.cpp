@@ -2,8 +2,10 @@
 
 namespace Halvesk {
 
-Course::Course(std::initializer_list<Vector3> waypoints) {
-    const std::vector<Vector3> knots(waypoints);
+Course::Course(std::initializer_list<Vector3> waypoints) : Course(std::span(waypoints.begin(), waypoints.size())) {}
+
+Course::Course(std::span<const Vector3> waypoints) {
+    const std::vector<Vector3> knots(waypoints.begin(), waypoints.end());
     const auto headingAt = [&](std::size_t i) {
         return Normalized(knots[std::min(i + 1, knots.size() - 1)] - knots[i == 0 ? 0 : i - 1]);
     };

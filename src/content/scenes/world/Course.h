@@ -3,6 +3,7 @@
 #include "platform/math/Bounds.h"
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace Halvesk {
@@ -21,6 +22,7 @@ public:
 
     /// Runs exactly through these points.
     Course(std::initializer_list<Vector3> waypoints);
+    explicit Course(std::span<const Vector3> waypoints);
 
     const std::vector<Vector3>& Points() const { return points; }
     /// The distance may read as Infinity when it is more than `reach`.

@@ -32,7 +32,15 @@ public:
         float hole = 0;
     };
 
+    /// The rows of a grid whose cells lie between two distances along Z, which another window of the same grid
+    /// meets exactly. A windowed grid's corners stray by their place alone, so every window finds the same ones.
+    struct Window {
+        float fromZ = -Infinity;
+        float toZ = Infinity;
+    };
+
     GroundGrid(const Landscape& land, const Shape& shape);
+    GroundGrid(const Landscape& land, const Shape& shape, const Window& window);
 
     /// Exactly on the triangles. Nothing at the grid's rim or beyond.
     std::optional<GroundSpot> At(const Vector2& place) const;
@@ -42,8 +50,13 @@ private:
     std::array<GroundTriangle, 2> TrianglesOf(int column, int row) const;
     bool IsInHole(const GroundSpot& spot) const;
 
+    /// The corners of rows from `firstRow` on are kept.
+    const GroundSpot& Corner(int column, int row) const;
+
     Shape shape;
     Vector2 center;
+    int firstRow = 0;
+    int lastRow = 0;
     /// The grid lines' distances from the centre, the same along both axes.
     std::vector<float> lines;
     std::vector<GroundSpot> corners;

@@ -7,6 +7,7 @@
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/rendering/Light.h"
 #include "platform/scene/Scene.h"
 
@@ -88,9 +89,19 @@ void Scenery::AddSolid(std::string name, SharedMesh mesh, TagType tag, bool cast
     }
 }
 
+void Scenery::PrepareSolids() const {
+    for (const Layer& layer : layers) {
+        if (layer.solid) {
+            Physics::Prepare(*layer.solid);
+        }
+    }
+}
+
 void Scenery::AddTo(Scene& scene, SceneryDetail detail) const {
     SceneObject& root = scene.Add("Scenery");
-    root.Add<Atmosphere>(atmosphere);
+    if (atmosphere) {
+        root.Add<Atmosphere>(*atmosphere);
+    }
     for (const Layer& layer : layers) {
         if (detail < layer.leastDetail) {
             continue;

@@ -28,7 +28,8 @@ struct Scenery {
         SceneryDetail leastDetail = SceneryDetail::Low;
     };
 
-    AtmosphereSettings atmosphere;
+    /// A part of a place that is loaded beside others has none.
+    std::optional<AtmosphereSettings> atmosphere;
     std::vector<Layer> layers;
     SharedMesh water;
     Site::Fixtures fixtures;
@@ -37,6 +38,8 @@ struct Scenery {
     void Take(const Site& site);
     void AddSolid(std::string name, SharedMesh mesh, TagType tag, bool castsShadows = true);
     void AddTo(Scene& scene, SceneryDetail detail) const;
+    /// Works out the search trees of what can be hit, on any thread, before the scenery is added anywhere.
+    void PrepareSolids() const;
 };
 
 } // namespace Halvesk

@@ -83,24 +83,31 @@ Paint WildPaint(const Landscape& land, const Vector3& at, float levelness) {
 Terrain::Terrain(Landscape landscape)
     : land(std::move(landscape)), nearGrid(land, NearShape), farGrid(land, FarShape) {}
 
+Terrain::Terrain(Landscape landscape, const Layout& layout)
+    : land(std::move(landscape)),
+      nearGrid(land, layout.near, layout.window),
+      farGrid(land, layout.far, layout.window) {}
+
 GroundSpot Terrain::At(const Vector2& place) const {
     const std::optional<GroundSpot> spot = nearGrid.At(place);
     return spot ? *spot : farGrid.At(place).value();
 }
 
-SharedMesh Terrain::BuildPlains() const {
-    return BuildGround(nearGrid, [](float levelness) { return levelness >= SteepestPlain; });
+SharedMesh Terrain::BuildPlains(const Keep& keep) const {
+    return BuildGround(
+        nearGrid, [](float levelness) { return levelness >= SteepestPlain; }, keep);
 }
 
-SharedMesh Terrain::BuildSlopes() const {
-    return BuildGround(nearGrid, [](float levelness) { return levelness < SteepestPlain; });
+SharedMesh Terrain::BuildSlopes(const Keep& keep) const {
+    return BuildGround(
+        nearGrid, [](float levelness) { return levelness < SteepestPlain; }, keep);
 }
 
 SharedMesh Terrain::BuildDistance() const {
     return BuildGround(farGrid, [](float) { return true; });
 }
 
-SharedMesh Terrain::BuildGround(const GroundGrid& grid, bool (*takes)(float levelness)) const {
+SharedMesh Terrain::BuildGround(const GroundGrid& grid, bool (*takes)(float levelness), const Keep& keep) const {
     const GroundColors& colors = land.colors;
     const GroundPatch::Measure height = [](const GroundSpot& spot) { return spot.position.y; };
     const GroundPatch::Measure roadDistance = [](const GroundSpot& spot) { return spot.roadDistance; };
@@ -112,7 +119,7 @@ SharedMesh Terrain::BuildGround(const GroundGrid& grid, bool (*takes)(float leve
     MeshDraft draft;
     for (const GroundTriangle& triangle : grid.Triangles()) {
         const float levelness = LevelnessOf(triangle);
-        if (!takes(levelness)) {
+        if (!takes(levelness) || (keep && !keep(triangle))) {
             continue;
         }
         GroundPatch patch(draft, triangle);

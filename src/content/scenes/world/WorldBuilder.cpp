@@ -38,6 +38,9 @@ void ForEachStretch(const std::vector<Vector2>& corners, float longest,
 
 } // namespace
 
+WorldBuilder::WorldBuilder(Landscape landscape, const BuildingStyle& style, const Terrain::Layout& layout)
+    : terrain(std::move(landscape), layout), style(style), random(terrain.Land().seed) {}
+
 WorldBuilder::WorldBuilder(Landscape landscape, const BuildingStyle& style)
     : terrain(std::move(landscape)), style(style), random(terrain.Land().seed) {
     for (const Course& course : terrain.Land().roads) {
@@ -68,7 +71,8 @@ void WorldBuilder::Strew(const Strewing& strewing, const std::function<void(cons
             std::sqrt(random.Range(strewing.innerRadius * strewing.innerRadius, strewing.radius * strewing.radius));
         const Vector2 place{strewing.center.x + distance * std::sin(angle),
                             strewing.center.y + distance * std::cos(angle)};
-        if (strewing.clumps > 0 && SmoothNoise(place.x, place.y, strewing.clumps, clumpSeed) < 0) {
+        if (place.y < strewing.fromZ || place.y >= strewing.toZ ||
+            (strewing.clumps > 0 && SmoothNoise(place.x, place.y, strewing.clumps, clumpSeed) < 0)) {
             continue;
         }
         const GroundSpot spot = terrain.At(place);
@@ -218,6 +222,14 @@ Scenery WorldBuilder::FinishScenery(const AtmosphereSettings& atmosphere) const 
         });
     }
     return finished;
+}
+
+Scenery WorldBuilder::FinishPart(const Terrain::Keep& keep) const {
+    Scenery part;
+    part.AddSolid("Ground", terrain.BuildPlains(keep), TagType::Terrain, false);
+    part.AddSolid("Slopes", terrain.BuildSlopes(keep), TagType::Terrain);
+    part.Take(world);
+    return part;
 }
 
 bool WorldBuilder::IsFree(const Vector2& place, float room) const {

@@ -32,6 +32,9 @@ struct Strewing {
     float clumps = 0;
     /// Turns the rule about cliffs round: only there.
     bool isOnCliffs = false;
+    /// Only between these distances along Z.
+    float fromZ = -Infinity;
+    float toZ = Infinity;
 };
 
 /// What carries a platform.
@@ -42,6 +45,8 @@ enum class Support { Timber, Stone, Tree, Ruin, Scaffold };
 class WorldBuilder {
 public:
     WorldBuilder(Landscape landscape, const BuildingStyle& style);
+    /// For a long land that is made a part at a time.
+    WorldBuilder(Landscape landscape, const BuildingStyle& style, const Terrain::Layout& layout);
 
     /// A site on the ground, which claims that much room around it.
     Site Plot(const Vector2& place, float yaw = 0, float room = 0, float scale = 1);
@@ -82,6 +87,11 @@ public:
     /// What there is to see; a deathmatch takes the layout from DeathMatchLayout.
     Scenery FinishScenery(const AtmosphereSettings& atmosphere) const;
     const DeathMatchMapLayout& DeathMatchLayout() const { return arena; }
+    const WaveMapLayout& Layout() const { return layout; }
+    /// The near ground that `keep` takes and what has been built, without sky, distance or water: one part of a
+    /// place whose parts are loaded side by side.
+    Scenery FinishPart(const Terrain::Keep& keep) const;
+    const Terrain& Land() const { return terrain; }
 
 private:
     struct Claim {

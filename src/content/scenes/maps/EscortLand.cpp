@@ -1,0 +1,164 @@
+#include "content/scenes/maps/EscortLand.h"
+
+#include "content/models/world/Plants.h"
+#include "foundation/layers/TagType.h"
+
+namespace Halvesk {
+namespace {
+
+/// Cells of four units all over the near ground, and large ones out to the mountains, which tuck under it.
+constexpr GroundGrid::Shape NearShape{.cells = 310, .reach = EscortLand::Reach, .fineReach = EscortLand::Reach};
+constexpr GroundGrid::Shape FarShape{.cells = 72, .reach = 2200, .fineReach = 1500, .hole = EscortLand::Reach - 24};
+
+Vector3 CentreOf(const GroundTriangle& triangle) {
+    return (triangle[0]->position + triangle[1]->position + triangle[2]->position) / 3.0f;
+}
+
+bool IsOnStrip(const Course& road, const Vector3& place) {
+    return road.NearestTo(place.x, place.z, EscortLand::StripHalfWidth).distance < EscortLand::StripHalfWidth;
+}
+
+} // namespace
+
+EscortLand::EscortLand(Landscape landscape, const BuildingStyle& style) : land(std::move(landscape)), style(style) {
+    const WorldBuilder onGround(
+        land, style,
+        {NearShape, FarShape, {land.roads[0].Points().front().z - 40, land.roads[0].Points().back().z + 40}});
+    for (const Vector3& point : land.roads[0].Points()) {
+        road.push_back(onGround.Ground({point.x, point.z}));
+        roadLength += road.size() > 1 ? Halvesk::Distance(road[road.size() - 2], road.back()) : 0;
+        distances.push_back(roadLength);
+    }
+}
+
+Pose EscortLand::AlongRoad(float distance) const {
+    const auto next = std::ranges::upper_bound(distances, std::clamp(distance, 0.0f, roadLength - 0.01f));
+    const auto index = static_cast<std::size_t>(std::max(next - distances.begin(), std::ptrdiff_t{1}));
+    const Vector3& from = road[index - 1];
+    const Vector3& to = road[std::min(index, road.size() - 1)];
+    const float share = InverseLerp(distances[index - 1], distances[std::min(index, road.size() - 1)], distance);
+    return {Lerp(from, to, std::clamp(share, 0.0f, 1.0f)), LookRotation(Flat(to - from))};
+}
+
+WorldBuilder EscortLand::Stretch(float fromZ, float toZ) const {
+    return {land, style, {NearShape, FarShape, {fromZ, toZ}}};
+}
+
+Scenery EscortLand::FinishStretch(const WorldBuilder& map, float fromZ, float toZ, const Course& road) {
+    return map.FinishPart([&](const GroundTriangle& triangle) {
+        const Vector3 centre = CentreOf(triangle);
+        return centre.z >= fromZ && centre.z < toZ && !IsOnStrip(road, centre);
+    });
+}
+
+void EscortLand::AddStrip(const WorldBuilder& map, EscortMapLayout& layout) const {
+    const Course& course = land.roads[0];
+    auto strip = std::make_shared<Scenery>();
+    const Terrain::Keep onStrip = [&](const GroundTriangle& triangle) { return IsOnStrip(course, CentreOf(triangle)); };
+    strip->AddSolid("Road", map.Land().BuildPlains(onStrip), TagType::Terrain, false);
+    strip->AddSolid("RoadSlopes", map.Land().BuildSlopes(onStrip), TagType::Terrain);
+    layout.groundStrip = std::move(strip);
+}
+
+Scenery EscortLand::Distance(const AtmosphereSettings& atmosphere) const {
+    const Terrain distance(land, {NearShape, FarShape, {0, 0}});
+    Scenery far{.atmosphere = atmosphere};
+    far.layers.push_back({.name = "Distance", .mesh = distance.BuildDistance(), .castsShadows = false});
+    return far;
+}
+
+std::vector<Vector3> EscortLand::PlatformFloors(const WorldBuilder& onGround, float from, float to, float offset,
+                                                float height) const {
+    std::vector<Vector3> floors;
+    for (const float share : {0.12f, 0.38f, 0.62f, 0.86f}) {
+        const Pose along = AlongRoad(Lerp(from, to, share));
+        const float side = share < 0.25f || (share > 0.5f && share < 0.75f) ? -1.0f : 1.0f;
+        const Vector3 place = along.TransformPoint(Axis::Right * (side * offset));
+        floors.push_back(onGround.Ground({place.x, place.z}) + Axis::Up * height);
+    }
+    return floors;
+}
+
+RoadLayout EscortLand::EnemyRoad(const WorldBuilder& onGround, float distance, float side, float back) const {
+    const Pose join = AlongRoad(distance);
+    RoadLayout way;
+    for (const float across : {70.0f, 48.0f, 28.0f, 12.0f}) {
+        const Vector3 place = join.TransformPoint(Axis::Right * (side * across) + Axis::Forward * (across * 0.4f));
+        way.points.push_back(onGround.Ground({place.x, place.z}));
+    }
+    for (float along = 0; along <= back; along += 12) {
+        // Beside the cart's own way, so that they never merge with it.
+        way.points.push_back(AlongRoad(distance - along).TransformPoint(Axis::Right * (side * 3.5f)));
+    }
+    return way;
+}
+
+} // namespace Halvesk
+
+namespace Halvesk {
+
+Vector2 EscortLand::Beside(float distance, float right) const {
+    const Vector3 place = AlongRoad(distance).TransformPoint(Axis::Right * right);
+    return {place.x, place.z};
+}
+
+float EscortLand::YawAlong(float distance) const {
+    const Vector3 forward = AlongRoad(distance).Forward();
+    return Degrees(std::atan2(forward.x, forward.z));
+}
+
+EscortMapLayout EscortLand::LayOut(std::span<const float> stageEnds, float platformOffset, float platformHeight) const {
+    EscortMapLayout layout;
+    layout.road = road;
+    const WorldBuilder whole = Stretch(road.front().z - 30, road.back().z + 30);
+    for (std::size_t index = 0; index <= stageEnds.size(); ++index) {
+        EscortStageLayout& stage = layout.stages.emplace_back();
+        const float from = index == 0 ? 0 : stageEnds[index - 1];
+        const float to = index < stageEnds.size() ? stageEnds[index] : roadLength - 25;
+        const Vector3 lookedAt = AlongRoad(Lerp(from, to, 0.5f)).position;
+        for (const Vector3& floor :
+             PlatformFloors(whole, std::max(from - 40, 10.0f), to, platformOffset, platformHeight)) {
+            stage.platforms.push_back({{floor, LookRotation(Flat(lookedAt - floor))}, 2.8f});
+        }
+        stage.gate = AlongRoad(to);
+        float side = index % 2 == 0 ? 1.0f : -1.0f;
+        for (const float share : {0.35f, 0.6f, 0.85f}) {
+            stage.enemyRoads.push_back(EnemyRoad(whole, Lerp(from, to, share), side, 60));
+            side = -side;
+        }
+    }
+    const Pose& first = layout.stages.front().platforms.front().floor;
+    layout.progressBoard = {first.TransformPoint({-4, 3.5f, 9}), first.rotation};
+    layout.scoreboards = {{first.TransformPoint({5, 3.5f, 9}), first.rotation}};
+    AddStrip(whole, layout);
+    return layout;
+}
+
+void EscortLand::StrewCrags(WorldBuilder& map, const Vector2& center, float radius, float fromZ, float toZ) {
+    const Color rock = map.Land().Land().colors.rock;
+    map.Strew({.center = center,
+               .radius = radius,
+               .count = 1500,
+               .room = 1.2f,
+               .scale = {1, 2},
+               .roadMargin = 8,
+               .isOnCliffs = true,
+               .fromZ = fromZ,
+               .toZ = toZ},
+              [rock](const Site& site, RandomSource& random) { BuildCrag(site, rock, random); });
+}
+
+void EscortLand::BuildLookouts(WorldBuilder& map, const EscortMapLayout& layout, float fromZ, float toZ,
+                               Support (*support)(float z)) {
+    for (const EscortStageLayout& stage : layout.stages) {
+        for (const PlatformLayout& platform : stage.platforms) {
+            const Vector3& floor = platform.floor.position;
+            if (floor.z >= fromZ && floor.z < toZ) {
+                const Vector3 forward = platform.floor.Forward();
+                map.AddPlatform(floor, Degrees(std::atan2(forward.x, forward.z)), support(floor.z), platform.radius);
+            }
+        }
+    }
+}
+
+} // namespace Halvesk
