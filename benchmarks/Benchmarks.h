@@ -22,5 +22,7 @@ Counters MeasureLaunch();
 Counters MeasureLoadMap();
 Counters MeasureFirstUse();
 Counters MeasureMemory();
+/// A stage's scenes loaded and let go of during an escort, as its stage changes do.
+Counters MeasureEscortStage();
 
 } // namespace Halvesk

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     Register("LoadMap", MeasureLoadMap);
     Register("FirstUse", MeasureFirstUse);
     Register("Memory", MeasureMemory);
+    Register("EscortStage", MeasureEscortStage);
 
     // A measurement takes many samples itself, so one iteration is enough unless the command line asks for more.
     std::string oneIteration = "--benchmark_min_time=0";

@@ -1,6 +1,7 @@
 #include "drive/Autoplay.h"
 
 #include "archery/hits/BodyMarkers.h"
+#include "coop/escort/CartController.h"
 #include "coop/gate/GateController.h"
 #include "coop/gate/HordeController.h"
 #include "drive/Puppet.h"
@@ -192,7 +193,13 @@ Ref<TeleportCollider> Autoplay::ChoosePlatform(const Vector3& eye) {
 }
 
 Ref<EnemyInfo> Autoplay::ChooseVictim(const Vector3& eye) {
-    const Vector3 gate = GateController::Instance()->Object().Position();
+    // What the enemies are after: the cart on an escort, the gate elsewhere.
+    const Ref<CartController> cart = CartController::Instance();
+    const Ref<GateController> town = cart ? nullptr : GateController::Instance();
+    if (!cart && !town) {
+        return nullptr;
+    }
+    const Vector3 gate = cart ? cart->Object().Position() : town->Object().Position();
     Ref<EnemyInfo> nearest;
     float nearestDistance = Infinity;
     for (const Ref<EnemyInfo>& enemy : HordeController::Instance()->horde) {

@@ -10,8 +10,8 @@ class PlayerControllerCore;
 class Puppet;
 class TeleportCollider;
 
-/// Keeps shooting at the enemy nearest the gate that the player can see, or in a deathmatch at the nearest rival; with
-/// no rival in sight for a while, it shoots at a platform from which one can be seen.
+/// Keeps shooting at the enemy nearest the gate, or on an escort the cart, that the player can see, or in a deathmatch
+/// at the nearest rival; with no rival in sight for a while, it shoots at a platform from which one can be seen.
 class Autoplay {
 public:
     /// Call it before each frame.

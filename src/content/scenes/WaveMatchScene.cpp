@@ -89,7 +89,9 @@ void AddWaveRules(Scene& scene, WavesUI& wavesUI) {
     waves.SetEnabled(false);
 }
 
-VotedPauseController& AddPausing(Scene& scene, SceneObject& hiddenWhilePaused) {
+} // namespace
+
+VotedPauseController& AddCoopPausing(Scene& scene, SceneObject& hiddenWhilePaused) {
     SceneObject& root = AddNetworkedRoot(scene, "Pause");
     auto& pause = root.Add<PauseController>();
     pause.interactionInputsSteam = pause.interactionInputsOculus = {Input::Menu()};
@@ -100,6 +102,8 @@ VotedPauseController& AddPausing(Scene& scene, SceneObject& hiddenWhilePaused) {
     votedPause.fullPauseTimeInSeconds = VotedPauseSeconds;
     return votedPause;
 }
+
+namespace {
 
 void AddMatchClock(Scene& scene, const MatchMenu& menu, GameOverStatsDisplayer& feats, MapVotingController& mapVote) {
     SceneObject& root = AddNetworkedRoot(scene, "MatchClock");
@@ -129,7 +133,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     AddWaveRules(scene, display.wavesUI);
 
     MatchSceneController& match = AddMatchServices(scene);
-    VotedPauseController& votedPause = AddPausing(scene, indicators);
+    VotedPauseController& votedPause = AddCoopPausing(scene, indicators);
     const MatchMenu menu = AddMatchMenu(scene, match, votedPause);
     AddPauseVote(scene, menu, votedPause);
     for (const Pose& pose : layout.scoreboards) {

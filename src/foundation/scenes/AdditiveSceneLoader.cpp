@@ -2,6 +2,7 @@
 
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/maps/Map.h"
+#include "platform/system/Log.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ void AdditiveSceneLoader::UnloadScenes(const std::vector<MapNames>& newMapNames)
     for (const MapNames scene : mapNamesLoaded) {
         if (std::ranges::find(newMapNames, scene) == newMapNames.end()) {
             OnBeforeSceneUnload(scene);
+            Log::Info("Unloading scene: {}", EnumName(scene));
             Scenes::Unload(EnumName(scene));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Halvesk {
@@ -15,5 +16,10 @@ std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout
 
 /// The spawn controller and the spawners of data/waves/siege.json, on an object with a view of its own.
 SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances);
+
+/// The spawners of data/waves/MAP.json for a map of stages, each wave coming by the entrances of its own stage, ever
+/// more slowly as the stage goes on.
+SpawnController& AddStageSpawners(Scene& scene, std::string_view map,
+                                  const std::vector<std::vector<Ref<RoutePoint>>>& stageEntrances);
 
 } // namespace Halvesk

@@ -1,5 +1,6 @@
 #include "content/scenes/enemies/EnemyPieces.h"
 #include "content/templates/enemies/EnemyTemplates.h"
+#include "coop/escort/PayloadRules.h"
 #include "coop/waves/SiegeRules.h"
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/CustomDifficulty.h"
@@ -11,8 +12,9 @@
 namespace Halvesk {
 namespace {
 
-/// How a spawner spreads its enemies over the entrances: by chance, in turn, or by chance with a rest after each use.
-enum class AreaRule { Weighted, Queued, Reserved };
+/// How a spawner spreads its enemies over the entrances: by chance, in turn, or by chance with a rest after each use;
+/// or, on a map of stages, in turn over the entrances of the wave's own stage.
+enum class AreaRule { Weighted, Queued, Reserved, ByStage };
 /// Whether its waves grow with the number of players and past the designed ones.
 enum class DifficultyRule { Fixed, Growing };
 
@@ -55,8 +57,24 @@ EnemySpawnData AreasInTurn(const std::vector<Ref<RoutePoint>>& entrances, std::s
     return areas;
 }
 
-SpawnAreaChooser& AddChooser(SceneObject& object, AreaRule rule, const std::vector<Ref<RoutePoint>>& entrances,
+/// The entrances of all stages, stage by stage.
+using StageEntrances = std::vector<std::vector<Ref<RoutePoint>>>;
+
+SpawnAreaChooser& AddChooser(SceneObject& object, AreaRule rule, const StageEntrances& stages,
                              const std::shared_ptr<WavesDataContainer>& waves) {
+    std::vector<Ref<RoutePoint>> entrances;
+    for (const std::vector<Ref<RoutePoint>>& stage : stages) {
+        entrances.insert(entrances.end(), stage.begin(), stage.end());
+    }
+    if (rule == AreaRule::ByStage) {
+        auto& queue = object.Add<QueuedSpawnAreaChooser>();
+        queue.wavesDataContainer = waves;
+        for (std::size_t wave = 0; wave < waves->enemyWaveData.size(); ++wave) {
+            const auto count = static_cast<std::size_t>(waves->enemyWaveData[wave].enemiesAmount);
+            queue.enemySpawnDatas.push_back(AreasInTurn(stages.at(std::min(wave, stages.size() - 1)), 0, count));
+        }
+        return queue;
+    }
     if (rule == AreaRule::Queued) {
         auto& queue = object.Add<QueuedSpawnAreaChooser>();
         queue.wavesDataContainer = waves;
@@ -82,9 +100,9 @@ struct SpawnerRules {
     DifficultyRule difficulty;
 };
 
-std::vector<SpawnerRules> ReadSpawners() {
+std::vector<SpawnerRules> ReadSpawners(const std::string& file = "waves/siege.json") {
     std::vector<SpawnerRules> spawners;
-    for (const Data& row : Data::Load("waves/siege.json")["spawners"].Items()) {
+    for (const Data& row : Data::Load(file)["spawners"].Items()) {
         spawners.push_back({.name = row["name"].String(),
                             .waves = ReadWaves(row),
                             .areas = row["areas"].Enum<AreaRule>(),
@@ -93,15 +111,19 @@ std::vector<SpawnerRules> ReadSpawners() {
     return spawners;
 }
 
-const DataCheck spawnersAreChecked([] { ReadSpawners(); });
+const DataCheck spawnersAreChecked([] {
+    for (const char* file : {"waves/siege.json", "waves/EscortThePayload_HV_LS.json", "waves/DwarfMine.json"}) {
+        ReadSpawners(file);
+    }
+});
 
-RandomRouteSpawner& AddSpawner(SceneObject& parent, const SpawnerRules& rules,
-                               const std::vector<Ref<RoutePoint>>& entrances) {
+template <class DelayCalculator>
+RandomRouteSpawner& AddSpawner(SceneObject& parent, const SpawnerRules& rules, const StageEntrances& entrances) {
     SceneObject& object = parent.AddChild(rules.name);
     auto& spawner = object.Add<RandomRouteSpawner>();
     spawner.wavesDataContainer = rules.waves;
     spawner.enemiesData = &EnemyCatalogue();
-    spawner.enemySpawnDelayCalculator = object.Add<SiegeEnemySpawnDelayCalculator>();
+    spawner.enemySpawnDelayCalculator = object.Add<DelayCalculator>();
     spawner.spawnAreaChooser = AddChooser(object, rules.areas, entrances, spawner.wavesDataContainer);
     if (rules.difficulty == DifficultyRule::Growing) {
         spawner.difficultyCalculator = object.Add<CustomDifficulty>();
@@ -111,20 +133,30 @@ RandomRouteSpawner& AddSpawner(SceneObject& parent, const SpawnerRules& rules,
     return spawner;
 }
 
-} // namespace
-
-SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances) {
+template <class DelayCalculator>
+SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageEntrances& entrances) {
     SceneObject& spawners = scene.Add("Spawners");
     spawners.Add<NetworkView>();
     auto& controller = spawners.Add<SpawnController>();
-    for (const SpawnerRules& rules : ReadSpawners()) {
-        RandomRouteSpawner& spawner = AddSpawner(spawners, rules, entrances);
+    for (const SpawnerRules& rules : ReadSpawners(file)) {
+        RandomRouteSpawner& spawner = AddSpawner<DelayCalculator>(spawners, rules, entrances);
         controller.EnemySpawners.emplace_back(spawner);
         if (!controller.wavesDataContainer) {
             controller.wavesDataContainer = spawner.wavesDataContainer;
         }
     }
     return controller;
+}
+
+} // namespace
+
+SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances) {
+    return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/siege.json", {entrances});
+}
+
+SpawnController& AddStageSpawners(Scene& scene, std::string_view map,
+                                  const std::vector<std::vector<Ref<RoutePoint>>>& stageEntrances) {
+    return AddSpawners<PayloadOrcSpawnTimeDelayCalculator>(scene, fmt::format("waves/{}.json", map), stageEntrances);
 }
 
 } // namespace Halvesk

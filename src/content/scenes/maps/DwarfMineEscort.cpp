@@ -2,6 +2,7 @@
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
 #include "content/scenes/maps/EscortLand.h"
+#include "content/templates/escort/CartTemplates.h"
 
 namespace Halvesk {
 namespace {
@@ -15,8 +16,6 @@ constexpr Color MineRock = Color::Hex(0x6E5E52);
 constexpr Color Slag = Color::Hex(0x4E4640);
 constexpr Color Gold = Color::Hex(0xF2B43A);
 constexpr Color Gem = Color::Hex(0x48D8C8);
-/// The troop's columns keep this far apart.
-constexpr float ColumnSpacing = 3.5f;
 
 constexpr BuildingStyle Dwarven{.stone = Color::Hex(0x7A706A),
                                 .dressedStone = Color::Hex(0x968A7E),
@@ -204,7 +203,7 @@ constexpr std::array<std::array<MapNames, 3>, 8> StretchScenes{{
 const EscortMapLayout& Layout() {
     static const EscortMapLayout layout = [] {
         EscortMapLayout made = Land().LayOut(StageEnds, 20, 5);
-        for (const float right : {-ColumnSpacing, 0.0f, ColumnSpacing}) {
+        for (const float right : {-TroopColumnSpacing, 0.0f, TroopColumnSpacing}) {
             std::vector<Vector3>& column = made.columns.emplace_back();
             for (float distance = 0; distance < Land().RoadLength(); distance += 6) {
                 const Vector2 place = Land().Beside(distance, right);

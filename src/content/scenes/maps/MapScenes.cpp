@@ -2,9 +2,11 @@
 
 #include "content/Builds.h"
 #include "content/scenes/DeathMatchScene.h"
+#include "content/scenes/EscortScene.h"
 #include "content/scenes/WaveMatchScene.h"
 #include "content/scenes/maps/EscortLand.h"
 #include "content/scenes/maps/Worlds.h"
+#include "content/templates/escort/CartTemplates.h"
 #include "platform/rendering/Png.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -59,6 +61,13 @@ void RegisterEscortParts(const EscortWorld& world) {
     }
 }
 
+void RegisterEscortMap(MapNames level, const EscortWorld& world, Template (*cart)()) {
+    Scenes::Register(ToText(level),
+                     [level, &world, cart](Scene& scene) { BuildEscortMatch(scene, level, world.layout(), cart()); });
+    RegisterEscortParts(world);
+    EditMap(level).SelectedSprite = EditMap(level).NotSelectedSprite = MapPicture(level);
+}
+
 Bitmap ReadMapPicture(MapNames map) {
     const std::filesystem::path file = Folders::Current().assets / "pictures" / (ToText(map) + ".png");
     std::optional<Bitmap> picture = ReadPng(file);
@@ -86,8 +95,8 @@ void RegisterMapScenes() {
     RegisterDeathMatchMap(
         WinterDeathMatch, WinterDeathMatchWorld,
         {WinterDeathMatchEnvironment_Mobile, WinterDeathMatchEnvironment_Quest2, WinterDeathMatchEnvironment_PC});
-    RegisterEscortParts(EscortThePayloadWorld());
-    RegisterEscortParts(DwarfMineEscortWorld());
+    RegisterEscortMap(EscortThePayload_HV_LS, EscortThePayloadWorld(), CarriageCartTemplate);
+    RegisterEscortMap(DwarfMine, DwarfMineEscortWorld(), DwarfTroopCartTemplate);
     RegisterDeathMatchMap(DwarfMineDeathMatch, DwarfMineDeathMatchWorld,
                           {DwarfMineDeathMatchEnvironment_Quest1, DwarfMineDeathMatchEnvironment_Quest2,
                            DwarfMineDeathMatchEnvironment_PC});

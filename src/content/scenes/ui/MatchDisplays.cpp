@@ -114,6 +114,22 @@ GateDisplay AddGateDisplay(Scene& scene, const Pose& pose) {
     return {bar, percentage, waves, AddCounter(columns[1], &CoreTexts::lbPoints, "0")};
 }
 
+StageCounters AddStageCounters(Scene& scene, const Pose& pose) {
+    SceneObject& place = scene.Add("Stage counters", pose);
+    place.SetLocalScale(1.8f);
+    place.Add<NetworkView>();
+    const bool showsPoints = Network::IsOffline();
+    Area board = AddBoard(place, "Board", {showsPoints ? 840.0f : 420.0f, 250});
+    auto& waves = place.Add<WavesUI>();
+    waves.distanceFromCamera = 3;
+    waves.scaleModifier = 3;
+    const std::vector<Area> columns = board.Columns(showsPoints ? 2 : 1);
+    waves.waveNumberText = AddCounter(columns[0], &CoreTexts::lbStage, "-");
+    const Area points = showsPoints ? columns[1] : board.Group("Points");
+    points.Object().SetActive(showsPoints);
+    return {waves, AddCounter(points, &CoreTexts::lbPoints, "0")};
+}
+
 void AddGatePlaque(Scene& scene, const PlatformLayout& platform, const GateDisplay& original) {
     // It stands on a post of the railing, beside the bow arm, low and far enough to the side to leave the road below
     // in sight, and within the view of a player who looks ahead.

@@ -27,6 +27,15 @@ struct GateDisplay {
 
 /// A large board with the town's health and, for a single player, the wave and the points.
 GateDisplay AddGateDisplay(Scene& scene, const Pose& pose);
+/// What the rules of an escort write on its board of counters.
+struct StageCounters {
+    WavesUI& wavesUI;
+    Text& pointsText;
+};
+
+/// A board with the stage under way and, for a single player, the points.
+StageCounters AddStageCounters(Scene& scene, const Pose& pose);
+
 /// A small copy of the town's health on a platform's railing, for a player whose back is to the gate.
 void AddGatePlaque(Scene& scene, const PlatformLayout& platform, const GateDisplay& original);
 /// A large board with the players' scores, which only shows online.

@@ -1,0 +1,78 @@
+#include "Benchmarks.h"
+#include "foundation/game/GameInfoCore.h"
+#include "foundation/maps/Map.h"
+#include "foundation/scenes/AdditiveSceneLoader.h"
+#include "measuring/FrameMeter.h"
+#include "support/InProcessGame.h"
+
+#include <malloc.h>
+
+#include <stdexcept>
+
+namespace Halvesk {
+namespace {
+
+constexpr double Megabyte = 1 << 20;
+constexpr int Cycles = 4;
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+}
+
+bool IsLoaded(MapNames scene) {
+    return std::ranges::any_of(Scenes::Loaded(), [&](const auto& loaded) { return loaded->Name() == ToText(scene); });
+}
+
+/// Runs frames until every scene of the group is there and nothing is queued.
+void SettleOn(FrameMeter& meter, const StageSceneNames& group) {
+    for (int frame = 0; frame < 900; ++frame) {
+        meter.RunFrame();
+        if (!Scenes::IsLoading() && std::ranges::all_of(group.MapNames, IsLoaded)) {
+            return;
+        }
+    }
+    throw std::runtime_error("a stage's scenes did not load within ten seconds");
+}
+
+} // namespace
+
+Counters MeasureEscortStage() {
+    InProcessGame game;
+    game.StartMatch("EscortThePayload_HV_LS");
+    const std::vector<StageSceneNames>& groups = GameInfoCore::MapInfo->GetStagesSceneNamesToLoad();
+    FrameMeter meter;
+    meter.RunFor(2);
+    meter.Restart();
+
+    // As the stage changer does: the next stage's scenes while the first stage goes on, then the first's let go; and
+    // back, so that each cycle ends where it began.
+    double heapAfterFirstCycle = 0;
+    double mostAbove = 0;
+    for (int cycle = 0; cycle < Cycles; ++cycle) {
+        const double heapBefore = HeapMegabytes();
+        AdditiveSceneLoader::LoadScenes(groups[1].MapNames);
+        SettleOn(meter, groups[1]);
+        mostAbove = std::max(mostAbove, HeapMegabytes() - heapBefore);
+        AdditiveSceneLoader::UnloadScenes(groups[1].MapNames);
+        AdditiveSceneLoader::LoadScenes(groups[0].MapNames);
+        SettleOn(meter, groups[0]);
+        AdditiveSceneLoader::UnloadScenes(groups[0].MapNames);
+        for (int frame = 0; frame < 3; ++frame) {
+            meter.RunFrame();
+        }
+        if (cycle == 0) {
+            heapAfterFirstCycle = HeapMegabytes();
+        }
+    }
+    game.Step(0); // Notices aborted callbacks.
+    const FrameMeter::Readings& frames = meter.readings;
+    return {{"mean_ms", frames.milliseconds.Mean()},
+            {"p99_ms", frames.milliseconds.Quantile(0.99)},
+            {"longest_ms", frames.milliseconds.Greatest()},
+            {"cpu_longest_ms", frames.processorMilliseconds.Greatest()},
+            {"stage_mb", mostAbove},
+            {"growth_mb", HeapMegabytes() - heapAfterFirstCycle}};
+}
+
+} // namespace Halvesk
