@@ -12,12 +12,12 @@
 namespace Halvesk {
 namespace {
 
-constexpr double Megabyte = 1 << 20;
+constexpr double OneMegabyte = 1 << 20;
 constexpr int Cycles = 4;
 
-double HeapMegabytes() {
+double HeapInUse() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / OneMegabyte;
 }
 
 bool IsLoaded(MapNames scene) {
@@ -50,10 +50,10 @@ Counters MeasureEscortStage() {
     double heapAfterFirstCycle = 0;
     double mostAbove = 0;
     for (int cycle = 0; cycle < Cycles; ++cycle) {
-        const double heapBefore = HeapMegabytes();
+        const double heapBefore = HeapInUse();
         AdditiveSceneLoader::LoadScenes(groups[1].MapNames);
         SettleOn(meter, groups[1]);
-        mostAbove = std::max(mostAbove, HeapMegabytes() - heapBefore);
+        mostAbove = std::max(mostAbove, HeapInUse() - heapBefore);
         AdditiveSceneLoader::UnloadScenes(groups[1].MapNames);
         AdditiveSceneLoader::LoadScenes(groups[0].MapNames);
         SettleOn(meter, groups[0]);
@@ -62,7 +62,7 @@ Counters MeasureEscortStage() {
             meter.RunFrame();
         }
         if (cycle == 0) {
-            heapAfterFirstCycle = HeapMegabytes();
+            heapAfterFirstCycle = HeapInUse();
         }
     }
     game.Step(0); // Notices aborted callbacks.
@@ -72,7 +72,7 @@ Counters MeasureEscortStage() {
             {"longest_ms", frames.milliseconds.Greatest()},
             {"cpu_longest_ms", frames.processorMilliseconds.Greatest()},
             {"stage_mb", mostAbove},
-            {"growth_mb", HeapMegabytes() - heapAfterFirstCycle}};
+            {"growth_mb", HeapInUse() - heapAfterFirstCycle}};
 }
 
 } // namespace Halvesk

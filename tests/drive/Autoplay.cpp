@@ -23,6 +23,8 @@ constexpr int FramesToLead = 12;
 constexpr float FarthestShot = 75;
 /// Rivals stand far apart on high platforms, and a player shoots further at them than at orcs on the road.
 constexpr float FarthestShotAtRival = 95;
+/// A platform's marker is a large mark, and the next lookout along an escort's road stands far off.
+constexpr float FarthestLookout = 170;
 /// Above a platform's floor.
 constexpr float EyeHeight = 3.4f;
 /// How long it looks about for a rival before it moves.
@@ -45,15 +47,20 @@ bool IsInSight(const Vector3& eye, const EnemyInfo& enemy) {
     const auto scenery = LayerMask::Of(LayerType::defaultLayerName, LayerType::terrain);
     const auto solid = Physics::Raycast(eye, sight, Length(sight), scenery, Triggers::Ignore);
     const auto anything = Physics::Raycast(eye, sight, Length(sight));
+    // Only a platform's beam teleports: the walls that warn a player off its edge let a low shot through, as from the
+    // lookouts beside an escort's road.
+    const Ref<TeleportCollider> marker =
+        anything ? anything->collider->Object().GetInParents<TeleportCollider>() : nullptr;
     return (!solid || solid->collider->Object().IsWithin(enemy.Object())) &&
-           !(anything && anything->collider->Object().GetInParents<TeleportCollider>());
+           !(marker && anything->collider == marker->teleportCollider.Get());
 }
 
 /// For a rival or a platform: only a platform's beam teleports, not the walls that warn a player off its edge, through
 /// which a deathmatch's archers shoot at each other.
-bool IsInSight(const Vector3& eye, const Vector3& mark, const SceneObject& target) {
+bool IsInSight(const Vector3& eye, const Vector3& mark, const SceneObject& target,
+               float farthest = FarthestShotAtRival) {
     const Vector3 sight = mark - eye;
-    if (Length(sight) > FarthestShotAtRival) {
+    if (Length(sight) > farthest) {
         return false;
     }
     const auto scenery = LayerMask::Of(LayerType::defaultLayerName, LayerType::terrain);
@@ -100,6 +107,18 @@ void Autoplay::Steer(Puppet& puppet) {
         hasShotAtVictim = false;
     }
     if (!victim) {
+        // On an escort the cart moves on, away from the platform: with nothing to shoot for a while, the archer
+        // follows it to the free platform nearest to it.
+        const Ref<CartController> cart = CartController::Instance();
+        // An arrow that is drawn already goes to the platform.
+        if (cart && ++framesWithoutRival > FramesBeforeMoving && !(platform && platform->IsPlatformEnabled())) {
+            platform = ChooseLookout(puppet.Eye(), cart->Object().Position());
+        }
+        if (cart && platform && platform->IsPlatformEnabled() && framesWithoutRival > FramesBeforeMoving) {
+            puppet.AimAt(platform->teleportCollider->WorldBounds().Center());
+            puppet.fire = !puppet.Arms().HasReleased() && !puppet.Arms().IsFullyDrawn();
+            return;
+        }
         if (!horde.empty()) {
             puppet.PointAt(HeadOf(*horde.front()));
         }
@@ -107,6 +126,8 @@ void Autoplay::Steer(Puppet& puppet) {
         puppet.fire = puppet.Arms().Draw() > 0;
         return;
     }
+    framesWithoutRival = 0;
+    platform = nullptr;
 
     Track(victim->Object().Position());
 
@@ -187,6 +208,22 @@ Ref<TeleportCollider> Autoplay::ChoosePlatform(const Vector3& eye) {
                 best = candidate;
                 bestDistance = Distance(*chest, lookout);
             }
+        }
+    }
+    return best;
+}
+
+Ref<TeleportCollider> Autoplay::ChooseLookout(const Vector3& eye, const Vector3& cart) {
+    // Only one that is clearly nearer than where the archer stands.
+    constexpr float Gain = 15;
+    Ref<TeleportCollider> best;
+    float bestDistance = Distance(Flat(eye), Flat(cart)) - Gain;
+    for (const Ref<TeleportCollider>& candidate : TeleportsManager::Instance()->Teleports()) {
+        const float distance = Distance(Flat(candidate->Object().Position()), Flat(cart));
+        if (candidate->IsPlatformEnabled() && distance < bestDistance &&
+            IsInSight(eye, candidate->teleportCollider->WorldBounds().Center(), candidate->Object(), FarthestLookout)) {
+            best = candidate;
+            bestDistance = distance;
         }
     }
     return best;

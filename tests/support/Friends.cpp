@@ -26,9 +26,9 @@ void Friends::OpenBrowser(Client& player) {
     AwaitButton(player, "Refresh");
 }
 
-void Friends::CreateRoom(Client& player, const std::string& password) {
+void Friends::CreateRoom(Client& player, const std::string& password, const std::string& map) {
     player.Click("Create");
-    player.Click("ElvenTown");
+    player.Click(map);
     player.Click("Create");
     if (!password.empty()) {
         player.Click("Private");
@@ -55,10 +55,10 @@ void Friends::AwaitMatch(Client& player) {
     Step(2);
 }
 
-void Friends::Host(Client& player) {
+void Friends::Host(Client& player, const std::string& map) {
     player.GoToMainMenu();
     OpenBrowser(player);
-    CreateRoom(player);
+    CreateRoom(player, "", map);
 }
 
 void Friends::Join(Client& player) {

@@ -17,14 +17,14 @@ public:
     /// From the main menu's first window to the room browser of Europe.
     void OpenBrowser(Client& player);
     /// From the browser into a new room on ElvenTown. A password is two digits.
-    void CreateRoom(Client& player, const std::string& password = "");
+    void CreateRoom(Client& player, const std::string& password = "", const std::string& map = "ElvenTown");
     /// Refreshes the browser until it lists a room, and presses that room's button.
     void PressJoin(Client& player);
     /// Until the player stands in a match, and has the master's state.
     void AwaitMatch(Client& player);
 
     /// From launch.
-    void Host(Client& player);
+    void Host(Client& player, const std::string& map = "ElvenTown");
     void Join(Client& player);
 
     static void Type(Client& player, const std::string& keys);

@@ -30,6 +30,7 @@ struct EscortMapLayout {
     int spareRoutePoints = 24;
     /// Boards are placed by their middle, and face away from their reader. They stand at the first stage.
     Pose progressBoard;
+    Pose countersBoard;
     std::vector<Pose> scoreboards;
 
     /// The ground along the whole road, which stays while the land around it comes and goes.

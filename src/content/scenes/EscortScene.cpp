@@ -270,7 +270,8 @@ PayloadGameTimeController& AddEscortClock(Scene& scene, const MatchMenu& menu, M
     return clock;
 }
 
-void AddCart(Scene& scene, const EscortRoutes& routes, const Template& cart, PayloadStageController& stages) {
+void AddCart(Scene& scene, const EscortRoutes& routes, const Template& cart, PayloadStageController& stages,
+             PayloadGameTimeController& clock) {
     SceneObject& root = AddEscortRoot(scene, "CartSpawner");
     auto& spawner = root.Add<CartSpawnController>();
     spawner.cartPrefab = cart;
@@ -281,7 +282,8 @@ void AddCart(Scene& scene, const EscortRoutes& routes, const Template& cart, Pay
 
     auto& driver = root.Add<PayloadController>();
     driver.payloadStageController = stages;
-    driver.gameDurationTimer = root.AddChild("MatchLength").Add<Timer>();
+    // The clock shows what the driver counts.
+    driver.gameDurationTimer = clock.timer;
     driver.cartSpawnController = spawner;
     root.Add<CartOnGateMovementSynchronizer>();
 }
@@ -309,11 +311,11 @@ void BuildEscortMatch(Scene& scene, MapNames level, const EscortMapLayout& layou
     AddArrivalsAndDepartures(match, AddScoreboardsUpdater(scene));
 
     const auto platforms = AddStagePlatforms(scene, layout);
-    const StageCounters counters = AddStageCounters(scene, layout.progressBoard * Pose{{0, -3.4f, 0}});
+    const StageCounters counters = AddStageCounters(scene, layout.countersBoard);
     PayloadStageController& stages = AddEscortRules(scene, platforms, layout, match);
     stages.Object().Add<WavesProgressMessagess>().wavesUI = counters.wavesUI;
     PayloadGameTimeController& clock = AddEscortClock(scene, menu, AddMapVote(scene, menu));
-    AddCart(scene, routes, cart, stages);
+    AddCart(scene, routes, cart, stages, clock);
     AddPayloadProgressBoard(scene.Add("ProgressBoard", layout.progressBoard), clock, stages);
     auto& arrows = scene.Add("RoadArrows").Add<CartDirectionIndicatorsSpawner>();
     arrows.splineCreator = routes.cartStart->splineCreator;

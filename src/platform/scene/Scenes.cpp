@@ -5,9 +5,12 @@
 #include "platform/system/Log.h"
 #include "platform/system/Time.h"
 
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace Halvesk {
 namespace {
@@ -33,6 +36,58 @@ std::map<std::string, SceneRecipe, std::less<>> sceneRecipes;
 std::deque<SceneRequest> sceneRequests;
 /// Preparations whose loads were dropped. They are let go once they end, so that dropping a load never waits.
 std::vector<std::future<Scenes::Parts>> abandonedParts;
+
+/// Prepares scenes one at a time, in the order they were asked for, on a thread of its own: what makes scenery
+/// shares caches that it need not then guard against itself.
+class Preparer {
+public:
+    Preparer() : thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+    std::future<Scenes::Parts> Prepare(const Scenes::Preparer& prepare) {
+        std::packaged_task<Scenes::Parts()> task(prepare);
+        std::future<Scenes::Parts> parts = task.get_future();
+        {
+            const std::scoped_lock lock(mutex);
+            tasks.push_back(std::move(task));
+        }
+        wake.notify_one();
+        return parts;
+    }
+
+    /// Forgets what waits, and returns once what is under way has ended, so that nothing runs on at exit.
+    void Cancel() {
+        std::unique_lock lock(mutex);
+        tasks.clear();
+        idle.wait(lock, [this] { return !isBusy; });
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (wake.wait(lock, stop, [this] { return !tasks.empty(); })) {
+            std::packaged_task<Scenes::Parts()> task = std::move(tasks.front());
+            tasks.pop_front();
+            isBusy = true;
+            lock.unlock();
+            task();
+            lock.lock();
+            isBusy = false;
+            idle.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable idle;
+    bool isBusy = false;
+    std::deque<std::packaged_task<Scenes::Parts()>> tasks;
+    std::jthread thread;
+};
+
+Preparer& ScenePreparer() {
+    static Preparer preparer;
+    return preparer;
+}
 
 void Drop(SceneRequest& request) {
     if (request.parts.valid()) {
@@ -153,7 +208,7 @@ bool Scenes::Load(std::string_view name, LoadMode mode, std::function<void()> do
     const auto kind = mode == LoadMode::Single ? SceneRequest::Kind::Replace : SceneRequest::Kind::Add;
     SceneRequest& request = sceneRequests.emplace_back(kind, std::string(name), std::move(done));
     if (const SceneRecipe& recipe = sceneRecipes.find(name)->second; recipe.prepare && mode == LoadMode::Additive) {
-        request.parts = std::async(std::launch::async, recipe.prepare);
+        request.parts = ScenePreparer().Prepare(recipe.prepare);
         request.buildFrame = Time::Frame() + PreparationFrames;
     }
     return true;
@@ -208,10 +263,9 @@ void Scenes::Clear() {
     ReplaceLevel("").Open();
     LoadedScenes().back()->Close();
     LoadedScenes().back()->Open();
-    for (SceneRequest& request : sceneRequests) {
-        Drop(request);
-    }
     sceneRequests.clear();
+    abandonedParts.clear();
+    ScenePreparer().Cancel();
     Scheduler::EndFrame();
 }
 

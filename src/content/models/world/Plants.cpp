@@ -3,6 +3,7 @@
 #include "content/models/world/BuildingParts.h"
 
 #include <map>
+#include <mutex>
 #include <tuple>
 
 namespace Halvesk {
@@ -12,10 +13,13 @@ namespace {
 constexpr Color Blank = Color::Hex(0xF0F0F0);
 
 /// One of a few lumps of radius 1.
+/// Scenery is also made away from the frames, so the lumps are shared under a lock.
 const SharedMesh& AnyLump(RandomSource& random, bool isFine, float sway = 0) {
     constexpr int Shapes = 5;
     static std::map<std::tuple<int, bool, float>, SharedMesh> lumps;
+    static std::mutex lumpsInUse;
     const int shape = random.Range(0, Shapes);
+    const std::scoped_lock lock(lumpsInUse);
     SharedMesh& lump = lumps[{shape, isFine, sway}];
     if (!lump) {
         lump = BuildMesh([&](const MeshBuilder& builder) {

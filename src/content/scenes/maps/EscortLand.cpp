@@ -127,9 +127,16 @@ EscortMapLayout EscortLand::LayOut(std::span<const float> stageEnds, float platf
             side = -side;
         }
     }
+    // High on either side of the first platform's view of the road, facing away from its reader.
     const Pose& first = layout.stages.front().platforms.front().floor;
-    layout.progressBoard = {first.TransformPoint({-4, 3.5f, 9}), first.rotation};
-    layout.scoreboards = {{first.TransformPoint({5, 3.5f, 9}), first.rotation}};
+    const Vector3 eye = first.TransformPoint({0, 3.4f, 0});
+    const auto board = [&](const Vector3& offset) {
+        const Vector3 center = first.TransformPoint(offset);
+        return Pose{center, LookRotation(Flat(center - eye))};
+    };
+    layout.progressBoard = board({-8, 6, 11});
+    layout.countersBoard = board({8, 6, 11});
+    layout.scoreboards = {board({0, 9.5f, 16})};
     AddStrip(whole, layout);
     return layout;
 }

@@ -96,8 +96,22 @@ float YawAlong(float distance) {
     return Land().YawAlong(distance);
 }
 
-void BuildVillage(WorldBuilder& map, float fromZ, float toZ) {
-    const auto inside = [&](const Vector2& place) { return place.y >= fromZ && place.y < toZ; };
+/// Whether a building there would stand in a platform's way.
+bool IsNearPlatform(const EscortMapLayout& layout, const Vector2& place) {
+    for (const EscortStageLayout& stage : layout.stages) {
+        for (const PlatformLayout& platform : stage.platforms) {
+            if (Length(Vector2{platform.floor.position.x, platform.floor.position.z} - place) < 22) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void BuildVillage(WorldBuilder& map, const EscortMapLayout& layout, float fromZ, float toZ) {
+    const auto inside = [&](const Vector2& place) {
+        return place.y >= fromZ && place.y < toZ && !IsNearPlatform(layout, place);
+    };
     RandomSource random(6);
     // Houses face the road on both sides as it leaves the village.
     for (float distance = 10; distance < 190; distance += 26) {
@@ -213,7 +227,7 @@ void Plant(WorldBuilder& map, float fromZ, float toZ) {
 Scenery BuildStretch(const EscortMapLayout& layout, float fromZ, float toZ) {
     WorldBuilder map = Land().Stretch(fromZ, toZ);
     EscortLand::BuildLookouts(map, layout, fromZ, toZ, SupportAt);
-    BuildVillage(map, fromZ, toZ);
+    BuildVillage(map, layout, fromZ, toZ);
     BuildFoothills(map, fromZ, toZ);
     BuildStronghold(map, fromZ, toZ);
     Plant(map, fromZ, toZ);
