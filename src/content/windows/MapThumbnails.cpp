@@ -111,8 +111,15 @@ std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMap
         sections.emplace_back(firstPvP, maps.end());
     }
     // Every section has the same columns, and a height for each of its rows.
+    // A row for each section while it fits, so that the cards stay large enough for their captions.
+    constexpr std::size_t MostColumns = 4;
     const int count = std::max(static_cast<int>(maps.size()), 1);
-    const int columnCount = std::max(CeilToInt(std::sqrt(static_cast<float>(count))), 1);
+    std::size_t widest = 1;
+    for (const std::span<const Map* const> section : sections) {
+        widest = std::max(widest, section.size());
+    }
+    const int columnCount =
+        widest <= MostColumns ? static_cast<int>(widest) : std::max(CeilToInt(std::sqrt(static_cast<float>(count))), 1);
     const bool hasHeadings = sections.size() > 1;
     std::vector<float> sectionRows;
     for (const std::span<const Map* const> section : sections) {

@@ -182,6 +182,7 @@ void Dress(WorldBuilder& map, float fromZ, float toZ) {
 Scenery BuildStretch(const EscortMapLayout& layout, float fromZ, float toZ) {
     WorldBuilder map = Land().Stretch(fromZ, toZ);
     EscortLand::BuildLookouts(map, layout, fromZ, toZ, SupportAt);
+    EscortLand::BuildBoardStands(map, layout, fromZ, toZ, Dwarven);
     LayTracks(map, fromZ, toZ);
     BuildWorkings(map, fromZ, toZ);
     Dress(map, fromZ, toZ);
@@ -202,7 +203,7 @@ constexpr std::array<std::array<MapNames, 3>, 8> StretchScenes{{
 
 const EscortMapLayout& Layout() {
     static const EscortMapLayout layout = [] {
-        EscortMapLayout made = Land().LayOut(StageEnds, 20, 5);
+        EscortMapLayout made = Land().LayOut(StageEnds, 20, 5, 44);
         for (const float right : {-TroopColumnSpacing, 0.0f, TroopColumnSpacing}) {
             std::vector<Vector3>& column = made.columns.emplace_back();
             for (float distance = 0; distance < Land().RoadLength(); distance += 6) {

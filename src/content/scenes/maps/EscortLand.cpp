@@ -1,5 +1,6 @@
 #include "content/scenes/maps/EscortLand.h"
 
+#include "content/models/world/Lookouts.h"
 #include "content/models/world/Plants.h"
 #include "foundation/layers/TagType.h"
 
@@ -79,10 +80,17 @@ std::vector<Vector3> EscortLand::PlatformFloors(const WorldBuilder& onGround, fl
     return floors;
 }
 
-RoadLayout EscortLand::EnemyRoad(const WorldBuilder& onGround, float distance, float side, float back) const {
+Vector3 EscortLand::NearestOnRoad(const Vector3& place) const {
+    return *std::ranges::min_element(road, {},
+                                     [&](const Vector3& point) { return Halvesk::Distance(Flat(point), Flat(place)); });
+}
+
+RoadLayout EscortLand::EnemyRoad(const WorldBuilder& onGround, float distance, float side, float reach,
+                                 float back) const {
     const Pose join = AlongRoad(distance);
     RoadLayout way;
-    for (const float across : {70.0f, 48.0f, 28.0f, 12.0f}) {
+    for (const float share : {1.0f, 0.7f, 0.4f, 0.17f}) {
+        const float across = reach * share;
         const Vector3 place = join.TransformPoint(Axis::Right * (side * across) + Axis::Forward * (across * 0.4f));
         way.points.push_back(onGround.Ground({place.x, place.z}));
     }
@@ -107,7 +115,8 @@ float EscortLand::YawAlong(float distance) const {
     return Degrees(std::atan2(forward.x, forward.z));
 }
 
-EscortMapLayout EscortLand::LayOut(std::span<const float> stageEnds, float platformOffset, float platformHeight) const {
+EscortMapLayout EscortLand::LayOut(std::span<const float> stageEnds, float platformOffset, float platformHeight,
+                                   float wayReach) const {
     EscortMapLayout layout;
     layout.road = road;
     const WorldBuilder whole = Stretch(road.front().z - 30, road.back().z + 30);
@@ -123,7 +132,7 @@ EscortMapLayout EscortLand::LayOut(std::span<const float> stageEnds, float platf
         stage.gate = AlongRoad(to);
         float side = index % 2 == 0 ? 1.0f : -1.0f;
         for (const float share : {0.35f, 0.6f, 0.85f}) {
-            stage.enemyRoads.push_back(EnemyRoad(whole, Lerp(from, to, share), side, 60));
+            stage.enemyRoads.push_back(EnemyRoad(whole, Lerp(from, to, share), side, wayReach, 60));
             side = -side;
         }
     }
@@ -134,9 +143,9 @@ EscortMapLayout EscortLand::LayOut(std::span<const float> stageEnds, float platf
         const Vector3 center = first.TransformPoint(offset);
         return Pose{center, LookRotation(Flat(center - eye))};
     };
-    layout.progressBoard = board({-8, 6, 11});
-    layout.countersBoard = board({8, 6, 11});
-    layout.scoreboards = {board({0, 9.5f, 16})};
+    layout.progressBoard = board({-11, 6.5f, 9});
+    layout.countersBoard = board({11, 6.5f, 9});
+    layout.scoreboards = {board({0, 12, 18})};
     AddStrip(whole, layout);
     return layout;
 }
@@ -153,6 +162,20 @@ void EscortLand::StrewCrags(WorldBuilder& map, const Vector2& center, float radi
                .fromZ = fromZ,
                .toZ = toZ},
               [rock](const Site& site, RandomSource& random) { BuildCrag(site, rock, random); });
+}
+
+void EscortLand::BuildBoardStands(WorldBuilder& map, const EscortMapLayout& layout, float fromZ, float toZ,
+                                  const BuildingStyle& style) {
+    std::vector<Pose> boards{layout.progressBoard, layout.countersBoard};
+    boards.insert(boards.end(), layout.scoreboards.begin(), layout.scoreboards.end());
+    for (const Pose& board : boards) {
+        const Vector2 foot{board.position.x, board.position.z};
+        if (foot.y >= fromZ && foot.y < toZ) {
+            const Vector3 forward = board.Forward();
+            BuildBoardStand(map.Plot(foot, Degrees(std::atan2(forward.x, forward.z)), 4), style,
+                            board.position.y - map.Ground(foot).y);
+        }
+    }
 }
 
 void EscortLand::BuildLookouts(WorldBuilder& map, const EscortMapLayout& layout, float fromZ, float toZ,

@@ -39,12 +39,17 @@ public:
 
     /// The stages that end at those distances along the road, and one more to its end, with their platforms that far
     /// to the side of the road and that high above the ground; the boards; the strip.
-    EscortMapLayout LayOut(std::span<const float> stageEnds, float platformOffset, float platformHeight) const;
+    /// The waves' ways begin `wayReach` from the road.
+    EscortMapLayout LayOut(std::span<const float> stageEnds, float platformOffset, float platformHeight,
+                           float wayReach) const;
     /// Outcrops on the cliffs of the stretch between two distances along Z.
     static void StrewCrags(WorldBuilder& map, const Vector2& center, float radius, float fromZ, float toZ);
     /// Builds what carries the layout's platforms that stand between the two distances along Z.
     static void BuildLookouts(WorldBuilder& map, const EscortMapLayout& layout, float fromZ, float toZ,
                               Support (*support)(float z));
+    /// Builds the posts that carry the layout's boards between the two distances along Z.
+    static void BuildBoardStands(WorldBuilder& map, const EscortMapLayout& layout, float fromZ, float toZ,
+                                 const BuildingStyle& style);
 
 private:
     /// Four platforms about a stage's stretch, from `from` to `to` along the road, that overlook it and the end of
@@ -52,7 +57,9 @@ private:
     std::vector<Vector3> PlatformFloors(const WorldBuilder& whole, float from, float to, float offset,
                                         float height) const;
     /// A way that comes down to the road from the side, that far along it, and then runs back along it for `back`.
-    RoadLayout EnemyRoad(const WorldBuilder& whole, float distance, float side, float back) const;
+    RoadLayout EnemyRoad(const WorldBuilder& whole, float distance, float side, float reach, float back) const;
+    /// The road's point nearest to a place.
+    Vector3 NearestOnRoad(const Vector3& place) const;
     void AddStrip(const WorldBuilder& whole, EscortMapLayout& layout) const;
 
     Landscape land;

@@ -72,7 +72,7 @@ const EscortLand& Land() {
                          .baseHeight = ValleyHeight,
                          .roughness = 0.7f,
                          .hills = {{{-150, -470}, 60, 14, 0.3f}, {{170, -430}, 70, 18, 0.3f}, {{0, 470}, 70, 4, 0.8f}},
-                         .mountains = {.start = 560, .height = 340, .snowLine = 70},
+                         .mountains = {.start = 560, .height = 340, .snowLine = 54},
                          .colors = {.grass = Color::Hex(0x86AE54),
                                     .otherGrass = Color::Hex(0x5E8E46),
                                     .road = Color::Hex(0xB8A07A),
@@ -192,7 +192,7 @@ void Plant(WorldBuilder& map, float fromZ, float toZ) {
     const bool isSnowy = middle.y > -120 && middle.y < 330;
     map.Strew({.center = middle,
                .radius = 330,
-               .count = 1500,
+               .count = 5000,
                .room = 3.2f,
                .scale = {0.8f, 1.5f},
                .roadMargin = EscortLand::StripHalfWidth + 4,
@@ -227,6 +227,7 @@ void Plant(WorldBuilder& map, float fromZ, float toZ) {
 Scenery BuildStretch(const EscortMapLayout& layout, float fromZ, float toZ) {
     WorldBuilder map = Land().Stretch(fromZ, toZ);
     EscortLand::BuildLookouts(map, layout, fromZ, toZ, SupportAt);
+    EscortLand::BuildBoardStands(map, layout, fromZ, toZ, Villagers);
     BuildVillage(map, layout, fromZ, toZ);
     BuildFoothills(map, fromZ, toZ);
     BuildStronghold(map, fromZ, toZ);
@@ -249,7 +250,7 @@ constexpr std::array<std::array<MapNames, 3>, 9> StretchScenes{{
 }};
 
 const EscortMapLayout& Layout() {
-    static const EscortMapLayout layout = Land().LayOut(StageEnds, 24, 6);
+    static const EscortMapLayout layout = Land().LayOut(StageEnds, 24, 6, 70);
     return layout;
 }
 
