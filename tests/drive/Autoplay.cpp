@@ -47,12 +47,13 @@ bool IsInSight(const Vector3& eye, const EnemyInfo& enemy) {
     const auto scenery = LayerMask::Of(LayerType::defaultLayerName, LayerType::terrain);
     const auto solid = Physics::Raycast(eye, sight, Length(sight), scenery, Triggers::Ignore);
     const auto anything = Physics::Raycast(eye, sight, Length(sight));
-    // Only a platform's beam teleports: the walls that warn a player off its edge let a low shot through, as from the
-    // lookouts beside an escort's road.
+    // On an escort only a platform's beam stops the shot: from the low lookouts beside its road, every shot at the
+    // road passes the walls that warn a player off the platform's edge, which an arrow flies through.
     const Ref<TeleportCollider> marker =
         anything ? anything->collider->Object().GetInParents<TeleportCollider>() : nullptr;
-    return (!solid || solid->collider->Object().IsWithin(enemy.Object())) &&
-           !(marker && anything->collider == marker->teleportCollider.Get());
+    const bool isStopped =
+        marker && (!CartController::Instance() || anything->collider == marker->teleportCollider.Get());
+    return (!solid || solid->collider->Object().IsWithin(enemy.Object())) && !isStopped;
 }
 
 /// For a rival or a platform: only a platform's beam teleports, not the walls that warn a player off its edge, through
