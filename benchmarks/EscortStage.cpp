@@ -7,7 +7,9 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace Halvesk {
 namespace {
@@ -24,10 +26,17 @@ bool IsLoaded(MapNames scene) {
     return std::ranges::any_of(Scenes::Loaded(), [&](const auto& loaded) { return loaded->Name() == ToText(scene); });
 }
 
+/// A frame at the headset's pace: the scene thread has the rest of it.
+void RunPacedFrame(FrameMeter& meter) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(11111);
+    meter.RunFrame();
+    std::this_thread::sleep_until(end);
+}
+
 /// Runs frames until every scene of the group is there and nothing is queued.
 void SettleOn(FrameMeter& meter, const StageSceneNames& group) {
     for (int frame = 0; frame < 900; ++frame) {
-        meter.RunFrame();
+        RunPacedFrame(meter);
         if (!Scenes::IsLoading() && std::ranges::all_of(group.MapNames, IsLoaded)) {
             return;
         }
@@ -59,7 +68,7 @@ Counters MeasureEscortStage() {
         SettleOn(meter, groups[0]);
         AdditiveSceneLoader::UnloadScenes(groups[0].MapNames);
         for (int frame = 0; frame < 3; ++frame) {
-            meter.RunFrame();
+            RunPacedFrame(meter);
         }
         if (cycle == 0) {
             heapAfterFirstCycle = HeapInUse();
