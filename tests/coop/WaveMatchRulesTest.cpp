@@ -17,7 +17,10 @@
 #include "platform/network/Network.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Application.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "support/GameTest.h"
+#include "ui/floating/FloatTextCanvas.h"
 #include "ui/localization/LocalizedStringsCore.h"
 
 namespace Halvesk {
@@ -94,6 +97,11 @@ TEST_F(WaveMatch, APauseAsAWaveBeginsTakesItsBannerAway) {
     StartMatch();
     const std::string banner = LocalizedStringsCore::lbWave + "\n1";
     EXPECT_TRUE(Shows(banner));
+    const std::vector<Ref<FloatTextCanvas>> texts = Scenes::FindAll<FloatTextCanvas>();
+    const auto shown =
+        std::ranges::find_if(texts, [&](const auto& text) { return text->TextComponent->text == banner; });
+    ASSERT_NE(shown, texts.end());
+    EXPECT_TRUE((*shown)->backdrop->IsEnabled()) << "it stands on a plate of its own";
     Press("menu");
     Step(2);
     EXPECT_TRUE(HasButton("Continue"));

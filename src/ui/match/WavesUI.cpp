@@ -45,6 +45,10 @@ void WavesUI::Awake() {
 void WavesUI::ShowMessageLocally(const std::string& message, float time) {
     banner = FloatingTextPool::Instance()->ShowInView(message, MessageColor, time, distanceFromCamera, scaleModifier);
     bannerText = message;
+    // On a plate of its own, which reads over the bright sky and the torches' flames alike.
+    if (banner) {
+        banner->ShowBackdrop();
+    }
 }
 
 void WavesUI::EndBanner() {
