@@ -11,8 +11,11 @@
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/network/Network.h"
 #include "platform/rendering/Atmosphere.h"
+#include "player/teleport/TeleportCollider.h"
 #include "support/GameTest.h"
 #include "support/Loudness.h"
+#include "support/PlayerActs.h"
+#include "ui/health/GateBlowJolt.h"
 
 namespace Halvesk {
 namespace {
@@ -52,6 +55,36 @@ TEST_F(MatchSoundTest, HasMusicShotsHitsAndTheHornAtSensibleLevels) {
     }
     EXPECT_GT(calm.mean, 0.01f);
     EXPECT_EQ(GainOf(recorder, "Rain") + GainOf(recorder, "Thunder"), 0);
+}
+
+TEST_F(MatchSoundTest, EachEnemyThroughTheGateIsABlowHeardAndSeenOnTheFurthestPlatform) {
+    StartMatch();
+    SettingsUtility::SetIsMusicEnabled(false);
+    const Ref<GateController> gate = GateController::Instance();
+    const std::vector<Ref<TeleportCollider>> platforms = Scenes::FindAll<TeleportCollider>();
+    const Ref<TeleportCollider> furthest = *std::ranges::max_element(platforms, {}, [&](const auto& platform) {
+        return Distance(platform->Object().Position(), gate->Object().Position());
+    });
+    ShootAtPlatform(*this, *furthest);
+    const std::vector<Ref<GateBlowJolt>> displays = Scenes::FindAll<GateBlowJolt>();
+    EXPECT_EQ(displays.size(), platforms.size() + 1) << "the board over the gate, and a plaque on each platform";
+
+    const SoundRecorder recorder;
+    gate->SetEnemiesThatCanEnter(gate->EnemiesThatCanEnter());
+    Step(1);
+    EXPECT_EQ(GainOf(recorder, "GateBlow"), 0) << "no enemy came through";
+    for (int blow = 0; blow < 2; ++blow) {
+        gate->SetEnemiesThatCanEnter(gate->EnemiesThatCanEnter() - 1);
+        Step(0.1f);
+        for (const Ref<GateBlowJolt>& display : displays) {
+            EXPECT_GT(display->Strength(), 0.5f) << display->Object().Path();
+        }
+        Step(1.5f);
+        for (const Ref<GateBlowJolt>& display : displays) {
+            EXPECT_EQ(display->Strength(), 0) << "it settles";
+        }
+    }
+    EXPECT_GT(GainOf(recorder, "GateBlow"), 0.1f);
 }
 
 TEST_F(MatchSoundTest, TheSettingsSilenceIt) {

@@ -9,6 +9,7 @@
 #include "content/scenes/player/PlayerPieces.h"
 #include "content/scenes/progression/MatchProgression.h"
 #include "content/scenes/ui/MatchDisplays.h"
+#include "content/sounds/environment/EnvironmentSounds.h"
 #include "content/templates/archery/ArrowTemplates.h"
 #include "content/templates/player/PlayerTemplate.h"
 #include "content/windows/match/MatchMenu.h"
@@ -30,6 +31,7 @@
 #include "environment/sound/SpecialSoundEffects.h"
 #include "foundation/time/Timer.h"
 #include "lobby/mapvote/MapVotingController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
@@ -68,6 +70,11 @@ void AddTownGate(Scene& scene, const WaveMapLayout& layout, const GateDisplay& d
     gate.healthText = display.healthText;
     gate.gateTriggers = {AddGateVolume(root, "Threshold", layout.gateWidth, 1).Add<GateTrigger>()};
     gate.gateExplosionController = AddBurningTown(scene, layout.gate, layout.fires);
+    // Loud enough to carry to the furthest platform.
+    auto& blow = root.AddChild("Blow", {0, 3, 0}).Add<AudioSource>(EnvironmentSounds::GateBlow(), 0.7f);
+    blow.minDistance = 60;
+    blow.maxDistance = 600;
+    gate.blowSound = blow;
     AddGateVolume(root, "Alarm", layout.gateWidth, 1).Add<BreakingInIndicationTrigger>().SpecialSoundsEffects =
         AddSpecialSounds(scene, layout.gate);
 }

@@ -2,6 +2,7 @@
 
 #include "coop/gate/GateTriggers.h"
 #include "environment/effects/IGateExplosionController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/system/Log.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
@@ -10,6 +11,7 @@
 namespace Halvesk {
 
 void GateController::SetEnemiesThatCanEnter(int allowance) {
+    const bool isBlow = std::max(allowance, 0) < enemiesThatCanEnter;
     enemiesThatCanEnter = std::max(allowance, 0);
     const std::int64_t percentage = std::int64_t{enemiesThatCanEnter} * 100 / maxEnemiesThatCanEnter;
     onEnemiesEnter(static_cast<float>(percentage));
@@ -17,6 +19,12 @@ void GateController::SetEnemiesThatCanEnter(int allowance) {
     healthText->text = fmt::format("{}%", percentage);
     healthSlider->SetValue(static_cast<float>(enemiesThatCanEnter) / static_cast<float>(maxEnemiesThatCanEnter));
     healthSlider->Get<SliderColorTransition>()->ChangeColor();
+    if (isBlow) {
+        if (blowSound) {
+            blowSound->Play();
+        }
+        OnGateBlow();
+    }
 
     if (enemiesThatCanEnter == 0 && !std::exchange(gateAlreadyDestroyed, true) && OnGateDestruction.HasHandlers()) {
         OnGateDestruction();

@@ -5,6 +5,7 @@
 
 namespace Halvesk {
 
+class AudioSource;
 class GateTrigger;
 class IGateExplosionController;
 class Slider;
@@ -17,9 +18,13 @@ public:
     static inline Event<> OnGateDestruction;
     /// With the allowance that is left, as a whole percentage.
     static inline Event<float> onEnemiesEnter;
+    /// On every client, whenever enemies have got through.
+    static inline Event<> OnGateBlow;
 
     // Set by the scene.
     Ref<IGateExplosionController> gateExplosionController;
+    /// Heard across the map at each blow.
+    Ref<AudioSource> blowSound;
     Ref<Slider> healthSlider;
     Ref<Text> healthText;
     std::vector<Ref<GateTrigger>> gateTriggers;

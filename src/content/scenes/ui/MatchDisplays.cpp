@@ -14,6 +14,7 @@
 #include "platform/widgets/Canvas.h"
 #include "ui/floating/FloatingTextController.h"
 #include "ui/floating/FloatingTextPool.h"
+#include "ui/health/GateBlowJolt.h"
 #include "ui/health/HealthBarRepeater.h"
 #include "ui/health/SliderColorTransition.h"
 #include "ui/indicators/EnemyIndicatorsController.h"
@@ -99,6 +100,7 @@ GateDisplay AddGateDisplay(Scene& scene, const Pose& pose) {
     SceneObject& place = scene.Add("Gate display", pose);
     place.SetLocalScale(2.2f);
     place.Add<NetworkView>();
+    place.Add<GateBlowJolt>();
     const bool showsCounters = Network::IsOffline();
     Area board = AddBoard(place, "Board", {1000, showsCounters ? 480.0f : 250.0f});
 
@@ -146,6 +148,7 @@ void AddGatePlaque(Scene& scene, const PlatformLayout& platform, const GateDispl
 
     SceneObject& face = plaque.AddChild("Face", {}, Euler(LookDown / 2, 0, 0));
     face.SetLocalScale(platform.radius * 0.075f);
+    face.Add<GateBlowJolt>();
     const auto [bar, percentage] = AddGateHealth(AddBoard(face, "Board", {860, 250}));
     auto& repeater = plaque.Add<HealthBarRepeater>();
     repeater.original = {original.healthSlider, original.healthText};

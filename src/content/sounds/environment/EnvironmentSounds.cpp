@@ -110,6 +110,19 @@ const AudioClipRef& EnvironmentSounds::GateBlast() {
     return clip;
 }
 
+const AudioClipRef& EnvironmentSounds::GateBlow() {
+    static const AudioClipRef clip = Synth::Clip("GateBlow", 1.4f, [] {
+        return Synth::Tone(Synth::Wave::Sine, 0.7f, {{0, 95}, {0.2f, 48}})
+            .Decay(0.45f)
+            .Add(Synth::Strike(Synth::Body::Wood, 0.6f, 82))
+            .Add(Synth::Strike(Synth::Body::Metal, 0.35f, 240), 0.01f, 0.35f)
+            .Add(Noise(0.3f).LowPass({{0, 2500}, {0.3f, 300}}).Decay(0.2f), 0, 0.6f)
+            .Drive(1.6f)
+            .Reverb(1.2f, 0.3f);
+    });
+    return clip;
+}
+
 const AudioClipRef& EnvironmentSounds::FallingTimber() {
     static const AudioClipRef clip = Synth::Clip("FallingTimber", 0.5f, [] {
         return Synth::Strike(Synth::Body::Wood, 0.35f, 130)

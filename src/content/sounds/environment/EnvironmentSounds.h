@@ -11,6 +11,8 @@ const AudioClips& WarHorns();
 const AudioClips& Screams();
 const AudioClips& Thunders();
 const AudioClipRef& GateBlast();
+/// An enemy forcing its way through the gate: a ram on oak and iron.
+const AudioClipRef& GateBlow();
 const AudioClipRef& FallingTimber();
 const AudioClipRef& AlarmBell();
 
