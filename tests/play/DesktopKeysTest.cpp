@@ -19,6 +19,7 @@
 #include "support/Friends.h"
 #include "support/GameTest.h"
 #include "support/PlayerActs.h"
+#include "ui/buttons/VrButton.h"
 #include "ui/localization/LanguageChangerCore.h"
 
 namespace Halvesk {
@@ -179,6 +180,9 @@ TEST_F(DesktopKeys, AMenuThatOpensOutOfSightDrawsTheViewToItselfOnce) {
     ASSERT_TRUE(StepUntil([&] { return HasButton("Restart"); }));
     Step(0.5f);
     EXPECT_LT(DegreesFromMenu(), 5);
+    for (const Ref<VrButton>& button : Scenes::FindAll<VrButton>()) {
+        EXPECT_FALSE(button->IsOverButton()) << "a stray click would end the match: " << button->Object().Path();
+    }
     EXPECT_EQ(std::ranges::count(Texts(), "100%"), 0) << "every platform's plaque follows the gate";
 }
 
