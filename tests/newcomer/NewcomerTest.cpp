@@ -1,6 +1,10 @@
 #include "play/GameOnScreen.h"
 
+#include "platform/rendering/Png.h"
+
 #include <glm/common.hpp>
+
+#include <cstdlib>
 
 namespace Halvesk {
 namespace {
@@ -74,6 +78,34 @@ std::vector<Sighting> SpotEnemies(const ScreenPicture& picture, const glm::ivec2
     return sightings;
 }
 
+/// With NEWCOMER_PICTURES set to a folder, every look is kept there, numbered, to see what the newcomer saw.
+void Keep(const ScreenPicture& picture, int look) {
+    const char* folder = std::getenv("NEWCOMER_PICTURES");
+    if (folder == nullptr) {
+        return;
+    }
+    Bitmap bitmap{.width = picture.width, .height = picture.height};
+    bitmap.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    for (std::size_t at = 0; at < bitmap.pixels.size(); ++at) {
+        bitmap.pixels[at] = {picture.rgb[at * 3], picture.rgb[at * 3 + 1], picture.rgb[at * 3 + 2], 255};
+    }
+    EXPECT_TRUE(WritePng(bitmap, std::filesystem::path(folder) / fmt::format("{:03}.png", look)));
+}
+
+/// The ring round the aiming mark turns gold once the bow is fully drawn.
+bool IsFullyDrawn(const ScreenPicture& picture, const glm::ivec2& window) {
+    constexpr glm::ivec3 gold{0xF2, 0xC1, 0x4E};
+    constexpr int ringRadius = 7;
+    int golden = 0;
+    for (const glm::ivec2& side : {glm::ivec2{1, 0}, glm::ivec2{-1, 0}, glm::ivec2{0, 1}, glm::ivec2{0, -1}}) {
+        const glm::ivec2 at = window / 2 + side * ringRadius;
+        const std::uint8_t* pixel = picture.At(at.x, at.y);
+        golden +=
+            glm::all(glm::lessThanEqual(glm::abs(glm::ivec3{pixel[0], pixel[1], pixel[2]} - gold), glm::ivec3(30)));
+    }
+    return golden >= 3;
+}
+
 class Newcomer : public Desktop, public testing::WithParamInterface<const char*> {};
 
 /// Where on the orc to aim: at the chest, a little above the middle, for the arrow drops on its way.
@@ -83,13 +115,19 @@ Vector2 AimingPoint(const Sighting& orc) {
 }
 
 // Somebody who has never played stays where the match starts and turns to the orc that seems the nearest, as the
-// largest, until the aiming mark is on it. Then they do as the legend says: hold the left button, keep the mark on
-// the orc while the bow comes up and bends, and let go. The first wave must give them points.
+// largest, until the aiming mark is on it, and keeps to that orc until it is near enough to hit. Then they do as the
+// legend says: hold the left button, keep the mark on the orc while the bow comes up and bends, and let go once the
+// ring has turned gold. The first wave must give them points.
 TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
     constexpr glm::ivec2 window{1280, 720};
     constexpr int markRadius = 8;
-    constexpr int drawRingRadius = 26;
-    constexpr int framesOfADraw = 8;
+    // While drawing, only the rim and the dot are left out: the orc under the mark must be seen whole, or a patch of
+    // its feet alone would lead the aim into the ground.
+    constexpr int drawMarkRadius = 12;
+    constexpr int followRadius = 100;
+    constexpr int longestDraw = 8;
+    // The height of an orc's outline some forty metres off.
+    constexpr int nearEnough = 40;
     GameOnScreen screen;
     EnterMatch(screen, GetParam(), window);
     // The legend of keys is hidden, as a player who has read it does.
@@ -105,30 +143,50 @@ TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
     for (int looks = 0; looks < 400 && screen.Logged("Points for a hit") == 0 && screen.Logged("##### Wave 2 ") == 0;
          ++looks) {
         screen.AwaitPictures(2);
-        const std::vector<Sighting> sightings = SpotEnemies(screen.Look(), window, markRadius);
+        const ScreenPicture picture = screen.Look();
+        Keep(picture, looks);
+        const std::vector<Sighting> sightings = SpotEnemies(picture, window, markRadius);
         if (sightings.empty()) {
             continue;
         }
-        const Sighting& nearest =
-            *std::ranges::max_element(sightings, {}, [](const Sighting& seen) { return seen.Size().y; });
+        // The orc already under the mark stays the one followed, unless another is plainly nearer.
+        const int largest =
+            std::ranges::max(sightings, {}, [](const Sighting& seen) { return seen.Size().y; }).Size().y;
+        const Sighting& nearest = *std::ranges::min_element(sightings, {}, [&](const Sighting& seen) {
+            return 3 * seen.Size().y < 2 * largest ? std::numeric_limits<float>::max()
+                                                   : Length(AimingPoint(seen) - middle);
+        });
         const Vector2 off = AimingPoint(nearest) - middle;
-        if (Length(off) > std::max(6.0f, 0.15f * static_cast<float>(nearest.Size().y))) {
+        // The mark is on the orc, as far as its outline, seen in cells of ten pixels, tells.
+        if (Length(off) > std::max(8.0f, 0.3f * static_cast<float>(nearest.Size().y))) {
             turn(off);
             continue;
         }
+        // Further off, an orc walks out of the arrow's way while it flies, as the first misses teach.
+        if (nearest.Size().y < nearEnough) {
+            continue;
+        }
         screen.Send({"mousedown", "1"});
-        for (int frame = 0; frame < framesOfADraw; ++frame) {
+        // Until the ring turns gold, following the orc.
+        for (int frame = 0; frame < longestDraw; ++frame) {
             screen.AwaitPictures(1);
-            const std::vector<Sighting> seen = SpotEnemies(screen.Look(), window, drawRingRadius);
+            const ScreenPicture drawing = screen.Look();
+            if (IsFullyDrawn(drawing, window)) {
+                break;
+            }
+            const std::vector<Sighting> seen = SpotEnemies(drawing, window, drawMarkRadius);
             const auto followed = std::ranges::min_element(
                 seen, {}, [&](const Sighting& orc) { return Length(AimingPoint(orc) - middle); });
-            if (followed != seen.end() && Length(AimingPoint(*followed) - middle) < 4.0f * drawRingRadius) {
+            if (followed != seen.end() && Length(AimingPoint(*followed) - middle) < followRadius) {
                 turn(AimingPoint(*followed) - middle);
             }
         }
         screen.Send({"mouseup", "1"});
         // The arrow is let go and on its way.
-        screen.AwaitPictures(4);
+        screen.AwaitPictures(2);
+    }
+    if (const char* folder = std::getenv("NEWCOMER_PICTURES")) {
+        EXPECT_TRUE(Files::Replace(std::filesystem::path(folder) / "quiverfall.log", screen.Log()));
     }
     EXPECT_GT(screen.Logged("Points for a hit"), 0);
     EXPECT_EQ(screen.Close(), 0);

@@ -17,8 +17,10 @@ inline constexpr float PixelsPerDegree = 10;
 /// The shipped game on a display of its own, worked by real key and mouse events.
 class GameOnScreen {
 public:
+    std::string Log() const { return Files::Read(folder.Path() / "quiverfall.log").value_or(""); }
+
     int Logged(const std::string& text) const {
-        const std::string log = Files::Read(folder.Path() / "quiverfall.log").value_or("");
+        const std::string log = Log();
         int found = 0;
         for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
             ++found;
