@@ -136,7 +136,7 @@ void AddGatePlaque(Scene& scene, const PlatformLayout& platform, const GateDispl
     // It stands on a post of the railing, beside the bow arm, low and far enough to the side to leave the road below
     // in sight, and within the view of a player who looks ahead.
     constexpr float PostAngle = -38;
-    constexpr float LookDown = 33;
+    constexpr float LookDown = 27;
     constexpr float EyeHeight = 3.4f;
     static const SharedMesh post = BuildMesh([](const MeshBuilder& wood) {
         wood.Rod({0, -1, 0.12f}, {0, 0, 0.12f}, 0.05f, Palette::DarkWood, 4);
