@@ -16,6 +16,8 @@
 #include "player/hands/HandsController.h"
 #include "player/hands/HandsDominanceSwitcher.h"
 #include "player/items/PickableInteracter.h"
+#include "player/teleport/TeleportCollider.h"
+#include "player/teleport/TeleportPlatformHolder.h"
 #include "pvp/scoreboards/DeathMatchMiniScoreboard.h"
 
 namespace Halvesk {
@@ -111,6 +113,12 @@ Situation GameSenses::Notice() {
     const Ref<PauseMenuManager> menu = PauseMenuManager::Instance();
     if (playArea && menu && IsPointing(playArea->Root())) {
         situation.menu = playArea->InverseTransformPoint(ShownWindow(*menu->PauseMenuRootTransform));
+    }
+    if (const Ref<TeleportPlatformHolder> holder = playArea ? playArea->Root().Get<TeleportPlatformHolder>() : nullptr;
+        holder && holder->CurrentTeleportCollider()) {
+        situation.platform = holder->PlatformID();
+        situation.platformFacing =
+            playArea->InverseTransformDirection(holder->CurrentTeleportCollider()->playerRigTransform->Forward());
     }
     return situation;
 }

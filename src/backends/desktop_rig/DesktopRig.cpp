@@ -81,8 +81,10 @@ std::span<const LegendLine> DesktopRig::Legend() {
 void DesktopRig::Poll(InputState& state) {
     feel = senses.Feel();
     const bool wasMenuOpen = situation.menu.has_value();
+    const int previousPlatform = situation.platform;
     situation = senses.Notice();
     TurnToMenu(wasMenuOpen);
+    FaceNewPlatform(previousPlatform);
     state.head = MoveHead();
     ChooseSpell();
 
@@ -121,6 +123,26 @@ void DesktopRig::TurnToMenu(bool wasOpen) {
         const float share = std::min(MenuTurnSpeed * Time::UnscaledDelta() / degreesOff, 1.0f);
         yaw += DeltaAngle(yaw, wanted.y) * share;
         pitch += DeltaAngle(pitch, wanted.x) * share;
+    }
+}
+
+void DesktopRig::FaceNewPlatform(int previous) {
+    // The view goes on in the line of the shot that moved the player, which often ends on the rock or the tree behind
+    // the platform: a head would turn to find the fight, and a mouse would have to sweep half round.
+    if (situation.platform != previous && previous >= 0 && situation.platform >= 0 && situation.platformFacing) {
+        arrivalYaw = EulerAngles(LookRotation(Flat(*situation.platformFacing))).y;
+    }
+    if (!arrivalYaw || isTurningToMenu) {
+        arrivalYaw.reset();
+        return;
+    }
+    const float off = DeltaAngle(yaw, *arrivalYaw);
+    const float step = MenuTurnSpeed * Time::UnscaledDelta();
+    if (std::abs(off) <= step) {
+        yaw = Repeat(*arrivalYaw, 360);
+        arrivalYaw.reset();
+    } else {
+        yaw = Repeat(yaw + Sign(off) * step, 360);
     }
 }
 

@@ -39,6 +39,7 @@ public:
 
 private:
     void TurnToMenu(bool wasOpen);
+    void FaceNewPlatform(int previous);
     Pose MoveHead();
     void ChooseSpell();
     void PressButtons(InputState& state);
@@ -53,6 +54,8 @@ private:
     float yaw = 0;
     float pitch = 0;
     bool isTurningToMenu = false;
+    /// Where the view is turning to after a move to another platform.
+    std::optional<float> arrivalYaw;
     /// Where the menu's window was in the last frame.
     Vector3 shownWindow{};
     /// The number key of the slot for the next shot, from 0.

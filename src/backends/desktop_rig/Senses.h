@@ -34,6 +34,9 @@ struct Situation {
     bool hasCompany = false;
     /// The bow hand carries the standings, which show while its second face button is held.
     bool hasStandingsOnHand = false;
+    /// The platform underfoot, if any, and the way it faces in the play area: towards the fight it was built for.
+    int platform = -1;
+    std::optional<Vector3> platformFacing;
 };
 
 /// The rig's only knowledge of the game: no more than a person in a headset has.
