@@ -10,16 +10,19 @@
 #include "coop/pause/PauseMenuManager.h"
 #include "foundation/settings/SettingsUtility.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/rendering/Camera.h"
 #include "platform/system/EnumNames.h"
 #include "player/PlayerController.h"
 #include "player/death/PlayerDeathControllerTiers.h"
 #include "player/gestures/GesturesController.h"
 #include "player/items/PickableItemHandleController.h"
+#include "player/teleport/TeleportCollider.h"
 #include "support/Friends.h"
 #include "support/GameTest.h"
 #include "support/PlayerActs.h"
 #include "ui/buttons/VrButton.h"
+#include "ui/health/GateBlowJolt.h"
 #include "ui/localization/LanguageChangerCore.h"
 
 namespace Halvesk {
@@ -184,6 +187,48 @@ TEST_F(DesktopKeys, AMenuThatOpensOutOfSightDrawsTheViewToItselfOnce) {
         EXPECT_FALSE(button->IsOverButton()) << "a stray click would end the match: " << button->Object().Path();
     }
     EXPECT_EQ(std::ranges::count(Texts(), "100%"), 0) << "every platform's plaque follows the gate";
+}
+
+class DesktopKeysOnMaps : public DesktopKeys, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DesktopKeysOnMaps, TheRackTorchStandsClearOfTheRoadAheadAndOfTheGateBehind) {
+    StartMatch(GetParam());
+    Step(0.5f);
+    const Vector3 eye = Eye().Position();
+    const Vector3 torch = Flat(RackTorch().Object().Position() - eye);
+    EXPECT_GT(Angle(torch, Flat(GateController::Instance()->Object().Position() - eye)), 60);
+    EXPECT_GT(Angle(torch, Flat(Platform(0).Object().Forward())), 60);
+}
+
+TEST_P(DesktopKeysOnMaps, TheTownsHealthOnTheFirstPlatformIsWithinTheViewAhead) {
+    StartMatch(GetParam());
+    Step(0.5f);
+    const Vector3 eye = Eye().Position();
+    const std::vector<Ref<GateBlowJolt>> displays = Scenes::FindAll<GateBlowJolt>();
+    const Ref<GateBlowJolt> plaque = *std::ranges::min_element(
+        displays, {}, [&](const Ref<GateBlowJolt>& display) { return Distance(display->Object().Position(), eye); });
+    const Vector3 toPlaque = plaque->Object().Position() - eye;
+    EXPECT_LT(Degrees(std::asin(-toPlaque.y / Length(toPlaque))), 30) << "the desktop's view reaches 35 degrees down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, DesktopKeysOnMaps, testing::Values("ElvenTown", "HumanCastle"));
+
+TEST_F(DesktopKeys, AnArrivalTurnsTheViewToWhereItsPlatformFaces) {
+    StartMatch();
+    SitDown();
+    // Shot at from the first platform, the last one has a cliff behind it, in the line of the shot.
+    const TeleportCollider& last = Platform(7);
+    LookAt(last.teleportCollider->WorldBounds().Center());
+    Hold(Key::LeftButton, 0.8f);
+    LetGo(1.5f);
+    ASSERT_EQ(last.numberOfPlayersOnPlatform, 1);
+    EXPECT_LT(Angle(Flat(Eye().Forward()), Flat(last.Object().Forward())), 3);
+
+    // The mouse is the player's again.
+    const float yaw = Eye().EulerAngles().y;
+    RunFrameWith({.mouseMotion = {300, 0}});
+    Step(0.5f);
+    EXPECT_NEAR(DeltaAngle(yaw, Eye().EulerAngles().y), 30, 0.5f);
 }
 
 TEST_F(DesktopKeys, TheLegendAndTheMouseHintSpeakThePlayersLanguage) {
