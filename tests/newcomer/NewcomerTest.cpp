@@ -70,16 +70,23 @@ std::vector<Sighting> SpotEnemies(const ScreenPicture& picture, const glm::ivec2
         }
         patch.low *= cell;
         patch.high = patch.high * cell + cell - 1;
-        // One who has fallen lies wider than high.
-        if (pixels >= fewestPixels && 5 * patch.Size().y >= 3 * patch.Size().x) {
-            sightings.push_back(patch);
+        if (pixels < fewestPixels) {
+            continue;
+        }
+        // Orcs who walk side by side make one wide patch: a person sees each of them, about half as wide as high.
+        const int side = std::max(1, RoundToInt(static_cast<float>(patch.Size().x) / (0.6f * patch.Size().y)));
+        for (int orc = 0; orc < side; ++orc) {
+            Sighting one = patch;
+            one.low.x = patch.low.x + patch.Size().x * orc / side;
+            one.high.x = patch.low.x + patch.Size().x * (orc + 1) / side - 1;
+            sightings.push_back(one);
         }
     }
     return sightings;
 }
 
 /// With NEWCOMER_PICTURES set to a folder, every look is kept there, numbered, to see what the newcomer saw.
-void Keep(const ScreenPicture& picture, int look) {
+void Keep(const ScreenPicture& picture, int look, const std::string& stage = "") {
     const char* folder = std::getenv("NEWCOMER_PICTURES");
     if (folder == nullptr) {
         return;
@@ -89,13 +96,13 @@ void Keep(const ScreenPicture& picture, int look) {
     for (std::size_t at = 0; at < bitmap.pixels.size(); ++at) {
         bitmap.pixels[at] = {picture.rgb[at * 3], picture.rgb[at * 3 + 1], picture.rgb[at * 3 + 2], 255};
     }
-    EXPECT_TRUE(WritePng(bitmap, std::filesystem::path(folder) / fmt::format("{:03}.png", look)));
+    EXPECT_TRUE(WritePng(bitmap, std::filesystem::path(folder) / fmt::format("{:03}{}.png", look, stage)));
 }
 
 /// The ring round the aiming mark turns gold once the bow is fully drawn.
 bool IsFullyDrawn(const ScreenPicture& picture, const glm::ivec2& window) {
     constexpr glm::ivec3 gold{0xF2, 0xC1, 0x4E};
-    constexpr int ringRadius = 7;
+    constexpr int ringRadius = 5;
     int golden = 0;
     for (const glm::ivec2& side : {glm::ivec2{1, 0}, glm::ivec2{-1, 0}, glm::ivec2{0, 1}, glm::ivec2{0, -1}}) {
         const glm::ivec2 at = window / 2 + side * ringRadius;
@@ -119,15 +126,16 @@ Vector2 AimingPoint(const Sighting& orc) {
 // legend says: hold the left button, keep the mark on the orc while the bow comes up and bends, and let go once the
 // ring has turned gold. The first wave must give them points.
 TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
-    constexpr glm::ivec2 window{1280, 720};
+    // A small window, whose frames come often enough to react to even on a busy machine without a graphics card.
+    constexpr glm::ivec2 window{960, 540};
     constexpr int markRadius = 8;
     // While drawing, only the rim and the dot are left out: the orc under the mark must be seen whole, or a patch of
     // its feet alone would lead the aim into the ground.
     constexpr int drawMarkRadius = 12;
-    constexpr int followRadius = 100;
+    constexpr int followRadius = 75;
     constexpr int longestDraw = 8;
-    // The height of an orc's outline some forty metres off.
-    constexpr int nearEnough = 40;
+    // The height of an orc's outline some forty metres off, in this window.
+    constexpr int nearEnough = 30;
     GameOnScreen screen;
     EnterMatch(screen, GetParam(), window);
     // The legend of keys is hidden, as a player who has read it does.
@@ -140,8 +148,9 @@ TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
         };
         screen.Send({"mousemove_relative", "--", stroke(off.x), stroke(off.y)});
     };
-    for (int looks = 0; looks < 400 && screen.Logged("Points for a hit") == 0 && screen.Logged("##### Wave 2 ") == 0;
-         ++looks) {
+    int shots = 0;
+    int looks = 0;
+    for (; looks < 400 && screen.Logged("Points for a hit") == 0 && screen.Logged("##### Wave 2 ") == 0; ++looks) {
         screen.AwaitPictures(2);
         const ScreenPicture picture = screen.Look();
         Keep(picture, looks);
@@ -166,29 +175,34 @@ TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
         if (nearest.Size().y < nearEnough) {
             continue;
         }
+        ++shots;
         screen.Send({"mousedown", "1"});
         // Until the ring turns gold, following the orc.
         for (int frame = 0; frame < longestDraw; ++frame) {
-            screen.AwaitPictures(1);
+            // A picture may still be of the view before the last turn: turning again at once would swing past.
+            screen.AwaitPictures(2);
             const ScreenPicture drawing = screen.Look();
+            Keep(drawing, looks, fmt::format("-draw{}", frame));
             if (IsFullyDrawn(drawing, window)) {
                 break;
             }
             const std::vector<Sighting> seen = SpotEnemies(drawing, window, drawMarkRadius);
             const auto followed = std::ranges::min_element(
                 seen, {}, [&](const Sighting& orc) { return Length(AimingPoint(orc) - middle); });
-            if (followed != seen.end() && Length(AimingPoint(*followed) - middle) < followRadius) {
-                turn(AimingPoint(*followed) - middle);
+            const Vector2 drift = followed == seen.end() ? Vector2{} : AimingPoint(*followed) - middle;
+            if (Length(drift) > 6 && Length(drift) < followRadius) {
+                turn(drift);
             }
         }
         screen.Send({"mouseup", "1"});
         // The arrow is let go and on its way.
         screen.AwaitPictures(2);
+        Keep(screen.Look(), looks, "-shot");
     }
     if (const char* folder = std::getenv("NEWCOMER_PICTURES")) {
         EXPECT_TRUE(Files::Replace(std::filesystem::path(folder) / "quiverfall.log", screen.Log()));
     }
-    EXPECT_GT(screen.Logged("Points for a hit"), 0);
+    EXPECT_GT(screen.Logged("Points for a hit"), 0) << shots << " shots in " << looks << " looks";
     EXPECT_EQ(screen.Close(), 0);
 }
 
