@@ -17,6 +17,7 @@
 #include "coop/gate/HordeController.h"
 #include "coop/match/WaveMatchController.h"
 #include "coop/pause/PauseController.h"
+#include "coop/pause/SinglePlayerPauseController.h"
 #include "coop/waves/WavesController.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "enemies/routes/RouteController.h"
@@ -568,6 +569,35 @@ TEST_F(Escort, TheCartsDeathEndsTheMatchAtAnyStage) {
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(match->State(), GameStateWave::Over);
     EXPECT_EQ(stages->CurrentStageIndex(), 0);
+}
+
+TEST_F(Escort, TheSkipAidClearsTheCartsWayAndRunsTheGameFastUntilItsGateOpens) {
+    StartMatch();
+    NewEnemy(Cart()->Object().Position() + Vector3{5, 0, 0});
+    Step(0.1f);
+    ASSERT_FALSE(Cart()->IsRunning());
+
+    const std::vector<PayloadStage>& road = stages->PayloadStages();
+    Cart()->TeleportCart(road[1].Gate());
+    EXPECT_TRUE(Cart()->Enemies().empty());
+    EXPECT_TRUE(Cart()->IsSkip());
+    EXPECT_EQ(Time::Scale(), CartController::TeleportSpeed);
+    StepFrames(10);
+    EXPECT_TRUE(Cart()->IsRunning()) << "the enemy still beside it holds it no more";
+
+    // The offline pause puts the normal pace back; closing it makes the game fast again.
+    Time::SetScale(1);
+    SinglePlayerPauseController::OnPauseClosed();
+    EXPECT_EQ(Time::Scale(), CartController::TeleportSpeed);
+
+    ASSERT_TRUE(StepFramesUntil([&] { return road[0].Gate()->IsOpen(); }));
+    EXPECT_TRUE(Cart()->IsSkip()) << "an earlier gate is not the one aimed at";
+    ASSERT_TRUE(StepFramesUntil([&] { return road[1].Gate()->IsOpen(); }));
+    EXPECT_FALSE(Cart()->IsSkip());
+    EXPECT_EQ(Time::Scale(), 1);
+    SinglePlayerPauseController::OnPauseClosed();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(road[2].Gate()->IsOpen());
 }
 
 TEST_F(Escort, EnemiesComeEverMoreSlowlyTowardsTheEndOfAStage) {

@@ -145,5 +145,34 @@ TEST_F(CurvesTest, BothSplineMoversFollowABentRoadAtTheirSpeed) {
     EXPECT_THAT(steered.Position(), IsNear(expected, 1));
 }
 
+TEST_F(CurvesTest, APlatformLooksForTheRoadInEveryPartOfTheSceneHiddenOrNotWithFreshSamples) {
+    const auto straightRoad = [](float x) -> BezierRoutePart& {
+        auto& curve = NewObject("Curve").Add<BezierCubicCurve>();
+        curve.startPoint = NewObject("P0", {x, 0, 0});
+        curve.midpoint1 = NewObject("P1", {x, 0, 30});
+        curve.midpoint2 = NewObject("P2", {x, 0, 60});
+        curve.endPoint = NewObject("P3", {x, 0, 90});
+        auto& part = NewObject("Road").Add<BezierRoutePart>();
+        part.curve = curve;
+        part.numberOfPoints = 10;
+        part.SetPointsInArray();
+        return part;
+    };
+    straightRoad(40);
+    BezierRoutePart& hidden = straightRoad(-500);
+    hidden.Object().SetActive(false);
+    // Moved since its samples were taken: only a fresh sampling finds it beside the platform.
+    for (const Ref<SceneObject>& point :
+         {hidden.curve->startPoint, hidden.curve->midpoint1, hidden.curve->midpoint2, hidden.curve->endPoint}) {
+        point->SetPosition(point->Position() + Vector3{480, 0, 0});
+    }
+
+    auto& platform = NewObject("Platform", {0, 5, 50}).Add<PlatformRotaterToCart>();
+    platform.SetRotationOfTeleport();
+    ASSERT_TRUE(platform.closestPoint);
+    EXPECT_THAT(platform.closestPoint->position, IsNear({-20, 0, 50}));
+    EXPECT_THAT(platform.Object().Forward(), IsNear(Axis::Left));
+}
+
 } // namespace
 } // namespace Halvesk

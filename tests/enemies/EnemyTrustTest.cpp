@@ -1,10 +1,13 @@
 #include "archery/hits/EnemyGetKilledController.h"
+#include "coop/escort/CartParts.h"
+#include "coop/escort/PayloadGate.h"
 #include "enemies/Battlefield.h"
 #include "enemies/axes/EnemyThrowingController.h"
 #include "enemies/ground/GroundEnemyAnimatorController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/routes/RouteController.h"
 #include "enemies/routes/RoutePoint.h"
+#include "foundation/match/OnJoinPositionSynchronizer.h"
 
 namespace Halvesk {
 namespace {
@@ -59,6 +62,33 @@ TEST_F(EnemyTrustTest, AThrowAtAPlayerWhoIsGoneIsCalledOff) {
     Step(1.5f);
     EXPECT_FALSE(orc->Get<EnemyThrowingController>()->IsThrowing());
     EXPECT_GT(DistanceCovered(*orc, 1), 3);
+}
+
+TEST_F(EnemyTrustTest, AtEachGateOnlyTheMasterSendsTheOthersWhereTheMoversAre) {
+    auto& resync = NewObject("Gate resync").Add<CartOnGateMovementSynchronizer>();
+    resync.routeControllers = {orc->Get<RouteController>()};
+    resync.onJoinPositionSynchronizers = {orc->Get<OnJoinPositionSynchronizer>()};
+    Step(1);
+    const auto sentOnGate = [&](WireClient& other) {
+        Settle();
+        other.Take<Wire::Call>();
+        PayloadGate::OnAnyGateOpened();
+        Settle();
+        std::vector<std::uint32_t> names;
+        for (const Wire::Call& call : other.Take<Wire::Call>()) {
+            if (call.viewId == view) {
+                names.push_back(call.nameHash);
+            }
+        }
+        return names;
+    };
+    const std::vector<std::uint32_t> resent = sentOnGate(*second);
+    for (const char* name : {"RPCSetNextRoutePointIndexesQueue", "RPCSetRoutePoints", "RPCSetCurrentDistanceOnSpline",
+                             "RPCSsynchronizeTransform"}) {
+        EXPECT_EQ(std::ranges::count(resent, Wire::NameHash(name)), 1) << name;
+    }
+    HandOverToSecond();
+    EXPECT_THAT(sentOnGate(*third), testing::IsEmpty()) << "a client that is not master sends nothing";
 }
 
 TEST_F(EnemyTrustTest, OnlyTheMasterSteersAnOrcAndOnlyToPointsThatExist) {

@@ -1,5 +1,7 @@
+#include "coop/escort/CartController.h"
 #include "enemies/archers/EnemyArrowShootController.h"
 #include "enemies/axes/AxeController.h"
+#include "enemies/axes/EnemyThrowingController.h"
 #include "enemies/freezing/SlowingController.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "enemies/movement/EnemyMovementController.h"
@@ -126,6 +128,19 @@ TEST_F(FightingBackTest, AWoundedAxemanThrowsOnceKillsAndWalksOnWithHisSword) {
     EXPECT_FALSE(axeman.FindChild("OrcAxe")->IsActive());
     EXPECT_TRUE(axeman.FindChild("Weapon")->IsActive());
     EXPECT_TRUE(axeman.Get<EnemyMovementController>()->CanMove());
+}
+
+TEST_F(FightingBackTest, AnAxemanAboutToThrowThrowsNothingOnceTheCartIsDestroyed) {
+    StartMatch();
+    ClearField();
+    SceneObject& axeman = Send(EnemyPoolType::OrcRedAxeman, 45);
+    Wound(*this, axeman);
+    ASSERT_TRUE(StepUntil([&] { return axeman.Get<EnemyThrowingController>()->IsThrowing(); }, 4));
+    CartController::OnCartDied();
+    Step(4);
+    EXPECT_TRUE(Find("AxeController").empty());
+    EXPECT_TRUE(axeman.FindChild("OrcAxe")->IsActive()) << "still in his hand";
+    EXPECT_FALSE(Player().IsPlayerDead());
 }
 
 TEST_F(FightingBackTest, AnAxeCanBeSidesteppedAndIsRemovedLater) {
