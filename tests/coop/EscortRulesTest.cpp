@@ -19,6 +19,7 @@
 #include "coop/pause/PauseController.h"
 #include "coop/pause/SinglePlayerPauseController.h"
 #include "coop/waves/WavesController.h"
+#include "coop/waves/WavesProgressMessagess.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "enemies/routes/RouteController.h"
 #include "enemies/routes/RoutePoint.h"
@@ -45,6 +46,7 @@
 #include "ui/floating/FloatingTextController.h"
 #include "ui/floating/FloatingTextPool.h"
 #include "ui/localization/LocalizedStringsCore.h"
+#include "ui/match/WavesUI.h"
 
 #include <cmath>
 #include <map>
@@ -441,6 +443,25 @@ TEST_F(Escort, TheCartWaitsForTheStartAndTheLastGateEndsTheMatchWithoutAVoteAlon
     EXPECT_FALSE(time->IsOver());
     EXPECT_FALSE(time->timeToRestartGameText->IsEnabled());
     EXPECT_GT(time->GameDurationTime(), GateSpacing * 3 / RollingCart::Speed - 1);
+}
+
+TEST_F(Escort, TheWaveNumberOfTheGameOverWindowIsTheStageTheCartHasReached) {
+    const WavesUI& display = *Spawn([](SceneObject& root) {
+                                  root.Add<NetworkView>();
+                                  auto& waves = root.Add<WavesUI>();
+                                  waves.waveNumberText = root.AddChild("Number").Add<Text>();
+                                  root.Add<WavesProgressMessagess>().wavesUI = waves;
+                              }).Get<WavesUI>();
+    StartMatch();
+    // Halfway to each gate, and past the last one.
+    std::vector<int> shown;
+    Step(GateSpacing / RollingCart::Speed / 2);
+    for (int stretch = 0; stretch < 4; ++stretch) {
+        shown.push_back(display.WaveNumber());
+        Step(GateSpacing / RollingCart::Speed);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 3}));
+    EXPECT_EQ(match->State(), GameStateWave::Over);
 }
 
 TEST_F(Escort, OnlyTheStagesPlatformsAcceptPlayersAndTheOldOnesCloseAfterTheWait) {
