@@ -1,6 +1,7 @@
 #include "foundation/maps/Map.h"
 #include "foundation/time/Timer.h"
 #include "platform/network/Network.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "player/PlayerController.h"
 #include "player/PlayersManager.h"
 #include "player/teleport/TeleportCollider.h"
@@ -98,6 +99,18 @@ protected:
         return taken;
     }
 
+    /// How far from his platform's way the player looks, in degrees, as this client sees him.
+    static float DegreesOffHisPlatform(PlayerControllerCore& player) {
+        const Ref<TeleportCollider> platform = player.TeleportPlatformHolder()->CurrentTeleportCollider();
+        return Angle(Flat(player.HeadTransform()->Rotation() * Axis::Forward),
+                     Flat(platform->playerRigTransform->Rotation() * Axis::Forward));
+    }
+
+    /// Whether the helmet that every archer wears is drawn on that player here.
+    static bool DrawsHelmet(const PlayerControllerCore& player) {
+        return player.Object().FindChild("Helmet_Barbuta_default")->Get<MeshRenderer>()->IsActiveAndEnabled();
+    }
+
     /// Who stands where with what score, and what the logs say of platforms and deaths, for a failure's message.
     std::string Standings() {
         std::string out;
@@ -125,10 +138,15 @@ protected:
 };
 
 TEST_F(DeathMatchTest, ArchersStartOnPlatformsOfTheirOwnAndEveryKillCountsOnce) {
+    // Whichever way he turned in the waiting area.
+    Do("pose head 0.3 1.7 0.2 10 120 0");
     StartTheMatch();
     const std::set<int> platforms = PlatformsTaken();
     EXPECT_EQ(platforms.size(), 3u);
     EXPECT_FALSE(platforms.contains(0)) << "nobody stays in the waiting area";
+    EXPECT_LT(DegreesOffHisPlatform(LocalPlayer()), 1) << "he arrives looking the platform's way";
+    EXPECT_FALSE(DrawsHelmet(LocalPlayer())) << "nobody sees his own helmet";
+    EXPECT_TRUE(DrawsHelmet(Player("Robin")));
 
     for (Client* player : std::initializer_list<Client*>{robin, marian, this}) {
         player->Do("autoplay on");
@@ -247,6 +265,7 @@ TEST_F(DeathMatchTest, ForgedCallsChangeNothingAndAStreakBurnsForAllUntilItsDeat
     ASSERT_TRUE(party.StepUntil([&] { return marian->Logged("Moved to platform") == movesBeforeDeath + 1; }, 8));
     party.Step(1);
     EXPECT_FALSE(her.IsPlayerDead());
+    EXPECT_LT(DegreesOffHisPlatform(her), 3) << "she comes back looking the platform's way, for all to see";
     const Vector3 standsAt = her.Object().Position();
     EXPECT_GT(Distance(standsAt, diedAt), 1);
     for (const Ref<PlayerControllerCore>& rival : players) {

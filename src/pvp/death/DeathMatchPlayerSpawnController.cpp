@@ -5,6 +5,7 @@
 #include "platform/system/Log.h"
 #include "player/PlayersManager.h"
 #include "player/death/PlayerDeathControllerCore.h"
+#include "player/rig/SnapTurn.h"
 #include "player/teleport/TeleportCollider.h"
 #include "player/teleport/TeleportController.h"
 #include "player/teleport/TeleportPlatformHolder.h"
@@ -28,7 +29,28 @@ void DeathMatchPlayerSpawnController::DeclareCalls(RemoteCalls<DeathMatchPlayerS
 void DeathMatchPlayerSpawnController::Awake() {
     DeathMatchController::OnGameStarted.Add(this, &DeathMatchPlayerSpawnController::RequestSpawn);
     PlayerDeathControllerCore::OnDeathEnd.Add(this, &DeathMatchPlayerSpawnController::RequestRespawn);
-    TeleportController::localPlayerTeleported.Add(this, [this] { hasMoved = true; });
+    TeleportController::localPlayerTeleported.Add(this, &DeathMatchPlayerSpawnController::FaceThePlatform);
+}
+
+void DeathMatchPlayerSpawnController::FaceThePlatform() {
+    hasMoved = true;
+    const Ref<PlayerControllerCore> player = PlayersManager::Instance()->LocalPlayer();
+    if (!player) {
+        return;
+    }
+    const Ref<TeleportCollider> platform = player->TeleportPlatformHolder()->CurrentTeleportCollider();
+    const Ref<SnapTurn> turner = player->PlayerRig()->GetInChildren<SnapTurn>(Inactive::Include);
+    if (!platform || !turner) {
+        return;
+    }
+    // Turned about the head, which stays where it stood on the platform. The turning joint streams, so that the
+    // others see him look where he looks.
+    const SceneObject& head = *player->HeadTransform();
+    const Vector3 looks = Flat(head.Rotation() * Axis::Forward);
+    const Vector3 faces = Flat(platform->playerRigTransform->Rotation() * Axis::Forward);
+    if (Length(looks) > 0 && Length(faces) > 0) {
+        turner->cameraParent->RotateAround(head.Position(), Axis::Up, SignedAngle(looks, faces, Axis::Up));
+    }
 }
 
 void DeathMatchPlayerSpawnController::RequestSpawn() {

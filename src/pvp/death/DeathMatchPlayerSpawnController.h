@@ -22,6 +22,8 @@ public:
 private:
     void Awake() override;
 
+    /// Whatever way he looked before, an archer arrives looking the platform's way, where its pause window opens.
+    void FaceThePlatform();
     void RequestSpawn();
     void RequestRespawn();
     /// Asks again now and then until the local player has been moved: a request can come before the master knows

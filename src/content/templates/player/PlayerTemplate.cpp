@@ -19,6 +19,7 @@
 #include "platform/input/TrackedPoseDriver.h"
 #include "platform/network/TransformStream.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "player/PlayerController.h"
 #include "player/devices/PlatformTypeContainer.h"
 #include "player/haptics/HapticSuitPlayer.h"
@@ -30,6 +31,7 @@
 #include "player/setup/PlayerInitializer.h"
 #include "player/teleport/TeleportPlatformHolder.h"
 #include "progression/equipment/EquipmentChanger.h"
+#include "progression/equipment/EquipmentItemKey.h"
 #include "progression/statistics/GameOverStats.h"
 #include "ui/floating/FloatTextCanvas.h"
 
@@ -88,8 +90,9 @@ void WirePlayer(PlayerController& player, PlayerInitializer& parts, SceneObject&
     parts.playerNameTextEnabler->playerNameText = player.playerNameText;
 }
 
-/// Rivals' arrows kill, and nobody casts spells.
+/// Rivals' arrows kill, nobody casts spells, and the helmet that every archer wears is not drawn for its wearer.
 void ArmForDeathMatch(PlayerInitializer& parts, const PlayerAnchors& anchors) {
+    parts.playerController->helmetMeshRenderer = anchors.head.FindChild(EnumName(DefaultHelmet))->Get<MeshRenderer>();
     for (const Ref<BowController>& bow : {parts.rightHandBowController, parts.leftHandBowController}) {
         bow->arrowPrefab = DeathMatchArrowTemplate();
     }
