@@ -26,6 +26,7 @@
 #include "pvp/kills/KillNotificationSoundController.h"
 #include "pvp/match/DeathMatchController.h"
 #include "pvp/match/DeathMatchGameTimeController.h"
+#include "pvp/match/DeathmatchStartCountdownController.h"
 #include "pvp/match/MapVotingControllerDeathmatchCaller.h"
 #include "pvp/match/MasterChangerDeathMatch.h"
 #include "pvp/match/TournamentDeathMatchControllers.h"
@@ -59,6 +60,9 @@ DeathMatchGameTimeController& AddDeathMatchClocks(SceneObject& root) {
     sound.soundCountDownEnd = DeathMatchSounds::CountdownLast();
     sound.teleportSound = DeathMatchSounds::Teleport();
     clock.timerSound = sound;
+    auto& countdown = root.Add<DeathmatchStartCountdownController>();
+    countdown.countdownTimeForTournament = countdown.countdownTimeForNormalDeathMatch = clock.timeToStartGame;
+    clock.deathmatchStartCountdownController = countdown;
     return clock;
 }
 

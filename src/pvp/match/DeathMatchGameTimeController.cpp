@@ -99,11 +99,14 @@ void DeathMatchGameTimeController::StartSecondChanged() {
         return;
     }
     SetStartNumber();
-    const int seconds = timerFromGameStartButtonClick->GetSeconds();
-    timeToStartGame = static_cast<float>(seconds);
-    if (seconds > 1 && timerSound) {
+    UpdateTimeToStart();
+    if (timerFromGameStartButtonClick->GetSeconds() > 1 && timerSound) {
         timerSound->CreateDestroySoundLoop();
     }
+}
+
+void DeathMatchGameTimeController::UpdateTimeToStart() {
+    timeToStartGame = static_cast<float>(timerFromGameStartButtonClick->GetSeconds());
 }
 
 void DeathMatchGameTimeController::StartSecondToLast() {

@@ -5,6 +5,7 @@
 
 namespace Halvesk {
 
+class DeathmatchStartCountdownController;
 class Text;
 class Timer;
 class TimerSound;
@@ -36,6 +37,8 @@ public:
     Ref<Timer> timerInGame;
     Ref<Timer> timerRestartGame;
     Ref<TimerSound> timerSound;
+    /// The lengths of the start countdown by the kind of room. The countdown itself counts `timeToStartGame`.
+    Ref<DeathmatchStartCountdownController> deathmatchStartCountdownController;
     /// In seconds. While the countdown runs, its whole seconds left.
     float timeToStartGame = 5;
 
@@ -70,6 +73,7 @@ private:
     void RpcSynchronizeStarGame(Sender sender);
     void HideCountdown();
     void StartSecondChanged();
+    void UpdateTimeToStart();
     void StartSecondToLast();
     void StartFinished();
     void StartMatchClock();
