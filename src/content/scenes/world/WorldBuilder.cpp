@@ -160,8 +160,8 @@ void WorldBuilder::AddWaitingArea(const Vector3& floor, float yaw, Support suppo
     const Pose deck{floor, Euler(0, yaw, 0)};
     arena.waitingArea = {deck, Radius};
     BuildPlatform(floor, yaw, support, Radius, 6);
-    // The window opens at arm's length; the boards stand on the ground beyond the deck's edge, a little apart so
-    // that the window hides neither.
+    // The window opens at arm's length; the boards stand on the ground beyond the deck's edge, far enough out and up
+    // that the window hides neither's inner edge, on a screen's narrower view too.
     arena.pauseWindow = deck * Pose{{0, EyeHeight, 5}};
     const auto board = [&](const Vector3& offset) {
         const Vector3 center = deck.TransformPoint(offset);
@@ -170,8 +170,8 @@ void WorldBuilder::AddWaitingArea(const Vector3& floor, float yaw, Support suppo
         BuildBoardStand(Plot(foot, boardYaw, 5), style, center.y - Ground(foot).y);
         return Pose{center, Euler(0, boardYaw, 0)};
     };
-    arena.scoreboard = board({-10, EyeHeight + 2.5f, 10.5f});
-    arena.countdownDisplay = board({10, EyeHeight + 2.5f, 10.5f});
+    arena.scoreboard = board({-11, EyeHeight + 3, 10});
+    arena.countdownDisplay = board({11, EyeHeight + 3, 10});
 }
 
 void WorldBuilder::BuildPlatform(const Vector3& floor, float yaw, Support support, float radius, float clearing) {
