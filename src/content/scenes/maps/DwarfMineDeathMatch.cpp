@@ -3,7 +3,11 @@
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
 #include "content/scenes/maps/Worlds.h"
+#include "content/scenes/world/Noise.h"
 #include "foundation/layers/TagType.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Halvesk {
 namespace {
@@ -27,21 +31,38 @@ constexpr BuildingStyle Dwarven{.stone = Color::Hex(0x7A706A),
 /// A little light comes down through shafts in the vault; the torches do the rest.
 constexpr AtmosphereSettings TorchLight{.toSun = {0.25f, 0.92f, 0.3f},
                                         .sunColor = Color::Hex(0xFFB070),
-                                        .sunIntensity = 0.7f,
-                                        .skyLight = Color::Hex(0x86705E),
-                                        .groundLight = Color::Hex(0x5C4838),
+                                        .sunIntensity = 0.85f,
+                                        .skyLight = Color::Hex(0xA08060),
+                                        .groundLight = Color::Hex(0x7A5636),
                                         .zenithColor = Color::Hex(0x1A1410),
-                                        .horizonColor = Color::Hex(0x2A201A),
+                                        .horizonColor = Color::Hex(0x3A281A),
                                         .cloudColor = Color::Hex(0x2A201A),
                                         .cloudCover = 1,
-                                        .exposure = 0.6f,
-                                        .fogStart = 30,
-                                        .fogDensity = 0.006f,
+                                        .exposure = 0.75f,
+                                        .fogStart = 40,
+                                        .fogDensity = 0.005f,
                                         .shadowCenter = {0, 6, 0},
                                         .shadowRadius = 90};
 
+/// Bearings, in radians from +X towards +Z, of the three tunnels, whose mouths are set into the foot of the wall.
+constexpr float TunnelBearings[] = {3.067f, -0.037f, -1.671f};
+
+/// How far the wall stands back from the cavern's radius at a bearing: bays between buttresses of rock, closed at the
+/// tunnels.
+float WallSetBack(float bearing) {
+    float setBack = 7 * std::max(0.0f, std::sin(4 * bearing + 0.9f) + 0.45f * std::sin(9 * bearing + 2.3f));
+    for (const float tunnel : TunnelBearings) {
+        const float off = std::abs(std::remainder(bearing - tunnel, 2 * Pi));
+        setBack *= SmoothStep(0.12f, 0.32f, off);
+    }
+    return setBack;
+}
+
 float CavernHeight(float x, float z) {
-    return 62 * SmoothStep(0, 1, (std::hypot(x, z) - CavernRadius) / 24);
+    const float bearing = std::atan2(z, x);
+    // Sheer in places and in others a slope of scree.
+    const float rise = 24 + 8 * std::sin(2 * bearing + 1.3f);
+    return 62 * SmoothStep(0, 1, (std::hypot(x, z) - CavernRadius - WallSetBack(bearing)) / rise);
 }
 
 /// The two tracks, from the tunnels into the workings.
@@ -68,6 +89,7 @@ Landscape Cavern() {
                        .otherGrass = Color::Hex(0x4C423A),
                        .road = Color::Hex(0x6C5C4A),
                        .rock = CaveRock,
+                       .strata = Color::Hex(0x7A5238),
                        .shore = Color::Hex(0x5E5248)},
             .seed = 31};
 }
@@ -150,6 +172,15 @@ void BuildWorkings(WorldBuilder& map) {
                                  {36, -58}}) {
         BuildMineTorch(map.Plot(place, 0, 1), Dwarven);
     }
+    // Braziers at the foot of the wall, each a pool of firelight on the rock above it, between the bays.
+    for (int i = 0; i < 10; ++i) {
+        const float bearing = 0.35f + 2 * Pi * static_cast<float>(i) / 10;
+        const float reach = CavernRadius - 3 + 0.5f * WallSetBack(bearing);
+        const Vector2 place{reach * std::cos(bearing), reach * std::sin(bearing)};
+        const Site site = map.Plot(place, Degrees(std::atan2(-place.x, -place.y)), 2);
+        BuildMineTorch(site, Dwarven);
+        site.AddLamp({0, 6, 1}, Color::Hex(0xFF9A48), 26);
+    }
     for (const Vector2& place : {Vector2{0, 0}, {-3, 6}, {5, -4}}) {
         BuildCrystals(map.Everywhere().At(map.Ground(place)), Gem, random);
     }
@@ -157,7 +188,21 @@ void BuildWorkings(WorldBuilder& map) {
 }
 
 void DressCavern(WorldBuilder& map) {
-    map.StrewCrags({0, 0}, 120);
+    // Crags of the seams' rocks, which change in broad patches along the wall.
+    constexpr Color Rocks[] = {CaveRock, Color::Hex(0x6E4A36), Color::Hex(0x7C6A48), Color::Hex(0x4C4850)};
+    map.Strew({.center = {0, 0},
+               .radius = 120,
+               .count = 1500,
+               .room = 1.2f,
+               .scale = {1, 2.2f},
+               .roadMargin = 8,
+               .isOnCliffs = true},
+              [&](const Site& site, RandomSource& random) {
+                  const Vector3 at = site.WorldPoint({});
+                  const float patch = 0.5f + 0.5f * SmoothNoise(at.x, at.z, 30, 7);
+                  const int kind = std::clamp(static_cast<int>(patch * 4 + random.Range(-0.5f, 0.5f)), 0, 3);
+                  BuildCrag(site, Rocks[kind].Shaded(random.Range(0.85f, 1.1f)), random);
+              });
     map.Strew(
         {.center = {0, 0}, .radius = 100, .innerRadius = 60, .count = 900, .room = 1.5f, .isOnCliffs = true},
         [](const Site& site, RandomSource& random) { BuildCrystals(site, random.Chance(0.7f) ? Gold : Gem, random); });

@@ -4,6 +4,7 @@
 #include "content/scenes/world/Course.h"
 
 #include <functional>
+#include <optional>
 
 namespace Halvesk {
 
@@ -30,6 +31,8 @@ struct GroundColors {
     Color otherGrass = Palette::Leaf;
     Color road = Palette::Sand;
     Color rock = Palette::Stone;
+    /// When set, cliffs show it in wavering bands between those of the rock, as a worked face shows its seams.
+    std::optional<Color> strata;
     Color shore = Palette::Sand;
     Color water = Palette::Water;
 };

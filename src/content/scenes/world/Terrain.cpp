@@ -3,6 +3,7 @@
 #include "content/scenes/world/Noise.h"
 #include "platform/rendering/MeshDraft.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Halvesk {
@@ -73,7 +74,11 @@ Paint WildPaint(const Landscape& land, const Vector3& at, float levelness) {
         return Paint(Palette::Snow).Mottled(0.02f);
     }
     if (levelness < SteepestMeadow || height > land.mountains.snowLine * 0.6f) {
-        return Paint(land.colors.rock).Mottled(0.08f);
+        if (!land.colors.strata) {
+            return Paint(land.colors.rock).Mottled(0.08f);
+        }
+        const float band = 0.5f + 0.5f * std::sin(at.y * 0.42f + 2.6f * patches);
+        return Paint(Lerp(land.colors.rock, *land.colors.strata, SmoothStep(0.3f, 0.7f, band))).Mottled(0.08f);
     }
     return Paint(Lerp(land.colors.grass, land.colors.otherGrass, 0.45f + 0.55f * patches)).Mottled(0.03f);
 }
