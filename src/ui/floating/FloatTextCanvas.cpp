@@ -56,8 +56,10 @@ void FloatTextCanvas::StackAbove(const FloatTextCanvas& lower) {
         const Vector3 point = text.backdrop->Object().TransformPoint({0, side * text.backdrop->size.y / 2, 0});
         return Dot(Normalized(point - eye->Position()), eye->Up());
     };
-    const float overlap = edge(lower, 1) - edge(*this, -1);
-    if (overlap > 0 && edge(*this, 1) > edge(lower, -1)) {
+    // With a little air between, so that neither's frame runs over the other's text.
+    constexpr float Gap = 0.015f;
+    const float overlap = edge(lower, 1) + Gap - edge(*this, -1);
+    if (overlap > 0 && edge(*this, 1) + Gap > edge(lower, -1)) {
         const Vector3 lift = eye->Up() * overlap * Distance(eye->Position(), Object().Position());
         floatingStartPosition += lift;
         Object().SetPosition(Object().Position() + lift);

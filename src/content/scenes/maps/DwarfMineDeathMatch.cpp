@@ -179,7 +179,7 @@ void BuildWorkings(WorldBuilder& map) {
         const Vector2 place{reach * std::cos(bearing), reach * std::sin(bearing)};
         const Site site = map.Plot(place, Degrees(std::atan2(-place.x, -place.y)), 2);
         BuildMineTorch(site, Dwarven);
-        site.AddLamp({0, 6, 1}, Color::Hex(0xFF9A48), 26);
+        site.AddLamp({0, 6, 1}, Color::Hex(0xD8783A), 20);
     }
     for (const Vector2& place : {Vector2{0, 0}, {-3, 6}, {5, -4}}) {
         BuildCrystals(map.Everywhere().At(map.Ground(place)), Gem, random);
