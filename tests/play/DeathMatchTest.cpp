@@ -146,6 +146,7 @@ TEST_F(DeathMatchTest, ArchersStartOnPlatformsOfTheirOwnAndEveryKillCountsOnce) 
     EXPECT_FALSE(platforms.contains(0)) << "nobody stays in the waiting area";
     EXPECT_LT(DegreesOffHisPlatform(LocalPlayer()), 1) << "he arrives looking the platform's way";
     EXPECT_FALSE(DrawsHelmet(LocalPlayer())) << "nobody sees his own helmet";
+    EXPECT_FALSE(LocalPlayer().helmetMeshRenderer->IsEnabled()) << "the model's helmet is switched off for its wearer";
     EXPECT_TRUE(DrawsHelmet(Player("Robin")));
 
     for (Client* player : std::initializer_list<Client*>{robin, marian, this}) {

@@ -92,7 +92,10 @@ void WirePlayer(PlayerController& player, PlayerInitializer& parts, SceneObject&
 
 /// Rivals' arrows kill, nobody casts spells, and the helmet that every archer wears is not drawn for its wearer.
 void ArmForDeathMatch(PlayerInitializer& parts, const PlayerAnchors& anchors) {
-    parts.playerController->helmetMeshRenderer = anchors.head.FindChild(EnumName(DefaultHelmet))->Get<MeshRenderer>();
+    const Ref<MeshRenderer> helmet = anchors.head.FindChild(EnumName(DefaultHelmet))->Get<MeshRenderer>();
+    parts.playerController->helmetMeshRenderer = helmet;
+    // The fading shows the model's renderers again as it ends, all but these on the wearer's own copy.
+    parts.playerModelFadingController->localPlayerDisabledRenderers.push_back(helmet);
     for (const Ref<BowController>& bow : {parts.rightHandBowController, parts.leftHandBowController}) {
         bow->arrowPrefab = DeathMatchArrowTemplate();
     }
