@@ -81,8 +81,12 @@ TEST_F(DisplaysTest, MessagesThatComeTogetherDoNotCoverEachOther) {
         const Image& plate = *texts[text]->backdrop;
         return plate.Object().TransformPoint({0, side * plate.size.y / 2, 0}).y;
     };
-    EXPECT_NEAR(edge(0, -1), edge(1, 1), 0.02f);
-    EXPECT_NEAR(edge(1, -1), edge(2, 1), 0.02f);
+    // Stacked one above the other, with a little air between.
+    for (const int lower : {1, 2}) {
+        const float gap = edge(lower - 1, -1) - edge(lower, 1);
+        EXPECT_GT(gap, 0.02f) << lower;
+        EXPECT_LT(gap, 0.12f) << lower;
+    }
 }
 
 TEST_F(DisplaysTest, AMessageWithoutATimeStays) {
