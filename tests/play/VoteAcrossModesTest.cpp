@@ -25,18 +25,18 @@ TEST(VoteAcrossModesTest, AWaveMatchsVoteTakesTheRoomToADeathmatch) {
         party.AwaitLog(*player, "GameController state: Over", 1, LongestMatch);
     }
     for (Client* player : players) {
-        party.AwaitButton(*player, "DeathMatchMap", 60);
-        player->Click("DeathMatchMap");
+        party.AwaitButton(*player, "WinterDeathMatch", 60);
+        player->Click("WinterDeathMatch");
     }
     party.slicesPerSync = 1;
     for (Client* player : players) {
-        party.AwaitLog(*player, "Loaded scene: DeathMatchMap", 1, 60);
+        party.AwaitLog(*player, "Loaded scene: WinterDeathMatch", 1, 60);
     }
     party.Await("the deathmatch's menu",
                 [&] { return master.Shows("Start") && guest.Shows("Waiting for the host to start the game..."); });
     const Json room = guest.Do("room");
     EXPECT_EQ(room["properties"]["gameType"], static_cast<int>(GameType::Deathmatch));
-    EXPECT_EQ(room["properties"]["gameMap"], static_cast<int>(MapNames::DeathMatchMap));
+    EXPECT_EQ(room["properties"]["gameMap"], static_cast<int>(MapNames::WinterDeathMatch));
     EXPECT_EQ(room["maxPlayers"], 4);
     for (Client* player : players) {
         EXPECT_THAT(player->Errors(), testing::IsEmpty());
