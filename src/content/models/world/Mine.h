@@ -8,6 +8,18 @@ namespace Halvesk {
 
 // What the dwarves built under the mountain. Each stands on the site's origin.
 
+/// The ore and the crystals that shine in a mine.
+constexpr Color MineGold = Color::Hex(0xF2B43A);
+constexpr Color MineGem = Color::Hex(0x48D8C8);
+/// Grey stone, dark timber and gold: how the dwarves build.
+constexpr BuildingStyle DwarvenStyle{.stone = Color::Hex(0x7A706A),
+                                     .dressedStone = Color::Hex(0x968A7E),
+                                     .timber = Color::Hex(0x5A3C26),
+                                     .planks = Color::Hex(0x92683E),
+                                     .roof = Color::Hex(0x4A3A32),
+                                     .banner = Color::Hex(0x8A5A1E),
+                                     .ornament = MineGold};
+
 /// A square tower of posts, beams and braces with a ladder on its back, under a round deck `height` above the origin.
 void BuildScaffold(const Site& site, const BuildingStyle& style, float radius, float height);
 /// A track of two rails on sleepers through ground points in order, each of which it lies on.

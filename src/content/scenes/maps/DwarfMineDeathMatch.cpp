@@ -17,16 +17,6 @@ constexpr float CavernRadius = 72;
 constexpr float VaultSpringing = 38;
 constexpr float VaultCrown = 52;
 constexpr Color CaveRock = Color::Hex(0x5C524C);
-constexpr Color Gold = Color::Hex(0xF2B43A);
-constexpr Color Gem = Color::Hex(0x48D8C8);
-
-constexpr BuildingStyle Dwarven{.stone = Color::Hex(0x7A706A),
-                                .dressedStone = Color::Hex(0x968A7E),
-                                .timber = Color::Hex(0x5A3C26),
-                                .planks = Color::Hex(0x92683E),
-                                .roof = Color::Hex(0x4A3A32),
-                                .banner = Color::Hex(0x8A5A1E),
-                                .ornament = Gold};
 
 /// A little light comes down through shafts in the vault; the torches do the rest.
 constexpr AtmosphereSettings TorchLight{.toSun = {0.25f, 0.92f, 0.3f},
@@ -138,11 +128,13 @@ void LayTracks(WorldBuilder& map) {
         float yaw;
         Color ore;
     };
-    for (const Cart& cart :
-         {Cart{{-42, 9}, 70, Gold}, {{22, 21}, 95, Gem}, {{-14, -46}, -10, Gold}, {{-15, -26}, 0, Gold}}) {
+    for (const Cart& cart : {Cart{{-42, 9}, 70, MineGold},
+                             {{22, 21}, 95, MineGem},
+                             {{-14, -46}, -10, MineGold},
+                             {{-15, -26}, 0, MineGold}}) {
         BuildOreCart(map.Plot(cart.place, cart.yaw, 2.5f), cart.ore);
     }
-    const BuildingStyle& style = Dwarven;
+    const BuildingStyle& style = DwarvenStyle;
     BuildTunnelMouth(map.Everywhere().At(map.Ground({-80, 6}), 90), style);
     BuildTunnelMouth(map.Everywhere().At(map.Ground({80, -3}), -90), style);
     BuildTunnelMouth(map.Everywhere().At(map.Ground({-8, -80}), 0), style);
@@ -155,7 +147,7 @@ void BuildWorkings(WorldBuilder& map) {
         BuildStalagmites(map.Plot(place, random.Range(0.0f, 360.0f), 3), CaveRock, random.Range(6.0f, 9.0f), random);
     }
     for (const Vector2& place : {Vector2{-22, -22}, {22, 22}, {-10, 50}, {10, -52}}) {
-        BuildMineFrame(map.Plot(place, Degrees(std::atan2(place.x, place.y)) + 90, 3), Dwarven, 5, 5);
+        BuildMineFrame(map.Plot(place, Degrees(std::atan2(place.x, place.y)) + 90, 3), DwarvenStyle, 5, 5);
         BuildSupplies(map.Plot(place + Vector2{2.5f, 2.5f}, 30, 2));
     }
     for (const Vector2& place : {Vector2{-20, 8},
@@ -170,7 +162,7 @@ void BuildWorkings(WorldBuilder& map) {
                                  {20, 58},
                                  {-36, 58},
                                  {36, -58}}) {
-        BuildMineTorch(map.Plot(place, 0, 1), Dwarven);
+        BuildMineTorch(map.Plot(place, 0, 1), DwarvenStyle);
     }
     // Braziers at the foot of the wall, each a pool of firelight on the rock above it, between the bays.
     for (int i = 0; i < 10; ++i) {
@@ -178,11 +170,11 @@ void BuildWorkings(WorldBuilder& map) {
         const float reach = CavernRadius - 3 + 0.5f * WallSetBack(bearing);
         const Vector2 place{reach * std::cos(bearing), reach * std::sin(bearing)};
         const Site site = map.Plot(place, Degrees(std::atan2(-place.x, -place.y)), 2);
-        BuildMineTorch(site, Dwarven);
+        BuildMineTorch(site, DwarvenStyle);
         site.AddLamp({0, 6, 1}, Color::Hex(0xD8783A), 20);
     }
     for (const Vector2& place : {Vector2{0, 0}, {-3, 6}, {5, -4}}) {
-        BuildCrystals(map.Everywhere().At(map.Ground(place)), Gem, random);
+        BuildCrystals(map.Everywhere().At(map.Ground(place)), MineGem, random);
     }
     BuildCampfire(map.Plot({14, -64}, 0, 3));
 }
@@ -203,9 +195,10 @@ void DressCavern(WorldBuilder& map) {
                   const int kind = std::clamp(static_cast<int>(patch * 4 + random.Range(-0.5f, 0.5f)), 0, 3);
                   BuildCrag(site, Rocks[kind].Shaded(random.Range(0.85f, 1.1f)), random);
               });
-    map.Strew(
-        {.center = {0, 0}, .radius = 100, .innerRadius = 60, .count = 900, .room = 1.5f, .isOnCliffs = true},
-        [](const Site& site, RandomSource& random) { BuildCrystals(site, random.Chance(0.7f) ? Gold : Gem, random); });
+    map.Strew({.center = {0, 0}, .radius = 100, .innerRadius = 60, .count = 900, .room = 1.5f, .isOnCliffs = true},
+              [](const Site& site, RandomSource& random) {
+                  BuildCrystals(site, random.Chance(0.7f) ? MineGold : MineGem, random);
+              });
     map.Strew({.center = {0, 0}, .radius = 70, .innerRadius = 14, .count = 60, .room = 3, .scale = {0.5f, 1}},
               [](const Site& site, RandomSource& random) {
                   BuildStalagmites(site, CaveRock, random.Range(2.5f, 5.0f), random);
@@ -224,7 +217,7 @@ void DressCavern(WorldBuilder& map) {
                                    .maxDrift = {0.3f, 0.15f, 0.3f},
                                    .lifetime = 16,
                                    .size = {0.08f, 0.16f},
-                                   .color = Gold.WithAlpha(0.6f),
+                                   .color = MineGold.WithAlpha(0.6f),
                                    .colorOverLife = {{0, Colors::White.WithAlpha(0)}, {0.2f, Colors::White}},
                                    .look = ParticleLook::Soft,
                                    .glow = 0.6f});
@@ -234,7 +227,7 @@ void DressCavern(WorldBuilder& map) {
 
 const DeathMatchWorld& DwarfMineDeathMatchWorld() {
     static const DeathMatchWorld world = [] {
-        WorldBuilder map(Cavern(), Dwarven);
+        WorldBuilder map(Cavern(), DwarvenStyle);
         PlaceScaffolds(map);
         LayTracks(map);
         BuildWorkings(map);

@@ -14,16 +14,6 @@ constexpr float RoadStart = -540;
 constexpr float RoadEnd = 540;
 constexpr Color MineRock = Color::Hex(0x6E5E52);
 constexpr Color Slag = Color::Hex(0x4E4640);
-constexpr Color Gold = Color::Hex(0xF2B43A);
-constexpr Color Gem = Color::Hex(0x48D8C8);
-
-constexpr BuildingStyle Dwarven{.stone = Color::Hex(0x7A706A),
-                                .dressedStone = Color::Hex(0x968A7E),
-                                .timber = Color::Hex(0x5A3C26),
-                                .planks = Color::Hex(0x92683E),
-                                .roof = Color::Hex(0x4A3A32),
-                                .banner = Color::Hex(0x8A5A1E),
-                                .ornament = Gold};
 
 /// Dusk under a heavy sky: the light is the last of the sun's, red over the crags, and the torches'.
 constexpr AtmosphereSettings Dusk{.toSun = {0.7f, 0.28f, -0.65f},
@@ -88,7 +78,7 @@ const EscortLand& Land() {
                                    .shore = Slag},
                         .seed = 23};
         gorge.roads.emplace_back(std::span<const Vector3>(waypoints));
-        return EscortLand(std::move(gorge), Dwarven);
+        return EscortLand(std::move(gorge), DwarvenStyle);
     }();
     return land;
 }
@@ -117,11 +107,12 @@ void BuildWorkings(WorldBuilder& map, float fromZ, float toZ) {
         const float side = random.Chance(0.5f) ? 1.0f : -1.0f;
         const Vector2 torch = Land().Beside(distance, side * 9);
         if (inside(torch)) {
-            BuildMineTorch(map.Plot(torch, 0, 1), Dwarven);
+            BuildMineTorch(map.Plot(torch, 0, 1), DwarvenStyle);
         }
         const Vector2 cart = Land().Beside(distance + 15, -9);
         if (inside(cart) && random.Chance(0.3f)) {
-            BuildOreCart(map.Plot(cart, Land().YawAlong(distance + 15), 2.5f), random.Chance(0.7f) ? Gold : Gem);
+            BuildOreCart(map.Plot(cart, Land().YawAlong(distance + 15), 2.5f),
+                         random.Chance(0.7f) ? MineGold : MineGem);
         }
     }
     // The workings: frames and stores at the foot of the walls, and tunnels into them.
@@ -129,18 +120,18 @@ void BuildWorkings(WorldBuilder& map, float fromZ, float toZ) {
         const float side = static_cast<int>(distance / 95) % 2 == 0 ? 1.0f : -1.0f;
         const Vector2 frame = Land().Beside(distance, side * 30);
         if (inside(frame)) {
-            BuildMineFrame(map.Plot(frame, Land().YawAlong(distance) + 90 * side, 4), Dwarven, 6, 6);
+            BuildMineFrame(map.Plot(frame, Land().YawAlong(distance) + 90 * side, 4), DwarvenStyle, 6, 6);
             BuildSupplies(map.Plot(frame + Vector2{2.5f, 3}, 30, 2));
         }
         const Vector2 tunnel = Land().Beside(distance + 40, side * 62);
         if (inside(tunnel)) {
             BuildTunnelMouth(map.Everywhere().At(map.Ground(tunnel), Land().YawAlong(distance + 40) - 90 * side),
-                             Dwarven);
+                             DwarvenStyle);
         }
     }
     const float end = Land().RoadLength() - 8;
     if (const Vector2 portal = Land().Beside(end, 0); inside(portal)) {
-        BuildTunnelMouth(map.Everywhere().At(map.Ground(portal), Land().YawAlong(end) + 180), Dwarven);
+        BuildTunnelMouth(map.Everywhere().At(map.Ground(portal), Land().YawAlong(end) + 180), DwarvenStyle);
     }
 }
 
@@ -149,7 +140,9 @@ void Dress(WorldBuilder& map, float fromZ, float toZ) {
     EscortLand::StrewCrags(map, middle, 280, fromZ, toZ);
     map.Strew(
         {.center = middle, .radius = 260, .count = 700, .room = 1.5f, .isOnCliffs = true, .fromZ = fromZ, .toZ = toZ},
-        [](const Site& site, RandomSource& random) { BuildCrystals(site, random.Chance(0.7f) ? Gold : Gem, random); });
+        [](const Site& site, RandomSource& random) {
+            BuildCrystals(site, random.Chance(0.7f) ? MineGold : MineGem, random);
+        });
     map.Strew({.center = middle,
                .radius = 120,
                .count = 90,
@@ -182,7 +175,7 @@ void Dress(WorldBuilder& map, float fromZ, float toZ) {
 Scenery BuildStretch(const EscortMapLayout& layout, float fromZ, float toZ) {
     WorldBuilder map = Land().Stretch(fromZ, toZ);
     EscortLand::BuildLookouts(map, layout, fromZ, toZ, SupportAt);
-    EscortLand::BuildBoardStands(map, layout, fromZ, toZ, Dwarven);
+    EscortLand::BuildBoardStands(map, layout, fromZ, toZ, DwarvenStyle);
     LayTracks(map, fromZ, toZ);
     BuildWorkings(map, fromZ, toZ);
     Dress(map, fromZ, toZ);
