@@ -6,8 +6,10 @@
 #include "backends/opengl/SceneRenderer.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/input/Input.h"
+#include "platform/input/Keyboard.h"
 #include "platform/system/Application.h"
 #include "platform/system/Frame.h"
+#include "platform/widgets/ScreenButtons.h"
 
 #include <chrono>
 #include <thread>
@@ -39,7 +41,9 @@ void PlayOnDesktop() {
     for (FrameClock::time_point frameStart = FrameClock::now(); !Application::IsQuitting();) {
         std::this_thread::sleep_until(frameStart + ShortestFrame);
         const FrameClock::time_point lastStart = std::exchange(frameStart, FrameClock::now());
-        rig.Receive(window.Poll());
+        rig.Receive(window.Poll([](Vector2 pointer) {
+            return ScreenButtons::IsUnder(pointer) || (Keyboard::wantsFreeClick && Keyboard::wantsFreeClick(pointer));
+        }));
         RunFrame(std::chrono::duration<float>(frameStart - lastStart).count(), draw);
     }
     Input::SetSource(nullptr);

@@ -47,7 +47,8 @@ std::string Driver::Execute(std::string_view line) {
         {"input", &Driver::SetInput},     {"find", &Driver::Find},
         {"room", &Driver::Room},          {"sent", &Driver::Sent},
         {"prefs", &Driver::Prefs},        {"screenshot", &Driver::Screenshot},
-        {"listen", &Driver::Listen},
+        {"listen", &Driver::Listen},      {"key", &Driver::PressKey},
+        {"mouse", &Driver::MoveMouse},
     };
 
     Json answer{{"ok", true}};

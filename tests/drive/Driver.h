@@ -51,6 +51,8 @@ private:
     void SetHeadset(Words& words, Json& answer);
     void SetPose(Words& words, Json& answer);
     void SetInput(Words& words, Json& answer);
+    void PressKey(Words& words, Json& answer);
+    void MoveMouse(Words& words, Json& answer);
     // Looking.
     void ReadLog(Words& words, Json& answer);
     void Texts(Words& words, Json& answer);

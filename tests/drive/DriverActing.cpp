@@ -2,9 +2,11 @@
 
 #include "archery/bow/BowController.h"
 #include "platform/input/Input.h"
+#include "platform/input/Keyboard.h"
 #include "platform/physics/Collider.h"
 #include "platform/system/Application.h"
 #include "platform/system/EnumNames.h"
+#include "platform/widgets/ScreenButtons.h"
 #include "ui/buttons/PressableButtons.h"
 #include "ui/buttons/VrButton.h"
 
@@ -31,6 +33,23 @@ Ref<Collider> FindButton(const std::string& label) {
     throw std::runtime_error(fmt::format("no button \"{}\" can be pressed now; these can: {}", label, known));
 }
 
+Key KeyNamed(const std::string& name) {
+    static const std::map<std::string, Key> digits{
+        {"0", Key::Zero}, {"1", Key::One}, {"2", Key::Two},   {"3", Key::Three}, {"4", Key::Four},
+        {"5", Key::Five}, {"6", Key::Six}, {"7", Key::Seven}, {"8", Key::Eight}, {"9", Key::Nine}};
+    if (digits.contains(name)) {
+        return digits.at(name);
+    }
+    std::string known;
+    for (const auto& key : Enumerators<Key>()) {
+        if (key.name == name) {
+            return key.value;
+        }
+        known += fmt::format("{}{}", known.empty() ? "" : ", ", key.name);
+    }
+    throw std::runtime_error(fmt::format("there is no key \"{}\"; there are: {}", name, known));
+}
+
 Vector2 StickFor(const std::string& slot) {
     static const std::map<std::string, Vector2> sticks{
         {"Top", {0, 1}}, {"Left", {-1, 0}}, {"Bottom", {0, -1}}, {"Right", {1, 0}}};
@@ -45,6 +64,13 @@ Vector2 StickFor(const std::string& slot) {
 void Driver::Click(Words& words, Json&) {
     const std::string label = words.Take("BUTTON");
     words.ExpectEnd();
+    const std::span<const ScreenButton> onScreen = ScreenButtons::Shown();
+    if (const auto found = std::ranges::find(onScreen, label, &ScreenButton::label); found != onScreen.end()) {
+        puppet.SetPointer(found->position + found->size * 0.5f);
+        puppet.TapKey(Key::LeftButton);
+        RunFrames(1);
+        return;
+    }
     const Ref<Collider> target = FindButton(label);
     if (puppet.HoldsBow()) {
         throw std::runtime_error("the player holds the bow, not a laser");
@@ -139,9 +165,49 @@ void Driver::SetPose(Words& words, Json&) {
     }
 }
 
+void Driver::PressKey(Words& words, Json&) {
+    const Key key = KeyNamed(words.Take("NAME"));
+    const std::string how = words.Take("down, up or tap");
+    words.ExpectEnd();
+    if (how == "tap") {
+        puppet.TapKey(key);
+        RunFrames(1);
+    } else if (how == "down" || how == "up") {
+        puppet.HoldKey(key, how == "down");
+    } else {
+        throw std::runtime_error("a key goes down, up, or is tapped");
+    }
+}
+
+void Driver::MoveMouse(Words& words, Json&) {
+    const Vector2 point{words.TakeNumber("X"), words.TakeNumber("Y")};
+    const std::string after = words.IsEmpty() ? "" : words.Take("click");
+    words.ExpectEnd();
+    if (!after.empty() && after != "click") {
+        throw std::runtime_error("mouse X Y takes only \"click\" after it");
+    }
+    const bool isClick = after == "click";
+    puppet.SetPointer(point);
+    if (isClick) {
+        puppet.TapKey(Key::LeftButton);
+        RunFrames(1);
+    }
+}
+
 void Driver::SetInput(Words& words, Json&) {
     const std::string name = words.Take("ACTION");
+    for (const Input::ChordAction* chord : Input::Chords()) {
+        if (chord->action.Name() == name) {
+            const float value = words.TakeNumber("VALUE");
+            words.ExpectEnd();
+            puppet.HoldKey(chord->key, value > 0.5f);
+            return;
+        }
+    }
     std::string known = Input::Menu().Name();
+    for (const Input::ChordAction* chord : Input::Chords()) {
+        known += ", " + chord->action.Name();
+    }
     std::optional<std::pair<Hand, Control>> found;
     for (const auto& hand : Enumerators<Hand>()) {
         for (const auto& control : Enumerators<Control>()) {

@@ -10,6 +10,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/system/Strings.h"
 #include "platform/system/TypeName.h"
+#include "platform/widgets/ScreenButtons.h"
 #include "platform/widgets/Text.h"
 #include "ui/buttons/PressableButtons.h"
 
@@ -72,6 +73,13 @@ void Driver::Buttons(Words& words, Json& answer) {
     for (const PressableButton& button : PressableButtons()) {
         buttons.push_back(
             {{"name", button.name}, {"caption", button.caption}, {"position", PositionOf(button.collider->Object())}});
+    }
+    for (const ScreenButton& button : ScreenButtons::Shown()) {
+        const Vector2 middle = button.position + button.size * 0.5f;
+        buttons.push_back({{"name", button.label},
+                           {"caption", button.label},
+                           {"position", {ToThousandths(middle.x), ToThousandths(middle.y)}},
+                           {"onScreen", true}});
     }
 }
 

@@ -71,7 +71,17 @@ void Puppet::PoseHead(const Pose& pose) {
     armsTarget = pose.TransformPoint(Axis::Forward * ArmsIntent().target.z);
 }
 
+void Puppet::HoldKey(Key key, bool isDown) {
+    const auto bit = static_cast<std::size_t>(key);
+    if (isDown && !heldKeys[bit]) {
+        taps.set(bit);
+    }
+    heldKeys[bit] = isDown;
+}
+
 void Puppet::Poll(InputState& state) {
+    desktop = {.down = heldKeys | taps, .pressed = taps, .pointer = pointer};
+    taps.reset();
     state.head = held.head;
     state.menu = held.menu;
     arms.Move({.target = armsTarget, .fire = fire, .spell = spell}, senses.Feel(), Time::UnscaledDelta(), state);

@@ -32,6 +32,12 @@ public:
     void PoseHand(Hand hand, const Pose& pose) { posedHands[static_cast<std::size_t>(hand)] = pose; }
     void SetControl(Hand hand, Control control, const Vector2& value) { held[hand].Set(control, value); }
     void SetMenuButton(bool isDown) { held.menu = isDown; }
+    /// Held until let go.
+    void HoldKey(Key key, bool isDown);
+    /// Down in the next frame alone.
+    void TapKey(Key key) { taps.set(static_cast<std::size_t>(key)); }
+    /// A free mouse at that point of the view, in its pixels; none steers the head.
+    void SetPointer(std::optional<Vector2> point) { pointer = point; }
 
     const SimulatedArms& Arms() const { return arms; }
     bool HoldsBow() { return senses.HeldBow() != nullptr; }
@@ -41,6 +47,7 @@ public:
     void Poll(InputState& state) override;
     void Pulse(Hand hand, float, float) override { ++pulses[static_cast<std::size_t>(hand)]; }
     std::string DeviceModel() const override { return "Remote control"; }
+    const KeyboardAndMouse* Desktop() const override { return &desktop; }
 
 private:
     float ArrowSpeed();
@@ -51,6 +58,10 @@ private:
     InputState held;
     std::array<std::optional<Pose>, 2> posedHands;
     std::array<int, 2> pulses{};
+    KeyboardAndMouse desktop;
+    KeyboardAndMouse::Keys heldKeys;
+    KeyboardAndMouse::Keys taps;
+    std::optional<Vector2> pointer;
 };
 
 } // namespace Halvesk

@@ -47,7 +47,7 @@ protected:
     }
 
     /// Down for a single frame.
-    void Tap(Key key) { RunFrameWith({.pressed = 1u << static_cast<unsigned>(key)}); }
+    void Tap(Key key) { RunFrameWith({.pressed = KeyboardAndMouse::Only(key)}); }
 
     void Hold(Key key, float seconds) {
         held.set(static_cast<std::size_t>(key));

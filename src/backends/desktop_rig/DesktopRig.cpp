@@ -91,7 +91,7 @@ void DesktopRig::Poll(InputState& state) {
     const bool grab = devices.IsDown(Key::F) || devices.IsDown(Key::RightButton);
     const float distance = feel.holdsBow ? SightingDistance : senses.DistanceAhead(state.head);
     arms.Move({.target = state.head.TransformPoint(Axis::Forward * distance),
-               .fire = devices.IsDown(Key::LeftButton),
+               .fire = devices.IsDown(Key::LeftButton) && !devices.pointer,
                .spell = spellSlot < 0 ? Vector2{} : SlotKeys[spellSlot].stick * ChoosingTilt,
                .grab = grab,
                .item = grab ? senses.ItemAhead(state.head) : std::nullopt},

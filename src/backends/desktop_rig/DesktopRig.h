@@ -36,6 +36,7 @@ public:
     /// A mouse does not vibrate.
     void Pulse(Hand, float, float) override {}
     std::string DeviceModel() const override { return KeyboardAndMouse::ModelName; }
+    const KeyboardAndMouse* Desktop() const override { return &devices; }
 
 private:
     void TurnToMenu(bool wasOpen);

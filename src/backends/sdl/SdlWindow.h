@@ -2,6 +2,8 @@
 
 #include "platform/input/KeyboardAndMouse.h"
 
+#include <functional>
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -19,8 +21,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    /// Handles the waiting events. Closing the window, or a signal to end, quits the application.
-    KeyboardAndMouse Poll();
+    /// Handles the waiting events. Closing the window, or a signal to end, quits the application. A left click of the
+    /// free mouse takes it, unless `keepsMouseFree` wants that click where it points: then it is a click.
+    KeyboardAndMouse Poll(const std::function<bool(Vector2)>& keepsMouseFree = {});
     /// In pixels.
     glm::ivec2 Size() const;
     void Present();
@@ -28,7 +31,7 @@ public:
     bool IsMouseCaptured() const { return isMouseCaptured; }
 
 private:
-    void Handle(const SDL_Event& event, KeyboardAndMouse& received);
+    void Handle(const SDL_Event& event, KeyboardAndMouse& received, const std::function<bool(Vector2)>& keepsMouseFree);
     void HandleKey(Key key, bool isDown, KeyboardAndMouse& received);
     void CaptureMouse(bool capture);
 
@@ -37,6 +40,11 @@ private:
     void* context = nullptr;
     KeyboardAndMouse::Keys held;
     bool isMouseCaptured = false;
+    /// The free mouse's place, in the pixels of KeyboardAndMouse::pointer.
+    Vector2 pointer{};
+    bool hasPointer = false;
+    /// Of those pixels to the window's.
+    float scale = 1;
 };
 
 } // namespace Halvesk

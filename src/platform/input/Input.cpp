@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/input/Keyboard.h"
 #include "platform/input/TrackedPoseDriver.h"
 #include "platform/system/Strings.h"
 
@@ -14,6 +15,8 @@ constexpr float TriggerPressPoint = 0.2f;
 constexpr float ButtonPressPoint = 0.5f;
 
 InputSource* inputSource = nullptr;
+std::deque<Input::ChordAction> chords;
+std::vector<const Input::ChordAction*> chordList;
 InputState inputState;
 std::string controllerProfile;
 
@@ -45,6 +48,21 @@ InputAction& Input::Menu() {
 
 const InputState& Input::State() {
     return inputState;
+}
+
+InputAction& Input::Chord(std::string_view name, Key key, std::initializer_list<ChordPart> chord) {
+    for (ChordAction& each : chords) {
+        if (each.action.Name() == name) {
+            return each.action;
+        }
+    }
+    ChordAction& made = chords.emplace_back(std::string(name), key, chord);
+    chordList.push_back(&made);
+    return made.action;
+}
+
+std::span<const Input::ChordAction* const> Input::Chords() {
+    return chordList;
 }
 
 void Input::Pulse(Hand hand, float strength, float seconds) {
@@ -82,10 +100,20 @@ void Input::Poll() {
         }
     }
     Menu().Take({inputState.menu ? 1 : 0, 0});
+    Keyboard::Take(inputSource ? inputSource->Desktop() : nullptr);
+    for (ChordAction& each : chords) {
+        const bool isHeld = !each.chord.empty() && std::ranges::all_of(each.chord, [](const ChordPart& part) {
+            return Action(part.hand, part.control).IsPressed();
+        });
+        each.action.Take({isHeld || Keyboard::IsDown(each.key) ? 1.0f : 0.0f, 0});
+    }
 
     TrackedPoseDriver::FollowAll();
     for (InputAction& each : AllActions()) {
         each.Announce();
+    }
+    for (ChordAction& each : chords) {
+        each.action.Announce();
     }
 }
 

@@ -3,6 +3,9 @@
 #include "platform/input/InputAction.h"
 #include "platform/input/InputSource.h"
 
+#include <span>
+#include <vector>
+
 namespace Halvesk {
 
 /// The world has two units to the real metre. A rig gives its tracking space this scale.
@@ -21,6 +24,25 @@ public:
     /// Named "menu".
     static InputAction& Menu();
     static const InputState& State();
+
+    /// A control of a hand, held in a chord.
+    struct ChordPart {
+        Hand hand;
+        Control control;
+    };
+    /// An action of the developers' tools that play never asks for: a key on the desktop, or in a headset a chord
+    /// of controls that play never holds together. The first call with a name makes it; later ones find it.
+    static InputAction& Chord(std::string_view name, Key key, std::initializer_list<ChordPart> chord);
+    struct ChordAction {
+        ChordAction(std::string name, Key key, std::initializer_list<ChordPart> chord)
+            : action(std::move(name), 0.5f), key(key), chord(chord) {}
+
+        InputAction action;
+        Key key;
+        std::vector<ChordPart> chord;
+    };
+    /// In the order made.
+    static std::span<const ChordAction* const> Chords();
 
     /// Vibrates a controller with a strength in 0..1.
     static void Pulse(Hand hand, float strength, float seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/KeyboardAndMouse.h"
 #include "platform/math/Pose.h"
 
 #include <array>
@@ -47,6 +48,8 @@ public:
     /// empty while it has chosen none, and where there are no such controllers.
     /// Read in every frame, so it is a view of what the source keeps.
     virtual std::string_view ControllerProfile() const { return {}; }
+    /// The keys and mouse of a desktop, after Poll; none in a headset.
+    virtual const KeyboardAndMouse* Desktop() const { return nullptr; }
 };
 
 } // namespace Halvesk

@@ -22,13 +22,14 @@ std::optional<Number> ParseWhole(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-/// `shape` is zeros with at most one point among them.
+/// `shape` is zeros with at most one point among them; a point with no zeros after it leaves no decimals.
 std::string ShapeNumber(double number, std::string_view shape) {
     const std::size_t point = shape.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(shape.size() - point - 1);
+    const std::size_t width = decimals == 0 ? std::min(point, shape.size()) : shape.size();
     const double unit = std::pow(10.0, decimals);
     const double rounded = std::round(number * unit) / unit;
-    return fmt::format("{}{:0{}.{}f}", rounded < 0 ? "-" : "", std::abs(rounded), shape.size(), decimals);
+    return fmt::format("{}{:0{}.{}f}", rounded < 0 ? "-" : "", std::abs(rounded), width, decimals);
 }
 
 std::optional<std::string> FillField(std::string_view field, std::initializer_list<PatternArgument> arguments) {

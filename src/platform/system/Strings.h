@@ -45,7 +45,7 @@ struct PatternArgument {
 std::string FillPattern(std::string_view pattern, std::initializer_list<PatternArgument> arguments);
 
 /// Fills a pattern that is only known at run time, such as a translation: "{0}", "{0:00}" (at least two digits) and
-/// "{0:0.0}" (one decimal). Anything else, and a number without an argument, stays as it is.
+/// "{0:0.0}" (one decimal) and "{0:0.}" (no decimals). Anything else, and a number without an argument, stays as it is.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
     return FillPattern(pattern, {PatternArgument(args)...});
