@@ -29,7 +29,7 @@ void ChooseBuild(std::string_view buildName) {
     catalogueOfMaps = Maps::Load();
     catalogueOfItems = ItemsWithBonuses::Load();
     chosenBuild = ProjectSettings::Load(buildName, catalogueOfMaps);
-    Network::Settings().applicationVersion = chosenBuild.GameVersion;
+    Network::Settings().applicationVersion = chosenBuild.ApplicationVersion();
 }
 
 const ProjectSettings& BuildSettings() {

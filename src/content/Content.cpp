@@ -18,6 +18,7 @@ void RegisterContent(const char* buildName) {
     Scenes::Register(FirstScene, BuildLoadingScene);
     Scenes::Register("MainMenu", BuildMainMenuScene);
     Scenes::Register("TournamentMenu", BuildTournamentMenu);
+    Scenes::Register(TournamentBotScene, BuildTournamentBotScene);
     SetUpCollisionMatrix();
     RegisterMapScenes();
 }

@@ -87,6 +87,19 @@ void TournamentServiceProcess::Schedule(const std::filesystem::path& folder, con
     }
 }
 
+std::string TournamentServiceProcess::Show(const std::filesystem::path& folder) {
+    ChildProcess showing({ChildProcess::Built("quiverfall-tournaments"), "show", "--database", Database(folder)}, {},
+                         ChildProcess::Errors::WithOutput);
+    std::string output;
+    while (const std::optional<std::string> line = showing.ReadLine()) {
+        output += *line + "\n";
+    }
+    if (showing.Finish() != 0) {
+        throw std::runtime_error("could not show the tournament database: " + output);
+    }
+    return output;
+}
+
 void TournamentServiceProcess::SetClock(std::int64_t now) const {
     const std::string body = std::to_string(now);
     const std::string answer =

@@ -20,6 +20,10 @@ public:
     static void Schedule(const std::filesystem::path& folder, const std::string& region, std::int64_t at,
                          const std::string& id = "");
 
+    /// What the service's `show` lists of the database of `folder`: its schedule with the finishes, and the
+    /// qualified lists; throws when the command fails.
+    static std::string Show(const std::filesystem::path& folder);
+
     /// "http://127.0.0.1:PORT", the base address of every environment and of the web clock.
     const std::string& Address() const { return address; }
     int Port() const { return port; }

@@ -1,11 +1,14 @@
 #include "content/scenes/TournamentScene.h"
 
+#include "content/Builds.h"
 #include "content/scenes/SceneServices.h"
+#include "content/scenes/TournamentHostWindows.h"
 #include "content/scenes/player/MenuRig.h"
 #include "content/templates/ui/PlayerDisplays.h"
 #include "content/windows/Icons.h"
 #include "content/windows/WindowKit.h"
 #include "content/windows/settings/SettingsWindow.h"
+#include "devtools/tournament/TournamentTestingBotController.h"
 #include "platform/network/NetworkView.h"
 #include "platform/scene/Scene.h"
 #include "pvp/tournament/TournamentGameStateController.h"
@@ -18,6 +21,7 @@
 #include "pvp/tournament/TournamentResultsController.h"
 #include "pvp/tournament/TournamentRoundDriver.h"
 #include "pvp/tournament/TournamentTimeController.h"
+#include "pvp/tournament/host/TournamentMasterWindows.h"
 #include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
 #include "pvp/tournament/web/GlobalTimeController.h"
 #include "pvp/tournament/web/Http.h"
@@ -135,14 +139,18 @@ TournamentLeaderboardGUIController& AddStandings(Scene& scene) {
 } // namespace
 
 TournamentRules AddTournamentRules(Scene& scene) {
-    SceneObject& web = scene.Add("Web");
+    return AddTournamentRules(scene.Add("Tournament"));
+}
+
+TournamentRules AddTournamentRules(SceneObject& container) {
+    SceneObject& web = container.AddChild("Web");
     auto& http = web.Add<Http>();
     web.Add<GlobalTimeController>();
     web.Add<AWSTournamentLeaderboardController>().http = http;
     auto& rejoinDatabase = web.Add<RejoinDBController>();
     rejoinDatabase.http = http;
 
-    SceneObject& root = scene.Add("TournamentRules");
+    SceneObject& root = container.AddChild("TournamentRules");
     root.Add<NetworkView>();
     root.Add<TournamentTimeController>();
     TournamentRules rules{
@@ -181,8 +189,20 @@ TournamentRules AddTournamentRules(Scene& scene) {
 
 void BuildTournamentMenu(Scene& scene) {
     AddSceneServices(scene);
+    // Built hidden: the switcher shows the host its windows, and a player his hall and the rules at once.
+    auto& contents = scene.Add("HostOrPlayer").Add<TournamentHostPlayerMenuSwitcher>();
+    SceneObject& master = scene.Add("Host", {0, Kit::ReadingHeight, Kit::ReadingDistance});
+    SceneObject& player = scene.Add("Player");
+    SceneObject& controllers = scene.Add("Controllers");
+    for (SceneObject* part : {&master, &player, &controllers}) {
+        part->SetActive(false);
+    }
+    contents.masterSceneContents = master;
+    contents.playerSceneContents = player;
+    contents.controllersContainer = controllers;
+
     AddHallPlayer(scene);
-    SceneObject& windows = scene.Add("Windows", {0, Kit::ReadingHeight, Kit::ReadingDistance});
+    SceneObject& windows = player.AddChild("Windows", {0, Kit::ReadingHeight, Kit::ReadingDistance});
     WindowsTransitionController& menu = AddHallMenu(windows);
     TournamentLobbyMenuController& lobbyMenu = AddLobbyMenu(windows, menu);
     AddQuitWindow(windows, menu);
@@ -191,10 +211,20 @@ void BuildTournamentMenu(Scene& scene) {
 
     TournamentLeaderboardGUIController& standings = AddStandings(scene);
 
-    const TournamentRules rules = AddTournamentRules(scene);
+    const TournamentRules rules = AddTournamentRules(controllers);
     rules.registry->finalLeaderboardGUI = standings;
     rules.matches->tournamentLobbyMenuController = lobbyMenu;
-    scene.Add("Host").Add<TournamentOnMasterChangeKickerController>();
+    controllers.AddChild("Kicker").Add<TournamentOnMasterChangeKickerController>();
+
+    const TournamentHostWindows host = AddTournamentHostWindows(master, controllers, BuildSettings().IsTournamentHost);
+    rules.registry->tournamentInfoWindowController = host.info;
+    rules.divider->tournamentInfoWindowController = host.info;
+}
+
+void BuildTournamentBotScene(Scene& scene) {
+    AddSceneServices(scene);
+    AddHallPlayer(scene);
+    scene.Add("Bot").Add<TournamentTestingBotController>().namePrefix = BuildSettings().BotNamePrefix;
 }
 
 } // namespace Halvesk

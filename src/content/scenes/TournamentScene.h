@@ -5,6 +5,7 @@
 namespace Halvesk {
 
 class Scene;
+class SceneObject;
 class TournamentGameStateController;
 class TournamentGroupDivider;
 class TournamentLeaderboardController;
@@ -28,10 +29,15 @@ struct TournamentRules {
     Ref<TournamentRoundDriver> roundDriver;
 };
 
-/// On one view, wired to each other.
+/// On one view, wired to each other, under the container.
+TournamentRules AddTournamentRules(SceneObject& container);
 TournamentRules AddTournamentRules(Scene& scene);
 
 /// The tournament room: its rules in the hall where players wait between rounds.
 void BuildTournamentMenu(Scene& scene);
+
+/// Where the test bot's build begins: it finds its way into the tournament's room by itself.
+void BuildTournamentBotScene(Scene& scene);
+constexpr const char* TournamentBotScene = "TournamentTestingBot";
 
 } // namespace Halvesk

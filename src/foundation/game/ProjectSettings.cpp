@@ -1,6 +1,7 @@
 #include "foundation/game/ProjectSettings.h"
 
 #include "platform/storage/Data.h"
+#include "platform/system/FatalError.h"
 
 #include <fmt/core.h>
 
@@ -25,6 +26,12 @@ ProjectSettings ProjectSettings::Load(std::string_view buildName, const Halvesk:
     build.IsTournamentBuild = file["isTournamentBuild"].Bool();
     build.TournamentPhotonID = file["tournamentPhotonID"].String();
     build.AWSEndpointType = file["aWSEndpointType"].Enum<Halvesk::AWSEndpointType>();
+    build.IsTournamentHost = file["isTournamentHost"].Bool();
+    build.BotNamePrefix = file["botNamePrefix"].String();
+    if ((build.IsTournamentHost || build.IsTournamentBot()) && build.TournamentPhotonID.empty()) {
+        throw FatalError(
+            fmt::format("builds/{}.json: a tournament's host or bot needs its tournamentPhotonID", buildName));
+    }
 
     build.IsFreeItemsInShop = file["isFreeItemsInShop"].Bool();
     build.IsOrcCaptainEnabled = file["isOrcCaptainEnabled"].Bool();

@@ -42,6 +42,17 @@ struct ProjectSettings : ProjectSettingsCore {
     int WavesToSkipCount = 0;
     std::string TournamentPhotonID;
     Halvesk::AWSEndpointType AWSEndpointType = Halvesk::AWSEndpointType::Prod;
+    /// The build runs a tournament's host: it starts in the tournament's hall, outside any room, and hosts the next
+    /// tournament of the schedule by itself.
+    bool IsTournamentHost = false;
+    /// Not empty in the test bot's build, whose players are named by it, a blank and their number.
+    std::string BotNamePrefix;
+
+    bool IsTournamentBot() const { return !BotNamePrefix.empty(); }
+    /// The host and the bots meet the players on the tournament's application version from the start.
+    const std::string& ApplicationVersion() const {
+        return IsTournamentHost || IsTournamentBot() ? TournamentPhotonID : GameVersion;
+    }
 
     static ProjectSettings Load(std::string_view buildName, const Halvesk::Maps& maps);
 };

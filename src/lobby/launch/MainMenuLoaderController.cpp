@@ -16,7 +16,7 @@ void MainMenuLoaderController::Enabled() {
 
 void MainMenuLoaderController::LoadMenu() {
     GameInfoCore::MapInfo = mainMenuMap;
-    SceneLoader::Instance()->LoadLevel(EnumName(MapNames::MainMenu));
+    SceneLoader::Instance()->LoadLevel(sceneName.empty() ? EnumName(MapNames::MainMenu) : sceneName);
 }
 
 } // namespace Halvesk

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <string>
+
 namespace Halvesk {
 
 struct Map;
@@ -10,6 +12,8 @@ struct Map;
 class MainMenuLoaderController : public Component {
 public:
     const Map* mainMenuMap = nullptr;
+    /// In place of the main menu: where a tournament's host or its test bot begins.
+    std::string sceneName;
 
 private:
     void Enabled() override;

@@ -101,6 +101,20 @@ void TournamentPlayersScrollViewController::AddPlayer(const std::string& playerN
     line->SetPlayerName(playerName);
     line->SetPersistentPlayerID(id);
     playerInfoPanels.push_back(line);
+    PlaceLines();
+}
+
+void TournamentPlayersScrollViewController::PlaceLines() {
+    if (lineHeight <= 0) {
+        return;
+    }
+    float top = 0;
+    for (const Ref<TournamentPlayerInfoPanel>& line : playerInfoPanels) {
+        if (line) {
+            line->Object().SetLocalPosition({0, top - lineHeight / 2, 0});
+            top -= lineHeight;
+        }
+    }
 }
 
 void TournamentPlayersScrollViewController::RemovePlayer(const std::string& playerName) {
@@ -112,6 +126,7 @@ void TournamentPlayersScrollViewController::RemovePlayer(const std::string& play
         const Ref<TournamentPlayerInfoPanel> line = *found;
         playerInfoPanels.erase(found);
         line->Destroy();
+        PlaceLines();
     }
 }
 

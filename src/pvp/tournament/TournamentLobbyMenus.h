@@ -63,6 +63,9 @@ public:
     Ref<SceneObject> contentTransform;
     /// Builds one line under the given parent.
     std::function<Ref<TournamentPlayerInfoPanel>(SceneObject& parent)> playerInfoPanelPrefab;
+    /// When set, the lines stand one under another from the content's origin, this far apart, with no gap where
+    /// one was removed.
+    float lineHeight = 0;
 
     std::vector<Ref<TournamentPlayerInfoPanel>> playerInfoPanels;
 
@@ -72,6 +75,9 @@ public:
     void Clear();
     /// Green for a qualified player, red for one who is out.
     void ChangePlayerInfoPanelColor(const std::string& id, bool qualified);
+
+private:
+    void PlaceLines();
 };
 
 /// The host's window of who is in the tournament room, and of the groups of the round.

@@ -27,7 +27,8 @@ TournamentTimetable TournamentTimetable::Read(const Data& data) {
             .firstPreparation = Seconds(data, "firstPreparationSeconds", 1),
             .preparation = Seconds(data, "preparationSeconds", 1),
             .game = Seconds(data, "gameSeconds", 1),
-            .matchMinutes = data["matchMinutes"].Int(1, 60)};
+            .matchMinutes = data["matchMinutes"].Int(1, 60),
+            .closeServerDelaySeconds = data["closeServerDelaySeconds"].Int(0, longestSeconds)};
 }
 
 void TournamentTimetable::Use(const std::filesystem::path& file) {

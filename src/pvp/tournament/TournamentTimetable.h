@@ -19,6 +19,8 @@ struct TournamentTimetable {
     Span game = std::chrono::minutes(7);
     /// A match of a round, which starts, ends, shows its results and brings its players back within a game window.
     int matchMinutes = 5;
+    /// From the end of a tournament to the host's word to the service that it is finished.
+    int closeServerDelaySeconds = 300;
 
     /// Throws a FatalError that names the origin and the field.
     static TournamentTimetable Read(const Data& data);

@@ -23,6 +23,7 @@
 #include "player/rig/ManualPoseRecenter.h"
 #include "progression/arcade/ArcadeGameSwitcher.h"
 #include "pvp/tournament/TournamentLobbyMenus.h"
+#include "pvp/tournament/host/TournamentMasterWindows.h"
 #include "ui/first_start/FirstStartNotices.h"
 #include "ui/first_start/FirstWindowsTransitionController.h"
 #include "ui/first_start/PrivacyController.h"
@@ -105,6 +106,7 @@ void AddMenuOpening(Scene& scene, MainMenuWindowsTransitionControllerSwitcher& s
     opening.Add<MainMenuEnabler>().switcher = switcher;
     opening.Add<LobbyFocusLossController>();
     opening.Add<MainMenuTournamentResultsResetter>();
+    opening.Add<TournamentIDResetter>();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "content/Builds.h"
 #include "content/models/MeshBuilder.h"
 #include "content/models/archery/BowModel.h"
+#include "content/scenes/TournamentScene.h"
 #include "content/scenes/maps/MenuSurroundings.h"
 #include "content/scenes/startup/Startup.h"
 #include "content/templates/spells/SpellTemplates.h"
@@ -79,7 +80,15 @@ void BuildLoadingScene(Scene& scene) {
     startup.Add<TypedPrefsSetup>();
     startup.Add<LocalizerInitializer>();
     startup.Add<DestinationController>().maps = &MapsCatalogue();
-    startup.Add<MainMenuLoaderController>().mainMenuMap = &EditMap(MapNames::MainMenu);
+    auto& loader = startup.Add<MainMenuLoaderController>();
+    loader.mainMenuMap = &EditMap(MapNames::MainMenu);
+    if (BuildSettings().IsTournamentHost) {
+        loader.mainMenuMap = &EditMap(MapNames::TournamentMenu);
+        loader.sceneName = EnumName(MapNames::TournamentMenu);
+    } else if (BuildSettings().IsTournamentBot()) {
+        loader.mainMenuMap = &EditMap(MapNames::TournamentMenu);
+        loader.sceneName = TournamentBotScene;
+    }
 
     auto& initializer = startup.Add<MainMenuLoadingScreenInitializer>();
     initializer.initGameInfo = startup.Add<InitGameInfo>();
