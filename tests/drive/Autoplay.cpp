@@ -84,6 +84,12 @@ std::optional<Vector3> ChestOf(const PlayerControllerCore& player) {
     return std::nullopt;
 }
 
+/// Where the cart is: what carries its threat sphere, which on the mine is the troop's front dwarf, while the cart's
+/// own object stays where the troop set out.
+Vector3 PlaceOf(const CartController& cart) {
+    return cart.threatSphereCollider ? cart.threatSphereCollider->Object().Position() : cart.Object().Position();
+}
+
 bool IsRival(const Ref<PlayerControllerCore>& player) {
     return player && !player->IsMine() && !player->IsPlayerDead() && player->Object().IsActive();
 }
@@ -113,7 +119,7 @@ void Autoplay::Steer(Puppet& puppet) {
         const Ref<CartController> cart = CartController::Instance();
         // An arrow that is drawn already goes to the platform.
         if (cart && ++framesWithoutRival > FramesBeforeMoving && !(platform && platform->IsPlatformEnabled())) {
-            platform = ChooseLookout(puppet.Eye(), cart->Object().Position());
+            platform = ChooseLookout(puppet.Eye(), PlaceOf(*cart));
         }
         if (cart && platform && platform->IsPlatformEnabled() && framesWithoutRival > FramesBeforeMoving) {
             puppet.AimAt(platform->teleportCollider->WorldBounds().Center());
@@ -237,7 +243,7 @@ Ref<EnemyInfo> Autoplay::ChooseVictim(const Vector3& eye) {
     if (!cart && !town) {
         return nullptr;
     }
-    const Vector3 gate = cart ? cart->Object().Position() : town->Object().Position();
+    const Vector3 gate = cart ? PlaceOf(*cart) : town->Object().Position();
     Ref<EnemyInfo> nearest;
     float nearestDistance = Infinity;
     for (const Ref<EnemyInfo>& enemy : HordeController::Instance()->horde) {

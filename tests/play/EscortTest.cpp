@@ -6,6 +6,7 @@
 namespace Halvesk {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
 
 /// Long enough for four stages with every stop on the way.
@@ -35,8 +36,8 @@ public:
     static std::string Name(const testing::TestParamInfo<EscortMap>& info) { return info.param.name; }
 };
 
-TEST(EscortThroughEveryStage, AutoplayTakesTheCarriageToTheStrongholdAndTheWayLeadsBack) {
-    const EscortMap& map = maps[0];
+TEST_P(EscortAlone, AutoplayTakesTheCartThroughEveryStageAndTheWayLeadsBack) {
+    const EscortMap& map = GetParam();
     const TemporaryFolder folder;
     DriverProcess game(folder.Path(), {"--seed", "1"});
     game.StartMatch(map.name);
@@ -63,6 +64,14 @@ TEST(EscortThroughEveryStage, AutoplayTakesTheCarriageToTheStrongholdAndTheWayLe
     game.Until("GameController state: Over", LongestEscort);
     EXPECT_GE(game.Logged("Unloading scene: "), 3);
     EXPECT_GE(game.Logged("Loaded scene: "), 6);
+    EXPECT_GE(game.Logged("Moved to platform "), 3);
+    EXPECT_THAT(game.Texts(), Contains("Stage 4/4"));
+    // It ends where the last gate opens, not on the way there.
+    const std::vector<Vector3> gates = PlacesOf(game, "PayloadGate");
+    ASSERT_FALSE(gates.empty());
+    for (const Vector3& mover : PlacesOf(game, map.mover)) {
+        EXPECT_LT(Distance(Flat(mover), Flat(gates.back())), 20) << "stopped short of the last gate";
+    }
     game.Step(8);
     game.Click("Restart");
     game.Click("Yes");
