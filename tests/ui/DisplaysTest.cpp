@@ -89,6 +89,29 @@ TEST_F(DisplaysTest, MessagesThatComeTogetherDoNotCoverEachOther) {
     }
 }
 
+TEST_F(DisplaysTest, TextsInOneLineOfSightRiseClearOfEachOtherAndThoseSideBySideStay) {
+    const auto hint = [](const Vector3& place) -> FloatTextCanvas& {
+        FloatTextCanvas& text = FloatingTextPool::Instance()->GetFloatingText()->Initialize(Colors::White);
+        text.StartMovingText(place, {}, place, "Teleport here", 2);
+        text.Object().SetActive(true);
+        text.ShowBackdrop();
+        return text;
+    };
+    const auto heightInView = [](const FloatTextCanvas& text) { return Normalized(text.Object().Position()).y; };
+    // Far beyond one another, and a little to the side: seen from the eye they would cover each other.
+    FloatTextCanvas& near = hint({0, 0, 40});
+    FloatTextCanvas& far = hint({1, 0, 120});
+    far.StackAbove(near);
+    const float nearTop = near.backdrop->Object().TransformPoint({0, near.backdrop->size.y / 2, 0}).y / 40;
+    const float farBottom = far.backdrop->Object().TransformPoint({0, -far.backdrop->size.y / 2, 0}).y / 120;
+    EXPECT_GT(farBottom, nearTop);
+
+    FloatTextCanvas& left = hint({-30, 0, 40});
+    FloatTextCanvas& right = hint({30, 0, 40});
+    right.StackAbove(left);
+    EXPECT_NEAR(heightInView(right), heightInView(left), 1e-4f);
+}
+
 TEST_F(DisplaysTest, AMessageWithoutATimeStays) {
     Messages().ShowMessage("Hint", 0, 4);
     Step(10);

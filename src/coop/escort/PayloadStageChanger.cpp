@@ -11,6 +11,7 @@
 #include "player/rig/PlayerCameraController.h"
 #include "player/teleport/TeleportPlatformHolder.h"
 #include "player/teleport/TeleportsManager.h"
+#include "ui/floating/FloatTextCanvas.h"
 #include "ui/floating/FloatingTextPool.h"
 #include "ui/localization/LocalizedStringsCore.h"
 
@@ -129,12 +130,25 @@ void PayloadStageChanger::ShowTeleportHints() {
     if (!payloadStageController->LastStage() || !camera || !pool) {
         return;
     }
-    for (const Ref<TeleportCollider>& platform : payloadStageController->CurrentStage()->teleports) {
+    // Seen from afar, a stage's platforms can stand almost in one line: each hint rises clear of the nearer ones.
+    std::vector<Ref<FloatTextCanvas>> shown;
+    std::vector<Ref<TeleportCollider>> platforms = payloadStageController->CurrentStage()->teleports;
+    std::ranges::sort(platforms, {}, [&](const Ref<TeleportCollider>& platform) {
+        return Distance(platform->Object().Position(), camera->Position());
+    });
+    for (const Ref<TeleportCollider>& platform : platforms) {
         const Vector3 position = platform->Object().Position();
         FloatTextCanvas& text = pool->GetFloatingText()->Initialize(textColor);
         text.StartMovingText(position + Axis::Up * floatingTextOffset, {}, camera->Position() - position,
                              LocalizedStringsCore::txtTeleportHere, 2);
         text.Object().SetActive(true);
+        if (text.backdrop) {
+            text.ShowBackdrop();
+            for (const Ref<FloatTextCanvas>& nearer : shown) {
+                text.StackAbove(*nearer);
+            }
+            shown.emplace_back(text);
+        }
     }
 }
 

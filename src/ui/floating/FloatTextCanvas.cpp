@@ -51,15 +51,31 @@ void FloatTextCanvas::ShowBackdrop() {
 
 void FloatTextCanvas::StackAbove(const FloatTextCanvas& lower) {
     const Ref<SceneObject> eye = MainCamera();
+    if (!eye) {
+        return;
+    }
     // Heights in the view, as shares of the distance.
     const auto edge = [&eye](const FloatTextCanvas& text, float side) {
         const Vector3 point = text.backdrop->Object().TransformPoint({0, side * text.backdrop->size.y / 2, 0});
         return Dot(Normalized(point - eye->Position()), eye->Up());
     };
+    // Its left and right in the view, in the same shares, whichever way the text faces.
+    const auto across = [&eye](const FloatTextCanvas& text) {
+        const auto at = [&](float side) {
+            const Vector3 point = text.backdrop->Object().TransformPoint({side * text.backdrop->size.x / 2, 0, 0});
+            return Dot(Normalized(point - eye->Position()), eye->Right());
+        };
+        const float one = at(-1);
+        const float other = at(1);
+        return std::pair{std::min(one, other), std::max(one, other)};
+    };
     // With a little air between, so that neither's frame runs over the other's text.
     constexpr float Gap = 0.015f;
+    const auto [left, right] = across(*this);
+    const auto [lowerLeft, lowerRight] = across(lower);
+    const bool isBeside = right + Gap < lowerLeft || lowerRight + Gap < left;
     const float overlap = edge(lower, 1) + Gap - edge(*this, -1);
-    if (overlap > 0 && edge(*this, 1) + Gap > edge(lower, -1)) {
+    if (!isBeside && overlap > 0 && edge(*this, 1) + Gap > edge(lower, -1)) {
         const Vector3 lift = eye->Up() * overlap * Distance(eye->Position(), Object().Position());
         floatingStartPosition += lift;
         Object().SetPosition(Object().Position() + lift);
