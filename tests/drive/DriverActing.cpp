@@ -68,7 +68,7 @@ void Driver::Click(Words& words, Json&) {
     if (const auto found = std::ranges::find(onScreen, label, &ScreenButton::label); found != onScreen.end()) {
         puppet.SetPointer(found->position + found->size * 0.5f);
         puppet.TapKey(Key::LeftButton);
-        RunFrames(1);
+        RunFrames(2);
         return;
     }
     const Ref<Collider> target = FindButton(label);
@@ -170,8 +170,9 @@ void Driver::PressKey(Words& words, Json&) {
     const std::string how = words.Take("down, up or tap");
     words.ExpectEnd();
     if (how == "tap") {
+        // And a frame with the key up, so that a tap that follows is a new press.
         puppet.TapKey(key);
-        RunFrames(1);
+        RunFrames(2);
     } else if (how == "down" || how == "up") {
         puppet.HoldKey(key, how == "down");
     } else {
@@ -190,7 +191,7 @@ void Driver::MoveMouse(Words& words, Json&) {
     puppet.SetPointer(point);
     if (isClick) {
         puppet.TapKey(Key::LeftButton);
-        RunFrames(1);
+        RunFrames(2);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "platform/system/Log.h"
 #include "platform/widgets/Text.h"
 #include "progression/experience/PlayerExperience.h"
-#include "progression/storage/LocalStorageController.h"
+#include "progression/experience/PlayerExperienceGiver.h"
 #include "ui/localization/LocalizedStringsQF.h"
 #include "ui/windows/WindowController.h"
 
@@ -150,8 +150,7 @@ void SpellsMenuController::UnlockAllSpellsForTestingPurposes() {
             }
             while (PlayerSpells::GetSpellLevel(card->spellName) < AbilityLevelController::MaxSpellLevel) {
                 while (!PlayerCanLearnSelectedSpell(spell)) {
-                    LocalStorageController::SetExperience(LocalStorageController::Experience() + testingExperienceStep);
-                    PlayerExperience::cachedExperience += testingExperienceStep;
+                    PlayerExperienceGiver::AddToStoredExperience(testingExperienceStep);
                     UpdatePlayerExp();
                 }
                 LearnSelectedSpell();

@@ -25,9 +25,13 @@ void PlayerExperienceGiver::AskAllToSave() {
 }
 
 void PlayerExperienceGiver::SaveEarnedExp() {
+    AddToStoredExperience(std::exchange(PlayerExperience::notSynchronizedExperience, 0));
+}
+
+void PlayerExperienceGiver::AddToStoredExperience(int amount) {
     const bool usesFile = OculusCloudStorage2Controller::IsInUse();
     const int stored = usesFile ? OculusCloudStorage2Controller::Experience() : LocalStorageController::Experience();
-    const int total = SaturatedSum(stored, std::exchange(PlayerExperience::notSynchronizedExperience, 0));
+    const int total = SaturatedSum(stored, amount);
     if (usesFile) {
         OculusCloudStorage2Controller::SetExperience(total);
     }

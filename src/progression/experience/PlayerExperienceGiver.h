@@ -9,6 +9,9 @@ class PlayerExperienceGiver : public NetworkedComponent {
 public:
     static void DeclareCalls(RemoteCalls<PlayerExperienceGiver>& calls);
 
+    /// Adds to the stored total in the save file, when it is in use, and in the preferences, and to the cache.
+    static void AddToStoredExperience(int amount);
+
 private:
     void Enabled() override;
 

@@ -29,10 +29,10 @@ public:
     void GoToNextItem();
     void GoToPreviousItem();
     void RefreshShopButtonsInfo();
+    void UpdatePlayerGoldInShopInfoBoard(int gold);
 
 private:
     void Enabled() override;
-    void UpdatePlayerGoldInShopInfoBoard(int gold);
 };
 
 } // namespace Halvesk

@@ -1,6 +1,8 @@
+#include "content/Builds.h"
 #include "content/scenes/WaveMapLayout.h"
 #include "content/scenes/enemies/EnemyPieces.h"
 #include "content/templates/enemies/EnemyEffects.h"
+#include "devtools/debug/DebugShapeDrawer.h"
 #include "enemies/death/PortalLightController.h"
 #include "enemies/routes/DirectionChanger.h"
 #include "enemies/routes/RoutePoint.h"
@@ -64,6 +66,21 @@ RoutePoint& AddRoutePoint(SceneObject& routes, const RoadNode& node, std::size_t
     return point;
 }
 
+/// A development build shows where the routes run and where their enemies come from.
+void MarkForDevelopers(const std::vector<Ref<RoutePoint>>& points, const std::vector<Ref<RoutePoint>>& entrances) {
+    for (const Ref<RoutePoint>& point : points) {
+        auto& marker = point->Object().Add<DebugShapeDrawer>();
+        marker.shapeToBeDrawn = ShapeToBeDrawn::wireSphere;
+        marker.shapeDebuggerColor = Color::Hex(0x30FF60);
+    }
+    for (const Ref<RoutePoint>& entrance : entrances) {
+        auto& marker = entrance->Object().AddChild("SpawnArea").Add<DebugShapeDrawer>();
+        marker.shapeToBeDrawn = ShapeToBeDrawn::cube;
+        marker.shapeDebuggerColor = Color::Hex(0xFF7020, 0.55f);
+        marker.objectToDrawScaleMultiplier = 3;
+    }
+}
+
 /// Hides the enemies' vanishing at the end of a route in a shimmer.
 void AddRouteEnd(SceneObject& routes, const RoadNode& node) {
     SceneObject& portal = routes.AddChild("RouteEnd", node.middle + Axis::Up * 2, LookRotation(node.heading));
@@ -106,6 +123,9 @@ std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout
         if (nodes[index].successors.empty()) {
             AddRouteEnd(routes, nodes[index]);
         }
+    }
+    if (!BuildSettings().IsReleaseBuild) {
+        MarkForDevelopers(points, entrances);
     }
     for (const RoadLayout& road : layout.roads) {
         if (road.isFlank) {

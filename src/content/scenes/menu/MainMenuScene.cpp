@@ -4,6 +4,7 @@
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/scenes/lobby/LobbyPieces.h"
+#include "content/scenes/menu/Cheats.h"
 #include "content/scenes/menu/MenuPlatforms.h"
 #include "content/scenes/menu/Promotion.h"
 #include "content/scenes/menu/Shop.h"
@@ -136,6 +137,7 @@ void BuildMainMenuScene(Scene& scene) {
     AddLobbyWindows(anchors);
     AddShop(anchors);
     AddSpellbook(anchors);
+    AddMenuCheats(anchors);
 
     if (!Addresses::Get().promotedProduct.empty()) {
         AddPromotion(scene, rig.head, Addresses::Get().promotedProduct);

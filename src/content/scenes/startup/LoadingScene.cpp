@@ -7,6 +7,10 @@
 #include "content/scenes/startup/Startup.h"
 #include "content/templates/spells/SpellTemplates.h"
 #include "content/windows/WindowKit.h"
+#include "devtools/capture/DevelopmentInputs.h"
+#include "devtools/capture/FpsMeasureController.h"
+#include "devtools/capture/ProfilerDataSaver.h"
+#include "devtools/debug/UIDebug.h"
 #include "foundation/game/ArcadeModeOnLaunchParameterSwitcher.h"
 #include "foundation/game/HeadsetQualityVersionSetter.h"
 #include "foundation/game/InitGameInfo.h"
@@ -67,10 +71,23 @@ SceneObject& AddTitleCard(Scene& scene) {
     return notice.Object();
 }
 
+/// The frame-rate and profiler capture, and the mouse's clicks on the game's buttons, which outlive every scene.
+void AddDevelopmentTools(Scene& scene) {
+    auto& fps = scene.Add("FpsMeasureController").Add<FpsMeasureController>();
+    fps.interactionInput = DevelopmentInputs::ToggleFpsMeasure();
+    auto& saver = scene.Add("ProfilerDataSaver").Add<ProfilerDataSaver>();
+    saver.startRecordingInput = DevelopmentInputs::StartProfilerRecording();
+    saver.stopRecordingInput = DevelopmentInputs::StopProfilerRecording();
+    scene.Add("UIDebug").Add<UIDebug>();
+}
+
 } // namespace
 
 void BuildLoadingScene(Scene& scene) {
     AddProcessServices(scene);
+    if (!BuildSettings().IsReleaseBuild) {
+        AddDevelopmentTools(scene);
+    }
     AddWaitingHead(scene);
     AddLoadingSurroundings(scene);
 

@@ -1,0 +1,73 @@
+#include "content/scenes/menu/Cheats.h"
+
+#include "archery/spellbook/SpellsMenuController.h"
+#include "content/models/MeshBuilder.h"
+#include "content/windows/WindowKit.h"
+#include "devtools/cheats/Cheats.h"
+#include "foundation/layers/LayerType.h"
+#include "progression/shop/ShopController.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr int ExperienceGiven = 5000;
+constexpr float BallRadius = 0.35f;
+
+SharedMesh FortuneBallMesh() {
+    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& ball) {
+        ball.Sphere({}, BallRadius, Paint(Palette::DarkMagic).Glowing(0.4f).Shiny(), 16);
+        ball.Sphere({0, 0, 0}, BallRadius * 0.55f, Paint(Palette::Gold).Glowing(), 10);
+    });
+    return mesh;
+}
+
+/// A small board for testers, with one button under the other.
+Area AddCheatBoard(SceneObject& parent, const Vector3& position, float yaw, int buttons) {
+    Area board = AddBoard(parent.AddChild("Cheats", position, Euler(0, yaw, 0)), "Board",
+                          {560, 60 + Kit::ButtonHeight * 1.25f * static_cast<float>(buttons)}, "Testers");
+    return board.Narrowed(500);
+}
+
+void AddSpellbookCheats(const MenuPlatform& spellbook) {
+    const Ref<SpellsMenuController> book = spellbook.floor.Get<SpellsMenuController>();
+    Area board = AddCheatBoard(spellbook.floor, {-6.4f, 2.9f, 3.6f}, -50, 2);
+
+    // On the board, which a release build switches off with them.
+    auto& spellsGiver = board.Object().Add<SpellsGiver>();
+    spellsGiver.spellController = book;
+    AddButton(board.CutTop(Kit::ButtonHeight * 1.25f).Narrowed(480), "UnlockAllSpells", "Unlock all spells")
+        .OnPress(spellsGiver, &SpellsGiver::UnlockAllSpells);
+
+    auto& expGiver = board.Object().Add<ExpGiver>();
+    expGiver.spellController = book;
+    AddButton(board.CutTop(Kit::ButtonHeight * 1.25f).Narrowed(480), "GiveExperience", "Give 5000 experience")
+        .OnPress(expGiver, [&expGiver] { expGiver.GiveExp(ExperienceGiven); });
+}
+
+void AddShopCheats(const MenuPlatform& shop) {
+    const Ref<ShopController> controller = shop.windows.GetInChildren<ShopController>(Inactive::Include);
+    Area board = AddCheatBoard(shop.floor, {6.4f, 2.9f, 3.6f}, 50, 1);
+    auto& goldGiver = board.Object().Add<GoldGiver>();
+    goldGiver.shopController = controller;
+    AddButton(board.CutTop(Kit::ButtonHeight * 1.25f).Narrowed(480), "GiveGold", "Give 10000 gold")
+        .OnPress(goldGiver, &GoldGiver::GiveGold);
+
+    SceneObject& fortune = shop.floor.AddChild("FortuneReseter", {5.6f, 1.5f, 2.4f});
+    auto& reseter = fortune.Add<FortuneReseter>();
+    SceneObject& ball = AddModel(fortune, "FortuneBall", FortuneBallMesh()).Object();
+    // Where the menu's lasers reach.
+    ball.SetLayer(LayerType::ui);
+    ball.Add<Collider>(SphereShape{BallRadius});
+    ball.Add<VrButton>().FireButtonEvent.Add(&reseter, [&reseter] { reseter.ResetFortune(); });
+    reseter.oculusFortuneResetBall = ball;
+}
+
+} // namespace
+
+void AddMenuCheats(const MainMenuAnchors& menu) {
+    AddSpellbookCheats(menu.spellbook);
+    AddShopCheats(menu.shop);
+    menu.scene.Add("ResetFirstTime").Add<ResetFirstTime>();
+}
+
+} // namespace Halvesk

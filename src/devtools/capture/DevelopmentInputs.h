@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Halvesk {
+
+class InputAction;
+
+/// The developers' actions: function keys on the desktop, and in a headset both sticks pressed in, which play never
+/// does, with one more button. docs/architecture.md lists them.
+namespace DevelopmentInputs {
+
+/// F9, or both sticks in and the left primary button: frame-rate sampling on and off.
+InputAction& ToggleFpsMeasure();
+/// F10, or both sticks in and the left secondary button.
+InputAction& StartProfilerRecording();
+/// F11, or both sticks in and the right secondary button.
+InputAction& StopProfilerRecording();
+
+} // namespace DevelopmentInputs
+} // namespace Halvesk
