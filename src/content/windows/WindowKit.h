@@ -154,6 +154,16 @@ struct ToggleButton : Button {
 
 ToggleButton AddToggle(const Area& area, std::string name, const Caption& caption, ToggleLook look = ToggleLook::Check);
 
+class Dropdown;
+
+/// A button that shows the chosen option, with a list of buttons for all the options below it, which the button opens
+/// and closes and a choice closes.
+struct DropdownButton {
+    Button button;
+    Dropdown& dropdown;
+};
+DropdownButton AddDropdown(const Area& area, std::string name, std::vector<std::string> options);
+
 /// A view that scrolls, by stick or by dragging, over content of that height. Returns the content.
 Area AddScrollList(const Area& area, float contentHeight);
 

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Dropdown.h"
 #include "ui/buttons/ButtonVisuals.h"
 #include "ui/pointers/MoveScrollRect.h"
 
@@ -98,6 +99,26 @@ Button AddIconButton(const Area& area, std::string name, Sprite icon, ButtonLook
     const Button button = AddFacedButton(area, std::move(name), look);
     AddIcon(button.face.Inset(area.Size().y / 6), std::move(icon), Kit::Cream);
     return button;
+}
+
+DropdownButton AddDropdown(const Area& area, std::string name, std::vector<std::string> options) {
+    // The caption is the chosen option's, which the dropdown writes.
+    const Button shown = AddButton(area, name, {});
+    auto& dropdown = shown.object.Add<Dropdown>();
+    dropdown.captionText = shown.label;
+    const auto count = static_cast<float>(options.size());
+    const Vector2 row = area.Size();
+    const Area list = area.Shifted({0, -row.y * (count + 1) / 2}).Centered({row.x, row.y * count}).Group(name + "List");
+    dropdown.list = list.Object();
+    const std::vector<Area> places = list.Rows(static_cast<int>(options.size()), 0);
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        AddButton(places[index], name + std::to_string(index), options[index]).OnPress(dropdown, [&dropdown, index] {
+            dropdown.SetValue(static_cast<int>(index));
+        });
+    }
+    dropdown.options = std::move(options);
+    shown.OnPress(dropdown, [&dropdown] { dropdown.IsExpanded() ? dropdown.Hide() : dropdown.Show(); });
+    return {shown, dropdown};
 }
 
 std::vector<Area> CutButtonRow(Area& window, int count) {
