@@ -12,6 +12,7 @@
 #include "pvp/tournament/TournamentGameStateController.h"
 #include "pvp/tournament/TournamentResultsController.h"
 #include "pvp/tournament/TournamentTimeController.h"
+#include "pvp/tournament/entry/BeforeEnrollmentTournamentController.h"
 #include "ui/localization/LocalizedStringsCore.h"
 #include "ui/localization/LocalizedStringsQF.h"
 
@@ -265,7 +266,9 @@ void SmallTournamentCanvasController::Awake() {
     const CloudRegionCode region = RegionForOffset(zone.wholeHours);
     Log::Info("##### Local time zone {}; utc offset {}; cloud region {} #####", zone.name, zone.wholeHours,
               ToText(region));
-    OnRegionChosen(region);
+    if (beforeEnrollmentTournamentController) {
+        beforeEnrollmentTournamentController->SetRegionCode(region);
+    }
     if (connectingText) {
         connectingText->Object().SetActive(false);
     }

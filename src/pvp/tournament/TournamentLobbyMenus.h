@@ -10,6 +10,7 @@
 
 namespace Halvesk {
 
+class BeforeEnrollmentTournamentController;
 class Image;
 class NetworkPlayer;
 class Text;
@@ -133,12 +134,11 @@ public:
     static constexpr int maxEuropeTimeZoneOffset = 4;
     static constexpr int minAsiaTimeZoneOffset = 5;
 
-    /// Raised with the region that the time zone suggests, for the window before enrolment.
-    static inline Event<CloudRegionCode> OnRegionChosen;
-
     // Set by the scene.
     Ref<Text> connectingText;
     Ref<SceneObject> tournamentInfo;
+    /// Takes the region that the time zone suggests.
+    Ref<BeforeEnrollmentTournamentController> beforeEnrollmentTournamentController;
 
     /// By whole hours ahead of UTC.
     static CloudRegionCode RegionForOffset(int wholeHours);

@@ -9,6 +9,7 @@ Addresses ReadAddresses() {
     const Data file = Data::Load("addresses.json");
     return Addresses{
         .privacyPage = file["privacyPage"].String(),
+        .tournamentPrivacyPage = file["tournamentPrivacyPage"].String(),
         .community = file["community"].String(),
         .communityApp = file["communityApp"].String(),
         .promotedProduct = file["promotedProduct"].String(),

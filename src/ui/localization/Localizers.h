@@ -16,6 +16,8 @@ class ArcadeOwnerSettingsLocalizer : public Localizer {};
 class ShopLocalizer : public Localizer {};
 class SpellsCanvasLocalizer : public Localizer {};
 class SpellsWindowLocalizer : public Localizer {};
+/// The tournament's boards: the way in, the disclaimer, the way back and the best archers.
+class TournamentCanvasLocalizer : public Localizer {};
 
 // The first-start windows.
 class ChangelogWindowLocalizer : public Localizer {};
@@ -53,6 +55,8 @@ class PlayerTitlesLocalizer : public Localizer {};
 class PauseVotingLocalizer : public Localizer {};
 class MapVotingLocalizer : public Localizer {};
 class VillageHealthLocalizer : public Localizer {};
+/// The question whether to leave the match for the tournament.
+class JoiningToTournamentConfirmationLocalizer : public Localizer {};
 /// The deathmatch's pause window, with the headings of the kills and deaths columns.
 class DeathMatchPauseWindowLocalizer : public Localizer {};
 /// The standings on the hand, with their time left.

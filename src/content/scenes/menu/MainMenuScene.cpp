@@ -9,6 +9,7 @@
 #include "content/scenes/menu/Promotion.h"
 #include "content/scenes/menu/Shop.h"
 #include "content/scenes/menu/Spellbook.h"
+#include "content/scenes/menu/TournamentEntry.h"
 #include "content/scenes/player/MenuRig.h"
 #include "content/scenes/startup/Startup.h"
 #include "content/templates/equipment/Equipment.h"
@@ -135,6 +136,7 @@ void BuildMainMenuScene(Scene& scene) {
                                   transitions.normal,
                                   *owner.controller.settingsMenu};
     AddLobbyWindows(anchors);
+    AddTournamentEntry(anchors);
     AddShop(anchors);
     AddSpellbook(anchors);
     AddMenuCheats(anchors);

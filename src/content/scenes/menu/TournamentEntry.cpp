@@ -1,0 +1,219 @@
+#include "content/scenes/menu/TournamentEntry.h"
+
+#include "content/Builds.h"
+#include "content/scenes/menu/MainMenuPieces.h"
+#include "content/windows/Icons.h"
+#include "content/windows/WindowKit.h"
+#include "content/windows/lobby/LobbyWindows.h"
+#include "lobby/arcade/RandomPlayerName.h"
+#include "platform/scene/Scene.h"
+#include "pvp/tournament/TournamentLeaderboardViews.h"
+#include "pvp/tournament/TournamentLobbyMenus.h"
+#include "pvp/tournament/TournamentTimeController.h"
+#include "pvp/tournament/entry/BeforeEnrollmentTournamentController.h"
+#include "pvp/tournament/entry/TournamentEntryWindows.h"
+#include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
+#include "pvp/tournament/web/GlobalTimeController.h"
+#include "pvp/tournament/web/Http.h"
+#include "pvp/tournament/web/RejoinDBController.h"
+#include "pvp/tournament/web/TournamentHostingDatesGatherer.h"
+#include "ui/links/Addresses.h"
+#include "ui/menu/DisconnectionWindowController.h"
+#include "ui/menu/TournamentSwitches.h"
+
+namespace Halvesk {
+namespace {
+
+/// The tournament's boards stand to either side of the main window, turned towards the player, clear of the ways
+/// to the shop and the spellbook.
+constexpr Vector3 EntryPlace{-5.8f, Kit::ReadingHeight, 2.4f};
+constexpr Vector3 BoardPlace{5.8f, Kit::ReadingHeight, 2.4f};
+constexpr Vector2 BoardSize{1000, 860};
+
+struct TournamentWeb {
+    Http& http;
+    TournamentHostingDatesGatherer& dates;
+    RejoinDBController& rejoin;
+};
+
+TournamentWeb AddTournamentWeb(Scene& scene) {
+    SceneObject& web = scene.Add("Tournament web");
+    auto& http = web.Add<Http>();
+    web.Add<GlobalTimeController>();
+    web.Add<TournamentTimeController>();
+    web.Add<AWSTournamentLeaderboardController>().http = http;
+    auto& dates = web.Add<TournamentHostingDatesGatherer>();
+    dates.http = http;
+    auto& rejoin = web.Add<RejoinDBController>();
+    rejoin.http = http;
+    return {http, dates, rejoin};
+}
+
+Area Hidden(const Area& area) {
+    area.Object().SetActive(false);
+    return area;
+}
+
+/// When, and the way in while enrolment is open.
+void AddEnrollment(Area enrollment, BeforeEnrollmentTournamentController& controller, OnJoinCanvasDisabler& canvas) {
+    const Area buttons = CutButtonRow(enrollment, 1)[0];
+    const std::vector<Area> rows = enrollment.Inset(40, 60).Rows(3, 10);
+    AddIcon(rows[0], Icons::Coin(), Palette::Gold);
+    controller.tournamentStateComponent = AddLabel(rows[1], {}, {.color = Kit::FadedInk});
+    controller.tournamentTime = AddLabel(rows[2], {}, {.size = 64, .typeface = Typeface::Title});
+    const Button join = AddButton(buttons, "Join", &CoreTexts::btJoin, ButtonLook::Primary);
+    controller.joinButton = join.object;
+    canvas.miniCanvasObjectToDisable = join.object;
+    join.object.SetActive(false);
+    join.OnPress(controller, [&controller] {
+        controller.enrollmentWindow->SetActive(false);
+        controller.disclaimerWindow->SetActive(true);
+    });
+}
+
+/// What the player agrees to, and the way to read it in full.
+DisclaimerWindowController& AddDisclaimer(Area disclaimer) {
+    auto& controller = disclaimer.Object().Add<DisclaimerWindowController>();
+    controller.urlToPrivacyPolicy = Addresses::Get().tournamentPrivacyPage;
+    const std::vector<Area> buttons = CutButtonRow(disclaimer, 2);
+    AddButton(buttons[0], "Back", &CoreTexts::btBack)
+        .OnPress(controller, &DisclaimerWindowController::OnBackButtonClick);
+    AddButton(buttons[1], "Continue", &CoreTexts::btContinue, ButtonLook::Primary)
+        .OnPress(controller, &DisclaimerWindowController::OnContinueButtonClick);
+
+    Area room = disclaimer.Inset(40, 0);
+    AddHeading(room.CutTop(Kit::RowHeight), &CoreTexts::lbDisclaimer);
+    controller.errorText = AddLabel(room.CutBottom(Kit::RowHeight), &CoreTexts::txtMustAgree, {.color = Kit::RedInk});
+    controller.errorText->Object().SetActive(false);
+    const ToggleButton agreement = AddToggle(room.CutBottom(Kit::RowHeight + 10), "Agreement", &CoreTexts::txtAgreement)
+                                       .OnPress(controller, &DisclaimerWindowController::ToggleAgreement);
+    controller.toggle = agreement.toggle;
+    if (!controller.urlToPrivacyPolicy.empty()) {
+        AddButton(room.CutBottom(Kit::ButtonHeight).Narrowed(420), "Privacy", &CoreTexts::btOpenPrivacy)
+            .OnPress(controller, &DisclaimerWindowController::OnLinkClick);
+    }
+    // "Here" is the button below, which a self-hoster's address brings.
+    const Caption text = [hasLink = !controller.urlToPrivacyPolicy.empty()] {
+        const std::string& here = CoreTexts::txtDisclaimerHere;
+        return CoreTexts::txtDisclaimer + (hasLink ? "<color=#0000ffff>" + here + "</color>" : here) + ".";
+    };
+    AddLabel(room.Inset(0, 20), text, {.size = Kit::BodyText, .align = TextAlign::Left});
+    return controller;
+}
+
+/// For a player who may still go back into his running tournament.
+void AddRejoin(Area rejoin, DisclaimerWindowController& disclaimer) {
+    const Area button = CutButtonRow(rejoin, 1)[0];
+    const std::vector<Area> rows = rejoin.Inset(50, 40).Rows(2, 10);
+    AddLabel(rows[0], &CoreTexts::lbTournamentOngoing, {.size = Kit::LargeText, .typeface = Typeface::Title});
+    AddLabel(rows[1], &ExtraText("lbYouMayRejoin"));
+    AddButton(button, "Rejoin", &ExtraText("btRejoin"), ButtonLook::Primary)
+        .OnPress(disclaimer, &DisclaimerWindowController::OnRejoinClick);
+}
+
+BeforeEnrollmentTournamentController& AddEntryBoard(const MainMenuAnchors& menu, const TournamentWeb& web) {
+    SceneObject& place = menu.main.whileVisited.AddChild("Tournament", EntryPlace,
+                                                         Euler(0, Degrees(std::atan2(EntryPlace.x, EntryPlace.z)), 0));
+    Area board = AddBoard<TournamentCanvasLocalizer>(place, "Board", BoardSize, &CoreTexts::lbTournament);
+    auto& controller = board.Object().Add<BeforeEnrollmentTournamentController>();
+    controller.tournamentPhotonID = BuildSettings().TournamentPhotonID;
+    controller.tournamentMap = MapsCatalogue().GetMapObjectBasedOnGivenMapName(MapNames::TournamentMenu);
+    controller.tournamentDatesGatherer = web.dates;
+    controller.rejoinDB = web.rejoin;
+    controller.randomPlayerName = board.Object().Add<RandomPlayerName>();
+
+    const Area enrollment = board.Group("Enrollment");
+    auto& canvas = board.Object().Add<OnJoinCanvasDisabler>();
+    AddEnrollment(enrollment, controller, canvas);
+    controller.enrollmentWindow = enrollment.Object();
+
+    DisclaimerWindowController& disclaimer = AddDisclaimer(Hidden(board.Group("Disclaimer")));
+    disclaimer.tournamentOnJoinCanvasDisabler = canvas;
+    disclaimer.enrollmentWindow = enrollment.Object();
+    disclaimer.enrollmentTournamentController = controller;
+    controller.disclaimerWindow = disclaimer.Object();
+
+    const Area rejoin = Hidden(board.Group("Rejoin"));
+    AddRejoin(rejoin, disclaimer);
+    controller.rejoinWindow = rejoin.Object();
+
+    // Until the time zone has chosen a region.
+    auto& region = board.Object().Add<SmallTournamentCanvasController>();
+    region.connectingText = AddLabel(board, &CoreTexts::lbConnecting);
+    region.tournamentInfo = enrollment.Object();
+    region.beforeEnrollmentTournamentController = controller;
+    return controller;
+}
+
+TournamentTopPlayerSpot& AddFinalistRow(const Area& line, const std::vector<float>& columns) {
+    const Area area = line.Group("Row");
+    AddPlate(area, Kit::Tint, 8);
+    auto& row = area.Object().Add<TournamentTopPlayerSpot>();
+    const std::vector<Area> cells = area.WeightedColumns(columns, 8);
+    const LabelStyle style{.size = Kit::BodyText};
+    row.rankSpot = AddLabel(cells[0], {}, style);
+    row.playerNameSpot = AddLabel(cells[1], {}, {.size = Kit::BodyText, .align = TextAlign::Left});
+    row.playerStageSpot = AddLabel(cells[2], {}, style);
+    row.playerKillsSpot = AddLabel(cells[3], {}, style);
+    row.playerDeathsSpot = AddLabel(cells[4], {}, style);
+    const auto mark = [&cells](const char* name, Sprite sprite, const Color& tint) {
+        const Area holder = cells[5].Group(name);
+        AddIcon(holder.Inset(6), std::move(sprite), tint);
+        holder.Object().SetActive(false);
+        return Ref<SceneObject>(holder.Object());
+    };
+    row.qualifiedSprite = mark("Qualified", Icons::Tick(), Palette::Grass);
+    row.unqualifiedSprite = mark("Out", Icons::Cross(), Kit::RedInk);
+    row.goldMedal = mark("Gold", Icons::Coin(), Palette::Gold);
+    row.silverMedal = mark("Silver", Icons::Coin(), Palette::Steel);
+    row.bronzeMedal = mark("Bronze", Icons::Coin(), Palette::Bronze);
+    row.remotePlayerColor = Kit::Ink;
+    row.localPlayerColor = Palette::Slate;
+    row.remoteNotQualifiedPlayerColor = Kit::FadedInk;
+    row.localNotQualifiedPlayerColor = Palette::Slate.Shaded(1.4f);
+    return row;
+}
+
+/// The finalists of the region's last tournament, as the service tells them.
+void AddBestArchers(const MainMenuAnchors& menu) {
+    SceneObject& place = menu.main.whileVisited.AddChild("Best archers", BoardPlace,
+                                                         Euler(0, Degrees(std::atan2(BoardPlace.x, BoardPlace.z)), 0));
+    Area board = AddBoard<TournamentCanvasLocalizer>(place, "Board", BoardSize, &CoreTexts::lbBestArchers);
+    auto& controller = board.Object().Add<LastTournamentLeaderboardController>();
+    Area room = board.Inset(30, 20);
+    AddHeading(room.CutTop(Kit::RowHeight), &CoreTexts::lbLastTournament);
+
+    const Area list = room.Group("Finalists");
+    Area rows = list;
+    const std::vector<float> columns{0.7f, 2.8f, 0.9f, 0.9f, 0.9f, 0.8f};
+    const std::vector<Area> header = rows.CutTop(Kit::RowHeight).WeightedColumns(columns, 8);
+    const Caption titles[] = {&CoreTexts::lbRank,  &CoreTexts::lbPlayerName, &CoreTexts::lbStage,
+                              &CoreTexts::lbKills, &CoreTexts::lbDeaths,     &CoreTexts::lbStatus};
+    for (std::size_t i = 0; i < std::size(titles); ++i) {
+        AddLabel(header[i], titles[i], {.size = Kit::SmallText, .color = Kit::FadedInk});
+    }
+    for (const Area& line : rows.Rows(5, 10)) {
+        controller.playerSpotList.emplace_back(AddFinalistRow(line, columns));
+    }
+    controller.bestArchersParent = list.Object();
+    controller.loadingIndicator = AddLabel(room.Group("Loading"), &CoreTexts::lbLoadingLeaderboard).Object();
+    controller.noLeaderboardIndicator = AddLabel(room.Group("Empty"), &CoreTexts::txtNoResultsYet).Object();
+    controller.errorIndicatorText = AddLabel(room.Group("Error"), {}, {.color = Kit::RedInk});
+}
+
+} // namespace
+
+void AddTournamentEntry(const MainMenuAnchors& menu) {
+    if (!BuildSettings().IsTournamentBuild) {
+        return;
+    }
+    const TournamentWeb web = AddTournamentWeb(menu.scene);
+    AddEntryBoard(menu, web);
+    AddBestArchers(menu);
+    if (const Ref<SceneObject> window = ListedWindow(menu, WindowType::Disconnected)) {
+        window->Add<TournamentDisconnectionWindowDisabler>().disconnectionWindowController =
+            window->Get<DisconnectionWindowController>();
+    }
+}
+
+} // namespace Halvesk
