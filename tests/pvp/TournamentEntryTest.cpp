@@ -10,6 +10,7 @@
 #include "pvp/tournament/TournamentLeaderboardViews.h"
 #include "pvp/tournament/TournamentLobbyMenus.h"
 #include "pvp/tournament/entry/BeforeEnrollmentTournamentController.h"
+#include "pvp/tournament/entry/JoinTournamentPortal.h"
 #include "pvp/tournament/entry/TournamentEntryWindows.h"
 #include "pvp/tournament/web/Http.h"
 #include "pvp/tournament/web/RejoinDBController.h"
@@ -224,6 +225,49 @@ TEST_F(TournamentEntryTest, TheBestArchersBoardShowsTheFinalistsOfTheLastTournam
     ASSERT_TRUE(AwaitService([&board] { return board->errorIndicatorText->Object().IsActiveSelf(); }));
     EXPECT_TRUE(board->errorIndicatorText->text.starts_with(LocalizedStringsCore::txtLoadingError + "\n"));
     EXPECT_FALSE(board->bestArchersParent->IsActiveSelf());
+}
+
+TEST_F(TournamentEntryTest, APlayerInAMatchShootsThePortalAndArrivesInTheHall) {
+    Open();
+    EnterMatch();
+    Click("Start");
+    Until("##### Wave 1 ");
+    const Ref<JoinTournamentPopUpController> portal = Scenes::Find<JoinTournamentPopUpController>();
+    ASSERT_TRUE(portal) << "a tournament build has it in its matches";
+    ASSERT_TRUE(AwaitService([&portal] { return portal->IsTournamentFound(); }));
+    EXPECT_FALSE(portal->IsPopUpVisible()) << "enrolment is not open yet";
+
+    Pass(61);
+    ASSERT_TRUE(portal->IsPopUpVisible());
+    Step(JoinTournamentPortalAnimator::openingSeconds + 0.2f);
+    EXPECT_TRUE(Shows(LocalizedStringsCore::txtShootToJoin));
+    const int left = std::stoi(portal->Timer());
+    EXPECT_TRUE(left > 40 && left < 60) << portal->Timer() << ": it counts the minute down";
+    EXPECT_TRUE(Shows(portal->Timer()));
+    Picture("portal", *portal->popUpGameObject, {0, 0, -2});
+
+    WireClient& host = HostTournament();
+    const Vector3 middle = portal->popUpGameObject->GetInChildren<JoinTournamentPortalAnimator>()->Object().Position();
+    Shoot(middle);
+    Step(1);
+    ASSERT_TRUE(Shows(LocalizedStringsCore::txtAreYouSureYouWantToJoinTournament));
+    if (getenv("TOURNAMENT_ENTRY_SHOT")) {
+        Do(fmt::format("screenshot {}-confirmation.png", getenv("TOURNAMENT_ENTRY_SHOT")));
+    }
+    Click("No");
+    EXPECT_FALSE(Shows(LocalizedStringsCore::txtAreYouSureYouWantToJoinTournament));
+    EXPECT_TRUE(portal->IsPopUpVisible()) << "the portal keeps counting";
+
+    Shoot(middle);
+    Step(1);
+    Click("Yes");
+    Until("Loaded scene: MainMenu #####");
+    Until("Loaded scene: TournamentMenu #####", 20);
+    Step(1);
+    const std::vector<Wire::Call> calls = host.Take<Wire::Call>();
+    EXPECT_TRUE(std::ranges::find(calls, Wire::NameHash("RPCAddNewPlayer"), &Wire::Call::nameHash) != calls.end());
+    EXPECT_TRUE(Shows(LocalizedStringsCore::lbYouAreEnrolledDescription));
+    EXPECT_FALSE(Entry::shouldJoinTournamentAfterDisconnection);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/scenes/MatchWarmUp.h"
 #include "content/scenes/SceneServices.h"
+#include "content/scenes/TournamentPortal.h"
 #include "content/scenes/archery/PracticeGround.h"
 #include "content/scenes/enemies/EnemyPieces.h"
 #include "content/scenes/environment/EnvironmentPieces.h"
@@ -159,6 +160,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
 
     const PlatformLayout& spawn = layout.platforms.front();
     AddTorchRack(scene, spawn.floor * Pose{{spawn.radius * 0.5f, 0, -spawn.radius * 0.2f}});
+    AddTournamentPortal(scene, spawn.floor);
 
     // Last, because the player spawns as this starts.
     AddTeleportPlatforms(scene, layout.platforms, PlayerTemplate());

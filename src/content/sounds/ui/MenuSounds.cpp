@@ -44,4 +44,40 @@ const AudioClips& HeraldGrumbles() {
     return clips;
 }
 
+const AudioClipRef& PortalOpenSound() {
+    static const AudioClipRef clip = Synth::Clip("PortalOpen", 1.3f, [] {
+        Synth::Sound rise = Synth::Tone(Synth::Wave::Triangle, 1.3f, {{0, 220}, {1.3f, 660}}, 0.3f).Fade(0.3f, 0.5f);
+        rise.Add(Synth::Noise(1.3f).BandPass({{0, 600}, {1.3f, 2400}}, 4).Fade(0.4f, 0.4f), 0, 0.4f);
+        return rise.Reverb(0.8f, 0.35f).Normalize(0.6f);
+    });
+    return clip;
+}
+
+const AudioClipRef& PortalCloseSound() {
+    static const AudioClipRef clip = Synth::Clip("PortalClose", 1.0f, [] {
+        Synth::Sound fall = Synth::Tone(Synth::Wave::Triangle, 1.0f, {{0, 520}, {1.0f, 160}}, 0.3f).Fade(0.05f, 0.6f);
+        fall.Add(Synth::Noise(1.0f).BandPass({{0, 2000}, {1.0f, 400}}, 4).Fade(0.05f, 0.6f), 0, 0.4f);
+        return fall.Reverb(0.6f, 0.3f).Normalize(0.55f);
+    });
+    return clip;
+}
+
+const AudioClipRef& PortalIdleSound() {
+    static const AudioClipRef clip = Synth::Clip("PortalIdle", 4.0f, [] {
+        Synth::Sound hum = Synth::Tone(Synth::Wave::Sine, 4.0f, 110, 0.2f);
+        hum.Add(Synth::Tone(Synth::Wave::Sine, 4.0f, 165.5f), 0, 0.5f);
+        return hum.Tremolo(0.5f, 0.4f).Wrap(0.5f).Normalize(0.3f);
+    });
+    return clip;
+}
+
+const AudioClipRef& PortalShotSound() {
+    static const AudioClipRef clip = Synth::Clip("PortalShot", 0.9f, [] {
+        return Synth::Strike(Synth::Body::Glass, 0.9f, Synth::Pitch("E6"))
+            .Add(Synth::Strike(Synth::Body::Bell, 0.8f, Synth::Pitch("B5")), 0.04f, 0.6f)
+            .Normalize(0.7f);
+    });
+    return clip;
+}
+
 } // namespace Halvesk

@@ -14,4 +14,14 @@ const AudioClips& ArcherAlertSounds();
 const AudioClips& HeraldGreetings();
 const AudioClips& HeraldGrumbles();
 
+// The tournament's portal in a match.
+/// A rising shimmer as it opens.
+const AudioClipRef& PortalOpenSound();
+/// A falling sigh as it closes.
+const AudioClipRef& PortalCloseSound();
+/// The hum that it keeps up while open; it loops.
+const AudioClipRef& PortalIdleSound();
+/// A bright chime when an arrow goes through it.
+const AudioClipRef& PortalShotSound();
+
 } // namespace Halvesk

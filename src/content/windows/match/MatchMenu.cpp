@@ -17,6 +17,7 @@
 #include "foundation/rooms/RoomNameSetter.h"
 #include "platform/widgets/Text.h"
 #include "progression/experience/LevelUI.h"
+#include "pvp/tournament/entry/JoinTournamentPortal.h"
 #include "ui/localization/Localizers.h"
 #include "ui/match/GoldUI.h"
 #include "ui/match/SingleMultiSwitcher.h"
@@ -34,7 +35,25 @@ struct MenuOwners {
     PauseMenuWave& menu;
     SingleMultiSwitcher& switcher;
     MatchSceneController& match;
+    JoiningTournamentDuringMatchController& joiningTournament;
 };
+
+/// Whether the player wants to leave the match for the tournament that the portal invites him to.
+SceneObject& AddJoinTournamentConfirmation(SceneObject& menu, JoiningTournamentDuringMatchController& joining) {
+    Area window = AddWindow<JoiningToTournamentConfirmationLocalizer>(menu, "JoinTournamentConfirmation", {900, 460},
+                                                                      &CoreTexts::lbTournament);
+    auto& controller = window.Object().Add<JoiningToTournamentConfirmationController>();
+    controller.joiningTournamentDuringMatchController = joining;
+    const std::vector<Area> buttons = CutButtonRow(window, 2);
+    const Button no = AddButton(buttons[0], "No", &CoreTexts::lbNo)
+                          .OnPress(controller, &JoiningToTournamentConfirmationController::OnNoClick);
+    const Button yes = AddButton(buttons[1], "Yes", &CoreTexts::lbYes, ButtonLook::Primary)
+                           .OnPress(controller, &JoiningToTournamentConfirmationController::OnYesClick);
+    controller.noText = no.label;
+    controller.yesText = yes.label;
+    controller.confirmationText = AddLabel(window, &CoreTexts::txtAreYouSureYouWantToJoinTournament, {.size = 42});
+    return window.Object();
+}
 
 template <class Controller>
 void AddSettingsAndQuit(const Area& settings, const Area& quit, Controller& controller) {
@@ -111,6 +130,8 @@ void AddSinglePlayerWindows(const MenuOwners& owners) {
     shared.transitions.push_back({WindowType::ConfirmationQuit, AddQuitConfirmation(menu, owners.match).Object()});
     shared.transitions.push_back(
         {WindowType::ConfirmationRestart, AddRestartConfirmation(menu, owners.match).Object()});
+    shared.transitions.push_back(
+        {WindowType::JoinTournamentConfirmation, AddJoinTournamentConfirmation(menu, owners.joiningTournament)});
     AddArcadeLayout(menu, shared.pinner, earnings);
 
     // "Back" leads to the start window at first, then to the pause window, then to the game-over window.
@@ -197,6 +218,8 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
 
     MatchSettingsWindows shared = AddMatchSettingsWindows(menu, true);
     shared.transitions.push_back({WindowType::ConfirmationQuit, AddQuitConfirmation(menu, owners.match).Object()});
+    shared.transitions.push_back(
+        {WindowType::JoinTournamentConfirmation, AddJoinTournamentConfirmation(menu, owners.joiningTournament)});
     AddArcadeLayout(menu, shared.pinner, earnings);
 
     SingleMultiSwitcher& switcher = owners.switcher;
@@ -220,7 +243,8 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
 MatchMenu AddMatchMenu(Scene& scene, MatchSceneController& match, VotedPauseController& votedPause) {
     SceneObject& root = scene.Add("MatchMenu");
     root.Add<PauseMenuManager>().PauseMenuRootTransform = root;
-    const MenuOwners owners{root, root.Add<PauseMenuWave>(), root.Add<SingleMultiSwitcher>(), match};
+    const MenuOwners owners{root, root.Add<PauseMenuWave>(), root.Add<SingleMultiSwitcher>(), match,
+                            root.Add<JoiningTournamentDuringMatchController>()};
     owners.menu.singleMultiSwitcher = owners.switcher;
     owners.menu.gameOverElements = root.Add<GameOverElementsController>();
     owners.switcher.pauseMenu = owners.menu;
