@@ -3,6 +3,7 @@
 #include "content/Builds.h"
 #include "content/scenes/MatchWarmUp.h"
 #include "content/scenes/SceneServices.h"
+#include "content/scenes/TournamentPortal.h"
 #include "content/scenes/WaveMatchScene.h"
 #include "content/scenes/enemies/EnemyPieces.h"
 #include "content/scenes/environment/EnvironmentPieces.h"
@@ -327,6 +328,8 @@ void BuildEscortMatch(Scene& scene, MapNames level, const EscortMapLayout& layou
     progression.statistics.Object().Add<WaveGamePointsAndExpGiver>().playerStatistics = progression.statistics;
 
     AddMatchMusic(scene, menu.whenOver);
+    // Beyond the stage's board, which stands ahead on the left.
+    AddTournamentPortal(scene, layout.stages.front().platforms.front().floor, {-14, 0, 5});
     WarmUpMatch();
 }
 

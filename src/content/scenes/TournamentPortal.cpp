@@ -62,10 +62,10 @@ AudioSource& AddSound(SceneObject& portal, const char* name, const AudioClipRef&
 
 } // namespace
 
-void AddTournamentPortal(Scene& scene, const Pose& startPlatform) {
-    constexpr Vector3 offset{-7, RingRadius + 1.4f, 10};
+void AddTournamentPortal(Scene& scene, const Pose& startPlatform, const Vector3& offset) {
     SceneObject& root = scene.Add("Tournament portal");
-    root.SetPose(startPlatform * Pose{offset, Euler(0, Degrees(std::atan2(offset.x, offset.z)), 0)});
+    const Vector3 middle = offset + Vector3{0, RingRadius + 1.4f, 0};
+    root.SetPose(startPlatform * Pose{middle, Euler(0, Degrees(std::atan2(offset.x, offset.z)), 0)});
     auto& portal = root.Add<JoinTournamentPopUpController>();
     auto& http = root.Add<Http>();
     root.Add<GlobalTimeController>();
