@@ -1,3 +1,4 @@
+#include "platform/system/EnumNames.h"
 #include "platform/system/Time.h"
 #include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
 #include "pvp/tournament/web/GlobalTimeController.h"

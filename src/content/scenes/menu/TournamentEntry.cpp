@@ -201,6 +201,41 @@ void AddBestArchers(const MainMenuAnchors& menu) {
     controller.errorIndicatorText = AddLabel(room.Group("Error"), {}, {.color = Kit::RedInk});
 }
 
+std::vector<Ref<TournamentTopPlayerSpot>> AddRankRows(Area& board, int count) {
+    const std::vector<float> columns{0.7f, 2.8f, 0.9f, 0.9f, 0.9f, 0.8f};
+    Area rows = board.Inset(30, 10);
+    const std::vector<Area> header = rows.CutTop(Kit::RowHeight).WeightedColumns(columns, 8);
+    const Caption titles[] = {&CoreTexts::lbRank,  &CoreTexts::lbPlayerName, &CoreTexts::lbStage,
+                              &CoreTexts::lbKills, &CoreTexts::lbDeaths,     &CoreTexts::lbStatus};
+    for (std::size_t i = 0; i < std::size(titles); ++i) {
+        AddLabel(header[i], titles[i], {.size = Kit::SmallText, .color = Kit::FadedInk});
+    }
+    std::vector<Ref<TournamentTopPlayerSpot>> spots;
+    for (const Area& line : rows.Rows(count, 6)) {
+        spots.emplace_back(AddFinalistRow(line, columns));
+    }
+    return spots;
+}
+
+/// The ten best of a tournament, and the rivals around a player who is not among them, beyond the best archers. No
+/// answer of the service fills them yet, so both stay closed.
+void AddTopTenAndRivals(const MainMenuAnchors& menu) {
+    SceneObject& place = menu.main.whileVisited.AddChild("Top players", BoardPlace + Vector3{0, 0, 3},
+                                                         Euler(0, Degrees(std::atan2(BoardPlace.x, BoardPlace.z)), 0));
+    auto& view = place.Add<AWSTournamentLeaderboardView>();
+    view.Top10LeaderboardPosition = place.AddChild("Alone");
+    Area top = AddBoard<TournamentCanvasLocalizer>(place, "Top ten", {1000, 980}, &CoreTexts::lbTopPlayers);
+    AddHeading(top.CutTop(Kit::RowHeight), &CoreTexts::lbLastTournament);
+    view.top10Entries = AddRankRows(top, 10);
+    view.top10Object = top.Object();
+    SceneObject& beside = place.AddChild("Rivals", {0, -5.2f, 0});
+    Area rivals = AddBoard<TournamentCanvasLocalizer>(beside, "Board", {1000, 560}, &CoreTexts::lbYourRivals);
+    view.rivalsEntries = AddRankRows(rivals, 5);
+    view.rivalsObject = beside;
+    top.Object().SetActive(false);
+    beside.SetActive(false);
+}
+
 } // namespace
 
 void AddTournamentEntry(const MainMenuAnchors& menu) {
@@ -210,6 +245,7 @@ void AddTournamentEntry(const MainMenuAnchors& menu) {
     const TournamentWeb web = AddTournamentWeb(menu.scene);
     AddEntryBoard(menu, web);
     AddBestArchers(menu);
+    AddTopTenAndRivals(menu);
     if (const Ref<SceneObject> window = ListedWindow(menu, WindowType::Disconnected)) {
         window->Add<TournamentDisconnectionWindowDisabler>().disconnectionWindowController =
             window->Get<DisconnectionWindowController>();

@@ -9,9 +9,12 @@
 #include "pvp/tournament/TournamentLeaderboardViews.h"
 #include "pvp/tournament/entry/BeforeEnrollmentTournamentController.h"
 #include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
+#include "pvp/tournament/web/AWSTournamentLeaderboardDTOs.h"
+
 #include "ui/localization/LocalizedStringsCore.h"
 #include "ui/menu/DisconnectionWindowController.h"
 #include "ui/menu/TournamentSwitches.h"
+#include <algorithm>
 
 namespace Halvesk {
 namespace {
@@ -20,6 +23,12 @@ void ShowWindowPart(const Ref<SceneObject>& object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
+}
+
+void ShowEntry(TournamentTopPlayerSpot& row, const AWSTournamentLeaderboardEntryDTO& entry,
+               const std::string& localId) {
+    row.SetTopPlayerSpotInMainMenu(entry.rank, entry.name, std::to_string(entry.stage), std::to_string(entry.hits),
+                                   std::to_string(entry.deaths), entry.isFinalist, entry.playerId == localId);
 }
 
 } // namespace
@@ -112,6 +121,65 @@ void LastTournamentLeaderboardController::Enabled() {
             self->errorIndicatorText->text = LocalizedStringsCore::txtLoadingError + "\n" + error;
             self->errorIndicatorText->Object().SetActive(true);
         });
+}
+
+std::pair<int, int> AWSTournamentLeaderboardView::RivalsAround(int rows, int count, int local) {
+    int before = rows / 2;
+    int after = before - 1;
+    const int behind = count - 1 - local;
+    if (behind < after) {
+        after = behind;
+        before = std::min(local, rows - 1 - behind);
+    } else if (local < before) {
+        before = local;
+        after = std::min(behind, rows - 1 - local);
+    }
+    return {local - before, local + after};
+}
+
+void AWSTournamentLeaderboardView::Awake() {
+    AWSTournamentLeaderboardController::OnResponseAcquired.Add(this, &AWSTournamentLeaderboardView::ShowResponse);
+}
+
+void AWSTournamentLeaderboardView::Enabled() {
+    ShowWindowPart(top10Object, false);
+    ShowWindowPart(rivalsObject, false);
+}
+
+void AWSTournamentLeaderboardView::ShowResponse(const AWSTournamentLeaderboardEntriesResponseDTO& response) {
+    ShowWindowPart(top10Object, false);
+    ShowWindowPart(rivalsObject, false);
+    const std::string localId = TournamentLeaderboardController::GetPlayerID();
+    for (const Ref<TournamentTopPlayerSpot>& row : top10Entries) {
+        row->SetSpotBlank();
+    }
+    for (std::size_t i = 0; i < std::min(top10Entries.size(), response.BestScores.size()); ++i) {
+        ShowEntry(*top10Entries[i], response.BestScores[i], localId);
+    }
+    ShowWindowPart(top10Object, true);
+
+    const auto isLocal = [&localId](const AWSTournamentLeaderboardEntryDTO& entry) {
+        return entry.playerId == localId;
+    };
+    const auto& neighbours = response.ScoreNeighberhood;
+    const bool isAmongBest = std::ranges::any_of(response.BestScores, isLocal);
+    const auto local = std::ranges::find_if(neighbours, isLocal);
+    if (isAmongBest || local == neighbours.end() || !rivalsObject) {
+        if (Top10LeaderboardPosition && top10Object) {
+            top10Object->SetPose(Top10LeaderboardPosition->WorldPose());
+        }
+        return;
+    }
+    ShowWindowPart(rivalsObject, true);
+    for (const Ref<TournamentTopPlayerSpot>& row : rivalsEntries) {
+        row->SetSpotBlank();
+    }
+    const auto [first, last] = RivalsAround(static_cast<int>(rivalsEntries.size()), static_cast<int>(neighbours.size()),
+                                            static_cast<int>(local - neighbours.begin()));
+    for (int index = first; index <= last; ++index) {
+        ShowEntry(*rivalsEntries[static_cast<std::size_t>(index - first)], neighbours[static_cast<std::size_t>(index)],
+                  localId);
+    }
 }
 
 } // namespace Halvesk

@@ -3,11 +3,14 @@
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Halvesk {
 
 class BeforeEnrollmentTournamentController;
+struct AWSTournamentLeaderboardEntriesResponseDTO;
+struct AWSTournamentLeaderboardEntryDTO;
 class DisconnectionWindowController;
 class OnJoinCanvasDisabler;
 class Text;
@@ -60,6 +63,27 @@ public:
     Ref<Text> errorIndicatorText;
 
 private:
+    void Enabled() override;
+};
+
+/// A board of the ten best of a tournament and, for a player who is not among them, of the rivals around him.
+class AWSTournamentLeaderboardView : public Component {
+public:
+    // Set by the scene. The rivals may be absent.
+    Ref<SceneObject> top10Object;
+    std::vector<Ref<TournamentTopPlayerSpot>> top10Entries;
+    Ref<SceneObject> rivalsObject;
+    std::vector<Ref<TournamentTopPlayerSpot>> rivalsEntries;
+    /// Where the ten best stand when there are no rivals to show beside them.
+    Ref<SceneObject> Top10LeaderboardPosition;
+
+    /// The first and the last entry that `rows` rows show around the local player at `local` of `count`.
+    static std::pair<int, int> RivalsAround(int rows, int count, int local);
+
+    void ShowResponse(const AWSTournamentLeaderboardEntriesResponseDTO& response);
+
+private:
+    void Awake() override;
     void Enabled() override;
 };
 
