@@ -44,6 +44,14 @@ TEST_F(CaptionsFitTest, InEveryWindowOfTheMenuAndOfAMatch) {
     EXPECT_EQ(Logged("No file of data/strings/extra"), 0);
 }
 
+TEST_F(CaptionsFitTest, InTheTournamentsBoardsAndWindows) {
+    Launch({"--build", "tournament"});
+    GoToMainMenu();
+    ExpectRoomInEveryLanguage();
+    EnterMatch();
+    ExpectRoomInEveryLanguage();
+}
+
 } // namespace
 
 } // namespace Halvesk
