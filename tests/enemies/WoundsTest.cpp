@@ -141,7 +141,8 @@ TEST_F(WoundsTest, EveryKindComesBackFromEveryDeathAsGoodAsNew) {
             ASSERT_EQ(&SendEnemy(kind.enemyPoolType), &enemy);
             EXPECT_NEAR(DistanceCovered(enemy, 0.5f), speed, 0.1f);
             EXPECT_EQ(Health(enemy), health);
-            EXPECT_TRUE(Plays(enemy, "Run") && Body(enemy).IsActiveAndEnabled() && Body(enemy).castsShadows);
+            EXPECT_TRUE((Plays(enemy, "Run") || Plays(enemy, "Walk")) && Body(enemy).IsActiveAndEnabled() &&
+                        Body(enemy).castsShadows);
             EXPECT_FALSE(Body(enemy).Properties().opacity || Body(enemy).Properties().iceAmount);
             EXPECT_EQ(Body(enemy).GetMaterial()->iceAmount, 0);
         }

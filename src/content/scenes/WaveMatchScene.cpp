@@ -164,6 +164,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
 
     // Last, because the player spawns as this starts.
     AddTeleportPlatforms(scene, layout.platforms, PlayerTemplate());
+    AddTrollPlaces(scene, layout);
 
     WarmUpMatch();
 }

@@ -73,7 +73,8 @@ void DrawHandWeapon(const MeshBuilder& grip, const HumanoidLook& look) {
         DrawAxeHead(grip.At({0, 1.6f, 0.1f}));
         DrawAxeHead(grip.At({0, 1.6f, -0.1f}, Euler(0, 180, 0)));
         break;
-    case Bow: break;
+    case Bow:
+    case None: break;
     }
 }
 

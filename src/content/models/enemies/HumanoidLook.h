@@ -6,10 +6,10 @@ namespace Halvesk {
 
 /// All that makes one humanoid enemy look unlike another.
 struct HumanoidLook {
-    enum class People { Orc, Skeleton };
+    enum class People { Orc, Skeleton, Ogre };
     enum class Headgear { None, Mohawk, Topknot, Cap, HornedHelm, GreatHelm, Hood, BeastSkull, Crown };
     enum class Armour { Harness, Leather, Fur, Plate };
-    enum class Weapon { Club, Cleaver, Dagger, Sword, Spear, Mace, Hammer, GreatAxe, Bow };
+    enum class Weapon { Club, Cleaver, Dagger, Sword, Spear, Mace, Hammer, GreatAxe, Bow, None };
 
     People people = People::Orc;
     Color skin;

@@ -9,13 +9,16 @@ constexpr float FinestDetailInShadow = 1.2f;
 
 SharedMesh BuildFigure(const MeshBuilder& builder, const HumanoidLook& look) {
     const HumanoidDraft draft{builder, look};
-    if (look.people == HumanoidLook::People::Orc) {
-        DrawOrcBody(draft);
-    } else {
-        DrawSkeletonBody(draft);
+    switch (look.people) {
+    case HumanoidLook::People::Orc: DrawOrcBody(draft); break;
+    case HumanoidLook::People::Skeleton: DrawSkeletonBody(draft); break;
+    case HumanoidLook::People::Ogre: DrawOgreBody(draft); break;
     }
-    DrawArmour(draft);
-    DrawHeadgear(draft);
+    // An ogre goes in his own hide and hair.
+    if (look.people != HumanoidLook::People::Ogre) {
+        DrawArmour(draft);
+        DrawHeadgear(draft);
+    }
 
     if (look.weapon == HumanoidLook::Weapon::Bow) {
         DrawQuiver(draft.On(Bone::Chest).At({0.1f, 0.75f, -0.68f}, Euler(0, 0, -25)));

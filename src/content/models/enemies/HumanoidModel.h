@@ -36,6 +36,7 @@ struct HumanoidDraft {
 
 void DrawOrcBody(const HumanoidDraft& draft);
 void DrawSkeletonBody(const HumanoidDraft& draft);
+void DrawOgreBody(const HumanoidDraft& draft);
 void DrawArmour(const HumanoidDraft& draft);
 void DrawHeadgear(const HumanoidDraft& draft);
 

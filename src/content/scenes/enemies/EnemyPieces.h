@@ -17,6 +17,9 @@ std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout
 /// The spawn controller and the spawners of data/waves/siege.json, on an object with a view of its own.
 SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances);
 
+/// Where trolls leave their road to smash a platform and roar as they set out, and where the giant throws.
+void AddTrollPlaces(Scene& scene, const WaveMapLayout& layout);
+
 /// The spawners of data/waves/MAP.json for a map of stages, each wave coming by the entrances of its own stage, ever
 /// more slowly as the stage goes on.
 SpawnController& AddStageSpawners(Scene& scene, std::string_view map,

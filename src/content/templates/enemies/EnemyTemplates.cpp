@@ -2,6 +2,7 @@
 
 #include "content/templates/enemies/AxeTemplate.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
+#include "content/templates/enemies/TrollTemplate.h"
 
 namespace Halvesk {
 
@@ -9,7 +10,13 @@ const EnemiesData& EnemyCatalogue() {
     static const EnemiesData catalogue = [] {
         EnemiesData data;
         for (const HumanoidKind& kind : LoadHumanoidKinds()) {
-            data.enemies.push_back({HumanoidTemplate(kind), kind.type});
+            if (kind.look.people != HumanoidLook::People::Ogre) {
+                data.enemies.push_back({HumanoidTemplate(kind), kind.type});
+            } else if (kind.type == EnemyPoolType::GiantTroll) {
+                data.enemies.push_back({GiantTrollTemplate(kind), kind.type});
+            } else {
+                data.enemies.push_back({TrollTemplate(kind), kind.type});
+            }
         }
         return data;
     }();

@@ -138,7 +138,8 @@ void AddDeathEffects(const HumanoidAssembly& humanoid) {
 } // namespace
 
 void AddHumanoidBody(const HumanoidAssembly& humanoid) {
-    auto& animator = humanoid.figure.Add<Animator>(HumanoidGraph(humanoid.kind.tread, humanoid.kind.look.hasShield));
+    auto& animator = humanoid.figure.Add<Animator>(
+        humanoid.graph ? humanoid.graph : HumanoidGraph(humanoid.kind.tread, humanoid.kind.look.hasShield));
     animator.speed = humanoid.kind.pace;
 
     MeshRenderer& body = humanoid.model.AddTo(humanoid.rig[Bone::Hips]);

@@ -24,7 +24,7 @@ HumanoidLook ReadLook(const Data& row) {
             .headgear = gear["headgear"].Enum<HumanoidLook::Headgear>(),
             .armour = gear["armour"].Enum<HumanoidLook::Armour>(),
             .weapon = gear["weapon"].Enum<HumanoidLook::Weapon>(),
-            .size = look["size"].Float(0.5f, 3),
+            .size = look["size"].Float(0.5f, 3.5f),
             .girth = look["girth"].Float(0.5f, 1.5f),
             .hasShield = HasTrait(row, HumanoidTrait::Shield),
             .hasCape = HasTrait(row, HumanoidTrait::Cape),

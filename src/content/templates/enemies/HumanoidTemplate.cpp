@@ -41,7 +41,6 @@
 #include "progression/gold/GoldDropController.h"
 
 namespace Halvesk {
-namespace {
 
 void AddIdentity(const HumanoidAssembly& humanoid) {
     SceneObject& root = humanoid.root;
@@ -85,25 +84,29 @@ void AddIdentity(const HumanoidAssembly& humanoid) {
 
 void AddWalking(const HumanoidAssembly& humanoid) {
     SceneObject& root = humanoid.root;
+    const HumanoidKind& kind = humanoid.kind;
+    const HumanoidAssembly::AnyPart part{root};
     auto& route = root.Add<RouteController>();
     route.routeFinder = root.Add<SimpleRouteFinder>();
 
     auto& movement = root.Add<EnemyMovementController>();
     movement.routeController = route;
     movement.movementProcessor = root.Add<GroundMovement>();
-    movement.lowSpeed = humanoid.kind.SpeedOf(MarchingGait);
-    movement.normalSpeed = humanoid.kind.SpeedOf(GaitOf(humanoid.kind.tread));
+    movement.lowSpeed = kind.SpeedOf(MarchingGait);
+    movement.normalSpeed = kind.SpeedOf(GaitOf(kind.tread));
     movement.highSpeed = movement.normalSpeed * 1.3f;
     movement.rotationSpeed = 6;
 
     auto& stopper = root.Add<MovementSynchronizer>();
-    stopper.healthStateController = humanoid.Part();
+    stopper.healthStateController = part;
     stopper.enemyMovementController = movement;
 
     auto& lateJoin = root.Add<OnJoinPositionSynchronizer>();
     lateJoin.routeController = route;
     lateJoin.enemyMovementController = movement;
 }
+
+namespace {
 
 void AddActing(const HumanoidAssembly& humanoid) {
     SceneObject& root = humanoid.root;
@@ -149,23 +152,28 @@ void AddCommand(const HumanoidAssembly& humanoid) {
     herald.Add<DirectionChangeController>();
 }
 
+} // namespace
+
 void AddLifeCycle(const HumanoidAssembly& humanoid) {
     SceneObject& root = humanoid.root;
+    const HumanoidAssembly::AnyPart part{root};
     auto& fade = root.Add<BodyDissapearController>();
     fade.SetEnabled(false);
 
     auto& cleanUp = root.Add<EnemyEnableController>();
     cleanUp.bodyDissapearController = fade;
-    cleanUp.healthStateController = humanoid.Part();
+    cleanUp.healthStateController = part;
 
     // The slow ones, and those who stop to fight, get the time to reach the gate.
     root.Add<EnemyTimeoutController>().additionalTimeToDestroy = 40;
-    root.Add<OnRouteFinishedEnemyDestroyer>().routeController = humanoid.Part();
+    root.Add<OnRouteFinishedEnemyDestroyer>().routeController = part;
 
     auto& parenter = root.Add<OnDiedParenter>();
-    parenter.healthStateController = humanoid.Part();
-    parenter.photonPrefabPoolElement = humanoid.Part();
+    parenter.healthStateController = part;
+    parenter.photonPrefabPoolElement = part;
 }
+
+namespace {
 
 /// `setter` comes first in the tree, so the references are there before any other part needs them.
 void ConnectReferences(const HumanoidAssembly& humanoid, OrcReferenceSetter& setter) {

@@ -2,6 +2,7 @@
 
 #include "content/models/enemies/HumanoidModel.h"
 #include "content/templates/enemies/HumanoidKind.h"
+#include "platform/animation/AnimatorGraph.h"
 #include "platform/scene/Template.h"
 
 namespace Halvesk {
@@ -19,6 +20,8 @@ struct HumanoidAssembly {
     SceneObject& figure; ///< Scaled to the kind's size. It carries the animator and the receivers of its cues.
     HumanoidRig rig;
     OrcReferences& references;
+    /// What its animator plays, if not a humanoid's.
+    AnimatorGraphRef graph{};
 
     /// Converts to a Ref of whichever component is asked for: `killed.freezeController = humanoid.Part()`.
     struct AnyPart {
@@ -32,6 +35,12 @@ struct HumanoidAssembly {
     AnyPart Part() const { return {root}; }
 };
 
+/// The view, health, bar, gate damage, hit and kill routers and gold of any enemy on foot.
+void AddIdentity(const HumanoidAssembly& humanoid);
+/// Its route and the way it goes along it.
+void AddWalking(const HumanoidAssembly& humanoid);
+/// What clears it away once it has died or passed the gate.
+void AddLifeCycle(const HumanoidAssembly& humanoid);
 void AddHumanoidBody(const HumanoidAssembly& humanoid);
 void AddHumanoidVoice(const HumanoidAssembly& humanoid);
 /// Plate armour clanks and giants stomp, so that they are heard coming.
