@@ -48,7 +48,7 @@ std::string Driver::Execute(std::string_view line) {
         {"room", &Driver::Room},          {"sent", &Driver::Sent},
         {"prefs", &Driver::Prefs},        {"screenshot", &Driver::Screenshot},
         {"listen", &Driver::Listen},      {"key", &Driver::PressKey},
-        {"mouse", &Driver::MoveMouse},
+        {"mouse", &Driver::MoveMouse},    {"call", &Driver::SendCall},
     };
 
     Json answer{{"ok", true}};

@@ -53,6 +53,7 @@ private:
     void SetInput(Words& words, Json& answer);
     void PressKey(Words& words, Json& answer);
     void MoveMouse(Words& words, Json& answer);
+    void SendCall(Words& words, Json& answer);
     // Looking.
     void ReadLog(Words& words, Json& answer);
     void Texts(Words& words, Json& answer);

@@ -3,12 +3,16 @@
 #include "archery/bow/BowController.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
+#include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
 #include "platform/system/Application.h"
 #include "platform/system/EnumNames.h"
+#include "platform/system/Strings.h"
 #include "platform/widgets/ScreenButtons.h"
 #include "ui/buttons/PressableButtons.h"
 #include "ui/buttons/VrButton.h"
+
+#include <nlohmann/json.hpp>
 
 #include <map>
 
@@ -59,7 +63,35 @@ Vector2 StickFor(const std::string& slot) {
     return sticks.at(slot);
 }
 
+Recipients RecipientsNamed(const std::string& word) {
+    if (const std::optional<To> group = ParseEnum<To>(word)) {
+        return *group;
+    }
+    const std::optional<int> actor = ParseInt(word);
+    const Ref<NetworkPlayer> player = actor ? Network::FindPlayer(*actor) : nullptr;
+    if (!player) {
+        throw std::runtime_error(fmt::format("TO must name a group of To or the actor number of a player in the room, "
+                                             "not \"{}\"",
+                                             word));
+    }
+    return player;
+}
+
 } // namespace
+
+void Driver::SendCall(Words& words, Json&) {
+    const std::string viewWord = words.Take("VIEW");
+    const std::optional<int> view = ParseInt(viewWord);
+    if (!view) {
+        throw std::runtime_error(fmt::format("VIEW must be a view's id, not \"{}\"", viewWord));
+    }
+    const std::string name = words.Take("NAME");
+    const Recipients recipients = RecipientsNamed(words.Take("TO"));
+    const Json values = words.IsEmpty() ? Json::array() : Json::parse(words.Take("VALUES"));
+    words.ExpectEnd();
+    const Bytes arguments = ValuesFromJson(values);
+    NetworkRuntime::SendCall(*view, name, arguments, recipients);
+}
 
 void Driver::Click(Words& words, Json&) {
     const std::string label = words.Take("BUTTON");

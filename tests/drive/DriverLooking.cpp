@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
 #include "backends/openal/SoundRecorder.h"
+#include "coop/attacks/AttackController.h"
+#include "coop/escort/EnemiesSlotsController.h"
 #include "platform/audio/WavFile.h"
 #include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
@@ -96,8 +98,12 @@ void Driver::Find(Words& words, Json& answer) {
         const SceneObject& object = candidate.Object();
         if (&object != last && IsKindOf(typeid(candidate), className)) {
             const Ref<NetworkView> view = object.GetInParents<NetworkView>();
-            objects.push_back(
-                {{"path", object.Path()}, {"position", PositionOf(object)}, {"viewId", view ? view->Id() : 0}});
+            Json& found = objects.emplace_back(
+                Json{{"path", object.Path()}, {"position", PositionOf(object)}, {"viewId", view ? view->Id() : 0}});
+            if (const Ref<EnemySlotInfo> slot = object.Get<EnemySlotInfo>()) {
+                const Ref<NetworkView> occupant = slot->Enemy ? slot->Enemy->View() : nullptr;
+                found["occupant"] = occupant ? occupant->Id() : -1;
+            }
             last = &object;
         }
     }

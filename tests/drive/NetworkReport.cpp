@@ -5,6 +5,7 @@
 #include "platform/system/Strings.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -84,7 +85,63 @@ std::string ToJson(const Properties& properties) {
     return '{' + fields + '}';
 }
 
+void AppendValue(Bytes& bytes, const nlohmann::ordered_json& value) {
+    Stream stream(bytes);
+    const auto floats = [&](const nlohmann::ordered_json& list, std::size_t count) {
+        if (!list.is_array() || list.size() != count ||
+            !std::ranges::all_of(list, [](const auto& number) { return number.is_number(); })) {
+            throw std::runtime_error(fmt::format("{} is not a list of {} numbers", list.dump(), count));
+        }
+        return list.get<std::vector<float>>();
+    };
+    if (value.is_boolean()) {
+        stream.Write(value.get<bool>());
+    } else if (value.is_number_integer()) {
+        stream.Write(value.get<int>());
+    } else if (value.is_number()) {
+        stream.Write(value.get<float>());
+    } else if (value.is_string()) {
+        stream.Write(value.get<std::string>());
+    } else if (value.is_array()) {
+        ByteWriter array(bytes);
+        array.Byte(static_cast<std::uint8_t>(ValueType::Array));
+        array.Varint(static_cast<std::uint32_t>(value.size()));
+        for (const auto& item : value) {
+            AppendValue(bytes, item);
+        }
+    } else if (value.is_object() && value.size() == 1 && value.contains("vector")) {
+        const std::vector<float> xyz = floats(value["vector"], 3);
+        stream.Write(Vector3{xyz[0], xyz[1], xyz[2]});
+    } else if (value.is_object() && value.size() == 1 && value.contains("quaternion")) {
+        const std::vector<float> xyzw = floats(value["quaternion"], 4);
+        Quaternion rotation;
+        rotation.x = xyzw[0];
+        rotation.y = xyzw[1];
+        rotation.z = xyzw[2];
+        rotation.w = xyzw[3];
+        stream.Write(rotation);
+    } else if (value.is_object() && value.size() == 1 && value.contains("player") &&
+               value["player"].is_number_unsigned()) {
+        ByteWriter player(bytes);
+        player.Byte(static_cast<std::uint8_t>(ValueType::Player));
+        player.Varint(value["player"].get<std::uint32_t>());
+    } else {
+        throw std::runtime_error(fmt::format("{} is no value that a call can carry", value.dump()));
+    }
+}
+
 } // namespace
+
+Bytes ValuesFromJson(const nlohmann::ordered_json& values) {
+    if (!values.is_array()) {
+        throw std::runtime_error("VALUES must be a JSON list");
+    }
+    Bytes bytes;
+    for (const auto& value : values) {
+        AppendValue(bytes, value);
+    }
+    return bytes;
+}
 
 std::string SentMessages::Entry::ValuesAsJson() const {
     std::string items;

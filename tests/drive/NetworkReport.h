@@ -2,6 +2,8 @@
 
 #include "platform/network/NetworkRuntime.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <deque>
 #include <string>
 #include <vector>
@@ -37,6 +39,10 @@ public:
 private:
     std::deque<Entry> entries;
 };
+
+/// Call arguments from a JSON list, as `sent` shows them: an integer goes as an int, another number as a float, a list
+/// as an array, and `{"vector":[x,y,z]}`, `{"quaternion":[x,y,z,w]}` and `{"player":actor}` as those.
+Bytes ValuesFromJson(const nlohmann::ordered_json& values);
 
 /// A JSON object with the `name`, `isMaster`, `properties` and `players` of the current room; `name` is null outside
 /// one.

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Halvesk {
 namespace {
 
@@ -161,6 +163,113 @@ TEST(EscortTogether, ALatecomerAndALostMasterLeaveTheEscortGoingAndTheVoteLoadsT
         party.AwaitMatch(*player);
         EXPECT_THAT(player->Errors(), IsEmpty());
     }
+}
+
+/// What an ordinary player might pretend to be the master's word on: who stands on which platform, the stage, the
+/// cart and its slots. Each process keeps its own view of them.
+struct EscortAsSeen {
+    Json waveIndex;
+    std::vector<Vector3> players;
+    Vector3 cart;
+    std::vector<int> occupants;
+    std::size_t movesAndStages = 0;
+
+    static EscortAsSeen In(Client& game) {
+        EscortAsSeen seen{.waveIndex = game.Do("room")["properties"]["waveIndex"],
+                          .players = PlacesOf(game, "TeleportPlatformHolder"),
+                          .cart = game.Find("CartController").at(0).position};
+        const Json slots = game.Do("find EnemySlotInfo");
+        for (const Json& slot : slots["objects"]) {
+            seen.occupants.push_back(slot["occupant"]);
+        }
+        for (const char* change : {"Moved to platform", "Loaded scene: ", "Unloading scene: ", "##### Wave "}) {
+            seen.movesAndStages += game.Logged(change);
+        }
+        return seen;
+    }
+};
+
+TEST(EscortTogether, AMasterOnlyCallForgedByAnOrdinaryPlayerChangesNothing) {
+    Friends party;
+    DriverProcess& master = party.Add("Robin");
+    DriverProcess& forger = party.Add("Marian");
+    DriverProcess& watcher = party.Add("Will");
+    const std::vector<Client*> everybody{&master, &forger, &watcher};
+    party.Host(master, maps[0].name);
+    party.Join(forger);
+    party.Join(watcher);
+    master.Click("Start");
+
+    // Nobody shoots, so the first attackers reach the cart and stand at their slots while it waits for them to go.
+    const auto attacker = [&] {
+        const Json slots = master.Do("find EnemySlotInfo");
+        for (const Json& slot : slots["objects"]) {
+            if (slot["occupant"] != -1) {
+                return slot["occupant"].get<int>();
+            }
+        }
+        return -1;
+    };
+    party.Await(
+        "an attacker at the cart", [&] { return attacker() != -1; }, LongestEscort);
+    party.Step(3);
+    std::vector<EscortAsSeen> before;
+    for (Client* player : everybody) {
+        before.push_back(EscortAsSeen::In(*player));
+    }
+    ASSERT_EQ(before[0].occupants.size(), 12u);
+
+    const auto viewOf = [&](const std::string& kind) { return std::to_string(forger.Find(kind).at(0).viewId); };
+    const std::string cart = viewOf("CartController");
+    const std::string platforms = viewOf("PayloadTeleportController");
+    const std::string teleports = viewOf("TeleportController");
+    const std::string far = R"({"vector":[5000,0,5000]})";
+    const std::string slotsView = viewOf("EnemiesSlotsController");
+    // The cart's four sides of three slots each, every slot held by one attacker; and two shapes that are not theirs.
+    const Json oneAttackerEverywhere(4, Json(3, attacker()));
+    std::vector<std::string> forged{
+        "call " + slotsView + " SynchronizeSlots All '[" + oneAttackerEverywhere.dump() + "]'",
+        "call " + slotsView + " SynchronizeSlots All '[" + Json(3, Json(3, attacker())).dump() + "]'",
+        "call " + slotsView + " SynchronizeSlots All '[" + Json(5, Json(2, attacker())).dump() + "]'",
+        "call " + viewOf("WavesController") + " OnNextWaveStartedCallback All",
+        "call " + viewOf("WavesProgressMessagess") + " RPCDisplayWaveNumberMessage All '[6]'",
+        "call " + cart + " RPCSsynchronizeTransform All '[" + far + R"(,{"quaternion":[0,0,0,1]},)" + far + "]'",
+        "call " + cart + " RPCSynchronize All '[" + far + ",5.0]'",
+        "call " + cart + " RPCSetCurrentDistanceOnSpline All '[900.0]'",
+        "call " + cart + " RPCSetRoutePoints All '[0,1]'",
+        "call " + cart + " SendPositionOnRoad All '[900.0]'",
+        "call " + cart + " RpcEndroute All",
+    };
+    // Everybody to each platform there is, and to some that there are not.
+    const int platformCount = static_cast<int>(forger.Find("TeleportCollider").size());
+    for (int index = -1; index <= platformCount + 1; ++index) {
+        forged.push_back("call " + platforms + " RPCMovePlayer All '[" + std::to_string(index) + "]'");
+        forged.push_back("call " + teleports + " RPCTeleportLocalPlayer All '[" + std::to_string(index) + "]'");
+    }
+    forged.push_back("call " + platforms + " RPCMovePlayer All '[99999]'");
+    for (const std::string& call : forged) {
+        forger.Do(call);
+    }
+    party.Step(3);
+
+    const Vector3 masterCart = master.Find("CartController").at(0).position;
+    for (std::size_t index = 0; index < everybody.size(); ++index) {
+        SCOPED_TRACE(index);
+        const EscortAsSeen after = EscortAsSeen::In(*everybody[index]);
+        EXPECT_EQ(after.waveIndex, before[index].waveIndex);
+        EXPECT_EQ(after.movesAndStages, before[index].movesAndStages);
+        EXPECT_EQ(after.players, before[index].players);
+        EXPECT_LT(Distance(after.cart, masterCart), 3);
+        EXPECT_LT(Distance(after.cart, before[index].cart), 10);
+        std::vector<int> held = after.occupants;
+        std::erase(held, -1);
+        EXPECT_EQ(std::set(held.begin(), held.end()).size(), held.size()) << "an attacker in two slots";
+        if (everybody[index] != &master) {
+            EXPECT_EQ(after.occupants, before[index].occupants);
+        }
+        EXPECT_THAT(everybody[index]->Errors(), IsEmpty());
+    }
+    EXPECT_GT(master.Logged("that player may not send it"), 0);
 }
 
 } // namespace

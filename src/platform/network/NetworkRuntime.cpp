@@ -12,6 +12,10 @@ void SetTap(std::function<void(const SentMessage&)> tap) {
     NetworkClient::Instance().tap = std::move(tap);
 }
 
+void SendCall(int viewId, std::string_view name, ByteSpan arguments, const Recipients& recipients) {
+    NetworkClient::Instance().calls.SendRaw(viewId, name, arguments, recipients);
+}
+
 void Dispatch() {
     NetworkClient::Instance().Dispatch();
 }

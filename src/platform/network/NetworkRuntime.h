@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/network/RemoteCalls.h"
 #include "platform/network/protocol/Transport.h"
 
 #include <functional>
@@ -33,6 +34,11 @@ void SetConnector(Connector connector);
 
 /// Shows the tap everything that is sent from now on. A stream is shown when its view has changed.
 void SetTap(std::function<void(const SentMessage&)> tap);
+
+/// Sends a call of any name, with arguments already encoded as in ValueType.h, to a view, as if a component of this
+/// client had made it: it is routed, tapped and, if it includes this client, run here. Receivers check it as they check
+/// any call, so a player may say with it only what the rules let that player say.
+void SendCall(int viewId, std::string_view name, ByteSpan arguments, const Recipients& recipients);
 
 /// The two steps of a frame.
 void Dispatch();

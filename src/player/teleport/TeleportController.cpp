@@ -11,7 +11,8 @@ namespace Halvesk {
 
 void TeleportController::DeclareCalls(RemoteCalls<TeleportController>& calls) {
     calls.Add<&TeleportController::RPCHandleTeleportRequestByMaster>("RPCHandleTeleportRequestByMaster", From::Anyone);
-    calls.Add<&TeleportController::RPCTeleportLocalPlayer>("RPCTeleportLocalPlayer", From::Anyone);
+    // Only the master moves another player: it grants one-player platforms and sends players to a stage or a spawn.
+    calls.Add<&TeleportController::RPCTeleportLocalPlayer>("RPCTeleportLocalPlayer", From::Master);
     calls.Add<&TeleportController::RPCEnableTeleportCollider>("RPCEnableTeleportCollider", From::Anyone);
 }
 

@@ -27,17 +27,40 @@ void CallRouter::Send(NetworkView& view, const RemoteCall& call, const Recipient
     }
     Wire::Call message{
         .viewId = view.Id(), .nameHash = Wire::NameHash(call.name), .arguments = argumentsByDepth[depth]};
+    Tap(message, call.name, recipients);
+    if (Route(message, recipients)) {
+        RunHere(view, message);
+    }
+}
+
+void CallRouter::SendRaw(int viewId, std::string_view name, ByteSpan arguments, const Recipients& recipients) {
+    if (!recipients.group && !recipients.player) {
+        Log::Warning("{} to view {} has no recipient", name, viewId);
+        return;
+    }
+    CallRegistry::DeclareEnlisted();
+    Wire::Call message{.viewId = viewId, .nameHash = Wire::NameHash(name), .arguments = arguments};
+    Tap(message, name, recipients);
+    if (Route(message, recipients)) {
+        if (const Ref<NetworkView> view = client.objects.Find(viewId)) {
+            RunHere(*view, message);
+        }
+    }
+}
+
+void CallRouter::Tap(const Wire::Call& message, std::string_view name, const Recipients& recipients) {
     if (client.tap) {
         const std::string target =
             recipients.group ? ToText(*recipients.group) : ToText(recipients.player->ActorNumber());
-        client.tap({SentMessage::Kind::Call, view.Id(), std::string(call.name), target, message.arguments});
+        client.tap({SentMessage::Kind::Call, message.viewId, std::string(name), target, message.arguments});
     }
-    if (Route(message, recipients)) {
-        NetworkPlayer& local = client.session.roster.Local();
-        ++depth;
-        Run(view, message, {local, local.ActorNumber(), client.session.IsMaster()}, view.IsMine());
-        --depth;
-    }
+}
+
+void CallRouter::RunHere(NetworkView& view, const Wire::Call& message) {
+    NetworkPlayer& local = client.session.roster.Local();
+    ++depth;
+    Run(view, message, {local, local.ActorNumber(), client.session.IsMaster()}, view.IsMine());
+    --depth;
 }
 
 bool CallRouter::Route(Wire::Call& message, const Recipients& recipients) {

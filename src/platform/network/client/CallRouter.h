@@ -17,12 +17,16 @@ public:
     /// An empty buffer for the arguments of the next Send.
     Bytes& BeginArguments();
     void Send(NetworkView& view, const RemoteCall& call, const Recipients& recipients);
+    /// A call of any name and arguments, to a view that may not exist here.
+    void SendRaw(int viewId, std::string_view name, ByteSpan arguments, const Recipients& recipients);
 
     bool HandleInRoom(const Wire::Call& message);
 
 private:
     /// Sends the call to those of its recipients that are elsewhere, and returns whether it runs here at once.
     bool Route(Wire::Call& message, const Recipients& recipients);
+    void Tap(const Wire::Call& message, std::string_view name, const Recipients& recipients);
+    void RunHere(NetworkView& view, const Wire::Call& message);
     static void Run(NetworkView& view, const Wire::Call& message, const Sender& sender, bool isFromOwner);
 
     NetworkClient& client;
