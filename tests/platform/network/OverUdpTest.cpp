@@ -107,7 +107,9 @@ TEST_F(OverUdpTest, ASlowLossyLineConnectsAndStaysButItsEndIsNoticedWithinTenSec
     ASSERT_NO_FATAL_FAILURE(EnterCamp(server, line));
     std::this_thread::sleep_for(12s);
     Network::CurrentRoom()->SetProperty("wave", 2);
-    ASSERT_TRUE(Within(20s, [] { return Network::InRoom() && Network::CurrentRoom()->Property<int>("wave") == 2; }));
+    // A reliable message whose copies or answers are lost several times running waits ever longer between tries,
+    // from a round trip of two seconds: that can take well over twenty.
+    ASSERT_TRUE(Within(60s, [] { return Network::InRoom() && Network::CurrentRoom()->Property<int>("wave") == 2; }));
     server.Kill();
     EXPECT_TRUE(Within(10s, [this] { return cause == DisconnectCause::ConnectionLost; }));
 }
