@@ -64,7 +64,10 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--name", options.name, "Your name for this run, in place of your chosen or login name")
         ->type_name("NAME");
     parser.add_option("--data-dir", options.dataDir, "Keep settings, saves and logs in this folder")->type_name("DIR");
-    parser.add_option("--build", options.build, "A build configuration: pc, mobile, arcade or development")
+    parser
+        .add_option(
+            "--build", options.build,
+            "A build configuration: pc, mobile, arcade, development, or tournament, tournament-host and tournament-bot")
         ->type_name("NAME")
         ->check(CheckBuildName);
     parser.add_option("--launch", options.launchLink, "Go straight to DirectLaunch:MAP or JoinToUser:ROOM:REGION")

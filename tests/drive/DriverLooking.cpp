@@ -65,8 +65,9 @@ void Driver::ReadLog(Words& words, Json& answer) {
 }
 
 void Driver::Texts(Words& words, Json& answer) {
+    const std::string under = words.IsEmpty() ? "" : words.Take("PATH");
     words.ExpectEnd();
-    answer["texts"] = Text::AllShown();
+    answer["texts"] = Text::AllShown(under);
 }
 
 void Driver::Buttons(Words& words, Json& answer) {

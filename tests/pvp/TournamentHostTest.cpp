@@ -272,6 +272,21 @@ TEST_F(TournamentRoundsTest, AGroupThatNeverReportsIsOutWhenTheNextRoundStarts) 
     EXPECT_EQ(Groups(0).size(), 2);
 }
 
+TEST_F(TournamentRoundsTest, APlayerWhoMakesHisMatchsRoomStartsNoRoundOfHisOwn) {
+    // His hall is still up for the frames after he has made the room, of which he is the master.
+    Network::LeaveRoom();
+    Settle();
+    Network::CreateRoom("Robin1234", TournamentRoomPropertiesController::GetDefaultTournamentDeathMatchRoomOptions(3),
+                        "Tournament");
+    Settle();
+    ASSERT_TRUE(Network::IsMaster());
+    State::SetTournamentGameState(TournamentGameStateType::WaitingForRound);
+    Step(28);
+    EXPECT_EQ(Now(), TournamentGameStateType::WaitingForRound);
+    EXPECT_EQ(rules.progress->TournamentStage(), 1);
+    EXPECT_EQ(Logged("Started next stage"), 0);
+}
+
 TEST_F(TournamentRoundsTest, ADivisionWithoutPlayersEndsTheTournament) {
     Step(28);
     EXPECT_EQ(Now(), TournamentGameStateType::End);

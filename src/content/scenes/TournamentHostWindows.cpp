@@ -3,7 +3,7 @@
 #include "content/windows/KeyboardKit.h"
 #include "content/windows/WindowKit.h"
 #include "devtools/tournament/TournamentDebugTimers.h"
-#include "foundation/game/GameInfoCore.h"
+#include "platform/scene/Scene.h"
 #include "pvp/tournament/TournamentHostingController.h"
 #include "pvp/tournament/TournamentLobbyMenus.h"
 #include "pvp/tournament/TournamentTimetable.h"
@@ -121,7 +121,8 @@ TournamentInfoWindowController& AddInfoWindow(SceneObject& parent, TournamentMas
 
 /// The date and the phases, each a field that the pad below writes once it is pressed.
 void AddSettingsPanel(SceneObject& contents) {
-    SceneObject& place = contents.AddChild("SettingsPanel", {7.4f, 0, -1.2f}, Euler(0, 55, 0));
+    // Across from the standings.
+    SceneObject& place = contents.AddChild("SettingsPanel", {5.6f, 0, -3.2f}, Euler(0, 68, 0));
     Area board = AddBoard(place, "Board", {1000, 1100}, &CoreTexts::lbSettings);
     auto& settings = board.Object().Add<TournamentMasterSettingsWindowController>();
     const Area padArea = board.CutBottom(380).Narrowed(420);
@@ -173,10 +174,11 @@ void AddSettingsPanel(SceneObject& contents) {
     }
 }
 
-/// For testers: the clock's phase and the tournament's state, left of the windows.
-void AddDebugTimers(SceneObject& contents) {
-    SceneObject& place = contents.AddChild("DebugTimers", {-4.2f, 2.4f, -0.6f}, Euler(0, -40, 0));
-    Area board = AddBoard(place, "Board", {700, 420}, &ExtraText("lbTournamentClock"));
+} // namespace
+
+void AddTournamentDebugTimers(Scene& scene) {
+    SceneObject& place = scene.Add("DebugTimers", {0, 6.7f, 5.8f});
+    Area board = AddBoard(place, "Board", {760, 380}, &ExtraText("lbTournamentClock"));
     auto& timers = board.Object().Add<TournamentDebugTimers>();
     const std::vector<Area> rows = board.Inset(20, 10).Rows(5, 6);
     const LabelStyle style{.size = Kit::SmallText, .align = TextAlign::Left};
@@ -186,8 +188,6 @@ void AddDebugTimers(SceneObject& contents) {
     timers.milisecondTimer = AddLabel(rows[3], {}, style);
     timers.stateControllerState = AddLabel(rows[4], {}, style);
 }
-
-} // namespace
 
 TournamentHostWindows AddTournamentHostWindows(SceneObject& contents, SceneObject& controllersContainer,
                                                bool isAutomatic) {
@@ -229,9 +229,6 @@ TournamentHostWindows AddTournamentHostWindows(SceneObject& contents, SceneObjec
         &switcher, [&switcher] { switcher.OpenWindow(MasterType::BeforeConnectedToPhoton); });
 
     AddSettingsPanel(contents);
-    if (!GameInfoCore::isReleaseBuild) {
-        AddDebugTimers(contents);
-    }
 
     SceneObject& web = contents.AddChild("Web");
     auto& http = web.Add<Http>();

@@ -4,6 +4,7 @@
 
 namespace Halvesk {
 
+class Scene;
 class SceneObject;
 class TournamentHostingController;
 class TournamentInfoWindowController;
@@ -20,5 +21,8 @@ struct TournamentHostWindows {
 /// room exists, and the host of a tournament build hosts the schedule's next tournament by itself.
 TournamentHostWindows AddTournamentHostWindows(SceneObject& contents, SceneObject& controllersContainer,
                                                bool isAutomatic);
+
+/// For testers, above the windows: the phase of the tournament's clock, the time left in it and the state.
+void AddTournamentDebugTimers(Scene& scene);
 
 } // namespace Halvesk

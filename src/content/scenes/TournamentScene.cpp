@@ -214,15 +214,18 @@ void BuildTournamentMenu(Scene& scene) {
     const TournamentRules rules = AddTournamentRules(controllers);
     rules.registry->finalLeaderboardGUI = standings;
     rules.matches->tournamentLobbyMenuController = lobbyMenu;
+    rules.matches->deathmatchMap = &EditMap(MapNames::DeathMatchMap);
     controllers.AddChild("Kicker").Add<TournamentOnMasterChangeKickerController>();
 
     const TournamentHostWindows host = AddTournamentHostWindows(master, controllers, BuildSettings().IsTournamentHost);
+    if (!BuildSettings().IsReleaseBuild) {
+        AddTournamentDebugTimers(scene);
+    }
     rules.registry->tournamentInfoWindowController = host.info;
     rules.divider->tournamentInfoWindowController = host.info;
 }
 
 void BuildTournamentBotScene(Scene& scene) {
-    AddSceneServices(scene);
     AddHallPlayer(scene);
     scene.Add("Bot").Add<TournamentTestingBotController>().namePrefix = BuildSettings().BotNamePrefix;
 }

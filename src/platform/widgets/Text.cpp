@@ -52,10 +52,11 @@ std::string Text::PlainText() const {
     return WithoutMarkup(text);
 }
 
-std::vector<std::string> Text::AllShown() {
+std::vector<std::string> Text::AllShown(std::string_view underPath) {
     std::vector<std::string> shown;
     for (const Text* widget : Scenes::FindAll<Text>()) {
-        if (widget->IsActiveAndEnabled() && widget->color.a > 0 && !IsHiddenFromAbove(widget->Object())) {
+        if (widget->IsActiveAndEnabled() && widget->color.a > 0 && !IsHiddenFromAbove(widget->Object()) &&
+            (underPath.empty() || widget->Object().Path().starts_with(underPath))) {
             shown.push_back(widget->PlainText());
         }
     }

@@ -20,8 +20,9 @@ public:
     /// The text as it is read, without markup.
     std::string PlainText() const;
 
-    /// The plain text of every text that is now enabled and neither empty nor faded out, in tree order.
-    static std::vector<std::string> AllShown();
+    /// The plain text of every text that is now enabled and neither empty nor faded out, in tree order; or of those
+    /// alone whose object's path begins so.
+    static std::vector<std::string> AllShown(std::string_view underPath = {});
 
     void Paint(WidgetPainter& painter) const override;
 

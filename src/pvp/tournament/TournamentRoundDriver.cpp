@@ -4,6 +4,7 @@
 #include "platform/system/Log.h"
 #include "pvp/tournament/TournamentGameStateController.h"
 #include "pvp/tournament/TournamentGroupDivider.h"
+#include "pvp/tournament/TournamentHostingController.h"
 #include "pvp/tournament/TournamentLeaderboardController.h"
 #include "pvp/tournament/TournamentResultsController.h"
 #include "pvp/tournament/TournamentTimeController.h"
@@ -13,7 +14,9 @@
 namespace Halvesk {
 
 void TournamentRoundDriver::Update() {
-    if (!Network::IsMaster() || !Network::InRoom()) {
+    // A player who makes his match's room is its master while his hall is still up: only the host runs rounds.
+    if (!Network::IsMaster() || !Network::InRoom() ||
+        Network::CurrentRoom()->Name() != TournamentHostingController::tournamentRoomName) {
         return;
     }
     using Clock = TournamentTimeController;

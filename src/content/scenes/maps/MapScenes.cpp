@@ -83,9 +83,8 @@ Bitmap ReadMapPicture(MapNames map) {
 void RegisterMapScenes() {
     using enum MapNames;
     RegisterEnvironments(MenuWorld, {MainMenu_Mobile, MainMenu_Quest2, MainMenu_PC});
-    // The tournament's hall stands in the menu's camp.
-    RegisterEnvironments(
-        MenuWorld, {TournamentMenuEnvironment_Mobile, TournamentMenuEnvironment_Quest2, TournamentMenuEnvironment_PC});
+    RegisterEnvironments(TournamentGroundsWorld, {TournamentMenuEnvironment_Mobile, TournamentMenuEnvironment_Quest2,
+                                                  TournamentMenuEnvironment_PC});
     RegisterWaveMap(ElvenTown, ElvenTownWorld,
                     {ElvenTownEnvironmentMobile, ElvenTownEnvironmentQ2, ElvenTownEnvironmentPC});
     RegisterWaveMap(HumanCastle, HumanCastleWorld,

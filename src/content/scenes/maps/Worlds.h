@@ -19,6 +19,8 @@ const World& ElvenTownWorld();
 const World& HumanCastleWorld();
 /// An archers' camp at dusk, around the main menu.
 const World& MenuWorld();
+/// The field of a tournament at noon, with its pavilions, stands and targets, and the castle that holds it.
+const World& TournamentGroundsWorld();
 
 /// A ruined fort on a hill, in the warm light of the evening.
 const DeathMatchWorld& DeathMatchMapWorld();

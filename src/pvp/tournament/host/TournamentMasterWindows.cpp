@@ -87,7 +87,8 @@ void TournamentMasterConnectingWindowController::ShowRegion() {
 }
 
 void TournamentMasterConnectingWindowController::OnConnectButtonClicked() {
-    Network::ConnectToRegion(EnumName(cloudRegionCode));
+    Network::Settings().fixedRegion = EnumName(cloudRegionCode);
+    Network::Connect();
     SetActive(connectingUIelements, true);
     SetActive(selectRegionUIElements, false);
 }
