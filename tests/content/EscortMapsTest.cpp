@@ -115,6 +115,46 @@ TEST_P(EscortMapTest, EachStageGroupHoldsItsPlatformsTheWaysOfItsWaveAndTheEndOf
     }
 }
 
+/// Whether a triangle of the mesh lies over or under the place, seen from above.
+bool Covers(const Mesh& mesh, const Vector2& place) {
+    const auto side = [](const Vector2& a, const Vector2& b, const Vector2& p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        std::array<Vector2, 3> corner;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Vector3& position = mesh.vertices[mesh.indices[i + k]].position;
+            corner[k] = {position.x, position.z};
+        }
+        const float a = side(corner[0], corner[1], place);
+        const float b = side(corner[1], corner[2], place);
+        const float c = side(corner[2], corner[0], place);
+        if ((a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(EscortMapTest, EveryStretchHasAStandInForWhenItIsAwaySoThatNoPlaceBesideTheRoadIsEmpty) {
+    const EscortWorld& world = GetParam().world();
+    ASSERT_EQ(layout.standIns.size(), world.parts.size() - 1) << "one for each stretch, none for the distance";
+    for (std::size_t stretch = 0; stretch < layout.standIns.size(); ++stretch) {
+        EXPECT_EQ(layout.standIns[stretch].scenes, world.parts[stretch].scenes) << stretch;
+    }
+    // Out to where the distance takes over, on both sides, all along the road.
+    for (std::size_t i = 0; i < layout.road.size(); i += 4) {
+        for (const float side : {-300.0f, -120.0f, -40.0f, 40.0f, 120.0f, 300.0f}) {
+            const Vector2 place{layout.road[i].x + side, layout.road[i].z};
+            const bool isCovered = std::ranges::any_of(layout.standIns, [&](const EscortStandIn& standIn) {
+                return std::ranges::any_of(standIn.ground,
+                                           [&](const SharedMesh& mesh) { return Covers(*mesh, place); });
+            });
+            EXPECT_TRUE(isCovered) << "nothing stands in at " << place.x << ", " << place.y;
+        }
+    }
+}
+
 const EscortMapCase maps[] = {
     {"EscortThePayload_HV_LS", EscortThePayloadWorld, MapNames::EscortThePayload_HV_LS},
     {"DwarfMine", DwarfMineEscortWorld, MapNames::DwarfMine},

@@ -2,6 +2,9 @@
 
 #include "content/scenes/WaveMapLayout.h"
 #include "content/scenes/world/Scenery.h"
+#include "foundation/maps/MapNames.h"
+
+#include <array>
 
 #include <memory>
 #include <vector>
@@ -17,6 +20,14 @@ struct EscortStageLayout {
     float gateWidth = 14;
     /// The ways by which this stage's wave comes: each begins off the road and leads on to it.
     std::vector<RoadLayout> enemyRoads;
+};
+
+/// A plain likeness of a stretch's land, which shows from afar while the stretch's own scene is away, so that the
+/// road never runs on through empty sky.
+struct EscortStandIn {
+    /// The stretch's scenes, in the low, medium and high tier.
+    std::array<MapNames, 3> scenes;
+    std::vector<SharedMesh> ground;
 };
 
 /// Where the things are that the rules of an escort care about. The scenery of its stages is drawn around it.
@@ -35,6 +46,10 @@ struct EscortMapLayout {
 
     /// The ground along the whole road, which stays while the land around it comes and goes.
     std::shared_ptr<const Scenery> groundStrip;
+    /// One for each stretch of the land.
+    std::vector<EscortStandIn> standIns;
+    /// What carries the scoreboards, which show only online: with them, or not at all.
+    std::shared_ptr<const Scenery> scoreboardStands;
 };
 
 } // namespace Halvesk

@@ -1,6 +1,7 @@
 #include "content/scenes/EscortScene.h"
 
 #include "content/Builds.h"
+#include "content/models/MeshBuilder.h"
 #include "content/scenes/MatchWarmUp.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/TournamentPortal.h"
@@ -46,8 +47,11 @@
 #include "foundation/match/MatchSceneController.h"
 #include "foundation/time/Timer.h"
 #include "platform/input/Input.h"
+#include "platform/network/Network.h"
 #include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
 #include "platform/system/Strings.h"
 #include "player/rig/PlayerCameraController.h"
@@ -67,6 +71,42 @@ constexpr float RouteStep = 16;
 constexpr float CartStartDistance = 4;
 /// Where the spare route points wait, below the start of the road, until the attack slots take them.
 constexpr float SpareDepth = 40;
+
+/// A stand-in lies this far below the land it stands for, so that where both show for a moment, the land covers it.
+constexpr float StandInDepth = 0.6f;
+
+/// Shows a stretch's stand-in only while none of the stretch's scenes is loaded.
+class StandInLand : public Component {
+public:
+    std::array<MapNames, 3> scenes{};
+    Ref<SceneObject> land;
+
+private:
+    void Update() override {
+        const auto isLoaded = [this](const std::unique_ptr<Scene>& loaded) {
+            return std::ranges::any_of(scenes, [&](MapNames scene) { return loaded->Name() == ToText(scene); });
+        };
+        const bool isAway = std::ranges::none_of(Scenes::Loaded(), isLoaded);
+        if (land && land->IsActiveSelf() != isAway) {
+            land->SetActive(isAway);
+        }
+    }
+};
+
+void AddStandIns(Scene& scene, const EscortMapLayout& layout) {
+    SceneObject& root = scene.Add("StandIns");
+    for (const EscortStandIn& standIn : layout.standIns) {
+        SceneObject& stretch = root.AddChild(std::string(ToText(standIn.scenes.back())));
+        auto& shown = stretch.Add<StandInLand>();
+        shown.scenes = standIn.scenes;
+        shown.land = stretch.AddChild("Land", Axis::Down * StandInDepth);
+        for (const SharedMesh& ground : standIn.ground) {
+            AddModel(*shown.land, "Ground", ground).castsShadows = false;
+        }
+        // Until the first frame has seen what is loaded.
+        shown.land->SetActive(false);
+    }
+}
 
 SceneObject& AddEscortRoot(Scene& scene, std::string name, const Pose& pose = {}) {
     SceneObject& root = scene.Add(std::move(name), pose);
@@ -298,6 +338,7 @@ void BuildEscortMatch(Scene& scene, MapNames level, const EscortMapLayout& layou
     AddEnemyIndicators(indicators);
     AddArrowsRemover(scene.Add("Arrows"));
     layout.groundStrip->AddTo(scene, SceneryDetail::High);
+    AddStandIns(scene, layout);
 
     const EscortRoutes routes = AddEscortRoutes(scene, layout);
     AddStageSpawners(scene, ToText(level), routes.stageEntrances);
@@ -308,6 +349,10 @@ void BuildEscortMatch(Scene& scene, MapNames level, const EscortMapLayout& layou
     AddPauseVote(scene, menu, votedPause);
     for (const Pose& pose : layout.scoreboards) {
         AddWorldScoreboard(scene, pose);
+    }
+    // Offline the scoreboards are away, and an empty stand would stand in their place.
+    if (layout.scoreboardStands && !Network::IsOffline()) {
+        layout.scoreboardStands->AddTo(scene, SceneryDetail::High);
     }
     AddArrivalsAndDepartures(match, AddScoreboardsUpdater(scene));
 

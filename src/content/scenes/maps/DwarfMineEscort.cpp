@@ -204,6 +204,7 @@ const EscortMapLayout& Layout() {
                 column.push_back({place.x, Land().AlongRoad(distance).position.y, place.y});
             }
         }
+        Land().AddStandIns(made, StretchEdges, StretchScenes);
         return made;
     }();
     return layout;

@@ -11,6 +11,11 @@ namespace {
 constexpr GroundGrid::Shape NearShape{.cells = 310, .reach = EscortLand::Reach, .fineReach = EscortLand::Reach};
 constexpr GroundGrid::Shape FarShape{.cells = 72, .reach = 2200, .fineReach = 1500, .hole = EscortLand::Reach - 24};
 
+/// A stand-in's cells, of ten units.
+constexpr GroundGrid::Shape StandInShape{.cells = 124, .reach = EscortLand::Reach, .fineReach = EscortLand::Reach};
+/// A stand-in reaches that far into the stretches beside it, so that no slit opens at the edge of the finer land.
+constexpr float StandInOverlap = 5;
+
 Vector3 CentreOf(const GroundTriangle& triangle) {
     return (triangle[0]->position + triangle[1]->position + triangle[2]->position) / 3.0f;
 }
@@ -59,6 +64,25 @@ void EscortLand::AddStrip(const WorldBuilder& map, EscortMapLayout& layout) cons
     strip->AddSolid("Road", map.Land().BuildPlains(onStrip), TagType::Terrain, false);
     strip->AddSolid("RoadSlopes", map.Land().BuildSlopes(onStrip), TagType::Terrain);
     layout.groundStrip = std::move(strip);
+}
+
+std::vector<SharedMesh> EscortLand::StandIn(float fromZ, float toZ) const {
+    const Terrain coarse(land, {StandInShape, FarShape, {fromZ - StandInOverlap, toZ + StandInOverlap}});
+    const Course& course = land.roads[0];
+    const Terrain::Keep keep = [&](const GroundTriangle& triangle) {
+        const Vector3 centre = CentreOf(triangle);
+        const bool isUnderStrip = std::ranges::all_of(
+            triangle, [&](const GroundSpot* corner) { return IsOnStrip(course, corner->position); });
+        return centre.z >= fromZ - StandInOverlap && centre.z < toZ + StandInOverlap && !isUnderStrip;
+    };
+    return {coarse.BuildPlains(keep), coarse.BuildSlopes(keep)};
+}
+
+void EscortLand::AddStandIns(EscortMapLayout& layout, std::span<const float> edges,
+                             std::span<const std::array<MapNames, 3>> scenes) const {
+    for (std::size_t stretch = 0; stretch + 1 < edges.size() && stretch < scenes.size(); ++stretch) {
+        layout.standIns.push_back({scenes[stretch], StandIn(edges[stretch], edges[stretch + 1])});
+    }
 }
 
 Scenery EscortLand::Distance(const AtmosphereSettings& atmosphere) const {
@@ -147,7 +171,22 @@ EscortMapLayout EscortLand::LayOut(std::span<const float> stageEnds, float platf
     layout.countersBoard = board({11, 6.5f, 9});
     layout.scoreboards = {board({0, 12, 18})};
     AddStrip(whole, layout);
+    AddScoreboardStands(whole, layout);
     return layout;
+}
+
+void EscortLand::AddScoreboardStands(const WorldBuilder& whole, EscortMapLayout& layout) const {
+    const Site world;
+    for (const Pose& board : layout.scoreboards) {
+        const Vector2 foot{board.position.x, board.position.z};
+        const Vector3 ground = whole.Ground(foot);
+        const Vector3 forward = board.Forward();
+        BuildBoardStand(world.At(ground, Degrees(std::atan2(forward.x, forward.z))), style,
+                        board.position.y - ground.y);
+    }
+    auto stands = std::make_shared<Scenery>();
+    stands->Take(world);
+    layout.scoreboardStands = std::move(stands);
 }
 
 void EscortLand::StrewCrags(WorldBuilder& map, const Vector2& center, float radius, float fromZ, float toZ) {
@@ -166,9 +205,13 @@ void EscortLand::StrewCrags(WorldBuilder& map, const Vector2& center, float radi
 
 void EscortLand::BuildBoardStands(WorldBuilder& map, const EscortMapLayout& layout, float fromZ, float toZ,
                                   const BuildingStyle& style) {
-    std::vector<Pose> boards{layout.progressBoard, layout.countersBoard};
-    boards.insert(boards.end(), layout.scoreboards.begin(), layout.scoreboards.end());
-    for (const Pose& board : boards) {
+    // The scoreboards' stands come with the boards, but the room for them is kept here too.
+    for (const Pose& board : layout.scoreboards) {
+        if (board.position.z >= fromZ && board.position.z < toZ) {
+            map.Plot({board.position.x, board.position.z}, 0, 4);
+        }
+    }
+    for (const Pose& board : {layout.progressBoard, layout.countersBoard}) {
         const Vector2 foot{board.position.x, board.position.z};
         if (foot.y >= fromZ && foot.y < toZ) {
             const Vector3 forward = board.Forward();

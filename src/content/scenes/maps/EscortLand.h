@@ -30,6 +30,9 @@ public:
     WorldBuilder Stretch(float fromZ, float toZ) const;
     /// The ground of that stretch outside the strip, and what was built on it.
     static Scenery FinishStretch(const WorldBuilder& map, float fromZ, float toZ, const Course& road);
+    /// A stand-in for each stretch between two of the edges along Z, whose scenes are those.
+    void AddStandIns(EscortMapLayout& layout, std::span<const float> edges,
+                     std::span<const std::array<MapNames, 3>> scenes) const;
     /// The distance and the mountains around, with the sky and the sun.
     Scenery Distance(const AtmosphereSettings& atmosphere) const;
 
@@ -47,7 +50,7 @@ public:
     /// Builds what carries the layout's platforms that stand between the two distances along Z.
     static void BuildLookouts(WorldBuilder& map, const EscortMapLayout& layout, float fromZ, float toZ,
                               Support (*support)(float z));
-    /// Builds the posts that carry the layout's boards between the two distances along Z.
+    /// Builds the posts that carry the layout's progress and counters boards between the two distances along Z.
     static void BuildBoardStands(WorldBuilder& map, const EscortMapLayout& layout, float fromZ, float toZ,
                                  const BuildingStyle& style);
 
@@ -61,6 +64,9 @@ private:
     /// The road's point nearest to a place.
     Vector3 NearestOnRoad(const Vector3& place) const;
     void AddStrip(const WorldBuilder& whole, EscortMapLayout& layout) const;
+    /// The ground between two distances along Z, in larger triangles and without the strip.
+    std::vector<SharedMesh> StandIn(float fromZ, float toZ) const;
+    void AddScoreboardStands(const WorldBuilder& whole, EscortMapLayout& layout) const;
 
     Landscape land;
     BuildingStyle style;

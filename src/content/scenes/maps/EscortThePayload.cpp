@@ -250,7 +250,11 @@ constexpr std::array<std::array<MapNames, 3>, 9> StretchScenes{{
 }};
 
 const EscortMapLayout& Layout() {
-    static const EscortMapLayout layout = Land().LayOut(StageEnds, 24, 6, 70);
+    static const EscortMapLayout layout = [] {
+        EscortMapLayout made = Land().LayOut(StageEnds, 24, 6, 70);
+        Land().AddStandIns(made, StretchEdges, StretchScenes);
+        return made;
+    }();
     return layout;
 }
 
