@@ -229,8 +229,8 @@ void BuildTroop(SceneObject& root) {
                                          .voice = DwarfTroopVoice(),
                                          .health = health,
                                          .middle = -TroopDwarfSpacing,
-                                         .halfWidth = TroopColumnSpacing + 1.4f,
-                                         .halfLength = TroopDwarfSpacing + 2.5f,
+                                         .halfWidth = TroopColumnSpacing + 2.2f,
+                                         .halfLength = TroopDwarfSpacing + 3.8f,
                                          .height = 3});
 
     auto& target = root.Add<DwarfsAttackTargetController>();
