@@ -310,8 +310,17 @@ TEST_F(DeathMatchTest, ALatecomerIsPlacedBeforeHeSeesAndTheNewMasterEndsTheMatch
         EXPECT_EQ(player->Logged("DeathMatchGameController state: Over"), 1);
     }
     ASSERT_TRUE(party.StepUntil([&] { return marian->Shows("Map voting will start in 10 seconds"); }, 10));
-    ASSERT_TRUE(party.StepUntil([&] { return tuck.Logged("Map Voting started") == 1; }, 15));
-    EXPECT_EQ(marian->Logged("Map Voting started") + Logged("Map Voting started"), 2);
+    // Each process opens the vote on its own frame, so on a busy machine one may come a step after another.
+    ASSERT_TRUE(party.StepUntil(
+        [&] {
+            return tuck.Logged("Map Voting started") + marian->Logged("Map Voting started") +
+                       Logged("Map Voting started") >=
+                   3;
+        },
+        15));
+    for (Client* player : std::initializer_list<Client*>{marian, &tuck, this}) {
+        EXPECT_EQ(player->Logged("Map Voting started"), 1);
+    }
 
     // They choose a wave match, whose kind and size the room takes on.
     const std::vector<Client*> survivors{marian, &tuck, this};
