@@ -14,8 +14,18 @@ void TrollArrowHitController::DeclareCalls(RemoteCalls<TrollArrowHitController>&
 }
 
 void TrollArrowHitController::GetHit(const HitInfoAbstract& hitInfo) {
-    // A simple hit counts as an arrow from nowhere in particular.
-    RunHereAndOnMaster<&TrollArrowHitController::RPCGetHitTroll>(hitInfo.Damage, HitterNumber(hitInfo));
+    const auto* arrow = dynamic_cast<const ArrowHitInfo*>(&hitInfo);
+    const ArrowHitInfo hit = arrow ? *arrow : ConvertToArrowHitInfo(hitInfo);
+    RunHereAndOnMaster<&TrollArrowHitController::RPCGetHitTroll>(hit.Damage, HitterNumber(hit));
+}
+
+ArrowHitInfo TrollArrowHitController::ConvertToArrowHitInfo(const HitInfoAbstract& hitInfo) {
+    ArrowHitInfo hit;
+    hit.KillType = KillType::Arrow;
+    hit.Damage = hitInfo.Damage;
+    hit.Hitter = hitInfo.Hitter;
+    hit.AbilityType = hitInfo.AbilityType;
+    return hit;
 }
 
 void TrollArrowHitController::RPCGetHitTroll(Sender sender, float damage, int clientID) {

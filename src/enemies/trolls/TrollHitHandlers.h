@@ -14,6 +14,8 @@ class TrollAttackController;
 class TrollArrowHitController : public EnemyHitHandler {
 public:
     void GetHit(const HitInfoAbstract& hitInfo) override;
+    /// The same hit as an arrow's: its damage, hitter and spell, from no direction.
+    static ArrowHitInfo ConvertToArrowHitInfo(const HitInfoAbstract& hitInfo);
 
     static void DeclareCalls(RemoteCalls<TrollArrowHitController>& calls);
 
