@@ -12,6 +12,7 @@
 #include "enemies/ground/HumanoidParameters.h"
 #include "enemies/ground/OrcBodyPartCollidersDisabler.h"
 #include "enemies/identity/EnemyGateDamager.h"
+#include "enemies/identity/EnemyRenderers.h"
 #include "enemies/lifecycle/BodyDissapearController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "foundation/game/GameInfoCore.h"
@@ -28,7 +29,7 @@ using enum EnemyPoolType;
 
 class WoundsTest : public Battlefield {
 protected:
-    static MeshRenderer& Body(const SceneObject& enemy) { return *enemy.FindChild("Hips")->Get<MeshRenderer>(); }
+    static MeshRenderer& Body(const SceneObject& enemy) { return *enemy.Get<EnemyRenderers>()->bodyRenderers.front(); }
     static bool IsShattered(const SceneObject& enemy) { return enemy.FindChild("Fragments")->IsActive(); }
     static bool Plays(const SceneObject& enemy, NameHash state, int layer = 0) {
         return enemy.GetInChildren<Animator>()->CurrentState(layer).Is(state);

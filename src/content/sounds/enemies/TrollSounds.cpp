@@ -66,7 +66,36 @@ Sound RockCrash() {
     return crash.Add(Noise(1.2f, 5).LowPass(1800).Normalize().Decay(0.9f), 0, 0.6f).Normalize().Drive(3);
 }
 
+/// A yelp that breaks into a falling howl.
+Sound WolfDeath(int take) {
+    const float pitch = 520 + 60 * static_cast<float>(take);
+    const Throat throat{.from = Vowel::I, .to = Vowel::U, .size = 0.55f, .growl = 0.25f, .breath = 0.3f, .seed = take};
+    Sound yelp = Voice(0.25f, {{0, pitch}, {0.08f, pitch * 1.5f}, {0.25f, pitch * 0.9f}}, throat);
+    Sound howl = Voice(1.1f, {{0, pitch * 0.9f}, {0.3f, pitch * 1.1f}, {1.1f, pitch * 0.5f}}, throat);
+    return yelp.Normalize().Add(howl.Normalize().Gain({{0, 0}, {0.2f, 0.8f}, {1.1f, 0}}), 0.2f);
+}
+
+Sound Pawfall(int take) {
+    return Strike(Body::Drum, 0.12f, 120 + 15 * static_cast<float>(take))
+        .Add(Noise(0.1f, take).BandPass(900, 2).Normalize().Decay(0.08f), 0, 0.5f);
+}
+
 } // namespace
+
+const WolfVoice& BeastVoice() {
+    static const WolfVoice voice{
+        .deaths = Variations("WolfDeath", trollTakes, 1.35f, WolfDeath),
+        .footsteps = Variations("WolfPaw", trollTakes, 0.12f, Pawfall),
+        .panting = Clip("WolfPant", 1.2f,
+                        [] {
+                            return Noise(1.2f, 21)
+                                .BandPass({{0, 1300}, {0.3f, 1700}, {0.6f, 1200}, {0.9f, 1700}, {1.2f, 1300}}, 3)
+                                .Normalize()
+                                .Tremolo(3.333f, 0.9f);
+                        }),
+    };
+    return voice;
+}
 
 const TrollVoice& OgreVoice() {
     static const TrollVoice voice{

@@ -18,4 +18,14 @@ struct TrollVoice {
 
 const TrollVoice& OgreVoice();
 
+/// A wolf's yelps and howls as it dies, and the drum of its paws.
+struct WolfVoice {
+    AudioClips deaths;
+    AudioClips footsteps;
+    /// Loops while it runs.
+    AudioClipRef panting;
+};
+
+const WolfVoice& BeastVoice();
+
 } // namespace Halvesk

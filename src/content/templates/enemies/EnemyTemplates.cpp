@@ -3,6 +3,7 @@
 #include "content/templates/enemies/AxeTemplate.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
 #include "content/templates/enemies/TrollTemplate.h"
+#include "content/templates/enemies/WolfTemplate.h"
 
 namespace Halvesk {
 
@@ -17,6 +18,9 @@ const EnemiesData& EnemyCatalogue() {
             } else {
                 data.enemies.push_back({TrollTemplate(kind), kind.type});
             }
+        }
+        for (const BeastKind& kind : LoadBeastKinds()) {
+            data.enemies.push_back({WolfTemplate(kind), kind.rules.type});
         }
         return data;
     }();

@@ -42,9 +42,7 @@
 
 namespace Halvesk {
 
-void AddIdentity(const HumanoidAssembly& humanoid) {
-    SceneObject& root = humanoid.root;
-    const HumanoidKind& kind = humanoid.kind;
+void AddIdentity(SceneObject& root, const HumanoidKind& kind) {
     root.Add<NetworkView>();
     root.Add<PhotonPrefabPoolElement>();
 
@@ -82,9 +80,7 @@ void AddIdentity(const HumanoidAssembly& humanoid) {
     gold.goldDropChance = kind.goldChance;
 }
 
-void AddWalking(const HumanoidAssembly& humanoid) {
-    SceneObject& root = humanoid.root;
-    const HumanoidKind& kind = humanoid.kind;
+void AddWalking(SceneObject& root, const HumanoidKind& kind) {
     const HumanoidAssembly::AnyPart part{root};
     auto& route = root.Add<RouteController>();
     route.routeFinder = root.Add<SimpleRouteFinder>();
@@ -154,8 +150,7 @@ void AddCommand(const HumanoidAssembly& humanoid) {
 
 } // namespace
 
-void AddLifeCycle(const HumanoidAssembly& humanoid) {
-    SceneObject& root = humanoid.root;
+void AddLifeCycle(SceneObject& root) {
     const HumanoidAssembly::AnyPart part{root};
     auto& fade = root.Add<BodyDissapearController>();
     fade.SetEnabled(false);
@@ -194,10 +189,10 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidMo
     figure.SetLocalScale(kind.look.size);
     const HumanoidAssembly humanoid{kind, model, root, figure, {figure, kind.look.girth}, setter.orcReferencesPC};
 
-    AddIdentity(humanoid);
-    AddWalking(humanoid);
+    AddIdentity(root, kind);
+    AddWalking(root, kind);
     AddActing(humanoid);
-    AddLifeCycle(humanoid);
+    AddLifeCycle(root);
     if (kind.look.weapon != HumanoidLook::Weapon::Bow) {
         AddCartAssault(humanoid);
     }

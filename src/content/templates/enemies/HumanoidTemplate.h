@@ -36,11 +36,11 @@ struct HumanoidAssembly {
 };
 
 /// The view, health, bar, gate damage, hit and kill routers and gold of any enemy on foot.
-void AddIdentity(const HumanoidAssembly& humanoid);
+void AddIdentity(SceneObject& root, const HumanoidKind& kind);
 /// Its route and the way it goes along it.
-void AddWalking(const HumanoidAssembly& humanoid);
+void AddWalking(SceneObject& root, const HumanoidKind& kind);
 /// What clears it away once it has died or passed the gate.
-void AddLifeCycle(const HumanoidAssembly& humanoid);
+void AddLifeCycle(SceneObject& root);
 void AddHumanoidBody(const HumanoidAssembly& humanoid);
 void AddHumanoidVoice(const HumanoidAssembly& humanoid);
 /// Plate armour clanks and giants stomp, so that they are heard coming.

@@ -126,15 +126,15 @@ void AddOgreHitHandlers(const HumanoidAssembly& ogre) {
 
 /// The parts of both kinds, with a figure that `graph` moves.
 void BuildOgre(const HumanoidAssembly& ogre) {
-    AddIdentity(ogre);
+    AddIdentity(ogre.root, ogre.kind);
     ogre.root.Get<EnemyInfo>()->enemyType = ToText(EnemyType::Troll);
-    AddWalking(ogre);
+    AddWalking(ogre.root, ogre.kind);
     auto& movement = *ogre.root.Get<EnemyMovementController>();
     movement.normalSpeed = ogre.kind.SpeedOf(LumberingGait);
     movement.lowSpeed = movement.normalSpeed * 0.7f;
     movement.highSpeed = movement.normalSpeed * 1.2f;
     movement.rotationSpeed = 3;
-    AddLifeCycle(ogre);
+    AddLifeCycle(ogre.root);
     AddHumanoidBody(ogre);
     ogre.figure.Get<Animator>()->speed = ogre.kind.pace;
     ogre.root.Get<BodyDissapearController>()->SetReferences(ogre.references.EnemyRenderers, true);
