@@ -117,7 +117,8 @@ TEST_F(TournamentTest, TheHostRunsTwoSemifinalsAndAFinalOfItsBotsAndReportsTheFi
     }
     ASSERT_TRUE(party.StepUntil(
         [&] { return host.Logged("Player connected, qualified count: " + std::to_string(BotCount)) == 1; }, 40));
-    for (const Json& player : host.Do("room")["players"]) {
+    const Json room = host.Do("room");
+    for (const Json& player : room["players"]) {
         if (player["actor"] != 1) { // the host
             EXPECT_THAT(player["properties"]["PersistentID"].get<std::string>(), testing::StartsWith("Bot"))
                 << player["nickname"];
