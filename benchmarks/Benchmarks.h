@@ -24,5 +24,7 @@ Counters MeasureFirstUse();
 Counters MeasureMemory();
 /// A stage's scenes loaded and let go of during an escort, as its stage changes do.
 Counters MeasureEscortStage();
+/// The same with every frame drawn into a window, from the platform of the stage whose scenes are loading.
+Counters MeasureEscortStageDrawn();
 
 } // namespace Halvesk

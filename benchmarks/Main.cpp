@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace Halvesk {
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
     Register("FirstUse", MeasureFirstUse);
     Register("Memory", MeasureMemory);
     Register("EscortStage", MeasureEscortStage);
+    // It draws into a window, which needs a display.
+    if (std::getenv("DISPLAY")) {
+        Register("EscortStageDrawn", MeasureEscortStageDrawn);
+    }
 
     // A measurement takes many samples itself, so one iteration is enough unless the command line asks for more.
     std::string oneIteration = "--benchmark_min_time=0";

@@ -24,7 +24,7 @@ void FrameMeter::RunFrame() {
     const std::size_t allocationsBefore = AllocationCount();
     const Stopwatch processor(CLOCK_THREAD_CPUTIME_ID);
     const Stopwatch real;
-    Halvesk::RunFrame(Driver::FrameTime, [this] { BuildDrawList(); });
+    Halvesk::RunFrame(Driver::FrameTime, [this] { drawer ? drawer() : BuildDrawList(); });
     const double milliseconds = real.Milliseconds();
     const double processorMilliseconds = processor.Milliseconds();
     const std::size_t allocations = AllocationCount() - allocationsBefore;

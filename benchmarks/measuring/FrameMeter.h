@@ -3,6 +3,8 @@
 #include "measuring/Samples.h"
 #include "platform/rendering/DrawList.h"
 
+#include <functional>
+
 namespace Halvesk {
 
 /// Runs frames of the game in this process as the shipped game does, up to and including the draw list of one eye,
@@ -12,6 +14,8 @@ public:
     FrameMeter();
 
     void RunFrame();
+    /// In place of building one eye's draw list: drawing the frame in a real renderer, for instance.
+    std::function<void()> drawer;
     void RunFor(float seconds);
     /// Drops the readings so far.
     void Restart() { readings = {}; }

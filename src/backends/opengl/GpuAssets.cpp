@@ -2,6 +2,8 @@
 
 #include "platform/widgets/GlyphAtlas.h"
 
+#include <chrono>
+
 namespace Halvesk {
 namespace {
 
@@ -19,14 +21,44 @@ void ColorClearPixels(Bitmap& bitmap) {
     }
 }
 
+/// Adds the time from its making to its end to a frame's uploads.
+class UploadClock {
+public:
+    explicit UploadClock(GpuUploads& uploads) : uploads(uploads) {}
+    UploadClock(const UploadClock&) = delete;
+    UploadClock& operator=(const UploadClock&) = delete;
+    ~UploadClock() { uploads.milliseconds += std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    GpuUploads& uploads;
+    Clock::time_point start = Clock::now();
+};
+
 } // namespace
 
-GpuAssets::GpuAssets() {
+GpuAssets::GpuAssets(bool isSpread) : isSpread(isSpread), largeBytesLeft(SIZE_MAX) {
+    Scenes::OnSceneLoaded.Add(this, &GpuAssets::SceneLoaded);
     BindTexture(TextureUnit::Glyphs, glyphs);
     AllocateTexture(GL_R8, GL_RED, GlyphAtlas::Side, GlyphAtlas::Side, GL_LINEAR);
 }
 
+void GpuAssets::SceneLoaded(Scene& /*scene*/, LoadMode mode) {
+    if (mode == LoadMode::Single) {
+        sendsWhole = true;
+        framesSinceLevel = 0;
+    }
+}
+
 void GpuAssets::BeginFrame() {
+    if (sendsWhole && framesSinceLevel > 0 && !hasSentLarge) {
+        sendsWhole = false;
+    }
+    hasSentLarge = false;
+    ++framesSinceLevel;
+    uploads = {};
+    largeBytesLeft = isSpread && !sendsWhole ? LargeMeshBytesPerFrame : SIZE_MAX;
     const auto isGone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(meshes, isGone);
     std::erase_if(sprites, isGone);
@@ -39,14 +71,20 @@ void GpuAssets::BeginFrame() {
     }
 }
 
-void GpuAssets::Bind(const SharedMesh& mesh) {
+bool GpuAssets::Bind(const SharedMesh& mesh) {
     const auto [entry, isNew] = meshes.try_emplace(mesh.get());
     GpuMesh& copy = entry->second;
     glBindVertexArray(copy.layout);
     if (isNew) {
+        const UploadClock clock(uploads);
         copy.source = mesh;
-        Upload(GL_ARRAY_BUFFER, copy.vertices, std::span(mesh->vertices), GL_STATIC_DRAW);
-        Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, std::span(mesh->indices), GL_STATIC_DRAW);
+        // Room for the whole, which the frames fill.
+        glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh->vertices).size_bytes()), nullptr,
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh->indices).size_bytes()), nullptr,
+                     GL_STATIC_DRAW);
         DescribeVertices(sizeof(MeshVertex), {{3, GL_FLOAT, false, offsetof(MeshVertex, position)},
                                               {3, GL_FLOAT, false, offsetof(MeshVertex, normal)},
                                               {2, GL_FLOAT, false, offsetof(MeshVertex, uv)},
@@ -54,15 +92,48 @@ void GpuAssets::Bind(const SharedMesh& mesh) {
                                               {4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, glow)},
                                               {1, GL_UNSIGNED_INT, false, offsetof(MeshVertex, bone)}});
     }
+    if (!copy.isWhole) {
+        Send(copy, *mesh);
+    }
+    return copy.isWhole;
+}
+
+void GpuAssets::Send(GpuMesh& copy, const Mesh& mesh) {
+    const std::span<const std::byte> vertices = std::as_bytes(std::span(mesh.vertices));
+    const std::span<const std::byte> indices = std::as_bytes(std::span(mesh.indices));
+    const bool isSmall = vertices.size() + indices.size() <= SmallMeshBytes;
+    if (!isSmall && largeBytesLeft == 0) {
+        return;
+    }
+    const UploadClock clock(uploads);
+    const auto send = [&](GLenum target, GLuint buffer, std::span<const std::byte> whole, std::size_t& sent) {
+        const std::size_t piece = isSmall ? whole.size() - sent : std::min(whole.size() - sent, largeBytesLeft);
+        if (piece == 0) {
+            return;
+        }
+        glBindBuffer(target, buffer);
+        glBufferSubData(target, static_cast<GLintptr>(sent), static_cast<GLsizeiptr>(piece), whole.data() + sent);
+        sent += piece;
+        uploads.bytes += piece;
+        hasSentLarge |= !isSmall;
+        largeBytesLeft -= std::min(piece, largeBytesLeft);
+    };
+    send(GL_ARRAY_BUFFER, copy.vertices, vertices, copy.sentVertexBytes);
+    send(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, copy.sentIndexBytes);
+    copy.isWhole = copy.sentVertexBytes == vertices.size() && copy.sentIndexBytes == indices.size();
+    uploads.meshes += copy.isWhole;
 }
 
 void GpuAssets::Bind(const Sprite& sprite, bool repeats) {
     const auto [entry, isNew] = sprites.try_emplace(sprite.get());
     BindTexture(TextureUnit::Picture, entry->second.texture);
     if (isNew) {
+        const UploadClock clock(uploads);
+        ++uploads.sprites;
         entry->second.source = sprite;
         Bitmap bitmap = sprite->Paint();
         ColorClearPixels(bitmap);
+        uploads.bytes += bitmap.pixels.size() * sizeof(PackedColor);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.pixels.data());
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -49,7 +49,7 @@ struct OffscreenRenderer::Device {
     SurfacelessContext context;
     GlRenderbuffer color;
     GlFramebuffer framebuffer;
-    SceneRenderer renderer;
+    SceneRenderer renderer{false};
 };
 
 OffscreenRenderer::OffscreenRenderer(int width, int height)

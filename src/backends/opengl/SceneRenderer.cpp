@@ -51,7 +51,11 @@ private:
 /// Shadows once; then for each eye the solids, the sky, the see-through things and the full-view effects.
 class SceneRenderer::Passes {
 public:
+    explicit Passes(bool spreadsUploads) : assets(spreadsUploads) {}
+
     const GraphicsQuality::Preset quality = GraphicsQuality::Current();
+
+    const GpuUploads& Uploads() const { return assets.FrameUploads(); }
 
     void Draw(const DrawList& list, std::span<const EyeTarget> views) {
         glDisable(GL_FRAMEBUFFER_SRGB);
@@ -153,7 +157,9 @@ private:
 
     void DrawInstances(const DrawCall& call, GLint firstInstanceUniform) {
         const Mesh::Section& section = (*call.mesh)->sections[call.slot];
-        assets.Bind(*call.mesh);
+        if (!assets.Bind(*call.mesh)) {
+            return;
+        }
         glUniform1i(firstInstanceUniform, static_cast<GLint>(call.first));
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(section.indexCount), GL_UNSIGNED_INT,
                                 IndexOffset(section.firstIndex), static_cast<GLsizei>(call.count));
@@ -202,7 +208,8 @@ private:
     GlVertexArray emptyLayout;
 };
 
-SceneRenderer::SceneRenderer() : passes(std::make_unique<Passes>()) {}
+SceneRenderer::SceneRenderer(bool spreadsUploads)
+    : spreadsUploads(spreadsUploads), passes(std::make_unique<Passes>(spreadsUploads)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -215,9 +222,13 @@ void SceneRenderer::Draw(std::span<const EyeTarget> views, const Lens& lens) {
     // The level changes only while the game starts, so it is simplest to make everything anew.
     if (passes->quality != GraphicsQuality::Current()) {
         passes.reset();
-        passes = std::make_unique<Passes>();
+        passes = std::make_unique<Passes>(spreadsUploads);
     }
     passes->Draw(list, views);
+}
+
+const GpuUploads& SceneRenderer::LastUploads() const {
+    return passes->Uploads();
 }
 
 void SceneRenderer::DrawMainCamera(const RenderTarget& target) {

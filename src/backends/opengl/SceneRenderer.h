@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/opengl/GpuUploads.h"
 #include "platform/rendering/DrawList.h"
 
 #include <memory>
@@ -24,7 +25,9 @@ struct EyeTarget {
 /// Draws the loaded scenes with OpenGL 3.3 core. Its context must be current whenever it is made, used or destroyed.
 class SceneRenderer {
 public:
-    SceneRenderer();
+    /// A frame sends a share of the large meshes that come into view, which appear when they have arrived whole;
+    /// without `spreadsUploads` every frame has all that it draws, as a single picture must.
+    explicit SceneRenderer(bool spreadsUploads = true);
     ~SceneRenderer();
 
     /// One view, or a headset's two, which share their draw list and their shadows.
@@ -34,10 +37,12 @@ public:
 
     /// What was last drawn, for its counts.
     const DrawList& LastList() const { return list; }
+    const GpuUploads& LastUploads() const;
 
 private:
     class Passes;
 
+    bool spreadsUploads;
     std::unique_ptr<Passes> passes;
     std::vector<Eye> eyes;
     DrawList list;
