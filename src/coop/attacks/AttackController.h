@@ -41,7 +41,7 @@ public:
     float damage = 0;
     Ref<GroundEnemyAnimatorController> animatorController;
     Ref<EnemyMovementController> enemyMovementController;
-    Ref<IAttackPlayer> attackPlayer;
+    Ref<IAttackPlayer> attackPlayerObject;
 
     /// The field itself, which the cart assailant sets without playing the attack.
     bool isDuringAttack = false;
@@ -59,8 +59,8 @@ public:
     bool HasTarget() const override { return targetID != NoTarget; }
     void SetTarget(Ref<IAttackTarget> newTarget) override;
 
-    Ref<IAttackPlayer> AttackPlayer() const { return attackPlayer; }
-    void PlayAttack() { attackPlayer->PlayAttack(); }
+    Ref<IAttackPlayer> AttackPlayer() const { return attackPlayerObject; }
+    void PlayAttack() { attackPlayerObject->PlayAttack(); }
     /// A blow with that share of the damage. Skipped without a target that this client has found.
     void Hit(float damageMultiplier) override;
     /// Stands still and celebrates.

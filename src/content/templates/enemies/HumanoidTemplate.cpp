@@ -116,7 +116,7 @@ void AddActing(const HumanoidAssembly& humanoid) {
     attack.damage = 10 * static_cast<float>(humanoid.kind.gateDamage);
     attack.animatorController = animation;
     attack.enemyMovementController = humanoid.Part();
-    attack.attackPlayer = striker;
+    attack.attackPlayerObject = striker;
     animation.attackController = attack;
 
     humanoid.figure.Add<AnimEventAttackWraper>().attackController = attack;
