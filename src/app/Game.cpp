@@ -10,6 +10,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/FatalError.h"
+#include "platform/system/GameState.h"
 #include "platform/system/Heap.h"
 #include "platform/system/Log.h"
 #include "platform/system/Time.h"
@@ -56,6 +57,7 @@ Game::~Game() {
     Application::OnQuitting();
     backends.reset();
     Preferences::Close();
+    GameState::ResetAll();
 }
 
 int RunProgram(int argc, char** argv, const std::function<void(const Options&)>& program) {

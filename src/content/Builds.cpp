@@ -4,8 +4,11 @@
 #include "platform/network/Network.h"
 #include "platform/storage/Data.h"
 #include "platform/system/FatalError.h"
+#include "platform/system/GameState.h"
 #include "platform/system/Strings.h"
 #include "ui/first_start/ChangelogController.h"
+
+#include <filesystem>
 
 namespace Halvesk {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 Maps catalogueOfMaps;
 ItemsWithBonuses catalogueOfItems;
 ProjectSettings chosenBuild;
+const auto catalogues = GameState::Initial(catalogueOfMaps, catalogueOfItems, chosenBuild);
 
 // Every build, not only the one chosen, and the change log that each names.
 const DataCheck buildsAreChecked([] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/GameState.h"
+
 namespace Halvesk {
 
 /// The switches of the testers' menu. A release build leaves them as they are.
@@ -9,6 +11,7 @@ struct TesterMenu {
     /// The seconds between two such shots.
     static inline float AutoShootFrequency = 0.15f;
     static inline bool IsPlayerImmortal = false;
+    static inline const auto kept = GameState::Initial(IsAutoShoot, AutoShootFrequency, IsPlayerImmortal);
 };
 
 } // namespace Halvesk

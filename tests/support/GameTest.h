@@ -4,7 +4,7 @@
 
 namespace Halvesk {
 
-/// A test with the whole game in its own process. A process can run only one such test: use CTest, or --gtest_filter.
+/// A test with the whole game in this process.
 class GameTest : public testing::Test, public InProcessGame {};
 
 } // namespace Halvesk

@@ -6,8 +6,8 @@
 
 namespace Halvesk {
 
-/// The whole game in this process, where its objects can be reached too. The game keeps process-wide state, so a
-/// process can run only one, once.
+/// The whole game in this process, where its objects can be reached too. One runs at a time; the next one in the same
+/// process starts from the state that a new process has.
 class InProcessGame : public Client {
 public:
     /// Starts the game with seed 1, a new data folder and these arguments. The first command does it otherwise.

@@ -2,6 +2,7 @@
 
 #include "archery/slots/SlotPostion.h"
 #include "archery/spells/AbilityType.h"
+#include "platform/system/GameState.h"
 
 #include <optional>
 #include <vector>
@@ -47,6 +48,7 @@ public:
 private:
     static inline std::vector<PlayerSpell> cachedPlayerSpells;
     static inline std::vector<PlayerSpellSlot> cachedPlayerSpellSlots;
+    static inline const auto kept = GameState::Initial(cachedPlayerSpells, cachedPlayerSpellSlots);
 };
 
 } // namespace Halvesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/network/NetworkedComponent.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -12,6 +13,7 @@ public:
 
 protected:
     static inline float gameTime = 0;
+    static inline const auto kept = GameState::Initial(gameTime);
 };
 
 } // namespace Halvesk

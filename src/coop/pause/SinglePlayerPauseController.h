@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -20,6 +21,7 @@ private:
     static void Unpause();
 
     static inline bool isPaused = false;
+    static inline const auto kept = GameState::Initial(isPaused);
 };
 
 /// Hides objects while an offline match is paused.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -9,6 +10,7 @@ class InitialWavesSkipper : public Component {
 public:
     /// Start-up takes this from the build's settings.
     static inline int WavesToSkipCount = 29;
+    static inline const auto kept = GameState::Initial(WavesToSkipCount);
 
 private:
     void Start() override;

@@ -3,6 +3,7 @@
 #include "foundation/pools/IResetable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 #include <optional>
 
@@ -48,6 +49,7 @@ private:
 
     static inline int lastDeathClip = 0;
     static inline int lastFrozenDeathClip = 0;
+    static inline const auto kept = GameState::Initial(lastDeathClip, lastFrozenDeathClip);
 
     std::optional<float> defaultDeathVolume;
 };

@@ -2,6 +2,7 @@
 
 #include "enemies/movement/RouteSpeedType.h"
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 #include <span>
 #include <vector>
@@ -62,6 +63,7 @@ private:
 
     static inline std::vector<Ref<RoutePoint>> allRoutePoints;
     static inline bool areAllRoutepointsInitialized = false;
+    static inline const auto kept = GameState::Initial(allRoutePoints, areAllRoutepointsInitialized);
 
     int index = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -15,6 +16,7 @@ private:
     void Start() override;
 
     static inline bool isInitialize = false;
+    static inline const auto kept = GameState::Initial(isInitialize);
 };
 
 } // namespace Halvesk

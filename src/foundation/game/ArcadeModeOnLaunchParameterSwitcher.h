@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 #include <string>
 
@@ -18,6 +19,7 @@ private:
     void Awake() override;
 
     static inline bool wasSwitchFound = false;
+    static inline const auto kept = GameState::Initial(wasSwitchFound);
 };
 
 } // namespace Halvesk

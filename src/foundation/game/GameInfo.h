@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/GameState.h"
+
 namespace Halvesk {
 
 /// The environments of the tournament web service.
@@ -15,6 +17,9 @@ struct GameInfo {
     static inline bool IsEquipmentBonusEnabled = false;
     static inline bool isTorsoCoopBuild = false;
     static inline AWSEndpointType awsEndpointType = AWSEndpointType::Prod;
+    static inline const auto kept =
+        GameState::Initial(isFreeItemsInShop, isTournamentBuild, IsSpellsTestingBuild, isBowSpellsBuild,
+                           IsOrcCaptainEnabled, IsEquipmentBonusEnabled, isTorsoCoopBuild, awsEndpointType);
 };
 
 } // namespace Halvesk

@@ -4,8 +4,11 @@
 #include "platform/network/Network.h"
 #include "platform/storage/Preferences.h"
 #include "platform/store/Store.h"
+#include "platform/system/GameState.h"
 #include "platform/system/Log.h"
 #include "platform/system/Strings.h"
+
+#include <optional>
 
 namespace Halvesk {
 namespace {
@@ -16,6 +19,10 @@ constexpr std::string_view gameModeKey = "GameMode";
 constexpr std::string_view singleplayerGameModeKey = "SingleplayerGameMode";
 constexpr std::string_view vrPlatformKey = "VRPlatform";
 constexpr std::string_view clientSdkWorkingKey = "IsClientSdkWorkingKey";
+
+/// The room service's version as it was first asked for, with the private server's code once one is chosen.
+std::optional<std::string> photonAppVersion;
+const auto appVersion = GameState::Initial(photonAppVersion);
 
 /// The store is asked at every entry into the menu, and its name must not replace one of the player's own.
 std::string PreferredName(const std::string& storeName) {
@@ -100,8 +107,10 @@ void GameInfoCore::SetWasClientSdkWorking(bool wasWorking) {
 }
 
 std::string& GameInfoCore::PhotonAppVersion() {
-    static std::string version = Network::Settings().applicationVersion;
-    return version;
+    if (!photonAppVersion) {
+        photonAppVersion = Network::Settings().applicationVersion;
+    }
+    return *photonAppVersion;
 }
 
 void GameInfoCore::SetPhotonAppVersion(std::string_view appVersion) {

@@ -3,6 +3,7 @@
 #include "foundation/game/CloudRegionCode.h"
 #include "foundation/game/Quality.h"
 #include "foundation/game/TargetPlatform.h"
+#include "platform/system/GameState.h"
 
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ public:
     static inline bool IsEnteringGame = true;
     static inline bool IsBot = false;
     static inline std::string botName;
+    static inline const auto kept =
+        GameState::Initial(GameQuality, Maps, GameVersion, isArcadeBuild, isReleaseBuild, IsPauseVotingEnabled,
+                           IsDiscordLinkDisabled, IsVoiceChatDisabled, IsLeaderboardDisabled, IsQuest1CompabilityBuild,
+                           DefaultCloutRegionCode, CurrentPlatform, MapInfo, HeadsetQualityType, OculusPlayerID,
+                           ViveportPlayerName, IsPlayingForTheFirstTime, IsEnteringGame, IsBot, botName);
 
     // Kept in the preferences.
     static std::string PlayerName();

@@ -2,6 +2,7 @@
 
 #include "foundation/scenes/ProcessService.h"
 #include "platform/network/protocol/RoomInfo.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -23,6 +24,7 @@ private:
     void OnDisconnected(DisconnectCause cause);
 
     static inline DisconnectCause lastCause = DisconnectCause::ByClient;
+    static inline const auto kept = GameState::Initial(lastCause);
 };
 
 } // namespace Halvesk

@@ -2,6 +2,7 @@
 
 #include "platform/network/protocol/RoomInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 #include <string>
 
@@ -50,6 +51,7 @@ private:
 
     static inline std::string password;
     static inline bool isJoining = false;
+    static inline const auto kept = GameState::Initial(password, isJoining);
 
     RoomInfo room;
     Ref<ServerListElement> serverListElement;

@@ -3,6 +3,7 @@
 #include "foundation/maps/GameType.h"
 #include "foundation/maps/MapNames.h"
 #include "platform/network/protocol/RoomInfo.h"
+#include "platform/system/GameState.h"
 
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ class RoomPropertiesController {
 public:
     /// What the next multiplayer room is created with.
     static inline RoomOptions Options;
+    static inline const auto kept = GameState::Initial(Options);
 
     /// Builds Options. Only the password's hash is kept.
     static void SetRoomProperties(bool isPassworded, std::string_view password, MapNames mapName, GameType gameType,

@@ -2,6 +2,7 @@
 
 #include "foundation/maps/MapNames.h"
 #include "foundation/scenes/ProcessService.h"
+#include "platform/system/GameState.h"
 
 #include <vector>
 
@@ -22,6 +23,7 @@ private:
     void RememberInitialScenes(Scene& scene, LoadMode mode);
 
     static inline std::vector<MapNames> mapNamesLoaded;
+    static inline const auto kept = GameState::Initial(mapNamesLoaded);
 };
 
 } // namespace Halvesk

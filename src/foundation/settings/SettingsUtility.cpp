@@ -4,6 +4,7 @@
 #include "foundation/rooms/ServerVersionController.h"
 #include "foundation/settings/HalveskPrefs.h"
 #include "platform/storage/Preferences.h"
+#include "platform/system/GameState.h"
 #include "platform/system/Log.h"
 #include "platform/system/Strings.h"
 #include "ui/localization/Language.h"
@@ -68,6 +69,12 @@ std::string localServerCode;
 CloudRegionCode defaultCloudRegionCode{};
 int playedGames = 0;
 int lastReadPatchNotes = 0;
+const auto cachedSettings = GameState::Initial(
+    musicEnabled, soundsEnabled, voiceEnabled, permaVoiceEnabled, leftEnabled, snapTurnEnabled, isArrowHandOffseted,
+    isControllerVibrationsEnabled, isImprovedBowAiming, isBloodEnabled, isUsingLocalServer, usingDefaultCloudRegionCode,
+    limitUserTracking, hideCrosspromo, isArcadeModeEnabled, isAutoJoinEnabled, isUsingAWSLeaderboards, firstTime,
+    savedGoldAtLeastOnce, savedEquipmentAtLeastOnce, localServerCode, defaultCloudRegionCode, playedGames,
+    lastReadPatchNotes);
 
 /// A number that names no region counts as a missing one.
 CloudRegionCode StoredRegion() {

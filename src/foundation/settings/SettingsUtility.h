@@ -2,6 +2,7 @@
 
 #include "foundation/game/CloudRegionCode.h"
 #include "platform/scene/Event.h"
+#include "platform/system/GameState.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ public:
     static inline Event<> OnVoiceChatSettingsChanged;
 
     static inline bool LoadedFromPrefs = false;
+    static inline const auto kept = GameState::Initial(LoadedFromPrefs);
 
     /// Reads the settings, once per process, and writes each back through its setter.
     static void LoadSettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace Halvesk {
 class MainNonBuildGameObjectDisabler : public Component {
 public:
     static inline bool shouldHideNonBuildGameObjects = false;
+    static inline const auto kept = GameState::Initial(shouldHideNonBuildGameObjects);
 
     std::vector<Ref<SceneObject>> objectsToDisable;
     std::vector<Ref<SceneObject>> objectsToEnable;

@@ -5,6 +5,7 @@
 #include "platform/rendering/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -79,6 +80,7 @@ private:
     void ShowJoinButton(ServerListElement& row, const RoomInfo& room);
 
     static inline std::optional<std::vector<RoomInfo>> roomList;
+    static inline const auto kept = GameState::Initial(RegionCode, roomList);
 
     int currentPage = 1;
     std::vector<Ref<SceneObject>> serversOnPage;

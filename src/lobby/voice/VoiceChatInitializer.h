@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -15,6 +16,7 @@ public:
 
 private:
     static inline bool wasInitialized = false;
+    static inline const auto kept = GameState::Initial(wasInitialized);
 };
 
 } // namespace Halvesk

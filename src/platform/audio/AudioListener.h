@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -9,6 +10,7 @@ class AudioListener final : public Component {
 public:
     /// A factor on every source that does not ignore it. It belongs to the process and outlasts scenes.
     static inline float volume = 1;
+    static inline const auto kept = GameState::Initial(volume);
 
     static Ref<AudioListener> Current();
 

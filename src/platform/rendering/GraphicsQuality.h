@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/GameState.h"
+
 namespace Halvesk {
 
 /// How much the renderer may spend on a frame. A change counts from the next frame on.
@@ -19,6 +21,7 @@ struct GraphicsQuality {
     static constexpr int Standalone = 6;
 
     static inline int level = Desktop;
+    static inline const auto kept = GameState::Initial(level);
 
     static Preset Current() {
         switch (level) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Event.h"
+#include "platform/system/GameState.h"
 
 #include <functional>
 #include <optional>
@@ -52,6 +53,7 @@ private:
     static inline std::vector<std::string> arguments;
     static inline bool isPaused = false;
     static inline bool isQuitting = false;
+    static inline const auto kept = GameState::Initial(arguments, isPaused, isQuitting);
     static inline WindowTitles windowTitles;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/GameState.h"
+
 #include <chrono>
 #include <cstdint>
 
@@ -47,6 +49,8 @@ private:
     static inline std::int64_t frame = 0;
     static inline bool isInFixedStep = false;
     static inline Date launchDate;
+    static inline const auto kept =
+        GameState::Initial(now, unscaledNow, unstepped, delta, unscaledDelta, scale, frame, isInFixedStep, launchDate);
 };
 
 } // namespace Halvesk

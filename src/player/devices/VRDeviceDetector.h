@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,9 @@ private:
     static inline bool areViveWandsConnected = false;
     static inline bool areKnucklesConnected = false;
     static inline std::vector<std::uint32_t> steamVRConnectedDevicesIndexes;
+    static inline const auto kept =
+        GameState::Initial(isInitialized, connectedVRDeviceType, detectedWithProfile, areViveWandsConnected,
+                           areKnucklesConnected, steamVRConnectedDevicesIndexes);
 };
 
 } // namespace Halvesk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/GameState.h"
 #include "progression/arcade/ArcadeGameSwitcherCore.h"
 
 #include <vector>
@@ -34,6 +35,7 @@ private:
     void AdjustMenuBasedOnArcadeModeSetting();
 
     static inline bool wasArcadeItemsChoosenInThisSession = false;
+    static inline const auto kept = GameState::Initial(wasArcadeItemsChoosenInThisSession);
 };
 
 } // namespace Halvesk

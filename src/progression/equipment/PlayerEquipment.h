@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/scenes/ProcessService.h"
+#include "platform/system/GameState.h"
 #include "progression/equipment/EquipmentItemKey.h"
 
 #include <map>
@@ -71,6 +72,7 @@ private:
     static std::vector<EquipmentItemKey> KeysOfType(EquipmentItemType type);
 
     static inline int cachedPlayerGold = 0;
+    static inline const auto kept = GameState::Initial(BoughtItems, cachedBowName, cachedHelmetName, cachedPlayerGold);
 };
 
 } // namespace Halvesk

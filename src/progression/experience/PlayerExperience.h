@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/GameState.h"
+
 namespace Halvesk {
 
 /// The player's experience, and the level and spell points that follow from it.
@@ -12,6 +14,8 @@ public:
     /// Earned since the level bar was last set.
     static inline int expirienceReachedDuringMatch = 0;
     static inline int LevelOfArcadePlayer = 0;
+    static inline const auto kept = GameState::Initial(cachedExperience, notSynchronizedExperience,
+                                                       expirienceReachedDuringMatch, LevelOfArcadePlayer);
 
     /// Counts the points of a hit towards both the next save and the level bar.
     static void AddEarnedExperience(int points);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Event.h"
+#include "platform/system/GameState.h"
 #include "progression/equipment/EquipmentItemKey.h"
 #include "progression/storage/SaveRecord.h"
 
@@ -48,6 +49,8 @@ private:
     static inline bool isLoaded = false;
     /// The last write failed.
     static inline bool isFileBehind = false;
+    static inline const auto kept = GameState::Initial(saveFileDirectoryPath, OnSaveFileDirectoryPathSuccessfullyLoaded,
+                                                       save, isLoaded, isFileBehind);
 };
 
 } // namespace Halvesk

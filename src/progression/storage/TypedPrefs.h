@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ public:
 
     /// Without one, nothing encrypted can be written or read.
     static inline std::string passphrase;
+    static inline const auto kept = GameState::Initial(passphrase);
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static bool GetBool(std::string_view key, bool defaultValue = false);

@@ -2,6 +2,7 @@
 
 #include "platform/network/NetworkedComponent.h"
 #include "platform/scene/SceneService.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -22,6 +23,7 @@ private:
     void RPCSyncOrderOfLastHit(int order);
 
     static inline int orderOfLastHit = 0;
+    static inline const auto kept = GameState::Initial(orderOfLastHit);
 };
 
 } // namespace Halvesk

@@ -2,6 +2,7 @@
 
 #include "platform/network/NetworkedComponent.h"
 #include "platform/scene/SceneService.h"
+#include "platform/system/GameState.h"
 #include "pvp/tournament/TournamentMatchClassification.h"
 
 namespace Halvesk {
@@ -36,6 +37,7 @@ private:
     void Exchange(Stream& stream) override;
 
     static inline TournamentGameStateType tournamentGameState = TournamentGameStateType::Enrolling;
+    static inline const auto kept = GameState::Initial(tournamentGameState);
 };
 
 using TournamentGameStateType = TournamentGameStateController::TournamentGameStateType;

@@ -2,6 +2,7 @@
 
 #include "platform/network/NetworkedComponent.h"
 #include "platform/scene/SceneService.h"
+#include "platform/system/GameState.h"
 #include "pvp/tournament/TournamentPlayer.h"
 
 #include <vector>
@@ -73,6 +74,7 @@ private:
     int CurrentStage() const;
 
     static inline std::string id;
+    static inline const auto kept = GameState::Initial(id);
 };
 
 } // namespace Halvesk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/GameState.h"
 #include "pvp/tournament/TournamentPlayer.h"
 
 #include <vector>
@@ -31,6 +32,7 @@ struct TournamentLocalMatchResult {
     static inline bool isItFinalMatch = false;
     /// Absent until a tournament match has been arranged since the main menu.
     static inline std::optional<TournamentMatchClassification> matchClassification;
+    static inline const auto kept = GameState::Initial(stage, isItFinalMatch, matchClassification);
 
     static void ResetResult() {
         matchClassification.reset();

@@ -2,6 +2,7 @@
 
 #include "platform/network/NetworkedComponent.h"
 #include "platform/scene/SceneService.h"
+#include "platform/system/GameState.h"
 #include "pvp/tournament/TournamentGroupDivider.h"
 
 namespace Halvesk {
@@ -19,6 +20,7 @@ public:
 
     /// The players of the coming match, and so its room's limit.
     static inline int roomSize = 0;
+    static inline const auto kept = GameState::Initial(roomSize);
 
     // Set by the scene.
     Ref<TournamentProgressController> tournamentProgressController;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/network/NetworkedComponent.h"
+#include "platform/system/GameState.h"
 #include "platform/system/Time.h"
 
 #include <chrono>
@@ -31,6 +32,8 @@ public:
     static inline Span firstPreparationDuration = std::chrono::seconds(30);
     static inline Span preparationDuration = std::chrono::minutes(2);
     static inline Span gameDuration = std::chrono::minutes(7);
+    static inline const auto kept = GameState::Initial(nextTournamentDate, enrollmentDuration, firstPreparationDuration,
+                                                       preparationDuration, gameDuration);
 
     /// The reading of now; the device's clock until anything sets it.
     static Date StoredDateTime();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/GameState.h"
 #include "ui/first_start/FirstWindowController.h"
 
 namespace Halvesk {
@@ -34,6 +35,7 @@ private:
     static bool HasNameOfHisOwn();
 
     static inline bool isOpenedFirstTime = true;
+    static inline const auto kept = GameState::Initial(isOpenedFirstTime);
 };
 
 } // namespace Halvesk

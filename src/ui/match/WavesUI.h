@@ -3,6 +3,7 @@
 #include "platform/math/Color.h"
 #include "platform/network/NetworkedComponent.h"
 #include "platform/scene/SceneService.h"
+#include "platform/system/GameState.h"
 
 #include <string>
 
@@ -43,6 +44,7 @@ private:
     void RpcShowMessage(Sender sender, std::string message, float time);
 
     static inline int lastWaveNumber = 0;
+    static inline const auto kept = GameState::Initial(lastWaveNumber);
 
     int waveNumber = 0;
     /// The last announcement, while it shows that text.

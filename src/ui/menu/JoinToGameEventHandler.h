@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 
 namespace Halvesk {
 
@@ -12,6 +13,7 @@ public:
     static inline Event<Ref<ServerListElement>> OnJoinButtonClicked;
     /// The lobby clears it when the join ends.
     static inline bool IsJoining = false;
+    static inline const auto kept = GameState::Initial(IsJoining);
 
     Ref<ServerListElement> serverElement;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/GameState.h"
 #include "ui/menu/MainMenuWindowController.h"
 
 #include <string>
@@ -15,6 +16,7 @@ class MatchSettingsMenuController : public MainMenuWindowController {
 public:
     /// What has been typed; it lasts for the process.
     static inline std::string Password;
+    static inline const auto kept = GameState::Initial(Password);
 
     // Set by the scene.
     Ref<SceneObject> rainToggleOptionParent;

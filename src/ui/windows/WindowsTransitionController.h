@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 #include "ui/windows/WindowType.h"
 
 #include <vector>
@@ -40,6 +41,7 @@ protected:
 private:
     static inline WindowType currentWindowType = WindowType::Menu;
     static inline WindowType previousWindowType = WindowType::Menu;
+    static inline const auto kept = GameState::Initial(currentWindowType, previousWindowType);
     static inline Ref<WindowsTransitionController> activeController;
 
     bool isWindowSwitch = false;

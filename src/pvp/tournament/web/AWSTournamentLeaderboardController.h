@@ -3,6 +3,7 @@
 #include "foundation/game/CloudRegionCode.h"
 #include "foundation/game/GameInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/system/GameState.h"
 #include "pvp/tournament/TournamentPlayer.h"
 #include "pvp/tournament/web/AWSTournamentLeaderboardDTOs.h"
 
@@ -40,6 +41,7 @@ public:
     static inline std::string tournamentEpochTimestamp;
     /// Nothing uploads the scores, so it stays false and their savers always run.
     static inline bool hasSavedScoresToAWS = false;
+    static inline const auto kept = GameState::Initial(tournamentId, tournamentEpochTimestamp, hasSavedScoresToAWS);
     /// Those of the latest GetFromAWS, which every answer still on its way reaches.
     static inline OnGetFromAWS OnGetFromAWSAction;
     static inline OnGetFromAWSFailed OnGetFromAWSFailedAction;

@@ -4,6 +4,7 @@
 #include "platform/storage/Files.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/FatalError.h"
+#include "platform/system/GameState.h"
 #include "platform/system/Log.h"
 
 #include <optional>
@@ -11,8 +12,11 @@
 namespace Halvesk {
 namespace {
 
+/// Read once a game, from the data folder that the game was given.
+std::optional<TournamentWebSettings> chosen;
+const auto chosenForTheGame = GameState::Initial(chosen);
+
 std::optional<TournamentWebSettings>& Chosen() {
-    static std::optional<TournamentWebSettings> chosen;
     return chosen;
 }
 
