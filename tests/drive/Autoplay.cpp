@@ -38,6 +38,24 @@ Vector3 HeadOf(const EnemyInfo& enemy) {
     return shape ? shape->WorldBounds().Center() : enemy.Object().Position() + Axis::Up * 2;
 }
 
+/// The first collider along the sight, triggers too, passing over what a hand takes from its place, such as the rack's
+/// torch: an arrow flies through it, and where it stands must not change whom the archer sees.
+std::optional<RayHit> FirstAlong(const Vector3& eye, const Vector3& sight) {
+    constexpr float Beyond = 0.01f;
+    constexpr int MostPassed = 4;
+    Vector3 from = eye;
+    float left = Length(sight);
+    for (int passed = 0; passed < MostPassed; ++passed) {
+        std::optional<RayHit> hit = Physics::Raycast(from, sight, left);
+        if (!hit || !HasTag(hit->collider->Object(), TagType::Item)) {
+            return hit;
+        }
+        from = hit->point + Normalized(sight) * Beyond;
+        left -= hit->distance + Beyond;
+    }
+    return std::nullopt;
+}
+
 /// Scenery blocks the shot, and so does a platform's marker, which would teleport the archer.
 bool IsInSight(const Vector3& eye, const EnemyInfo& enemy) {
     const Vector3 sight = HeadOf(enemy) - eye;
@@ -46,7 +64,7 @@ bool IsInSight(const Vector3& eye, const EnemyInfo& enemy) {
     }
     const auto scenery = LayerMask::Of(LayerType::defaultLayerName, LayerType::terrain);
     const auto solid = Physics::Raycast(eye, sight, Length(sight), scenery, Triggers::Ignore);
-    const auto anything = Physics::Raycast(eye, sight, Length(sight));
+    const auto anything = FirstAlong(eye, sight);
     // On an escort only a platform's beam stops the shot: from the low lookouts beside its road, every shot at the
     // road passes the walls that warn a player off the platform's edge, which an arrow flies through.
     const Ref<TeleportCollider> marker =
@@ -66,7 +84,7 @@ bool IsInSight(const Vector3& eye, const Vector3& mark, const SceneObject& targe
     }
     const auto scenery = LayerMask::Of(LayerType::defaultLayerName, LayerType::terrain);
     const auto solid = Physics::Raycast(eye, sight, Length(sight), scenery, Triggers::Ignore);
-    const auto anything = Physics::Raycast(eye, sight, Length(sight));
+    const auto anything = FirstAlong(eye, sight);
     const Ref<TeleportCollider> marker =
         anything ? anything->collider->Object().GetInParents<TeleportCollider>() : nullptr;
     const bool crossesBeam =

@@ -191,6 +191,15 @@ TEST_F(DesktopKeys, AMenuThatOpensOutOfSightDrawsTheViewToItselfOnce) {
 
 class DesktopKeysOnMaps : public DesktopKeys, public testing::WithParamInterface<const char*> {};
 
+TEST_P(DesktopKeysOnMaps, TheRackTorchStandsClearOfTheRoadAheadAndOfTheGateBehind) {
+    StartMatch(GetParam());
+    Step(0.5f);
+    const Vector3 eye = Eye().Position();
+    const Vector3 torch = Flat(RackTorch().Object().Position() - eye);
+    EXPECT_GT(Angle(torch, Flat(GateController::Instance()->Object().Position() - eye)), 60);
+    EXPECT_GT(Angle(torch, Flat(Platform(0).Object().Forward())), 60);
+}
+
 TEST_P(DesktopKeysOnMaps, TheTownsHealthOnTheFirstPlatformIsWithinTheViewAhead) {
     StartMatch(GetParam());
     Step(0.5f);

@@ -9,7 +9,8 @@ using testing::IsEmpty;
 
 TEST(SinglePlayer, FromLaunchThroughFiveWavesToTheFallOfTheGateAndBack) {
     const TemporaryFolder folder;
-    DriverProcess game(folder.Path(), {"--seed", "1"});
+    // An axe thrower who lives long enough to throw comes in about every other seed's five waves; this one's does.
+    DriverProcess game(folder.Path(), {"--seed", "2"});
     game.StartMatch();
     game.Do("autoplay on");
     std::set<std::string> sent;

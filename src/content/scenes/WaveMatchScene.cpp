@@ -159,7 +159,9 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     AddAlarmBell(scene, layout.gate * Pose{{layout.gateWidth / 2 + 4, 0, 9}, Euler(0, -35, 0)});
 
     const PlatformLayout& spawn = layout.platforms.front();
-    AddTorchRack(scene, spawn.floor * Pose{{spawn.radius * 0.5f, 0, -spawn.radius * 0.2f}});
+    // On the left, between the plaque and the brazier: clear of the road ahead and of the gate behind on the right,
+    // which a torch standing on the right hid as the orcs came to it.
+    AddTorchRack(scene, spawn.floor * Pose{Euler(0, -75, 0) * Axis::Forward * (spawn.radius * 0.55f)});
     AddTournamentPortal(scene, spawn.floor);
 
     // Last, because the player spawns as this starts.
