@@ -119,7 +119,18 @@ void BuildFireArrow(SceneObject& root, const SpellDescription& description) {
     ParticleSettings smoke = Soot(0.6f);
     smoke.rate = 9;
     smoke.isLocal = true;
-    AddSpellParticles(spell, {{smoke, Axis::Up}, {flame}});
+    // Left behind in the air as the arrow flies, a streak of fire that reads from across the map, where the flame on
+    // the arrow itself is a spark.
+    ParticleSettings trail = Flames(0.7f);
+    trail.rate = 0;
+    trail.ratePerDistance = 4;
+    trail.maxParticles = 256;
+    trail.speed = 0;
+    trail.minDrift = trail.maxDrift = {};
+    trail.lifetime = {0.3f, 0.45f};
+    trail.sizeOverLife = {{0, 1}, {1, 0.35f}};
+    trail.glow = 0.45f;
+    AddSpellParticles(spell, {{smoke, Axis::Up}, {flame}, {trail}});
 }
 
 void BuildFireClaws(SceneObject& root, const SpellDescription& description) {
