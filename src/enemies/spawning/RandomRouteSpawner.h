@@ -29,6 +29,7 @@ public:
     Halvesk::WavesDataContainer& WavesDataContainer() override { return *wavesDataContainer; }
     int BaseAmountOfEnemiesToSpawn() const override { return CurrentWave().enemiesAmount; }
     int EnemiesToSpawnLeft() const override { return enemiesToSpawnLeft; }
+    void SetEnemiesToSpawnLeft(int count) { enemiesToSpawnLeft = count; }
     Halvesk::EnemyType EnemyType() const override { return enemyType; }
 
     void SetSpawnAreaChooser(Ref<ISpawnAreaChooser> chooser) override { spawnAreaChooser = chooser; }

@@ -6,6 +6,8 @@
 #include "platform/system/Log.h"
 #include "progression/bonuses/ItemBonusController.h"
 
+#include <algorithm>
+
 namespace Halvesk {
 
 void GoldDropController::SetDefaultValues() {
@@ -43,7 +45,8 @@ void GoldDropController::TryToDropGold(Ref<NetworkPlayer> killer) {
 }
 
 void GoldDropController::RpcDropGold() {
-    const int drawn = Random.Range(minGold, maxGold + 1);
+    // A tester's amount below 0 must not take gold from the killer.
+    const int drawn = std::max(Random.Range(minGold, maxGold + 1), 0);
     const int amount = drawn * ItemBonusController::GetBonusMultiplier(ItemBonusType::GoldIncrease);
     Log::Banner("Player gets {} gold", amount);
     OnPlayerGetGold(amount, Object().Position());

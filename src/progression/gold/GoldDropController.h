@@ -19,15 +19,16 @@ public:
     /// In percent.
     int goldDropChance = 0;
 
-    // For testers.
+    // For testers. Each drop takes its defaults as it is made.
     void SetDefaultValues();
     void BringDefaultSettings();
-    /// Makes every kill pay, and that much more.
+    /// Makes every kill pay, and that much more. Less than nothing is paid as nothing.
     void AddGoldTester(int goldToAdd);
 
     static void DeclareCalls(RemoteCalls<GoldDropController>& calls);
 
 private:
+    void Awake() override { SetDefaultValues(); }
     void Enabled() override;
 
     void TryToDropGold(Ref<NetworkPlayer> killer);

@@ -2,6 +2,7 @@
 
 #include "content/windows/DeathMatchBoards.h"
 #include "content/windows/WindowKit.h"
+#include "content/windows/devtools/TesterWindows.h"
 #include "content/windows/match/MatchMenuParts.h"
 #include "content/windows/settings/MatchSettingsWindows.h"
 #include "coop/pause/PauseMenuManager.h"
@@ -72,6 +73,7 @@ PauseWindow AddPauseWindow(SceneObject& place, DeathMatchPauseMenu& menu, DeathM
     menu.continueButton->SetActive(false);
 
     const Area notice = window.CutTop(Kit::RowHeight);
+    AddTesterButton(Area(notice).CutLeft(200, 0), controller);
     menu.WaitingForTheHostText = AddLabel(notice, &CoreTexts::lbWaitingForHostToStartTheGame).Object();
     Text& countdown = AddLabel(notice, {}, {.color = Kit::RedInk, .typeface = Typeface::Bold});
 
@@ -139,6 +141,9 @@ void AddDeathMatchDisplays(Scene& scene, const DeathMatchMapLayout& layout) {
     MatchSettingsWindows shared = AddMatchSettingsWindows(windows, true);
     if (match) {
         shared.transitions.push_back({WindowType::ConfirmationQuit, AddQuitConfirmation(windows, *match).Object()});
+    }
+    if (clock) {
+        AddDeathMatchTesterWindow(windows, *clock, shared.transitions);
     }
     menu.windowsInPauseMenu = WindowsOf({window.Object()}, shared.transitions);
     AddTransitions(windows, window, shared.transitions);

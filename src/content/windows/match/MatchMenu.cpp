@@ -2,6 +2,7 @@
 
 #include "content/windows/Icons.h"
 #include "content/windows/Scoreboards.h"
+#include "content/windows/devtools/TesterWindows.h"
 #include "content/windows/match/MatchMenuParts.h"
 #include "content/windows/match/PlainPausePanel.h"
 #include "content/windows/settings/MatchSettingsWindows.h"
@@ -11,6 +12,7 @@
 #include "coop/windows/MatchWindowControllers.h"
 #include "coop/windows/PauseMenuWave.h"
 #include "coop/windows/PausedMatchSummary.h"
+#include "devtools/TesterMenu.h"
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/maps/Map.h"
 #include "foundation/match/MatchSceneController.h"
@@ -36,6 +38,7 @@ struct MenuOwners {
     SingleMultiSwitcher& switcher;
     MatchSceneController& match;
     JoiningTournamentDuringMatchController& joiningTournament;
+    TesterMenu& tester;
 };
 
 /// Whether the player wants to leave the match for the tournament that the portal invites him to.
@@ -74,6 +77,7 @@ Area AddStartWindow(SceneObject& menu) {
     AddButton(window.Centered({560, 130}), "Start", &CoreTexts::btStartGame, ButtonLook::Primary)
         .OnPress(controller, &StartWindowWSController::OnStartGame);
     AddSettingsAndQuit(buttons[1], buttons[0], controller);
+    AddTesterButton(Area(window).CutTop(Kit::ButtonHeight, 0).CutRight(200, 0), controller);
     return window;
 }
 
@@ -84,6 +88,7 @@ Area AddSinglePlayerPauseWindow(SceneObject& menu) {
     AddSettingsAndQuit(buttons[1], buttons[0], controller);
     AddButton(buttons[2], "Continue", &CoreTexts::btContinue, ButtonLook::Primary)
         .OnPress(controller, &PauseWindowWSController::OnContinue);
+    AddTesterButton(Area(window).CutTop(Kit::ButtonHeight, 0).CutRight(200, 0), controller);
 
     const std::vector<Area> figures = window.Columns(2);
     auto& summary = window.Object().Add<PausedMatchSummary>();
@@ -132,6 +137,7 @@ void AddSinglePlayerWindows(const MenuOwners& owners) {
         {WindowType::ConfirmationRestart, AddRestartConfirmation(menu, owners.match).Object()});
     shared.transitions.push_back(
         {WindowType::JoinTournamentConfirmation, AddJoinTournamentConfirmation(menu, owners.joiningTournament)});
+    AddTesterWindows(menu, owners.tester, shared.transitions);
     AddArcadeLayout(menu, shared.pinner, earnings);
 
     // "Back" leads to the start window at first, then to the pause window, then to the game-over window.
@@ -211,6 +217,7 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
     owners.menu.Object().Add<AddFeatsCallback>().playerTitlesBoard = titles;
 
     AddFastShootingIcon(Area(notice).CutRight(Kit::RowHeight));
+    AddTesterButton(Area(notice).CutLeft(200, 0), *window.Object().Get<PauseWindowWMController>());
 
     if (!GameInfoCore::isReleaseBuild) {
         AddPlainPausePanel(window.Object(), owners.match);
@@ -220,6 +227,7 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
     shared.transitions.push_back({WindowType::ConfirmationQuit, AddQuitConfirmation(menu, owners.match).Object()});
     shared.transitions.push_back(
         {WindowType::JoinTournamentConfirmation, AddJoinTournamentConfirmation(menu, owners.joiningTournament)});
+    AddTesterWindows(menu, owners.tester, shared.transitions);
     AddArcadeLayout(menu, shared.pinner, earnings);
 
     SingleMultiSwitcher& switcher = owners.switcher;
@@ -243,8 +251,12 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
 MatchMenu AddMatchMenu(Scene& scene, MatchSceneController& match, VotedPauseController& votedPause) {
     SceneObject& root = scene.Add("MatchMenu");
     root.Add<PauseMenuManager>().PauseMenuRootTransform = root;
-    const MenuOwners owners{root, root.Add<PauseMenuWave>(), root.Add<SingleMultiSwitcher>(), match,
-                            root.Add<JoiningTournamentDuringMatchController>()};
+    const MenuOwners owners{root,
+                            root.Add<PauseMenuWave>(),
+                            root.Add<SingleMultiSwitcher>(),
+                            match,
+                            root.Add<JoiningTournamentDuringMatchController>(),
+                            AddTesterMenu(scene)};
     owners.menu.singleMultiSwitcher = owners.switcher;
     owners.menu.gameOverElements = root.Add<GameOverElementsController>();
     owners.switcher.pauseMenu = owners.menu;
