@@ -3,16 +3,14 @@
 #include "coop/gate/GateController.h"
 #include "devtools/TesterMenu.h"
 #include "enemies/archers/EnemyArrowShootController.h"
-#include "enemies/identity/EnemyInfo.h"
 #include "enemies/movement/EnemyMovementController.h"
-#include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/IDifficultyCalculator.h"
 #include "enemies/spawning/RandomRouteSpawner.h"
-#include "enemies/spawning/SpawnController.h"
 #include "platform/network/Network.h"
 #include "player/PlayerController.h"
 #include "player/PlayersManager.h"
 #include "progression/gold/GoldDropController.h"
+#include "support/Field.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
 
@@ -40,26 +38,9 @@ protected:
         party.pace = 0;
     }
 
-    static RandomRouteSpawner& Horde() {
-        return *SpawnController::Instance()->EnemySpawners[0].As<RandomRouteSpawner>();
-    }
+    static RandomRouteSpawner& Horde() { return FirstSpawner(); }
     static PlayerControllerCore& Player(int actor) {
         return *PlayersManager::Instance()->GetPlayerControllerByActorNumber(actor);
-    }
-
-    static void ClearField() {
-        SpawnController::Instance()->PauseSpawningEnemies();
-        for (const Ref<EnemyInfo>& enemy : Scenes::FindAll<EnemyInfo>()) {
-            Network::Destroy(enemy->Object());
-        }
-    }
-
-    /// Down the middle road, from the point on it that is about that far from the gate.
-    static SceneObject& Send(EnemyPoolType type, float fromGate) {
-        const auto distance = [fromGate](const Ref<RoutePoint>& point) {
-            return Distance(point->Object().Position(), Axis::Forward * fromGate);
-        };
-        return *Horde().InstantiateEnemy(*std::ranges::min(RoutePoint::AllRoutePoints(), {}, distance), type);
     }
 
     /// From the match, through the pause window.
@@ -131,8 +112,8 @@ TEST_F(TesterWindowsTest, SetsTheGatesHealthForBothAndMakesBothImmortalAgainstTh
     party.Step(1);
 
     // One archer shoots at each of them. This client sees its own hit, and Will's arrow stuck in him.
-    SceneObject& first = Send(EnemyPoolType::OrcArcher, 76);
-    SceneObject& second = Send(EnemyPoolType::OrcArcher, 70);
+    SceneObject& first = SendDownTheMiddle(EnemyPoolType::OrcArcher, 76);
+    SceneObject& second = SendDownTheMiddle(EnemyPoolType::OrcArcher, 70);
     first.Get<EnemyArrowShootController>()->TakeShootAction(Ref(Player(1)).As<PlayerController>());
     second.Get<EnemyArrowShootController>()->TakeShootAction(Ref(Player(2)).As<PlayerController>());
     const auto hits = [](const auto& isHit) {
@@ -157,7 +138,7 @@ TEST_F(TesterWindowsTest, TheSpeedBoostRunsBothClientsCountdownsThreeTimesAsFast
     Click("TesterOneHealth");
     CloseTester();
     EXPECT_TRUE(TesterMenu::IsBoostGameSpeed);
-    Send(EnemyPoolType::Orc1HitNoArmor, 10);
+    SendDownTheMiddle(EnemyPoolType::Orc1HitNoArmor, 10);
     ASSERT_TRUE(party.StepUntil([&] { return CountdownOf(*this) > 10 && CountdownOf(*guest) > 10; }, 60));
 
     const int here = CountdownOf(*this);
@@ -233,7 +214,7 @@ TEST_F(TesterWindowsTest, TheGoldTestPaysItsAmountRestoresLaterOrcsAndNeverTakes
         return std::tuple{drop.minGold, drop.maxGold, drop.goldDropChance};
     };
     // Made after the menu started.
-    SceneObject& orc = Send(EnemyPoolType::Orc1HitNoArmor, 60);
+    SceneObject& orc = SendDownTheMiddle(EnemyPoolType::Orc1HitNoArmor, 60);
     const auto designed = goldOf(orc);
     OpenTester();
     Click("TesterGold");
@@ -246,7 +227,7 @@ TEST_F(TesterWindowsTest, TheGoldTestPaysItsAmountRestoresLaterOrcsAndNeverTakes
     KillForGold(orc);
     EXPECT_GE(LastGold(), 300);
 
-    SceneObject& later = Send(EnemyPoolType::Orc1HitNoArmor, 60);
+    SceneObject& later = SendDownTheMiddle(EnemyPoolType::Orc1HitNoArmor, 60);
     OpenTester();
     Click("TesterGold");
     EXPECT_EQ(goldOf(later), designed);

@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "player/PlayerController.h"
 #include "player/PlayersManager.h"
+#include "support/Field.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
 
@@ -22,27 +23,11 @@ namespace {
 /// A real match whose first wave is held back, so that the test sends the enemies.
 class FightingBackTest : public GameTest {
 protected:
-    static RandomRouteSpawner& Spawner() {
-        return *SpawnController::Instance()->EnemySpawners[0].As<RandomRouteSpawner>();
-    }
     static PlayerControllerCore& Player(int actor = 1) {
         return *PlayersManager::Instance()->GetPlayerControllerByActorNumber(actor);
     }
 
-    static void ClearField() {
-        SpawnController::Instance()->PauseSpawningEnemies();
-        for (const Ref<EnemyInfo>& enemy : Scenes::FindAll<EnemyInfo>()) {
-            Network::Destroy(enemy->Object());
-        }
-    }
-
-    /// Down the middle road, from the point on it that is about that far from the gate.
-    static SceneObject& Send(EnemyPoolType type, float fromGate) {
-        const auto distance = [fromGate](const Ref<RoutePoint>& point) {
-            return Distance(point->Object().Position(), Axis::Forward * fromGate);
-        };
-        return *Spawner().InstantiateEnemy(*std::ranges::min(RoutePoint::AllRoutePoints(), {}, distance), type);
-    }
+    static SceneObject& Send(EnemyPoolType type, float fromGate) { return SendDownTheMiddle(type, fromGate); }
 
     /// Stands it still for the time that drawing the bow takes.
     void Wound(Client& archer, SceneObject& enemy) {
