@@ -24,4 +24,16 @@ InputAction& StopProfilerRecording() {
     return WithSticksIn("dev.profiler.stop", Key::F11, Hand::Right, Control::Secondary);
 }
 
+InputAction& PreviousViewPoint() {
+    return WithSticksIn("dev.viewpoint.previous", Key::F6, Hand::Left, Control::Grip);
+}
+
+InputAction& NextViewPoint() {
+    return WithSticksIn("dev.viewpoint.next", Key::F7, Hand::Right, Control::Grip);
+}
+
+InputAction& TurnOffViewPoint() {
+    return WithSticksIn("dev.viewpoint.off", Key::F8, Hand::Right, Control::Primary);
+}
+
 } // namespace Halvesk::DevelopmentInputs

@@ -14,6 +14,12 @@ InputAction& ToggleFpsMeasure();
 InputAction& StartProfilerRecording();
 /// F11, or both sticks in and the right secondary button.
 InputAction& StopProfilerRecording();
+/// F6, or both sticks in and the left grip: the view-point test's previous point.
+InputAction& PreviousViewPoint();
+/// F7, or both sticks in and the right grip: its next point.
+InputAction& NextViewPoint();
+/// F8, or both sticks in and the right primary button: lets go of the view.
+InputAction& TurnOffViewPoint();
 
 } // namespace DevelopmentInputs
 } // namespace Halvesk

@@ -2,6 +2,7 @@
 
 #include "platform/input/Keyboard.h"
 #include "platform/input/TrackedPoseDriver.h"
+#include "platform/system/GameState.h"
 #include "platform/system/Strings.h"
 
 #include <deque>
@@ -19,6 +20,8 @@ std::deque<Input::ChordAction> chords;
 std::vector<const Input::ChordAction*> chordList;
 InputState inputState;
 std::string controllerProfile;
+bool isPositionTracked = true;
+const auto keptTracking = GameState::Initial(isPositionTracked);
 
 /// The left hand's controls, the right hand's, then the menu button.
 std::deque<InputAction>& AllActions() {
@@ -77,6 +80,14 @@ std::string Input::DeviceModel() {
 
 const std::string& Input::ControllerProfile() {
     return controllerProfile;
+}
+
+void Input::SetPositionTracking(bool isTracked) {
+    isPositionTracked = isTracked;
+}
+
+bool Input::IsPositionTracked() {
+    return isPositionTracked;
 }
 
 void Input::SetSource(InputSource* source) {

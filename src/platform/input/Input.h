@@ -51,6 +51,11 @@ public:
     /// See InputSource::ControllerProfile.
     static const std::string& ControllerProfile();
 
+    /// Whether the head follows the headset's movements or only its turns. Off, the head stays at the play area's
+    /// origin, which holds a view at a fixed point whatever the player's body does. On at the start.
+    static void SetPositionTracking(bool isTracked);
+    static bool IsPositionTracked();
+
     /// The source must outlive its use. Without one, the player stands still with nothing pressed.
     static void SetSource(InputSource* source);
     static void Poll();

@@ -33,7 +33,13 @@ void TrackedPoseDriver::Disabled() {
 void TrackedPoseDriver::Follow() {
     const InputState& state = Input::State();
     const Hand hand = device == TrackedDevice::LeftHand ? Hand::Left : Hand::Right;
-    Object().SetLocalPose(device == TrackedDevice::Head ? state.head : state[hand].pose);
+    if (device != TrackedDevice::Head) {
+        Object().SetLocalPose(state[hand].pose);
+    } else if (Input::IsPositionTracked()) {
+        Object().SetLocalPose(state.head);
+    } else {
+        Object().SetLocalPose({{}, state.head.rotation});
+    }
 }
 
 } // namespace Halvesk

@@ -4,6 +4,7 @@
 #include "content/scenes/DeathMatchScene.h"
 #include "content/scenes/EscortScene.h"
 #include "content/scenes/WaveMatchScene.h"
+#include "content/scenes/maps/ElvenTownDevelopment.h"
 #include "content/scenes/maps/EscortLand.h"
 #include "content/scenes/maps/Worlds.h"
 #include "content/templates/escort/CartTemplates.h"
@@ -30,8 +31,17 @@ void RegisterEnvironments(Source world, const std::array<MapNames, 3>& scenes) {
     }
 }
 
-void RegisterWaveMap(MapNames level, WorldSource world, const std::array<MapNames, 3>& environments) {
-    Scenes::Register(ToText(level), [world](Scene& scene) { BuildWaveMatch(scene, world().layout); });
+using DevelopmentTools = void (*)(Scene&, const WaveMapLayout&);
+
+/// A map's developers' tools are built only outside release builds.
+void RegisterWaveMap(MapNames level, WorldSource world, const std::array<MapNames, 3>& environments,
+                     DevelopmentTools developmentTools = nullptr) {
+    Scenes::Register(ToText(level), [world, developmentTools](Scene& scene) {
+        BuildWaveMatch(scene, world().layout);
+        if (developmentTools && !BuildSettings().IsReleaseBuild) {
+            developmentTools(scene, world().layout);
+        }
+    });
     RegisterEnvironments(world, environments);
     EditMap(level).SelectedSprite = EditMap(level).NotSelectedSprite = MapPicture(level);
 }
@@ -86,7 +96,8 @@ void RegisterMapScenes() {
     RegisterEnvironments(TournamentGroundsWorld, {TournamentMenuEnvironment_Mobile, TournamentMenuEnvironment_Quest2,
                                                   TournamentMenuEnvironment_PC});
     RegisterWaveMap(ElvenTown, ElvenTownWorld,
-                    {ElvenTownEnvironmentMobile, ElvenTownEnvironmentQ2, ElvenTownEnvironmentPC});
+                    {ElvenTownEnvironmentMobile, ElvenTownEnvironmentQ2, ElvenTownEnvironmentPC},
+                    AddElvenTownDevelopmentTools);
     RegisterWaveMap(HumanCastle, HumanCastleWorld,
                     {HumanCastleEnvironmentMobile, HumanCastleEnvironmentQ2, HumanCastleEnvironmentPC});
     RegisterDeathMatchMap(DeathMatchMap, DeathMatchMapWorld,

@@ -2,6 +2,7 @@
 
 #include "archery/bow/BowController.h"
 #include "archery/slots/SpellSelectController.h"
+#include "content/Builds.h"
 #include "content/templates/archery/ArrowTemplates.h"
 #include "content/templates/environment/Rain.h"
 #include "content/templates/equipment/Equipment.h"
@@ -11,6 +12,8 @@
 #include "content/templates/player/PlayerHands.h"
 #include "content/templates/player/StreakFlames.h"
 #include "content/templates/ui/PlayerDisplays.h"
+#include "devtools/capture/DevelopmentInputs.h"
+#include "devtools/capture/ViewPointPerformanceTests.h"
 #include "environment/weather/RainController.h"
 #include "foundation/match/OnPlayerJoinSynchronizer.h"
 #include "foundation/pools/PhotonPrefabPoolElement.h"
@@ -105,6 +108,38 @@ void ArmForDeathMatch(PlayerInitializer& parts, const PlayerAnchors& anchors) {
     AddMiniScoreboard(anchors);
 }
 
+/// Where the view-point test holds the bow, in the metres of the view point: low before the left eye.
+constexpr Vector3 HeldBowPlace{-0.12f, -0.2f, 0.5f};
+
+/// Builds that are not release builds can hold the view at fixed points of a map, with the right-handed bow or
+/// without it. The map gives the points.
+void AddViewPointTests(const TrackedRig& rig, const HandSetAnchors& rightHanded, const BowController& bow) {
+    SceneObject& playArea = *rig.head.Parent();
+    SceneObject& recentred = *playArea.Parent();
+    auto& tests = recentred.Add<ViewPointPerformanceTests>();
+    tests.cameraVRTransform = rig.head;
+    tests.trackingSpace = playArea;
+    // In metres below the rig's object, which is at scale 1 while the view is held.
+    tests.viewPointSetter = recentred.AddChild("ViewPointSetter");
+    tests.viewPointSetter->SetLocalScale(UnitsPerMetre);
+    tests.bowPositionSetter = tests.viewPointSetter->AddChild("BowPositionSetter", HeldBowPlace);
+    tests.bowPositionSetter->SetLocalScale(1 / UnitsPerMetre);
+    tests.bowParent = *rightHanded.bowHand.Parent()->Parent();
+    tests.rightControllerPf = *rightHanded.arrowHand.Parent()->Parent();
+    tests.arrowHandGrip = bow.arrowHandGrip;
+    tests.arrowHandGripBaseScale = bow.arrowHandGrip->LocalScale();
+    tests.bowCustomRotation = {-10, 4, 0};
+    tests.secondHandPositionOffset = {0.16f, 0.02f, -0.55f};
+    tests.headCollider = rig.head.Get<Collider>();
+    if (const Ref<SceneObject> torso = playArea.FindChild("Torso")) {
+        tests.bodyColliders = {torso->Get<Collider>()};
+    }
+    tests.nextViewPointInput = DevelopmentInputs::NextViewPoint();
+    tests.previousViewPointInput = DevelopmentInputs::PreviousViewPoint();
+    tests.turnOffViewPointInput = DevelopmentInputs::TurnOffViewPoint();
+    tests.SetEnabled(false);
+}
+
 void BuildPlayer(SceneObject& root, bool isDeathMatch) {
     root.Add<NetworkView>();
     root.Add<PhotonPrefabPoolElement>();
@@ -130,6 +165,8 @@ void BuildPlayer(SceneObject& root, bool isDeathMatch) {
     AddSenses(parts, rig.head);
     if (isDeathMatch) {
         ArmForDeathMatch(parts, anchors);
+    } else if (!BuildSettings().IsReleaseBuild) {
+        AddViewPointTests(rig, anchors.rightHanded, *parts.rightHandBowController);
     }
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/scenes/WaveMapLayout.h"
+
+namespace Halvesk {
+
+class Scene;
+
+/// What a build that is not a release build adds to the elven town for its developers: view points on the platforms
+/// where the view can be held for measuring, with the board that starts it.
+void AddElvenTownDevelopmentTools(Scene& scene, const WaveMapLayout& layout);
+
+} // namespace Halvesk
