@@ -212,8 +212,16 @@ TEST_F(TournamentEntryTest, TheBestArchersBoardShowsTheFinalistsOfTheLastTournam
     EXPECT_EQ(rows[1]->playerNameSpot->text, local);
     EXPECT_EQ(rows[1]->playerNameSpot->color, rows[1]->localPlayerColor) << "his own line stands out";
     EXPECT_EQ(rows[0]->playerNameSpot->color, rows[0]->remotePlayerColor);
-    // The service ranks nobody: the host uploads no scores.
-    EXPECT_EQ(rows[0]->rankSpot->text, "0.");
+    // The host uploads no scores: the service lists the finalists best first, unranked and uncounted, so the board
+    // ranks them by their places and leaves the numbers it was not told as dashes.
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i]->rankSpot->text, fmt::format("{}.", i + 1));
+        EXPECT_EQ(rows[i]->playerStageSpot->text, "-");
+        EXPECT_EQ(rows[i]->playerKillsSpot->text, "-");
+        EXPECT_EQ(rows[i]->goldMedal->IsActiveSelf(), i == 0);
+        EXPECT_EQ(rows[i]->silverMedal->IsActiveSelf(), i == 1);
+        EXPECT_EQ(rows[i]->bronzeMedal->IsActiveSelf(), i == 2);
+    }
     EXPECT_FALSE(rows[3]->unqualifiedSprite->IsActiveSelf()) << "the fourth has no mark on this board";
     EXPECT_EQ(rows[4]->playerNameSpot->text, "");
     Picture("best-archers", board->Object());
@@ -251,6 +259,10 @@ TEST_F(TournamentEntryTest, APlayerInAMatchShootsThePortalAndArrivesInTheHall) {
     Shoot(middle);
     Step(1);
     ASSERT_TRUE(Shows(LocalizedStringsCore::txtAreYouSureYouWantToJoinTournament));
+    const SceneObject& eyes = Camera::Main()->Object();
+    const SceneObject& question = Scenes::Find<JoiningToTournamentConfirmationController>()->Object();
+    EXPECT_GT(Dot(Normalized(question.Position() - eyes.Position()), eyes.Forward()), 0.99f)
+        << "the question stands where the player looks, not where the menu stands";
     if (getenv("TOURNAMENT_ENTRY_SHOT")) {
         Do(fmt::format("screenshot {}-confirmation.png", getenv("TOURNAMENT_ENTRY_SHOT")));
     }

@@ -83,6 +83,22 @@ void PaintCoin(SpritePainter& icon) {
     icon.Polygon({{0, 0.42f}, {0.3f, 0}, {0, -0.42f}, {-0.3f, 0}}, Palette::Bronze);
 }
 
+/// The ribbon's tails behind, the disc with its rim and a star, in greys that the metal's tint darkens.
+void PaintMedal(SpritePainter& icon) {
+    const Color ribbon = White.Shaded(0.55f);
+    icon.Polygon({{-0.62f, 0.96f}, {-0.3f, 0.96f}, {0.12f, 0.1f}, {-0.2f, 0.1f}}, ribbon);
+    icon.Polygon({{0.62f, 0.96f}, {0.3f, 0.96f}, {-0.12f, 0.1f}, {0.2f, 0.1f}}, ribbon);
+    icon.Disc({0, -0.3f}, 0.66f, White.Shaded(0.72f));
+    icon.Disc({0, -0.3f}, 0.56f, White);
+    std::vector<Vector2> star;
+    for (int point = 0; point < 10; ++point) {
+        const float angle = Radians(36.0f * static_cast<float>(point));
+        const float reach = point % 2 == 0 ? 0.36f : 0.15f;
+        star.push_back({std::sin(angle) * reach, -0.3f + std::cos(angle) * reach});
+    }
+    icon.Polygon(star, White.Shaded(0.72f));
+}
+
 } // namespace
 
 Sprite Icons::Tick() {
@@ -139,6 +155,10 @@ Sprite Icons::FastShootingLocked() {
 
 Sprite Icons::Coin() {
     return Painted<PaintCoin>();
+}
+
+Sprite Icons::Medal() {
+    return Painted<PaintMedal>();
 }
 
 } // namespace Halvesk

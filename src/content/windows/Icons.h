@@ -23,6 +23,8 @@ Sprite FastShooting();
 Sprite FastShootingLocked();
 /// In its own colours.
 Sprite Coin();
+/// On its ribbon, to be tinted by its metal.
+Sprite Medal();
 
 } // namespace Icons
 

@@ -27,6 +27,7 @@
 #include "ui/menu/ContentSwitchers.h"
 #include "ui/scoreboards/PlayerTitlesBoardController.h"
 #include "ui/settings/SettingMenuArcadePinner.h"
+#include "ui/windows/ViewCentredWindow.h"
 
 namespace Halvesk {
 namespace {
@@ -47,6 +48,8 @@ SceneObject& AddJoinTournamentConfirmation(SceneObject& menu, JoiningTournamentD
                                                                       &CoreTexts::lbTournament);
     auto& controller = window.Object().Add<JoiningToTournamentConfirmationController>();
     controller.joiningTournamentDuringMatchController = joining;
+    // It opens on a shot at the portal, off to the side of the menu's place.
+    window.Object().Add<ViewCentredWindow>().distance = Kit::ReadingDistance;
     const std::vector<Area> buttons = CutButtonRow(window, 2);
     const Button no = AddButton(buttons[0], "No", &CoreTexts::lbNo)
                           .OnPress(controller, &JoiningToTournamentConfirmationController::OnNoClick);

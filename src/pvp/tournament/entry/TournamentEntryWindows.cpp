@@ -104,9 +104,14 @@ void LastTournamentLeaderboardController::Enabled() {
                 TournamentTopPlayerSpot& row = *self->playerSpotList[i];
                 if (i < finalists.size()) {
                     const AWSTournamentLeaderboardEntryDTO& entry = finalists[i];
-                    row.SetTopPlayerSpotInMainMenu(
-                        entry.rank, entry.name, std::to_string(entry.stage), std::to_string(entry.lastStageHits),
-                        std::to_string(entry.lastStageDeaths), true, entry.playerId == localId);
+                    // A service that keeps no scores lists the finalists best first, unranked and at stage 0,
+                    // which no finalist ends at: the place stands for the rank, and numbers it lacks are dashes.
+                    const int rank = entry.rank > 0 ? entry.rank : static_cast<int>(i) + 1;
+                    const auto number = [counted = entry.stage > 0](int value) {
+                        return counted ? std::to_string(value) : std::string("-");
+                    };
+                    row.SetTopPlayerSpotInMainMenu(rank, entry.name, number(entry.stage), number(entry.lastStageHits),
+                                                   number(entry.lastStageDeaths), true, entry.playerId == localId);
                 } else {
                     row.SetSpotBlank();
                 }

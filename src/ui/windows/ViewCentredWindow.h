@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Halvesk {
+
+/// Stands a window in the middle of the player's view each time it opens, turned to him, for a window that opens
+/// where he happens to look rather than where its menu stands.
+class ViewCentredWindow : public Component {
+public:
+    /// From the eyes to the window's middle, in world units.
+    float distance = 5.4f;
+
+private:
+    void Enabled() override;
+};
+
+} // namespace Halvesk
