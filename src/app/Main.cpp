@@ -1,8 +1,10 @@
 #include "app/DesktopLoop.h"
 #include "app/Game.h"
+#include "app/HeadlessLoop.h"
 #include "app/HeadsetLoop.h"
 #include "backends/openal/SoundCard.h"
 #include "backends/openxr/Headset.h"
+#include "content/Builds.h"
 #include "platform/system/Log.h"
 
 #include <fmt/core.h>
@@ -39,6 +41,12 @@ std::unique_ptr<Headset> ChooseHeadset(Options::Display display) {
 
 void Play(const Options& options) {
     const Game game(options);
+    // A tournament's host has no player: it needs a window only for someone who works its windows by hand.
+    if (BuildSettings().IsTournamentHost && options.display == Options::Display::Automatic) {
+        Tell("Hosting tournaments without a display; --desktop shows the host's windows.");
+        RunWithoutDisplay();
+        return;
+    }
     const std::unique_ptr<Headset> headset = ChooseHeadset(options.display);
     const SoundCard soundCard;
     if (!headset) {

@@ -19,6 +19,7 @@ void RegisterContent(const char* buildName) {
     Scenes::Register("MainMenu", BuildMainMenuScene);
     Scenes::Register("TournamentMenu", BuildTournamentMenu);
     Scenes::Register(TournamentBotScene, BuildTournamentBotScene);
+    Scenes::Register(TournamentWebTestersScene, BuildTournamentWebTestersScene);
     SetUpCollisionMatrix();
     RegisterMapScenes();
 }

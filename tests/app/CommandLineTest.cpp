@@ -4,6 +4,9 @@
 #include "support/ChildProcess.h"
 #include "support/Party.h"
 
+#include <csignal>
+#include <thread>
+
 namespace Halvesk {
 namespace {
 
@@ -48,6 +51,28 @@ TEST(CommandLine, AMistakeGivesOneLineThatNamesItAndFails) {
         EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(complaint)));
         EXPECT_GT(outcome.exitCode, 0) << complaint;
     }
+}
+
+TEST(CommandLine, TheTournamentsHostNeedsNoDisplayAndStopsWhenAsked) {
+    const TemporaryFolder folder;
+    ChildProcess host({ChildProcess::Built("quiverfall"), "--build", "tournament-host", "--data-dir", folder.Path()},
+                      {"DISPLAY=", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR=/none", "XR_RUNTIME_JSON=/none"},
+                      ChildProcess::Errors::WithOutput);
+    std::vector<std::string> lines;
+    while (const std::optional<std::string> line = host.ReadLine()) {
+        lines.push_back(*line);
+        if (line->starts_with("Hosting tournaments without a display")) {
+            break;
+        }
+    }
+    ASSERT_THAT(lines, testing::Contains(HasSubstr("Hosting tournaments without a display")));
+    const auto log = [&folder] { return Files::Read(folder.Path() / "quiverfall.log").value_or(""); };
+    for (int tries = 0; tries < 100 && log().find("Planning tournament...") == std::string::npos; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_THAT(log(), HasSubstr("Loaded scene: TournamentMenu #####"));
+    EXPECT_THAT(log(), HasSubstr("Planning tournament..."));
+    EXPECT_EQ(host.Finish(SIGTERM), 0);
 }
 
 /// The game and a copy of its data, installed in a folder of their own.

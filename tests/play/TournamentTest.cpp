@@ -117,6 +117,9 @@ TEST_F(TournamentTest, TheHostRunsTwoSemifinalsAndAFinalOfItsBotsAndReportsTheFi
     }
     ASSERT_TRUE(party.StepUntil(
         [&] { return host.Logged("Player connected, qualified count: " + std::to_string(BotCount)) == 1; }, 40));
+    if (const char* shot = std::getenv("TOURNAMENT_SHOTS")) {
+        host.Do("screenshot " + std::string(shot) + "-host-hall.png");
+    }
     const Json room = host.Do("room");
     for (const Json& player : room["players"]) {
         if (player["actor"] != 1) { // the host
@@ -155,6 +158,9 @@ TEST_F(TournamentTest, TheHostRunsTwoSemifinalsAndAFinalOfItsBotsAndReportsTheFi
         << Tail(host) << "\n--- a bot ---\n"
         << Tail(*bots[0]);
     std::set<std::string> semifinals;
+    if (const char* shot = std::getenv("TOURNAMENT_SHOTS")) {
+        host.Do("screenshot " + std::string(shot) + "-host-groups.png");
+    }
     for (DriverProcess* bot : bots) {
         semifinals.insert(RoomOf(*bot));
         bot->Do("autoplay on");
@@ -181,6 +187,11 @@ TEST_F(TournamentTest, TheHostRunsTwoSemifinalsAndAFinalOfItsBotsAndReportsTheFi
         [&] { return std::ranges::all_of(bots, [](DriverProcess* bot) { return RoomOf(*bot) == "Tournament"; }); },
         30));
     party.Step(2);
+    if (const char* shot = std::getenv("TOURNAMENT_SHOTS")) {
+        host.Do("screenshot " + std::string(shot) + "-host-end.png");
+        bots[0]->Do("screenshot " + std::string(shot) + "-bot-end.png");
+        bots[0]->Do("screenshot " + std::string(shot) + "-bot-standings.png 0 3.4 0 -5.6 3.3 2.2");
+    }
     const std::vector<std::string> standings = Standings(host);
     EXPECT_EQ(standings.size(), BotCount) << testing::PrintToString(standings);
     for (Client* participant :

@@ -1,3 +1,4 @@
+#include "content/scenes/TournamentScene.h"
 #include "devtools/tournament/TournamentTestingBotController.h"
 #include "platform/network/Network.h"
 #include "platform/scene/Scenes.h"
@@ -8,6 +9,7 @@
 #include "pvp/tournament/TournamentTimeController.h"
 #include "pvp/tournament/host/TournamentHostingAutoInputController.h"
 #include "pvp/tournament/host/TournamentMasterWindows.h"
+#include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
 #include "support/TournamentServiceProcess.h"
@@ -193,6 +195,30 @@ TEST_F(TournamentAutomatedHostTest, TheSettingsPanelSetsTheDateAndTheLengthsUnle
     EXPECT_TRUE(Shows("CreateRoom failed. Client is not on Master Server or not yet ready to call operations"));
     Click("Back");
     EXPECT_EQ(OpenedWindow(), MasterType::BeforeHosting);
+}
+
+/// The testers' scene of the tournament service's client, in a development build.
+class TournamentWebTestersTest : public GameTest {};
+
+TEST_F(TournamentWebTestersTest, SetASampleTournamentAndReadTheFinalistsFromTheService) {
+    const TemporaryFolder serviceFolder;
+    TournamentServiceProcess service(serviceFolder.Path(), Start);
+    ASSERT_TRUE(
+        Files::Replace(dataFolder.Path() / "web-services.json",
+                       fmt::format(R"({{"tournamentApi": {{"Dev": "{0}"}}, "webClock": "{0}"}})", service.Address())));
+    Launch({"--build", "development"});
+    GoToMainMenu();
+    Scenes::Load(TournamentWebTestersScene);
+    Until("Loaded scene: TournamentWebTesters #####");
+    Until(R"("name": "one")");
+    EXPECT_EQ(Logged("REVozaLeaderboardTester json: "), 1);
+
+    Click("TestSaving");
+    EXPECT_EQ(AWSTournamentLeaderboardController::tournamentId, "1798560000:eu");
+    EXPECT_EQ(AWSTournamentLeaderboardController::tournamentEpochTimestamp, "1798560000");
+    Click("TestGetting");
+    Until("Get AWS tournament leaderboard response: []");
+    EXPECT_EQ(Logged("received players:"), 1) << "no tournament has finished";
 }
 
 } // namespace

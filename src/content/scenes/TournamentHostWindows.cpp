@@ -94,7 +94,8 @@ TournamentPlayersScrollViewController& AddPlayerList(const Area& area, const Cap
     AddPlate(room);
     const Area content = AddScrollList(room, 24 * Kit::RowHeight);
     auto& list = room.Object().Add<TournamentPlayersScrollViewController>();
-    SceneObject& lines = content.Object().AddChild("Lines", {0, content.Size().y / 2, 0});
+    // From the top edge of the content, where the view begins.
+    SceneObject& lines = content.Object().AddChild("Lines");
     list.contentTransform = lines;
     list.lineHeight = Kit::RowHeight;
     list.playerInfoPanelPrefab = [width = room.Size().x - 20](SceneObject& parent) {

@@ -9,6 +9,7 @@
 #include "content/windows/WindowKit.h"
 #include "content/windows/settings/SettingsWindow.h"
 #include "devtools/tournament/TournamentTestingBotController.h"
+#include "devtools/tournament/TournamentWebTesters.h"
 #include "platform/network/NetworkView.h"
 #include "platform/scene/Scene.h"
 #include "pvp/tournament/TournamentGameStateController.h"
@@ -228,6 +229,22 @@ void BuildTournamentMenu(Scene& scene) {
 void BuildTournamentBotScene(Scene& scene) {
     AddHallPlayer(scene);
     scene.Add("Bot").Add<TournamentTestingBotController>().namePrefix = BuildSettings().BotNamePrefix;
+}
+
+void BuildTournamentWebTestersScene(Scene& scene) {
+    AddHallPlayer(scene);
+    SceneObject& web = scene.Add("Web");
+    web.Add<AWSTournamentLeaderboardController>().http = web.Add<Http>();
+    scene.Add("Records").Add<REVozaLeaderboardTester>();
+
+    SceneObject& place = scene.Add("Testers", {0, Kit::ReadingHeight, Kit::ReadingDistance});
+    Area board = AddBoard(place, "Board", {1000, 360}, &ExtraText("lbWebTesters"));
+    auto& tester = board.Object().Add<AWSTournmentLeaderboardsTester>();
+    const std::vector<Area> buttons = board.Inset(40, 60).Columns(2, 40);
+    AddButton(buttons[0].Centered({420, Kit::ButtonHeight}), "TestSaving", &ExtraText("btTestSaving"))
+        .OnPress(tester, &AWSTournmentLeaderboardsTester::TestSaving);
+    AddButton(buttons[1].Centered({420, Kit::ButtonHeight}), "TestGetting", &ExtraText("btTestGetting"))
+        .OnPress(tester, &AWSTournmentLeaderboardsTester::TestGetting);
 }
 
 } // namespace Halvesk

@@ -40,4 +40,8 @@ void BuildTournamentMenu(Scene& scene);
 void BuildTournamentBotScene(Scene& scene);
 constexpr const char* TournamentBotScene = "TournamentTestingBot";
 
+/// For testers: the tournament service's client, by two buttons, and the JSON of its records in the log.
+void BuildTournamentWebTestersScene(Scene& scene);
+constexpr const char* TournamentWebTestersScene = "TournamentWebTesters";
+
 } // namespace Halvesk
