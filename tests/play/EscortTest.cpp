@@ -10,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Long enough for four stages with every stop on the way.
 constexpr float LongestEscort = 900;
@@ -20,10 +21,15 @@ struct EscortMap {
     const char* other;
     /// What moves the cart there.
     const char* mover;
+    /// What the game-over window says when the cart is lost.
+    const char* lost;
 };
 
-const EscortMap maps[] = {{"EscortThePayload_HV_LS", "DwarfMine", "CarriageCartBehaviourController"},
-                          {"DwarfMine", "EscortThePayload_HV_LS", "DwarfController"}};
+const EscortMap maps[] = {
+    {"EscortThePayload_HV_LS", "DwarfMine", "CarriageCartBehaviourController", "The carriage has been destroyed"},
+    {"DwarfMine", "EscortThePayload_HV_LS", "DwarfController", "The dwarves have fallen"}};
+
+constexpr const char* Delivered = "Cart successfully delivered!";
 
 std::vector<Vector3> PlacesOf(Client& game, const std::string& kind) {
     std::vector<Vector3> places;
@@ -74,7 +80,10 @@ TEST_P(EscortAlone, AutoplayTakesTheCartThroughEveryStageAndTheWayLeadsBack) {
     for (const Vector3& mover : PlacesOf(game, map.mover)) {
         EXPECT_LT(Distance(Flat(mover), Flat(gates.back())), 20) << "stopped short of the last gate";
     }
-    game.Step(8);
+    game.Step(1);
+    EXPECT_THAT(game.Texts(), Contains(Delivered));
+    EXPECT_THAT(game.Texts(), Not(Contains(map.lost)));
+    game.Step(7);
     game.Click("Restart");
     game.Click("Yes");
     game.Until("GameController state: Menu");
@@ -94,7 +103,10 @@ TEST_P(EscortAlone, UndefendedTheCartIsDestroyedAndTheMatchEnds) {
     game.StartMatch(GetParam().name);
     game.Until("GameController state: Over", LongestEscort);
     EXPECT_EQ(game.Logged("##### Wave 4 "), 0) << "the cart reached the last stage without a shot";
-    game.Step(8);
+    game.Step(1);
+    EXPECT_THAT(game.Texts(), Contains(GetParam().lost));
+    EXPECT_THAT(game.Texts(), Not(Contains(Delivered)));
+    game.Step(7);
     game.Click("Restart");
     game.Click("Yes");
     game.Until("GameController state: Menu");

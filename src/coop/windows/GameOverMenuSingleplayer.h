@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+
+#include <optional>
+#include <string>
 
 namespace Halvesk {
 
@@ -20,10 +24,19 @@ public:
     Vector3 arcadeWavePosition{};
     Vector3 arcadePointsPosition{};
     Vector3 arcadeYourStrongholdHasFallenPosition{};
+    /// The ink of the result when the escort's cart has been delivered; a defeat keeps the ink it was made with.
+    Color deliveredColor{};
+
+    /// How the match ended: on an escort whose cart has passed the last gate, that it was delivered; otherwise the
+    /// map's has-fallen text. The result's text is this, at every language change too.
+    static std::string ResultText();
 
 private:
     void Awake() override;
     void ShowResult();
+
+    /// The ink that the result was made with, taken before the first result is shown.
+    std::optional<Color> defeatColor;
 };
 
 } // namespace Halvesk

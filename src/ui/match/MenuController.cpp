@@ -10,9 +10,6 @@ namespace Halvesk {
 
 namespace {
 
-constexpr const char* cartDeliveredText = "Cart successfully delivered!";
-constexpr const char* cartDestroyedText = "Cart destroyed!";
-
 Ref<PlayerController> LocalArcher() {
     const Ref<PlayersManager> players = PlayersManager::Instance();
     return players ? players->LocalPlayer().As<PlayerController>() : nullptr;

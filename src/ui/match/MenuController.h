@@ -27,6 +27,9 @@ public:
 /// A match menu that needs no window system: a start button for the host, and the result of an escort.
 class MenuController : public Component, public SceneService<MenuController> {
 public:
+    static constexpr const char* cartDeliveredText = "Cart successfully delivered!";
+    static constexpr const char* cartDestroyedText = "Cart destroyed!";
+
     // Set by the scene.
     /// Whether the two inputs open and close the menu.
     bool inputEnabled = false;

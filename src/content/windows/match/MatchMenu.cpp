@@ -110,11 +110,12 @@ std::pair<Area, EarningsDisplay> AddGameOverWindow(SceneObject& menu) {
 
     const std::vector<Area> rows = window.Rows(3);
     const std::vector<Area> figures = rows[1].Columns(2);
-    const auto hasFallen = [] { return GameInfoCore::MapInfo->MapRealtedTranslations.GetMapHasFallenTranslation(); };
     auto& result = menu.Add<GameOverMenuSingleplayer>();
     result.gameOverWindow = window.Object();
     result.yourStrongholdHasFallenTransform =
-        AddLabel(rows[0], hasFallen, {.size = Kit::LargeText, .color = Kit::RedInk}).Object();
+        AddLabel(rows[0], &GameOverMenuSingleplayer::ResultText, {.size = Kit::LargeText, .color = Kit::RedInk})
+            .Object();
+    result.deliveredColor = Kit::Ink;
     result.wavesText = AddFigure(figures[0], &CoreTexts::lbWave);
     result.pointsText = AddFigure(figures[1], &CoreTexts::lbPoints);
     result.waveTransform = result.wavesText->Object().Parent();
