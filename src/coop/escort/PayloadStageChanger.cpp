@@ -58,7 +58,7 @@ void PayloadStageChanger::Awake() {
 
 Routine PayloadStageChanger::ChangeStageRoutine(bool isFirstStage) {
     EnableNewStage(isFirstStage);
-    co_await Seconds(payloadStageController->LastStage() ? teleportChangeDelay : unloadDelay);
+    co_await Seconds(payloadStageController->LastStage() ? timeToTeleport : timeToUnload);
     DisableOldStageAndMovePlayer(isFirstStage);
 }
 

@@ -27,6 +27,11 @@ public:
     Ref<PayloadStageController> payloadStageController;
     Ref<PayloadTeleportControllerCore> payloadTeleportController;
     Color textColor = Color::Hex(0xF9ECC8);
+    /// How long the players stay on the old stage's platforms after a change, in seconds.
+    float timeToTeleport = teleportChangeDelay;
+    /// How long the first stage, or the stage that a latecomer arrives in, waits before the scenes of the others go, in
+    /// seconds.
+    float timeToUnload = unloadDelay;
 
     /// Until a local player exists, empty.
     Ref<SceneObject> PlayerCamera();
