@@ -203,6 +203,19 @@ TEST_F(CartOnAWaveMap, OrcsLeaveItAloneAndTheirAttacksStayOff) {
     for (const EnemySlotGroup& group : slots->EnemySlotGroups()) {
         EXPECT_TRUE(group.slotsInfo.front()->IsEmpty());
     }
+
+    // Nor does a cart's death concern them: they walk on, and those sent after it do too.
+    int finished = 0;
+    for (SceneObject* enemy : {&early, &orc}) {
+        enemy->Get<CartAssailant>()->OnFinishedAssault.Add(this, [&] { ++finished; });
+    }
+    hull->health->SetCurrentHealthPoints(0);
+    SceneObject& late = SendEnemy(Orc2Hit);
+    late.Get<CartAssailant>()->OnFinishedAssault.Add(this, [&] { ++finished; });
+    const Vector3 before = late.Position();
+    Step(2);
+    EXPECT_EQ(finished, 0);
+    EXPECT_GT(Distance(late.Position(), before), 1) << "an orc on its way to the gate stood still to celebrate";
 }
 
 } // namespace
