@@ -187,11 +187,22 @@ TEST_P(MapRoutes, EveryKindReachesTheGateInTimeAndCostsItOnce) {
     TesterMenu::IsPlayerImmortal = true;
     const Ref<GateController> gate = GateController::Instance();
     const Ref<RandomRouteSpawner> spawner = Scenes::Find<RandomRouteSpawner>();
+    // Flyers come by the air, on a map that has air routes.
+    Ref<RandomRouteSpawner> flyers;
+    for (const Ref<RandomRouteSpawner>& each : Scenes::FindAll<RandomRouteSpawner>()) {
+        if (each->Object().name == "Flyers") {
+            flyers = each;
+        }
+    }
     int allowance = 100;
     gate->SetEnemiesThatCanEnter(allowance);
     for (const EnemyData& kind : spawner->enemiesData->enemies) {
-        RoutePoint& entrance = *spawner->spawnAreaChooser->ChooseSpawnArea();
-        allowance -= spawner->InstantiateEnemy(entrance, kind.enemyPoolType)->Get<EnemyGateDamager>()->damage;
+        const Ref<RandomRouteSpawner> sender = kind.enemyPrefab.Get<EnemyInfo>()->IsFlying() ? flyers : spawner;
+        if (!sender) {
+            continue;
+        }
+        RoutePoint& entrance = *sender->spawnAreaChooser->ChooseSpawnArea();
+        allowance -= sender->InstantiateEnemy(entrance, kind.enemyPoolType)->Get<EnemyGateDamager>()->damage;
     }
     EXPECT_TRUE(StepUntil([] { return HordeController::Instance()->horde.empty(); }, 300));
     EXPECT_EQ(gate->EnemiesThatCanEnter(), allowance);

@@ -41,7 +41,11 @@ Battlefield::Battlefield(Room room) {
 
         const RoadLayout road{{Vector3{}, Axis::Forward * (RoadLength / 2), Axis::Forward * RoadLength}};
         entrance = AddRoutes(scene, {.roads = {road}}).front();
-        spawnController = AddSiegeSpawners(scene, {entrance});
+        // Beside the road, high enough for a flyer's fall to be seen.
+        const RoadLayout flight{{Vector3{-30, FlightHeight, 0}, Vector3{-30, FlightHeight, RoadLength / 2},
+                                 Vector3{-30, FlightHeight, RoadLength}}};
+        airEntrance = AddAirRoutes(scene, {.airRoutes = {flight}}).front();
+        spawnController = AddSiegeSpawners(scene, {entrance}, {airEntrance});
     });
     if (room == Room::Offline) {
         Network::SetOffline(true);

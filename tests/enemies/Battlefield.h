@@ -11,10 +11,11 @@ class SpawnController;
 class WavesController;
 
 /// A room on level ground, with the real pools, templates and spawners. The wave loop stands still, and one
-/// road leads from the origin along Z.
+/// road leads from the origin along Z, and one air route beside it.
 class Battlefield : public NetworkFixture {
 protected:
     static constexpr float RoadLength = 100;
+    static constexpr float FlightHeight = 20;
 
     enum class Room { Offline, EnteredLater };
 
@@ -32,6 +33,7 @@ protected:
     static float DistanceCovered(const SceneObject& mover, float seconds);
 
     Ref<RoutePoint> entrance;
+    Ref<RoutePoint> airEntrance;
     Ref<SpawnController> spawnController;
     Ref<WavesController> waves;
 };

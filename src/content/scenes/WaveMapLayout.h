@@ -26,6 +26,8 @@ struct PlatformLayout {
 /// Where the things are that the rules of a wave match care about. A map draws its scenery around the same layout.
 struct WaveMapLayout {
     std::vector<RoadLayout> roads;
+    /// The ways of the flyers, through the air and down through the gate. They never meet the roads.
+    std::vector<RoadLayout> airRoutes;
     /// Players start on the first, which holds them all.
     std::vector<PlatformLayout> platforms;
 

@@ -136,7 +136,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     for (const PlatformLayout& platform : layout.platforms) {
         AddGatePlaque(scene, platform, display);
     }
-    AddSiegeSpawners(scene, AddRoutes(scene, layout));
+    AddSiegeSpawners(scene, AddRoutes(scene, layout), AddAirRoutes(scene, layout));
     AddTownGate(scene, layout, display);
     AddWaveRules(scene, display.wavesUI);
 

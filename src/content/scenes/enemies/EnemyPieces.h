@@ -14,8 +14,13 @@ struct WaveMapLayout;
 /// Turns the layout's roads into the route graph, and returns the points at which enemies enter it.
 std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout);
 
-/// The spawn controller and the spawners of data/waves/siege.json, on an object with a view of its own.
-SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances);
+/// The same for the layout's air routes, if it has any.
+std::vector<Ref<RoutePoint>> AddAirRoutes(Scene& scene, const WaveMapLayout& layout);
+
+/// The spawn controller and the spawners of data/waves/siege.json, on an object with a view of its own. A spawner of
+/// flyers sends them by the air routes, and a map without any has none.
+SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
+                                  const std::vector<Ref<RoutePoint>>& airEntrances = {});
 
 /// Where trolls leave their road to smash a platform and roar as they set out, and where the giant throws.
 void AddTrollPlaces(Scene& scene, const WaveMapLayout& layout);

@@ -7,6 +7,7 @@
 #include "enemies/routes/DirectionChanger.h"
 #include "enemies/routes/RoutePoint.h"
 #include "foundation/layers/LayerType.h"
+#include "foundation/layers/TagType.h"
 #include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
 #include "platform/system/Strings.h"
@@ -103,9 +104,11 @@ void AddFlankSwitch(RoutePoint& fork, RoutePoint& firstOfFlank) {
 
 } // namespace
 
-std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout) {
-    SceneObject& routes = scene.Add("Routes");
-    const std::vector<RoadNode> nodes = JoinRoads(layout.roads);
+namespace {
+
+std::vector<Ref<RoutePoint>> AddRouteGraph(Scene& scene, std::string name, const std::vector<RoadLayout>& roads) {
+    SceneObject& routes = scene.Add(std::move(name));
+    const std::vector<RoadNode> nodes = JoinRoads(roads);
 
     std::vector<Ref<RoutePoint>> points;
     for (const RoadNode& node : nodes) {
@@ -127,11 +130,35 @@ std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout
     if (!BuildSettings().IsReleaseBuild) {
         MarkForDevelopers(points, entrances);
     }
-    for (const RoadLayout& road : layout.roads) {
+    for (const RoadLayout& road : roads) {
         if (road.isFlank) {
             AddFlankSwitch(*points[IndexOfNodeAt(nodes, road.points[0])],
                            *points[IndexOfNodeAt(nodes, road.points[1])]);
         }
+    }
+    return entrances;
+}
+
+} // namespace
+
+std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout) {
+    return AddRouteGraph(scene, "Routes", layout.roads);
+}
+
+std::vector<Ref<RoutePoint>> AddAirRoutes(Scene& scene, const WaveMapLayout& layout) {
+    if (layout.airRoutes.empty()) {
+        return {};
+    }
+    std::vector<Ref<RoutePoint>> entrances = AddRouteGraph(scene, "AirRoutes", layout.airRoutes);
+    // Flyers screech as they come over the hills.
+    SceneObject& shouts = scene.Add("FlyerShouts");
+    for (const RoadLayout& route : layout.airRoutes) {
+        if (route.points.size() < 2) {
+            continue;
+        }
+        SceneObject& trigger = shouts.AddChild("ShoutTrigger", route.points[1]);
+        SetTag(trigger, TagType::WyvernShoutStart);
+        trigger.Add<Collider>(SphereShape{8}).SetTrigger();
     }
     return entrances;
 }

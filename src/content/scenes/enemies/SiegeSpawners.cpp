@@ -92,12 +92,16 @@ SpawnAreaChooser& AddChooser(SceneObject& object, AreaRule rule, const StageEntr
     return chooser;
 }
 
+/// Whether its enemies take the roads or fly.
+enum class RouteRule { Ground, Air };
+
 /// A spawner as the file describes it.
 struct SpawnerRules {
     std::string name;
     std::shared_ptr<WavesDataContainer> waves;
     AreaRule areas;
     DifficultyRule difficulty;
+    RouteRule routes = RouteRule::Ground;
 };
 
 std::vector<SpawnerRules> ReadSpawners(const std::string& file = "waves/siege.json") {
@@ -106,7 +110,8 @@ std::vector<SpawnerRules> ReadSpawners(const std::string& file = "waves/siege.js
         spawners.push_back({.name = row["name"].String(),
                             .waves = ReadWaves(row),
                             .areas = row["areas"].Enum<AreaRule>(),
-                            .difficulty = row["difficulty"].Enum<DifficultyRule>()});
+                            .difficulty = row["difficulty"].Enum<DifficultyRule>(),
+                            .routes = row.Has("routes") ? row["routes"].Enum<RouteRule>() : RouteRule::Ground});
     }
     return spawners;
 }
@@ -134,12 +139,17 @@ RandomRouteSpawner& AddSpawner(SceneObject& parent, const SpawnerRules& rules, c
 }
 
 template <class DelayCalculator>
-SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageEntrances& entrances) {
+SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageEntrances& entrances,
+                             const std::vector<Ref<RoutePoint>>& airEntrances = {}) {
     SceneObject& spawners = scene.Add("Spawners");
     spawners.Add<NetworkView>();
     auto& controller = spawners.Add<SpawnController>();
     for (const SpawnerRules& rules : ReadSpawners(file)) {
-        RandomRouteSpawner& spawner = AddSpawner<DelayCalculator>(spawners, rules, entrances);
+        if (rules.routes == RouteRule::Air && airEntrances.empty()) {
+            continue;
+        }
+        RandomRouteSpawner& spawner = AddSpawner<DelayCalculator>(
+            spawners, rules, rules.routes == RouteRule::Air ? StageEntrances{airEntrances} : entrances);
         controller.EnemySpawners.emplace_back(spawner);
         if (!controller.wavesDataContainer) {
             controller.wavesDataContainer = spawner.wavesDataContainer;
@@ -150,8 +160,9 @@ SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageE
 
 } // namespace
 
-SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances) {
-    return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/siege.json", {entrances});
+SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
+                                  const std::vector<Ref<RoutePoint>>& airEntrances) {
+    return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/siege.json", {entrances}, airEntrances);
 }
 
 SpawnController& AddStageSpawners(Scene& scene, std::string_view map,

@@ -81,6 +81,20 @@ Landscape Woodland() {
             .seed = 3};
 }
 
+/// Flyers come over the hills from three sides, sweep past the platforms and swoop through the gateway.
+void BuildElvenSkyways(WorldBuilder& map) {
+    const Vector3 westSweep{-12, 21, 62};
+    const Vector3 approach{0, 13, 30};
+    const std::vector<Vector3> descent{approach, {0, 7, 12}, {0, 5, 2}, {0, 5, -6}, {0, 7, -22}};
+    const auto route = [&](std::vector<Vector3> points) {
+        points.insert(points.end(), descent.begin(), descent.end());
+        map.AddAirRoute(std::move(points));
+    };
+    route({{-125, 40, 150}, {-78, 35, 122}, {-34, 29, 94}, westSweep});
+    route({{125, 42, 158}, {80, 36, 126}, {38, 29, 92}, {14, 21, 58}});
+    route({{0, 48, 205}, {6, 38, 145}, {-4, 28, 98}, westSweep});
+}
+
 void BuildElvenDefences(WorldBuilder& map) {
     map.AddGate({0, 0});
     map.AddWall({{-72, -14}, {-42, 1}, {-Gatehouse::HalfSpan, 0}}, 9);
@@ -101,6 +115,7 @@ void BuildElvenDefences(WorldBuilder& map) {
     map.AddScoreboard({-25, 10.5f, 22});
     map.AddBridges();
     map.MarkFlank(2); // The west bridge.
+    BuildElvenSkyways(map);
 }
 
 void BuildElvenHomes(WorldBuilder& map) {

@@ -76,6 +76,8 @@ public:
 
     /// Lets champions turn the horde on to the landscape's road of that number.
     void MarkFlank(std::size_t road) { layout.roads.at(road).isFlank = true; }
+    /// A way for flyers, high over the land and down through the gate.
+    void AddAirRoute(std::vector<Vector3> points) { layout.airRoutes.push_back({std::move(points)}); }
 
     /// A deck for one player to come back to life on, with its floor at that height.
     void AddRespawnPlatform(const Vector3& floor, float yaw, Support support, float radius = 2.2f);

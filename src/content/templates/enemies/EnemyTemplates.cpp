@@ -1,6 +1,7 @@
 #include "content/templates/enemies/EnemyTemplates.h"
 
 #include "content/templates/enemies/AxeTemplate.h"
+#include "content/templates/enemies/FlyerTemplate.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
 #include "content/templates/enemies/TrollTemplate.h"
 #include "content/templates/enemies/WolfTemplate.h"
@@ -21,6 +22,9 @@ const EnemiesData& EnemyCatalogue() {
         }
         for (const BeastKind& kind : LoadBeastKinds()) {
             data.enemies.push_back({WolfTemplate(kind), kind.rules.type});
+        }
+        for (const FlyerKind& kind : LoadFlyerKinds()) {
+            data.enemies.push_back({FlyerTemplate(kind), kind.rules.type});
         }
         return data;
     }();

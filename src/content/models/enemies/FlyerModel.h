@@ -1,0 +1,77 @@
+#pragma once
+
+#include "content/models/MeshBuilder.h"
+#include "platform/animation/AnimatorGraph.h"
+#include "platform/math/Color.h"
+#include "platform/scene/SceneObject.h"
+
+#include <array>
+#include <vector>
+
+namespace Halvesk {
+
+class MeshRenderer;
+
+/// A flyer's joints, in the order of its mesh's bones. At rest it glides level, wings spread, facing +Z.
+enum class FlyerBone {
+    Body, ///< The hips, and everything hangs from here.
+    Chest,
+    Neck,
+    Head,
+    Jaw,
+    Tail,
+    TailTip,
+    LeftWing,
+    LeftWingTip,
+    RightWing,
+    RightWingTip,
+    LeftLeg,
+    RightLeg,
+};
+
+/// The measures of a flyer of size 1: some five metres from snout to tail, and seven across the wings.
+namespace FlyerBuild {
+inline constexpr float ArmLength = 3.2f;
+inline constexpr float HandLength = 3.6f;
+inline constexpr float TailLength = 2;
+} // namespace FlyerBuild
+
+/// The objects that are one flyer's joints, each named after its FlyerBone.
+class FlyerRig {
+public:
+    explicit FlyerRig(SceneObject& figure);
+
+    SceneObject& operator[](FlyerBone bone) const { return *joints[static_cast<std::size_t>(bone)]; }
+    std::vector<Ref<SceneObject>> All() const { return {joints.begin(), joints.end()}; }
+    /// The joint that each one hangs from in a ragdoll; none for the body.
+    static std::optional<FlyerBone> ParentOf(FlyerBone bone);
+
+private:
+    void Join(FlyerBone bone, SceneObject& parent, const Vector3& position);
+
+    std::array<SceneObject*, static_cast<std::size_t>(FlyerBone::RightLeg) + 1> joints{};
+};
+
+/// The look of one kind of flyer: a scaled wyvern with horns and a spade on its tail, or a bat with ears.
+struct FlyerLook {
+    Color skin;
+    Color membrane;
+    Color belly;
+    bool isBat = false;
+};
+
+/// A whole flyer as one mesh on the bones of a FlyerRig. Build it once for each look.
+struct FlyerModel {
+    explicit FlyerModel(const FlyerLook& look);
+
+    MeshRenderer& AddTo(SceneObject& object) const;
+
+    SharedMesh mesh;
+    SharedMesh shadowMesh;
+};
+
+/// Glides with slow beats ("isWalking"), beats hard ("isRunning"), and folds up as it dies (trigger "Die"). Each
+/// downstroke cues the wing beat's sound.
+AnimatorGraphRef FlyerGraph();
+
+} // namespace Halvesk
