@@ -129,10 +129,22 @@ void FlyingEnemyFreezeController::SetReferences(SharedMaterial newDefaultMateria
     fallController = fall;
 }
 
-void FlyingEnemyFreezeController::ResetElement() {
+void FlyingEnemyFreezeController::EnableColliders(bool enabled) {
     for (const Ref<Collider>& collider : collidersToEnable) {
-        collider->SetEnabled(false);
+        collider->SetEnabled(enabled);
     }
+}
+
+void FlyingEnemyFreezeController::StartIceCreatingProcess() {
+    std::vector<IceMaterialAnimator::Coat> coats;
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        coats.push_back({renderer, iceMaterial});
+    }
+    iceMaterialAnimator->AnimateIce(std::move(coats));
+}
+
+void FlyingEnemyFreezeController::ResetElement() {
+    EnableColliders(false);
     for (const Ref<SceneObject>& object : objectsToDisable) {
         object->SetActive(true);
     }
@@ -143,18 +155,12 @@ void FlyingEnemyFreezeController::ResetElement() {
 }
 
 void FlyingEnemyFreezeController::Freeze() {
-    std::vector<IceMaterialAnimator::Coat> coats;
-    for (const Ref<MeshRenderer>& renderer : renderers) {
-        coats.push_back({renderer, iceMaterial});
-    }
-    iceMaterialAnimator->AnimateIce(std::move(coats));
+    StartIceCreatingProcess();
     enemyMovementController->SetCanMove(false);
     enemyMovementController->CanRotate = false;
     wyvernSoundController->PlayWyvernFreezeSound();
     enemyAnimatorStateController->SetAnimatorEnabled(false);
-    for (const Ref<Collider>& collider : collidersToEnable) {
-        collider->SetEnabled(true);
-    }
+    EnableColliders(true);
     fallController->StartFalling();
     healthStateController->SetCurrentHealthPoints(0);
 }
@@ -167,9 +173,8 @@ void FlyingEnemyFreezeController::Break(const Vector3& breakDirection) {
     for (const Ref<MeshRenderer>& renderer : renderers) {
         renderer->SetEnabled(false);
     }
-    for (const Ref<Collider>& collider : collidersToEnable) {
-        collider->SetEnabled(false);
-    }
+    // Burst ice strikes nothing more.
+    EnableColliders(false);
     wyvernSoundController->PlayWyvernFreezeDeathSound();
     iceToBeBroken->Explode(breakDirection);
     enemyEnableController->DisableEnemyDelayed();

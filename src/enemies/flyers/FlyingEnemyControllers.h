@@ -115,6 +115,9 @@ public:
     Ref<Halvesk::FallController> FallController() const { return fallController; }
 
 private:
+    void EnableColliders(bool enabled);
+    void StartIceCreatingProcess();
+
     Ref<Halvesk::FallController> fallController;
     std::vector<Ref<MeshRenderer>> renderers;
     Ref<ExplodeObject> iceToBeBroken;

@@ -259,7 +259,7 @@ void WyvernFallRagdollController::FreezeRotationOvertime(float step) {
 
 Routine WyvernFallRagdollController::StopRagdollOvertime() {
     for (float time = 0; time < timeToStopRagdoll;) {
-        co_await Seconds(ragdollStopStep);
+        co_await Seconds(stopRagdollDelay);
         time += ragdollStopStep;
         const float extra = time / timeToStopRagdoll * dragMultiplier;
         for (const Ref<RigidBody>& body : boneRigidbodies) {

@@ -130,6 +130,8 @@ private:
     void ResetBoneRigidbody(RigidBody& body, std::size_t index);
     Routine StopRagdollOvertime();
 
+    /// A wait counts from when it is made, so each step of the slow stop makes its own of this many seconds.
+    float stopRagdollDelay = ragdollStopStep;
     RoutineHandle slowStop;
     std::vector<std::pair<float, float>> boneRigidbodiesDrags;
     int solverVelocityIterations = 0;
