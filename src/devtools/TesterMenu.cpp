@@ -114,6 +114,10 @@ void TesterMenu::StartSpawningEnemy(EnemyPoolType poolType, EnemyType enemyType,
         for (EnemyTypeWithProbability& entry : wave.enemyTypes) {
             entry = {poolType, 1};
         }
+        // A wave that had none of this spawner's kinds is given the one asked for, not the first of all.
+        if (wave.enemyTypes.empty() && wave.enemiesAmount > 0) {
+            wave.enemyTypes = {{poolType, 1}};
+        }
     }
 }
 

@@ -180,10 +180,11 @@ TEST_F(TesterWindowsTest, TheRouteTestBringsSixtyFiveOrcsTheChooserSkipsToWaveTe
     // Sixty-five as designed, which the difficulty scales for the players in the room.
     EXPECT_EQ(Horde().BaseAmountOfEnemiesToSpawn(), 65);
     EXPECT_EQ(Logged(fmt::format("Number of Orcs to spawn: {}", Horde().difficultyCalculator->EnemyCount(65))), 1);
-    const std::vector<FoundObject> orcs = Find("EnemyInfo");
-    EXPECT_FALSE(orcs.empty());
-    for (const FoundObject& orc : orcs) {
-        EXPECT_EQ(orc.path, "Orc1HitArmor");
+    const std::vector<FoundObject> enemies = Find("EnemyInfo");
+    EXPECT_FALSE(enemies.empty());
+    for (const FoundObject& enemy : enemies) {
+        // Wyverns come by the air routes, ten a wave.
+        EXPECT_THAT(enemy.path, testing::AnyOf("Orc1HitArmor", "Wyvern"));
     }
     EXPECT_EQ(GateController::Instance()->EnemiesThatCanEnter(), 10000);
 
