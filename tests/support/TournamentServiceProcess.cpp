@@ -36,9 +36,9 @@ std::string Exchange(int port, const std::string& request) {
 
 } // namespace
 
-TournamentServiceProcess::TournamentServiceProcess(const std::filesystem::path& folder, std::int64_t now)
-    : process({ChildProcess::Built("quiverfall-tournaments"), "serve", "--address", "127.0.0.1", "--port", "0",
-               "--database", Database(folder), "--key-file", KeyFile(folder), "--test-clock"},
+TournamentServiceProcess::TournamentServiceProcess(const std::filesystem::path& folder, std::int64_t now, int onPort)
+    : process({ChildProcess::Built("quiverfall-tournaments"), "serve", "--address", "127.0.0.1", "--port",
+               std::to_string(onPort), "--database", Database(folder), "--key-file", KeyFile(folder), "--test-clock"},
               {}, ChildProcess::Errors::WithOutput) {
     // It may first say that it has made the key file.
     constexpr std::string_view listening = "Listening on http://127.0.0.1:";

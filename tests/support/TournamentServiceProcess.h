@@ -13,7 +13,8 @@ namespace Halvesk {
 /// `folder`, and a test clock that stands still until `SetClock`.
 class TournamentServiceProcess {
 public:
-    TournamentServiceProcess(const std::filesystem::path& folder, std::int64_t now);
+    /// On `onPort`, or on a free one when it is 0: a service started again on its old port is the same to its clients.
+    TournamentServiceProcess(const std::filesystem::path& folder, std::int64_t now, int onPort = 0);
     ~TournamentServiceProcess();
 
     /// Puts a tournament into the database of `folder`, as a self-hoster would; throws when the command fails.
