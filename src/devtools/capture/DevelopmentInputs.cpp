@@ -24,6 +24,10 @@ InputAction& StopProfilerRecording() {
     return WithSticksIn("dev.profiler.stop", Key::F11, Hand::Right, Control::Secondary);
 }
 
+InputAction& ToggleFilming() {
+    return WithSticksIn("dev.filming", Key::F5, Hand::Left, Control::Trigger);
+}
+
 InputAction& PreviousViewPoint() {
     return WithSticksIn("dev.viewpoint.previous", Key::F6, Hand::Left, Control::Grip);
 }

@@ -14,6 +14,8 @@ InputAction& ToggleFpsMeasure();
 InputAction& StartProfilerRecording();
 /// F11, or both sticks in and the right secondary button.
 InputAction& StopProfilerRecording();
+/// F5, or both sticks in and the left trigger: the filming cameras on and off.
+InputAction& ToggleFilming();
 /// F6, or both sticks in and the left grip: the view-point test's previous point.
 InputAction& PreviousViewPoint();
 /// F7, or both sticks in and the right grip: its next point.

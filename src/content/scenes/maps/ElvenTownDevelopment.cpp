@@ -1,7 +1,13 @@
 #include "content/scenes/maps/ElvenTownDevelopment.h"
 
 #include "content/windows/WindowKit.h"
+#include "devtools/capture/CameraAnimationsController.h"
+#include "devtools/capture/DevelopmentInputs.h"
+#include "devtools/capture/FilmingCameras.h"
 #include "devtools/capture/ViewPointPerformanceTests.h"
+#include "platform/animation/Animator.h"
+#include "platform/input/InputAction.h"
+#include "platform/rendering/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Strings.h"
 #include "player/PlayersManager.h"
@@ -24,17 +30,80 @@ std::vector<Ref<SceneObject>> AddViewPoints(Scene& scene, const WaveMapLayout& l
     return points;
 }
 
+/// A shot flies from one pose to another and back, again and again. Angles are pitch and yaw.
+struct Shot {
+    std::string_view name;
+    Vector3 from;
+    Vector3 fromAngles;
+    Vector3 to;
+    Vector3 toAngles;
+    float seconds;
+};
+
+constexpr std::array Shots{
+    Shot{"OverTheGate", {0, 26, -34}, {16, 0, 0}, {0, 30, 4}, {26, 0, 0}, 14},
+    Shot{"WestRoad", {-30, 5, 78}, {6, 170, 0}, {-20, 6, 38}, {10, 150, 0}, 12},
+    Shot{"EastRoad", {31, 5, 76}, {6, 190, 0}, {20, 6, 38}, {10, 210, 0}, 12},
+    Shot{"AroundTheFord", {34, 16, 58}, {20, -60, 0}, {-34, 16, 58}, {20, 60, 0}, 16},
+    Shot{"Waterfall", {0, 6, 70}, {-4, 0, 0}, {0, 14, 88}, {-8, 0, 0}, 10},
+    Shot{"HighAboveTheTown", {0, 50, -50}, {40, 0, 0}, {0, 62, 30}, {70, 0, 0}, 18},
+};
+
+/// The free camera starts above the green, and the overview looks straight down on the roads.
+constexpr Pose FreeCameraStart{{0, 9, 8}, Quaternion{}};
+const Pose Overview{{0, 135, 52}, Euler(90, 0, 0)};
+
+Camera& AddFilmingCamera(SceneObject& parent, std::string name, const Pose& pose) {
+    SceneObject& object = parent.AddChild(std::move(name), pose);
+    auto& camera = object.Add<Camera>();
+    camera.followsHead = false;
+    return camera;
+}
+
+/// Six animated shots on the number keys, each with the still view that it was framed from on a click, and a free
+/// camera and an overview by the button over the view. It is off until a tester turns it on.
+SceneObject& AddFilmingRig(Scene& scene) {
+    SceneObject& rig = scene.Add("FilmingRig");
+    rig.SetActive(false);
+    auto& animated = rig.AddChild("AnimatedCameras").Add<CameraAnimationsController>();
+    SceneObject& shotViews = rig.AddChild("ShotViews");
+    for (const Shot& shot : Shots) {
+        const Pose start{shot.from, Euler(shot.fromAngles)};
+        SceneObject& camera = AddFilmingCamera(animated.Object(), std::string(shot.name), start).Object();
+        AnimationClip clip(std::string(shot.name), shot.seconds, AnimationClip::Loops);
+        clip.Move("", {{0, {}}, {0.5f, Inverse(start.rotation) * (shot.to - shot.from)}, {1, {}}});
+        clip.Rotate("", {{0, {}}, {0.5f, shot.toAngles - shot.fromAngles}, {1, {}}});
+        camera.Add<Animator>(AnimatorGraph::Of(clip));
+        animated.cameras.emplace_back(camera);
+
+        SceneObject& view =
+            AddFilmingCamera(shotViews, Format("{0}View", shot.name), {shot.to, Euler(shot.toAngles)}).Object();
+        view.SetActive(false);
+        animated.camerasShotView.emplace_back(view);
+    }
+
+    auto& cycler = rig.AddChild("Cycler").Add<ChangeCamera>();
+    Camera& free = AddFilmingCamera(rig, "FreeCamera", FreeCameraStart);
+    free.Object().Add<CamMove>();
+    Camera& overview = AddFilmingCamera(rig, "Overview", Overview);
+    overview.SetEnabled(false);
+    cycler.cameras = {free, overview};
+    return rig;
+}
+
 Ref<ViewPointPerformanceTests> LocalViewPointTests() {
     const Ref<PlayersManager> players = PlayersManager::Instance();
     const Ref<PlayerControllerCore> player = players ? players->LocalPlayer() : nullptr;
     return player ? player->Object().Root().GetInChildren<ViewPointPerformanceTests>(Inactive::Include) : nullptr;
 }
 
-/// Beside the first platform, where every player arrives: one button holds the view alone, the other with the bow.
-void AddViewPointBoard(Scene& scene, const PlatformLayout& spawn, std::vector<Ref<SceneObject>> points) {
+/// Beside the first platform, where every player arrives: one button holds the view alone, another with the bow, and
+/// the last turns the filming cameras on and off, as their function key does.
+void AddTestersBoard(Scene& scene, const PlatformLayout& spawn, std::vector<Ref<SceneObject>> points,
+                     SceneObject& filmingRig) {
     const Pose place = spawn.floor * Pose{{-spawn.radius - 1.2f, 2.6f, 1.6f}, Euler(0, -40, 0)};
     SceneObject& stand = scene.Add("ViewPointTests", place);
-    Area board = AddBoard(stand, "Board", {560, 60 + Kit::ButtonHeight * 2.5f}, "Testers").Narrowed(500);
+    Area board = AddBoard(stand, "Board", {560, 60 + Kit::ButtonHeight * 3.75f}, "Testers").Narrowed(500);
     for (const bool isShooting : {false, true}) {
         const Button button = AddButton(board.CutTop(Kit::ButtonHeight * 1.25f).Narrowed(480),
                                         isShooting ? "ViewPointsWithBow" : "ViewPoints",
@@ -46,12 +115,17 @@ void AddViewPointBoard(Scene& scene, const PlatformLayout& spawn, std::vector<Re
             }
         });
     }
+    const Button filming =
+        AddButton(board.CutTop(Kit::ButtonHeight * 1.25f).Narrowed(480), "FilmingCameras", "Filming cameras");
+    const auto toggle = [rig = Ref<SceneObject>(filmingRig)] { rig->SetActive(!rig->IsActiveSelf()); };
+    filming.OnPress(filming.button, toggle);
+    DevelopmentInputs::ToggleFilming().OnPressed.Add(&filming.button, toggle);
 }
 
 } // namespace
 
 void AddElvenTownDevelopmentTools(Scene& scene, const WaveMapLayout& layout) {
-    AddViewPointBoard(scene, layout.platforms.front(), AddViewPoints(scene, layout));
+    AddTestersBoard(scene, layout.platforms.front(), AddViewPoints(scene, layout), AddFilmingRig(scene));
 }
 
 } // namespace Halvesk
