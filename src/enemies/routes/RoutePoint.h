@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/movement/RouteSpeedType.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/system/GameState.h"
 
@@ -35,6 +36,8 @@ public:
     Ref<SceneObject> ControlPointForBezierCurve;
     Ref<Bezier> BezierCurve;
     std::vector<Ref<BezierRoutePartInfo>> nextBezierRouteParts;
+    /// What a development build draws the way of an enemy in, from this point on; clear draws nothing.
+    Color debugRoutePointColor = Colors::Clear;
 
     /// Found on this object or below it.
     Ref<DirectionChanger> directionChanger;

@@ -5,12 +5,15 @@
 #include "devtools/capture/DevelopmentInputs.h"
 #include "devtools/capture/FilmingCameras.h"
 #include "devtools/capture/ViewPointPerformanceTests.h"
+#include "devtools/debug/DebugLabels.h"
+#include "enemies/routes/RoutePoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputAction.h"
 #include "platform/rendering/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Strings.h"
 #include "player/PlayersManager.h"
+#include "player/teleport/TeleportCollider.h"
 
 namespace Halvesk {
 namespace {
@@ -91,6 +94,56 @@ SceneObject& AddFilmingRig(Scene& scene) {
     return rig;
 }
 
+/// One for each road of the town, in the order of the layout.
+constexpr std::array BranchColors{Color::Hex(0xFF2A1E), Color::Hex(0x2E6BFF), Color::Hex(0xFFE620),
+                                  Color::Hex(0x3CE060), Color::Hex(0xE040FB), Color::Hex(0x30D5FF),
+                                  Color::Hex(0xFF9500), Colors::White};
+
+float DistanceToRoad(const Vector3& point, const RoadLayout& road) {
+    float nearest = Infinity;
+    for (std::size_t i = 1; i < road.points.size(); ++i) {
+        const Vector3 from = road.points[i - 1];
+        const Vector3 along = road.points[i] - from;
+        const float share = Clamp01(Dot(point - from, along) / std::max(Dot(along, along), 0.0001f));
+        nearest = std::min(nearest, Distance(point, from + along * share));
+    }
+    return nearest;
+}
+
+/// Every route point takes the colour of the road that it lies on, the first of those that meet at a fork, so that
+/// each enemy's trail shows the branch that it came by.
+void ColorRouteBranches(const Scene& scene, const WaveMapLayout& layout) {
+    for (const Ref<RoutePoint>& point : scene.FindAll<RoutePoint>(Inactive::Include)) {
+        const Vector3 middle = point->roadPoint2 ? Lerp(point->Object().Position(), point->roadPoint2->Position(), 0.5f)
+                                                 : point->Object().Position();
+        std::size_t branch = 0;
+        for (std::size_t road = 1; road < layout.roads.size(); ++road) {
+            if (DistanceToRoad(middle, layout.roads[road]) < DistanceToRoad(middle, layout.roads[branch]) - 0.01f) {
+                branch = road;
+            }
+        }
+        point->debugRoutePointColor = BranchColors[branch % BranchColors.size()];
+    }
+}
+
+/// A name over each platform, turned to the first one, from which the players look at the others.
+void LabelPlatforms(const Scene& scene, const WaveMapLayout& layout) {
+    const Vector3 spawn = layout.platforms.front().floor.position;
+    for (const Ref<TeleportCollider>& platform : scene.FindAll<TeleportCollider>(Inactive::Include)) {
+        SceneObject& object = platform->Object();
+        const Vector3 away = Flat(object.Position() - spawn);
+        const Quaternion facing = Length(away) > 1 ? LookRotation(away) : object.Rotation();
+        SceneObject& label = object.AddChild("DebugLabel", Axis::Up * 9);
+        label.SetRotation(facing);
+        label.SetLocalScale(2.5f);
+        const Area canvas = AddCanvas(label, "Canvas", {700, 150});
+        auto& debuger = object.Add<TeleportDebuger>();
+        debuger.textID = AddLabel(canvas, {}, {.size = 110, .color = Palette::Gold, .isOutlined = true});
+        debuger.DebugCanvas = canvas.Object();
+        canvas.Object().SetActive(false);
+    }
+}
+
 Ref<ViewPointPerformanceTests> LocalViewPointTests() {
     const Ref<PlayersManager> players = PlayersManager::Instance();
     const Ref<PlayerControllerCore> player = players ? players->LocalPlayer() : nullptr;
@@ -125,6 +178,8 @@ void AddTestersBoard(Scene& scene, const PlatformLayout& spawn, std::vector<Ref<
 } // namespace
 
 void AddElvenTownDevelopmentTools(Scene& scene, const WaveMapLayout& layout) {
+    ColorRouteBranches(scene, layout);
+    LabelPlatforms(scene, layout);
     AddTestersBoard(scene, layout.platforms.front(), AddViewPoints(scene, layout), AddFilmingRig(scene));
 }
 

@@ -1,9 +1,11 @@
 #include "content/scenes/menu/Cheats.h"
 
 #include "archery/spellbook/SpellsMenuController.h"
+#include "content/Builds.h"
 #include "content/models/MeshBuilder.h"
 #include "content/windows/WindowKit.h"
 #include "devtools/cheats/Cheats.h"
+#include "devtools/debug/DebugLabels.h"
 #include "foundation/layers/LayerType.h"
 #include "progression/shop/ShopController.h"
 
@@ -62,12 +64,26 @@ void AddShopCheats(const MenuPlatform& shop) {
     reseter.oculusFortuneResetBall = ball;
 }
 
+/// Over the spellbook's board, outside release builds: the name of the room that this client made last.
+void AddRoomLabel(const MenuPlatform& spellbook) {
+    SceneObject& plate = spellbook.floor.AddChild("RoomDebug", {-6.4f, 4.25f, 3.6f}, Euler(0, -50, 0));
+    const Area canvas = AddCanvas(plate, "Canvas", {560, 150});
+    AddPlate(canvas, Palette::DarkLeather.Shaded(0.6f).WithAlpha(0.9f), 24);
+    Area lines = canvas.Narrowed(520);
+    auto& label = plate.Add<debugtext>();
+    label.text1 = AddLabel(lines.CutTop(60), "Rooms", {.size = 44, .color = Kit::Cream, .isOutlined = true});
+    label.text2 = AddLabel(lines, "none made yet", {.size = 40, .color = Palette::Gold, .isOutlined = true});
+}
+
 } // namespace
 
 void AddMenuCheats(const MainMenuAnchors& menu) {
     AddSpellbookCheats(menu.spellbook);
     AddShopCheats(menu.shop);
     menu.scene.Add("ResetFirstTime").Add<ResetFirstTime>();
+    if (!BuildSettings().IsReleaseBuild) {
+        AddRoomLabel(menu.spellbook);
+    }
 }
 
 } // namespace Halvesk

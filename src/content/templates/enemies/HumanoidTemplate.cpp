@@ -3,12 +3,15 @@
 #include "archery/hits/EnemyGetHitController.h"
 #include "archery/hits/EnemyGetKilledController.h"
 #include "archery/hits/HealthStateController.h"
+#include "content/Builds.h"
 #include "content/models/enemies/HumanoidModel.h"
 #include "content/templates/archery/EnemyTargets.h"
 #include "content/templates/enemies/EnemyEffects.h"
 #include "content/templates/ui/HealthBars.h"
+#include "content/windows/WindowKit.h"
 #include "coop/attacks/AttackController.h"
 #include "coop/attacks/CartAssailant.h"
+#include "devtools/debug/DebugLabels.h"
 #include "enemies/freezing/FrozenEnemyCollisions.h"
 #include "enemies/freezing/IceExplosionParticlesController.h"
 #include "enemies/freezing/OrcFreezeController.h"
@@ -37,6 +40,7 @@
 #include "foundation/match/OnJoinPositionSynchronizer.h"
 #include "foundation/pools/PhotonPrefabPoolElement.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/TrailRenderer.h"
 #include "platform/system/Strings.h"
 #include "progression/gold/GoldDropController.h"
 
@@ -170,6 +174,26 @@ void AddLifeCycle(SceneObject& root) {
 
 namespace {
 
+/// A development build draws the way that each enemy walks, in the colour of its branch where the map colours its
+/// routes, and names it over its head.
+void AddDevelopmentMarks(SceneObject& root, const HumanoidKind& kind) {
+    auto& trail = root.AddChild("DebugTrail", Axis::Up * 0.4f).Add<TrailRenderer>();
+    trail.lifetime = Infinity;
+    trail.spacing = 1;
+    trail.startWidth = trail.endWidth = 1.2f;
+    trail.glow = 0.4f;
+    trail.gradient = Gradient(Colors::Clear);
+    auto& trailController = root.Add<DebugOrcTrailController>();
+    trailController.trailRenderer = trail;
+    trailController.routeController = root.Get<RouteController>();
+
+    SceneObject& label =
+        root.AddChild("OrcNamer", Axis::Up * ((HumanoidBuild::Height + 1.3f) * kind.look.size), Euler(0, 180, 0));
+    label.Add<OrcNamer>().nameObject = root;
+    const Area canvas = AddCanvas(label, "Canvas", {700, 90});
+    AddLabel(canvas, {}, {.size = 60, .color = Kit::Cream, .isOutlined = true});
+}
+
 /// `setter` comes first in the tree, so the references are there before any other part needs them.
 void ConnectReferences(const HumanoidAssembly& humanoid, OrcReferenceSetter& setter) {
     setter.slowingController = humanoid.Part();
@@ -212,6 +236,9 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidMo
         AddBowShooting(humanoid);
     }
     ConnectReferences(humanoid, setter);
+    if (!BuildSettings().IsReleaseBuild) {
+        AddDevelopmentMarks(root, kind);
+    }
 }
 
 } // namespace
