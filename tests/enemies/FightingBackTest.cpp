@@ -11,14 +11,18 @@
 #include "foundation/layers/LayerType.h"
 #include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/Camera.h"
 #include "player/PlayerController.h"
 #include "player/PlayersManager.h"
 #include "support/Field.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
+#include "ui/indicators/TargetAlertMark.h"
 
 namespace Halvesk {
 namespace {
+
+using testing::IsEmpty;
 
 /// A real match whose first wave is held back, so that the test sends the enemies.
 class FightingBackTest : public GameTest {
@@ -64,8 +68,20 @@ TEST_F(FightingBackTest, AnArcherStopsToShootAndKills) {
 
     ASSERT_TRUE(StepUntil([&] { return shot.IsShooting(); }));
     const Vector3 stand = archer.Position();
+    // The player it aims at sees it aim, on its bow, as well as hearing it, and as large in the view as twenty metres
+    // off.
+    const auto marks = [] { return Scenes::FindAll<TargetAlertMark>(); };
+    Step(Driver::FrameTime);
+    ASSERT_EQ(marks().size(), 1U);
+    const SceneObject& mark = marks()[0]->Object();
+    const float distance = Distance(mark.Position(), Camera::Main()->Object().Position());
+    EXPECT_THAT(mark.Position(), IsNear(shot.pivotPoint->Position(), 0.05f));
+    EXPECT_NEAR(mark.LocalScale().x, distance / TargetAlertMark::FullSizeDistance, 0.05f);
+    EXPECT_GT(distance, 40);
     ASSERT_TRUE(StepUntil([&] { return !shot.IsShooting(); }));
     EXPECT_THAT(archer.Position(), IsNear(stand, 0.1f));
+    Step(0.1f);
+    EXPECT_THAT(marks(), IsEmpty()) << "the shot is over";
 
     EXPECT_TRUE(StepUntil([] { return Player().IsPlayerDead(); }, 20));
     Network::Destroy(archer);

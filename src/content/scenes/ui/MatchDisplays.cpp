@@ -1,6 +1,7 @@
 #include "content/scenes/ui/MatchDisplays.h"
 
 #include "content/models/MeshBuilder.h"
+#include "content/models/ParticlePresets.h"
 #include "content/models/SpritePainter.h"
 #include "content/sounds/ui/MenuSounds.h"
 #include "content/templates/ui/WorldTexts.h"
@@ -19,6 +20,7 @@
 #include "ui/health/SliderColorTransition.h"
 #include "ui/indicators/EnemyIndicatorsController.h"
 #include "ui/indicators/PlayerTargetAlertController.h"
+#include "ui/indicators/TargetAlertMark.h"
 #include "ui/match/WavesUI.h"
 #include "ui/scoreboards/OnlineScoreboardsUpdater.h"
 #include "ui/scoreboards/WaveScoreboard.h"
@@ -44,6 +46,43 @@ Template EnemyIndicatorTemplate() {
         AddIcon(Area(root, Vector2{70}).Shifted({0, -250}), IndicatorSprite(), Colors::White);
     });
     return indicator;
+}
+
+/// A red glint that throbs on the bow of an archer who aims at this player, which nothing else in a match shows in that
+/// colour: a metre and a half wide nearby, and as large in the view from across the map.
+Template AimMarkTemplate() {
+    static const Template mark("Aim mark", [](SceneObject& root) {
+        root.Add<TargetAlertMark>();
+        constexpr Color alarm = Color::Hex(0xFF3A22);
+        // A four-pointed star that covers what lies behind it, about a metre and a half wide, with a hot core.
+        ParticleSettings glint{.rate = 6,
+                               .maxParticles = 8,
+                               .speed = 0,
+                               .isLocal = true,
+                               .lifetime = 0.45f,
+                               .size = {1.3f, 1.6f},
+                               .sizeOverLife = {{0, 0.5f}, {0.35f, 1}, {1, 0.7f}},
+                               .color = alarm,
+                               .colorOverLife = {{0, Colors::White}, {0.7f, Colors::White}, {1, Colors::Clear}},
+                               .look = ParticleLook::Star,
+                               .glow = 0.2f,
+                               .spin = {-40, 40}};
+        AddParticles(root, "Glint", glint);
+        // Its body, which holds its colour where the star's rays are thinner than a pixel.
+        ParticleSettings body = glint;
+        body.size = {0.7f, 0.8f};
+        body.look = ParticleLook::Soft;
+        body.glow = 0;
+        AddParticles(root, "Body", body);
+        ParticleSettings core = glint;
+        core.size = {0.4f, 0.5f};
+        core.color = Color::Hex(0xFFE2B0);
+        core.look = ParticleLook::Soft;
+        core.drawOrder = 1;
+        AddParticles(root, "Core", core);
+        AddParticles(root, "Glow", Particles::Halo(alarm, 2.4f));
+    });
+    return mark;
 }
 
 /// A caption over a large number, which is returned.
@@ -93,7 +132,9 @@ void AddEnemyIndicators(SceneObject& eye) {
 
     auto& speaker = display.Add<AudioSource>(AudioClipRef{}, 0.35f);
     speaker.spatialBlend = 0;
-    display.Add<PlayerTargetAlertController>().enemyAlertSound = {speaker, ArcherAlertSounds()};
+    auto& alert = display.Add<PlayerTargetAlertController>();
+    alert.enemyAlertSound = {speaker, ArcherAlertSounds()};
+    alert.aimMark = AimMarkTemplate();
 }
 
 GateDisplay AddGateDisplay(Scene& scene, const Pose& pose) {
