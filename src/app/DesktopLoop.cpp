@@ -7,6 +7,7 @@
 #include "backends/sdl/SdlWindow.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
+#include "platform/rendering/GraphicsQuality.h"
 #include "platform/system/Application.h"
 #include "platform/system/Frame.h"
 #include "platform/widgets/ScreenButtons.h"
@@ -26,6 +27,7 @@ constexpr std::chrono::nanoseconds ShortestFrame(1'000'000'000 / MostFramesPerSe
 void PlayOnDesktop() {
     SdlWindow window(SdlWindow::Role::Desktop);
     SceneRenderer renderer;
+    GraphicsQuality::isDrawnInSoftware = SceneRenderer::IsDrawnInSoftware();
     GameSenses senses;
     DesktopRig rig(senses);
     DesktopHud hud;

@@ -7,6 +7,10 @@
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/GraphicsQuality.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace Halvesk {
 namespace {
 
@@ -225,6 +229,14 @@ void SceneRenderer::Draw(std::span<const EyeTarget> views, const Lens& lens) {
         passes = std::make_unique<Passes>(spreadsUploads);
     }
     passes->Draw(list, views);
+}
+
+bool SceneRenderer::IsDrawnInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(
+        std::array<std::string_view, 4>{"llvmpipe", "softpipe", "swrast", "SwiftShader"},
+        [&](std::string_view software) { return renderer.find(software) != std::string_view::npos; });
 }
 
 const GpuUploads& SceneRenderer::LastUploads() const {

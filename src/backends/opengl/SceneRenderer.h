@@ -35,6 +35,9 @@ public:
     /// What the main camera sees, for a monitor.
     void DrawMainCamera(const RenderTarget& target);
 
+    /// Whether the current context draws on the processor, which has no graphics card to do it.
+    static bool IsDrawnInSoftware();
+
     /// What was last drawn, for its counts.
     const DrawList& LastList() const { return list; }
     const GpuUploads& LastUploads() const;

@@ -21,9 +21,15 @@ struct GraphicsQuality {
     static constexpr int Standalone = 6;
 
     static inline int level = Desktop;
-    static inline const auto kept = GameState::Initial(level);
+    /// A monitor's picture drawn on the processor, for want of a graphics card, takes the lowest preset whatever the
+    /// level: there, a fine shadow map and smoothed edges would cost the frame rate that aiming needs.
+    static inline bool isDrawnInSoftware = false;
+    static inline const auto kept = GameState::Initial(level, isDrawnInSoftware);
 
     static Preset Current() {
+        if (isDrawnInSoftware) {
+            return {.shadowMapSide = 1024, .samplesPerPixel = 0};
+        }
         switch (level) {
         case Lowest: return {.shadowMapSide = 1024, .samplesPerPixel = 0};
         case Low: return {.shadowMapSide = 2048, .samplesPerPixel = 2};
