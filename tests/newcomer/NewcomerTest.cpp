@@ -133,7 +133,9 @@ TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
     // its feet alone would lead the aim into the ground.
     constexpr int drawMarkRadius = 12;
     constexpr int followRadius = 75;
-    constexpr int longestDraw = 8;
+    // A draw takes several frames, however slowly they come: letting go before the ring turns gold would throw away
+    // the shot on a busy machine, so they wait for it, and give up only if it never turns.
+    constexpr int longestDraw = 40;
     // The height of an orc's outline some forty metres off, in this window.
     constexpr int nearEnough = 30;
     GameOnScreen screen;

@@ -8,6 +8,7 @@
 #include "support/VirtualDisplay.h"
 
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace Halvesk {
@@ -56,23 +57,33 @@ public:
     }
 
     /// Where the pause key would open the match's menu: waits until the screen has changed that many times, as
-    /// something moves in every frame of a match, or for as long as the slowest frames yet seen would take.
+    /// something moves in every frame of a match, or for as long as the slowest frames yet seen would take. A frame
+    /// reaches the screen a strip at a time, slowly on a busy machine: a change counts once the screen holds still for
+    /// a moment, or a half-drawn frame would count as two; where frames come too quickly to ever hold still, a change
+    /// counts after a tenth of a second of them.
     void AwaitPictures(int frames) const {
+        constexpr auto poll = std::chrono::milliseconds(15);
+        constexpr auto settling = std::chrono::milliseconds(100);
         ScreenPicture last = Look();
-        for (int changes = 0; changes < frames;) {
+        for (int changes = 0; changes < frames; ++changes) {
             const auto start = std::chrono::steady_clock::now();
+            std::optional<std::chrono::steady_clock::time_point> changed;
             for (;;) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                std::this_thread::sleep_for(poll);
                 ScreenPicture now = Look();
-                if (now.rgb != last.rgb) {
-                    last = std::move(now);
+                const bool isStill = now.rgb == last.rgb;
+                last = std::move(now);
+                const auto at = std::chrono::steady_clock::now();
+                if (changed && (isStill || at - *changed > settling)) {
                     break;
                 }
-                if (std::chrono::steady_clock::now() - start > 4 * frameTime + std::chrono::seconds(1)) {
+                if (!changed && !isStill) {
+                    changed = at;
+                }
+                if (at - start > 4 * frameTime + std::chrono::seconds(1)) {
                     break;
                 }
             }
-            ++changes;
         }
     }
 
