@@ -18,6 +18,7 @@
 #include "pvp/tournament/web/TournamentWebSettings.h"
 #include "support/TournamentServiceProcess.h"
 #include "ui/localization/LanguageChanger.h"
+#include "ui/localization/Localizers.h"
 
 #include <thread>
 
@@ -235,6 +236,16 @@ TEST_F(TournamentEntryTest, TheBestArchersBoardShowsTheFinalistsOfTheLastTournam
     EXPECT_FALSE(board->bestArchersParent->IsActiveSelf());
 }
 
+TEST_F(TournamentEntryTest, TheRoomBrowserIsTheLobbyOfABuildWithTournaments) {
+    Open();
+    OpenBrowser();
+    ASSERT_TRUE(AwaitService([this] { return HasButton("Refresh"); }));
+    EXPECT_TRUE(Scenes::Find<LobbyWithTournamentLocalizer>());
+    EXPECT_FALSE(Scenes::Find<LobbyWithoutTournamentLocalizer>()) << "the plain lobby's buttons stay hidden";
+    const Json buttons = Do("buttons")["buttons"];
+    EXPECT_EQ(std::ranges::count_if(buttons, [](const Json& button) { return button["name"] == "Refresh"; }), 1);
+}
+
 TEST_F(TournamentEntryTest, APlayerInAMatchShootsThePortalAndArrivesInTheHall) {
     Open();
     EnterMatch();
@@ -263,8 +274,12 @@ TEST_F(TournamentEntryTest, APlayerInAMatchShootsThePortalAndArrivesInTheHall) {
     const SceneObject& question = Scenes::Find<JoiningToTournamentConfirmationController>()->Object();
     EXPECT_GT(Dot(Normalized(question.Position() - eyes.Position()), eyes.Forward()), 0.99f)
         << "the question stands where the player looks, not where the menu stands";
-    if (getenv("TOURNAMENT_ENTRY_SHOT")) {
-        Do(fmt::format("screenshot {}-confirmation.png", getenv("TOURNAMENT_ENTRY_SHOT")));
+    if (const char* stem = getenv("TOURNAMENT_ENTRY_SHOT")) {
+        for (const char* language : {"en", "zh_cn", "kr"}) {
+            Scenes::Find<LanguageChanger>(Inactive::Include)->ChangeLanguage(language);
+            Do(fmt::format("screenshot {}-confirmation-{}.png", stem, language));
+        }
+        Scenes::Find<LanguageChanger>(Inactive::Include)->ChangeLanguage("en");
     }
     Click("No");
     EXPECT_FALSE(Shows(LocalizedStringsCore::txtAreYouSureYouWantToJoinTournament));

@@ -55,6 +55,8 @@ public:
     void FollowClock(std::function<void(const DateTime& now)> follower);
     /// Makes a game that runs in this process move with the others.
     void Include(Client& client) { guests.push_back(&client); }
+    /// Leaves it standing still while the others move on, as a game that hangs does.
+    void Exclude(Client& client) { std::erase(guests, &client); }
     std::filesystem::path DataDir(const std::string& name) const { return folder.Path() / name; }
     /// Puts a bad line between the server and the players added from now on.
     LossyRelay& SpoilTheLine(double loss, std::chrono::milliseconds delay);

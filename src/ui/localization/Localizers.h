@@ -35,6 +35,8 @@ class RegionListLocalizer : public Localizer {};
 class ConnectingLocalizer : public Localizer {};
 class NoInternetConnectionWindowLocalizer : public Localizer {};
 class LobbyWithoutTournamentLocalizer : public Localizer {};
+/// The lobby of a build with tournaments.
+class LobbyWithTournamentLocalizer : public Localizer {};
 class LobbyColumnHeadersLocalizer : public Localizer {};
 class ServerLocalizer : public Localizer {};
 class CreatingWindowLocalizer : public Localizer {};

@@ -58,7 +58,7 @@ Area Hidden(const Area& area) {
 void AddEnrollment(Area enrollment, BeforeEnrollmentTournamentController& controller, OnJoinCanvasDisabler& canvas) {
     const Area buttons = CutButtonRow(enrollment, 1)[0];
     const std::vector<Area> rows = enrollment.Inset(40, 60).Rows(3, 10);
-    AddIcon(rows[0], Icons::Coin(), Palette::Gold);
+    AddIcon(rows[0], Icons::Medal(), Palette::Gold);
     controller.tournamentStateComponent = AddLabel(rows[1], {}, {.color = Kit::FadedInk});
     controller.tournamentTime = AddLabel(rows[2], {}, {.size = 64, .typeface = Typeface::Title});
     const Button join = AddButton(buttons, "Join", &CoreTexts::btJoin, ButtonLook::Primary);

@@ -11,8 +11,11 @@
 #include "lobby/browser/RoomPasswordKeyboardWindowController.h"
 #include "lobby/browser/ServerListController.h"
 #include "lobby/browser/ServerListElement.h"
+#include "pvp/tournament/TournamentLobbyMenus.h"
+#include "ui/localization/Localizers.h"
 #include "ui/menu/ContentSwitchers.h"
 #include "ui/menu/JoinToGameEventHandler.h"
+#include "ui/menu/TournamentSwitches.h"
 
 #include "foundation/quality/LobbyReferenceSetter.h"
 
@@ -94,6 +97,20 @@ void AddRoomPager(const Area& area, LobbyWindowsController& window, ServerListCo
     browser.pageNumber->text = browser.totalPages->text = "1";
 }
 
+/// Back on the left, Create and Refresh on the right, unless only the room that they leave is wanted.
+Area AddLobbyButtons(Area footer, LobbyWindowsController* window) {
+    const Area back = footer.CutLeft(240);
+    const Area create = footer.CutRight(270);
+    const Area refresh = footer.CutRight(240);
+    if (window) {
+        AddButton(back, "Back", &CoreTexts::btBack).OnPress(*window, &LobbyWindowsController::OnBack);
+        AddButton(create, "Create", &CoreTexts::btCreate, ButtonLook::Primary)
+            .OnPress(*window, &LobbyWindowsController::OnCreate);
+        AddButton(refresh, "Refresh", &CoreTexts::btRefresh).OnPress(*window, &LobbyWindowsController::OnRefresh);
+    }
+    return footer;
+}
+
 PasswordedRoomAuthenticator& AddPasswordWindow(const MainMenuAnchors& menu, MultiplayerRoomJoiner& joiner) {
     Area window =
         AddWindow<RoomPasswordKeyboardLocalizer>(menu.main.windows, "Password", {1100, 720}, &CoreTexts::lbPassword);
@@ -132,7 +149,7 @@ PasswordedRoomAuthenticator& AddPasswordWindow(const MainMenuAnchors& menu, Mult
 } // namespace
 
 Area AddRoomBrowser(const MainMenuAnchors& menu) {
-    Area window = AddWindow<LobbyWithoutTournamentLocalizer>(menu.main.windows, "Lobby", {1500, 920});
+    Area window = AddWindow(menu.main.windows, "Lobby", {1500, 920});
     auto& controller = window.Object().Add<LobbyWindowsController>();
     Text& title = AddTitle(window, {});
     Area footer = window.CutBottom(Kit::ButtonHeight);
@@ -162,12 +179,21 @@ Area AddRoomBrowser(const MainMenuAnchors& menu) {
     browser.multiplayerRoomJoiner = menu.scene.Add("RoomJoiner").Add<MultiplayerRoomJoiner>();
     browser.passwordedRoomAuthenticator = AddPasswordWindow(menu, *browser.multiplayerRoomJoiner);
 
-    AddButton(footer.CutLeft(240), "Back", &CoreTexts::btBack).OnPress(controller, &LobbyWindowsController::OnBack);
-    AddButton(footer.CutRight(270), "Create", &CoreTexts::btCreate, ButtonLook::Primary)
-        .OnPress(controller, &LobbyWindowsController::OnCreate);
-    AddButton(footer.CutRight(240), "Refresh", &CoreTexts::btRefresh)
-        .OnPress(controller, &LobbyWindowsController::OnRefresh);
-    AddRoomPager(footer.Narrowed(360), controller, browser);
+    // The lobby's own buttons and captions for a build with tournaments or without.
+    auto& byBuild = window.Object().Add<TournamentBuildLobbySwitcher>();
+    const Area without = footer.Group("LobbyWithoutTournament");
+    without.Object().Add<LobbyWithoutTournamentLocalizer>();
+    AddLobbyButtons(without, &controller);
+    byBuild.LobbyWithoutTournament = without.Object();
+    const Area with = footer.Group("LobbyWithTournament");
+    with.Object().Add<LobbyWithTournamentLocalizer>();
+    byBuild.LobbyWithTournament = with.Object();
+    byBuild.LobbyWithTournament_Lobby = AddLobbyButtons(with.Group("LobbyWithTournament_Lobby"), &controller).Object();
+    // An arcade's tournament build keeps the plain lobby.
+    auto& content = window.Object().Add<LobbyContentSwitcher>();
+    content.oldLobby = byBuild.LobbyWithoutTournament;
+    content.newLobby = byBuild.LobbyWithTournament;
+    AddRoomPager(AddLobbyButtons(footer, nullptr).Narrowed(360), controller, browser);
     ListWindow(menu.transitions, WindowType::Lobby, window);
     return window;
 }
