@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 namespace Halvesk {
 namespace {
 
@@ -217,7 +219,12 @@ TEST_F(TournamentWebTestersTest, SetASampleTournamentAndReadTheFinalistsFromTheS
     EXPECT_EQ(AWSTournamentLeaderboardController::tournamentId, "1798560000:eu");
     EXPECT_EQ(AWSTournamentLeaderboardController::tournamentEpochTimestamp, "1798560000");
     Click("TestGetting");
-    Until("Get AWS tournament leaderboard response: []");
+    // The service's answer takes real time, however fast the frames go.
+    for (int wait = 0; wait < 200 && Logged("Get AWS tournament leaderboard response: []") == 0; ++wait) {
+        Step(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(Logged("Get AWS tournament leaderboard response: []"), 1);
     EXPECT_EQ(Logged("received players:"), 1) << "no tournament has finished";
 }
 
