@@ -33,6 +33,8 @@ public:
         }
         return keys[count - 1].value;
     }
+    /// Where the last key is.
+    constexpr float End() const { return keys[count - 1].at; }
 
 private:
     std::array<Key, MaxKeys> keys{};
