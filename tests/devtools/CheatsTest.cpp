@@ -68,7 +68,13 @@ TEST(MenuCheats, AReleaseBuildHasNoneOfTheDevelopersTools) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "fps0.txt"));
 
     game.Click("Menu");
-    game.EnterMatch();
+    game.Click("Singleplayer");
+    game.Click("WithSpells");
+    EXPECT_FALSE(game.HasButton("TemplateWave")) << "the development range";
+    game.Click("ElvenTown");
+    game.Click("Start");
+    game.Until("GameController state: Menu");
+    game.Step(1.5f);
     game.Click("Start");
     game.Until("##### Wave 1 ");
     EXPECT_TRUE(game.Find("DebugShapeDrawer").empty());

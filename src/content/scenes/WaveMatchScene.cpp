@@ -124,7 +124,7 @@ void AddMatchClock(Scene& scene, const MatchMenu& menu, GameOverStatsDisplayer& 
 
 } // namespace
 
-void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
+void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVariant& variant) {
     AddSceneServices(scene);
     AddFloatingTexts(scene);
     SceneObject& indicators = AddPlayerServices(scene).cameraRig->AddChild("Indicators");
@@ -136,7 +136,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     for (const PlatformLayout& platform : layout.platforms) {
         AddGatePlaque(scene, platform, display);
     }
-    AddSiegeSpawners(scene, AddRoutes(scene, layout), AddAirRoutes(scene, layout));
+    variant.addSpawners(scene, AddRoutes(scene, layout), AddAirRoutes(scene, layout));
     AddTownGate(scene, layout, display);
     AddWaveRules(scene, display.wavesUI);
 
@@ -163,6 +163,9 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout) {
     // which a torch standing on the right hid as the orcs came to it.
     AddTorchRack(scene, spawn.floor * Pose{Euler(0, -75, 0) * Axis::Forward * (spawn.radius * 0.55f)});
     AddTournamentPortal(scene, spawn.floor);
+    if (variant.addMore) {
+        variant.addMore(scene, layout);
+    }
 
     // Last, because the player spawns as this starts.
     AddTeleportPlatforms(scene, layout.platforms, PlayerTemplate());

@@ -3,6 +3,7 @@
 #include "content/Builds.h"
 #include "content/windows/Icons.h"
 #include "content/windows/WindowKit.h"
+#include "foundation/game/GameInfoCore.h"
 #include "foundation/maps/Maps.h"
 #include "lobby/mapvote/MapImagesReferenceSetter.h"
 #include "platform/scene/Scenes.h"
@@ -34,6 +35,8 @@ Caption MapCaption(MapNames name) {
     case MapNames::DeathMatchMap: return &CoreTexts::lbDeathmatch;
     case MapNames::WinterDeathMatch: return &GameTexts::lbWinterMountainsDeathmatch;
     case MapNames::DwarfMineDeathMatch: return &ExtraText("lbDwarfMineDeathmatch");
+    // For developers alone, who read English.
+    case MapNames::TemplateWave: return "Development range";
     default: return ToText(name);
     }
 }
@@ -63,7 +66,7 @@ std::vector<const Map*> PlayableMaps(MapModes modes) {
         }
         for (const Map& map : MapsCatalogue().Maplist) {
             if (map.GameType != GameType::Menu && (map.GameType == GameType::Deathmatch) == isPvP &&
-                map.IsMapAvailable && Scenes::Exists(ToText(map.MapName))) {
+                (map.IsMapAvailable || !GameInfoCore::isReleaseBuild) && Scenes::Exists(ToText(map.MapName))) {
                 maps.push_back(&map);
             }
         }

@@ -10,7 +10,8 @@ namespace Halvesk {
 /// Whether a choice of maps offers those of the modes in which players fight each other.
 enum class MapModes { CoopOnly, Every };
 
-/// The maps that can be played, in the order in which they are offered: the co-op ones first.
+/// The maps that can be played, in the order in which they are offered: the co-op ones first. A build that is not a
+/// release build offers those that are not available too.
 std::vector<const Map*> PlayableMaps(MapModes modes = MapModes::Every);
 /// A card with the map's picture and name, which hands itself to the chooser when it is pressed.
 MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapChooser& chooser);

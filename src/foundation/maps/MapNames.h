@@ -62,7 +62,8 @@ enum class MapNames {
     DwarfMineDeathMatch, DwarfMineDeathMatchEnvironment_PC, MainMenu_Mobile, MainMenu_Quest2, MainMenu_PC,
     Town, TownEnvironmentPC, TownEnvironmentMobile, Castle, CastleEnvironmentPC, CastleEnvironmentMobile,
     DarkVillage, DarkVillage_PC, DarkVillage_Mobile, DwarfMineDeathMatchEnvironment_Quest2,
-    DwarfMineDeathMatchEnvironment_Quest1,
+    DwarfMineDeathMatchEnvironment_Quest1, TemplateWaveEnvironmentMobile, TemplateWaveEnvironmentQ2,
+    TemplateWaveEnvironmentPC,
 };
 // clang-format on
 

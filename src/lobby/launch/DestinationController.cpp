@@ -42,7 +42,8 @@ void DestinationController::CreateCustomNameRoom(const std::string& mapName, con
 
 void DestinationController::ConnectUsingMap(const std::string& mapName) {
     const Map* map = maps->GetMapObjectBasedOnGivenMapName(mapName);
-    if (!map || !map->IsMapAvailable) {
+    // A build that is not a release build also goes to the maps that players are not offered.
+    if (!map || (!map->IsMapAvailable && GameInfoCore::isReleaseBuild)) {
         Log::Info("There is no map to play named {}", mapName);
         GiveUp();
         return;

@@ -2,6 +2,7 @@
 #include "content/templates/enemies/EnemyTemplates.h"
 #include "coop/escort/PayloadRules.h"
 #include "coop/waves/SiegeRules.h"
+#include "devtools/range/DevelopmentSpawners.h"
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/CustomDifficulty.h"
 #include "enemies/spawning/RandomRouteSpawner.h"
@@ -117,15 +118,16 @@ std::vector<SpawnerRules> ReadSpawners(const std::string& file = "waves/siege.js
 }
 
 const DataCheck spawnersAreChecked([] {
-    for (const char* file : {"waves/siege.json", "waves/EscortThePayload_HV_LS.json", "waves/DwarfMine.json"}) {
+    for (const char* file :
+         {"waves/siege.json", "waves/EscortThePayload_HV_LS.json", "waves/DwarfMine.json", "waves/TemplateWave.json"}) {
         ReadSpawners(file);
     }
 });
 
-template <class DelayCalculator>
-RandomRouteSpawner& AddSpawner(SceneObject& parent, const SpawnerRules& rules, const StageEntrances& entrances) {
+template <class DelayCalculator, class Kind>
+Kind& AddSpawner(SceneObject& parent, const SpawnerRules& rules, const StageEntrances& entrances) {
     SceneObject& object = parent.AddChild(rules.name);
-    auto& spawner = object.Add<RandomRouteSpawner>();
+    auto& spawner = object.Add<Kind>();
     spawner.wavesDataContainer = rules.waves;
     spawner.enemiesData = &EnemyCatalogue();
     spawner.enemySpawnDelayCalculator = object.Add<DelayCalculator>();
@@ -138,7 +140,7 @@ RandomRouteSpawner& AddSpawner(SceneObject& parent, const SpawnerRules& rules, c
     return spawner;
 }
 
-template <class DelayCalculator>
+template <class DelayCalculator, class Kind = RandomRouteSpawner>
 SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageEntrances& entrances,
                              const std::vector<Ref<RoutePoint>>& airEntrances = {}) {
     SceneObject& spawners = scene.Add("Spawners");
@@ -148,8 +150,15 @@ SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageE
         if (rules.routes == RouteRule::Air && airEntrances.empty()) {
             continue;
         }
-        RandomRouteSpawner& spawner = AddSpawner<DelayCalculator>(
+        Kind& spawner = AddSpawner<DelayCalculator, Kind>(
             spawners, rules, rules.routes == RouteRule::Air ? StageEntrances{airEntrances} : entrances);
+        if constexpr (std::is_same_v<Kind, DevRouteSpawner>) {
+            // The kind of its first wave.
+            const std::vector<EnemyTypeWithProbability>& kinds = rules.waves->enemyWaveData.front().enemyTypes;
+            if (!kinds.empty()) {
+                spawner.enemyType = kinds.front().enemyType;
+            }
+        }
         controller.EnemySpawners.emplace_back(spawner);
         if (!controller.wavesDataContainer) {
             controller.wavesDataContainer = spawner.wavesDataContainer;
@@ -163,6 +172,12 @@ SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageE
 SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
                                   const std::vector<Ref<RoutePoint>>& airEntrances) {
     return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/siege.json", {entrances}, airEntrances);
+}
+
+SpawnController& AddDevelopmentSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
+                                        const std::vector<Ref<RoutePoint>>& airEntrances) {
+    return AddSpawners<SiegeEnemySpawnDelayCalculator, DevRouteSpawner>(scene, "waves/TemplateWave.json", {entrances},
+                                                                        airEntrances);
 }
 
 SpawnController& AddStageSpawners(Scene& scene, std::string_view map,

@@ -4,6 +4,7 @@
 #include "content/scenes/DeathMatchScene.h"
 #include "content/scenes/EscortScene.h"
 #include "content/scenes/WaveMatchScene.h"
+#include "content/scenes/maps/DevelopmentRange.h"
 #include "content/scenes/maps/ElvenTownDevelopment.h"
 #include "content/scenes/maps/EscortLand.h"
 #include "content/scenes/maps/Worlds.h"
@@ -105,6 +106,11 @@ void RegisterMapScenes() {
     RegisterDeathMatchMap(
         WinterDeathMatch, WinterDeathMatchWorld,
         {WinterDeathMatchEnvironment_Mobile, WinterDeathMatchEnvironment_Quest2, WinterDeathMatchEnvironment_PC});
+    // Every build has the range, so that any can follow a room there; only those that are not release builds offer it.
+    Scenes::Register(ToText(TemplateWave), [](Scene& scene) { BuildDevelopmentRange(scene); });
+    RegisterEnvironments(DevelopmentRangeWorld,
+                         {TemplateWaveEnvironmentMobile, TemplateWaveEnvironmentQ2, TemplateWaveEnvironmentPC});
+    EditMap(TemplateWave).SelectedSprite = EditMap(TemplateWave).NotSelectedSprite = MapPicture(TemplateWave);
     RegisterEscortMap(EscortThePayload_HV_LS, EscortThePayloadWorld(), CarriageCartTemplate);
     RegisterEscortMap(DwarfMine, DwarfMineEscortWorld(), DwarfTroopCartTemplate);
     RegisterDeathMatchMap(DwarfMineDeathMatch, DwarfMineDeathMatchWorld,

@@ -31,7 +31,7 @@ constexpr AtmosphereSettings Noon{.toSun = {0.35f, 0.78f, -0.52f},
                                   .shadowRadius = 70};
 
 /// A level field of lists in a green valley, with the castle that holds the tournament on a hill beyond it.
-Landscape Valley() {
+Landscape TournamentValley() {
     return {.baseHeight =
                 [](float x, float z) { return GroundLevel + SmoothStep(0, 14, (std::sqrt(x * x + z * z) - 40) / 100); },
             .roughness = 0.03f,
@@ -123,7 +123,7 @@ void PlantTheValley(WorldBuilder& map) {
 
 const World& TournamentGroundsWorld() {
     static const World world = [] {
-        WorldBuilder map(Valley(), Lists);
+        WorldBuilder map(TournamentValley(), Lists);
         LayOutTheLists(map);
         RaiseTheStands(map);
         PitchThePavilions(map);
