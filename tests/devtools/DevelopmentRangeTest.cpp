@@ -72,8 +72,9 @@ TEST_F(DevelopmentRangeTest, APickedKindComesDownTheRoadsAndTheStoneClearsTheFie
     const std::set<int> before = ViewsOf(there);
     const Vector3 stone = Scenes::Find<OrcKillerController>()->Object().Position();
     guest->Shoot(stone);
-    ASSERT_TRUE(party.StepUntil([&] { return guest->Logged("Destroying orcs using orc killer") > 0; }));
-    EXPECT_GE(Logged("Destroying orcs using orc killer"), 1);
+    ASSERT_TRUE(party.StepUntil([&] {
+        return guest->Logged("Destroying orcs using orc killer") > 0 && Logged("Destroying orcs using orc killer") > 0;
+    }));
     EXPECT_GE(guest->Logged("Orc Killer trigger enter"), 1) << "his own arrow entered it";
     const TemporaryFolder folder;
     EXPECT_TRUE(Heard(*this, folder).contains("Blast"));
