@@ -84,6 +84,14 @@ Area AddStartWindow(SceneObject& menu) {
     return window;
 }
 
+/// The number of waves that a match has seen, which on an escort are its stages.
+Caption RoundsCaption() {
+    return [] {
+        const bool hasStages = GameInfoCore::MapInfo && GameInfoCore::MapInfo->GameType == GameType::Payload;
+        return (hasStages ? CoreTexts::lbStage : CoreTexts::lbWave) + ":";
+    };
+}
+
 Area AddSinglePlayerPauseWindow(SceneObject& menu) {
     Area window = AddWindow<PauseMenuLocalizer>(menu, "PauseWindow", {1000, 430}, &CoreTexts::lbPause);
     auto& controller = window.Object().Add<PauseWindowWSController>();
@@ -95,7 +103,7 @@ Area AddSinglePlayerPauseWindow(SceneObject& menu) {
 
     const std::vector<Area> figures = window.Columns(2);
     auto& summary = window.Object().Add<PausedMatchSummary>();
-    summary.wavesText = AddFigure(figures[0], &CoreTexts::lbWave);
+    summary.wavesText = AddFigure(figures[0], RoundsCaption());
     summary.pointsText = AddFigure(figures[1], &CoreTexts::lbPoints);
     return window;
 }
@@ -116,7 +124,7 @@ std::pair<Area, EarningsDisplay> AddGameOverWindow(SceneObject& menu) {
         AddLabel(rows[0], &GameOverMenuSingleplayer::ResultText, {.size = Kit::LargeText, .color = Kit::RedInk})
             .Object();
     result.deliveredColor = Kit::Ink;
-    result.wavesText = AddFigure(figures[0], &CoreTexts::lbWave);
+    result.wavesText = AddFigure(figures[0], RoundsCaption());
     result.pointsText = AddFigure(figures[1], &CoreTexts::lbPoints);
     result.waveTransform = result.wavesText->Object().Parent();
     result.pointsTransform = result.pointsText->Object().Parent();

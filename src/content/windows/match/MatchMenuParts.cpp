@@ -38,8 +38,12 @@ EarningsDisplay AddEarningsDisplay(const Area& area) {
 }
 
 Text& AddFigure(const Area& area, const std::string* caption) {
+    return AddFigure(area, Caption{caption, ":"});
+}
+
+Text& AddFigure(const Area& area, const Caption& caption) {
     const std::vector<Area> halves = area.Group("Figure").Columns(2);
-    AddLabel(halves[0], {caption, ":"}, {.align = TextAlign::Right, .color = Kit::FadedInk});
+    AddLabel(halves[0], caption, {.align = TextAlign::Right, .color = Kit::FadedInk});
     return AddLabel(halves[1], {}, {.size = Kit::LargeText, .align = TextAlign::Left});
 }
 

@@ -21,6 +21,8 @@ EarningsDisplay AddEarningsDisplay(const Area& area);
 
 /// A caption and, beside it, a large number that a controller writes. Both are on a group of their own.
 Text& AddFigure(const Area& area, const std::string* caption);
+/// The same with a caption that says all, colon included.
+Text& AddFigure(const Area& area, const Caption& caption);
 
 Area AddQuitConfirmation(SceneObject& menu, MatchSceneController& match);
 Area AddRestartConfirmation(SceneObject& menu, MatchSceneController& match);
