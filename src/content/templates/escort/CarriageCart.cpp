@@ -134,7 +134,8 @@ HorseParts AddHorse(const Carriage& carriage, EnemyMovementController& movement)
 
     auto& steps = figure.figure->Add<OnHorseAnimationEventHandler>();
     steps.carriageSoundController = carriage.sounds;
-    ParticleSettings dust = Particles::Puff(Palette::Sand.Shaded(0.9f), 0.9f);
+    // Paler than the road, on which dust of the road's own colour does not show.
+    ParticleSettings dust = Particles::Puff(Color::Hex(0xF1E6CF), 1.1f);
     dust.playsWhenEnabled = false;
     const std::array<Vector3, 4> hooves{
         Vector3{-HoofWidth, 0.1f, HoofBase}, {HoofWidth, 0.1f, HoofBase}, {-HoofWidth, 0.1f, 0}, {HoofWidth, 0.1f, 0}};
