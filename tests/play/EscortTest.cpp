@@ -39,6 +39,39 @@ std::vector<Vector3> PlacesOf(Client& game, const std::string& kind) {
     return places;
 }
 
+/// The scenes that its log says are loaded now.
+std::set<std::string> LoadedScenes(const Client& game) {
+    std::set<std::string> loaded;
+    for (const std::string& line : game.Log()) {
+        for (const std::string_view change : {"Loaded scene: ", "Unloading scene: "}) {
+            const std::size_t at = line.find(change);
+            if (at == std::string::npos) {
+                continue;
+            }
+            std::string scene = line.substr(at + change.size());
+            scene = scene.substr(0, scene.find(' '));
+            if (change.starts_with("Loaded")) {
+                loaded.insert(scene);
+            } else {
+                loaded.erase(scene);
+            }
+        }
+    }
+    return loaded;
+}
+
+/// The stage of the platform that the log says its player was last moved to; every stage has four.
+int StageOfLastMove(const Client& game) {
+    const auto& log = game.Log();
+    const auto last = std::ranges::find_if(log.rbegin(), log.rend(), [](const std::string& line) {
+        return line.find("Moved to platform ") != std::string::npos;
+    });
+    if (last == log.rend()) {
+        return -1;
+    }
+    return std::stoi(last->substr(last->find("Moved to platform ") + 18)) / 4;
+}
+
 class EscortAlone : public testing::TestWithParam<EscortMap> {
 public:
     static std::string Name(const testing::TestParamInfo<EscortMap>& info) { return info.param.name; }
@@ -106,6 +139,7 @@ TEST_P(EscortAlone, UndefendedTheCartIsDestroyedAndTheMatchEnds) {
     game.Step(1);
     EXPECT_THAT(game.Texts(), Contains(GetParam().lost));
     EXPECT_THAT(game.Texts(), Not(Contains(Delivered)));
+    EXPECT_THAT(game.Texts(), Contains("Stage:")) << "the window counts stages, not waves";
     game.Step(7);
     game.Click("Restart");
     game.Click("Yes");
@@ -153,6 +187,23 @@ TEST(EscortTogether, ALatecomerAndALostMasterLeaveTheEscortGoingAndTheVoteLoadsT
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_LT(Distance(cart.at(0), seen[0]), 3);
     EXPECT_EQ(latecomer.Do("room")["properties"]["waveIndex"], master.Do("room")["properties"]["waveIndex"]);
+    // On a platform of the same stage as the others, amid that stage's scenes and no others.
+    EXPECT_GE(StageOfLastMove(marian), 1);
+    EXPECT_EQ(StageOfLastMove(latecomer), StageOfLastMove(marian));
+    EXPECT_EQ(LoadedScenes(latecomer), LoadedScenes(master));
+    // A slot that the latecomer sees taken is one that the master has given.
+    const auto occupants = [](Client& game) {
+        std::set<int> held;
+        for (const Json& slot : game.Do("find EnemySlotInfo")["objects"]) {
+            held.insert(slot["occupant"].get<int>());
+        }
+        held.erase(-1);
+        return held;
+    };
+    const std::set<int> given = occupants(master);
+    for (const int occupant : occupants(latecomer)) {
+        EXPECT_TRUE(given.contains(occupant)) << occupant;
+    }
     latecomer.Do("autoplay on");
 
     master.Kill();
