@@ -27,6 +27,8 @@ void SetUpCollisionMatrix() {
 
     Meets(arrow, defaultLayerName, ignoreRaycast, terrain, water, bodyPart, ragdoll, freezeLayer, axe, player);
     Meets(axe, defaultLayerName, ignoreRaycast, terrain, water, player);
+    // A spell thrown by an enemy bursts on the ground, on buildings and on players, and passes the triggers of roads.
+    Meets(enemySpell, terrain, water, player);
     Meets(catapultRock, defaultLayerName, terrain, water, bodyPart, freezeLayer);
 
     // The volume in which an archer notices players, and the one that draws homing arrows.

@@ -25,6 +25,7 @@ enum class LayerType {
     wyvernGuidedArrowCollider = 22,
     freezeLayer = 23,
     OrcCartTrigger = 26,
+    enemySpell = 27,
 };
 
 } // namespace Halvesk

@@ -73,6 +73,18 @@ void DrawHandWeapon(const MeshBuilder& grip, const HumanoidLook& look) {
         DrawAxeHead(grip.At({0, 1.6f, 0.1f}));
         DrawAxeHead(grip.At({0, 1.6f, -0.1f}, Euler(0, 180, 0)));
         break;
+    case Staff:
+        // A gnarled shaft, crowned by a skull in a cage of bone claws.
+        grip.TaperedRod({0, -0.9f, 0}, {0, 2.55f, 0}, 0.05f, 0.075f, Paint(Palette::DarkWood).Mottled(), 6);
+        grip.Torus({0, 0.35f, 0}, 0.09f, 0.03f, metal, 6);
+        grip.Torus({0, 2.4f, 0}, 0.1f, 0.035f, metal, 6);
+        grip.Sphere({0, 2.78f, 0}, 0.2f, Palette::Bone, 8);
+        grip.Box({0, 2.66f, 0.1f}, {0.14f, 0.08f, 0.12f}, Palette::Bone);
+        for (int claw = 0; claw < 4; ++claw) {
+            const MeshBuilder turned = grip.At({0, 2.52f, 0}, Euler(0, 45 + 90 * static_cast<float>(claw), 0));
+            turned.Cone({0, 0, 0.14f}, {0, 0.62f, 0.3f}, 0.05f, Palette::Bone, 4);
+        }
+        break;
     case Bow:
     case None: break;
     }

@@ -9,7 +9,7 @@ struct HumanoidLook {
     enum class People { Orc, Skeleton, Ogre };
     enum class Headgear { None, Mohawk, Topknot, Cap, HornedHelm, GreatHelm, Hood, BeastSkull, Crown };
     enum class Armour { Harness, Leather, Fur, Plate };
-    enum class Weapon { Club, Cleaver, Dagger, Sword, Spear, Mace, Hammer, GreatAxe, Bow, None };
+    enum class Weapon { Club, Cleaver, Dagger, Sword, Spear, Mace, Hammer, GreatAxe, Bow, Staff, None };
 
     People people = People::Orc;
     Color skin;
@@ -24,6 +24,8 @@ struct HumanoidLook {
     bool hasCape = false;
     /// Carries a throwing axe in the hand, and the weapon on the back until that is thrown.
     bool hasThrowingAxe = false;
+    /// Grows a ball of magic in the right hand to throw; the weapon is held in the left.
+    bool hasHandBall = false;
 };
 
 } // namespace Halvesk

@@ -22,6 +22,9 @@ SharedMesh BuildFigure(const MeshBuilder& builder, const HumanoidLook& look) {
 
     if (look.weapon == HumanoidLook::Weapon::Bow) {
         DrawQuiver(draft.On(Bone::Chest).At({0.1f, 0.75f, -0.68f}, Euler(0, 0, -25)));
+    } else if (look.hasHandBall) {
+        // Slung across the back, so that both hands are free to cast.
+        DrawHandWeapon(draft.On(Bone::SheathedWeapon).At({0, -0.9f, 0.12f}), look);
     } else {
         DrawHandWeapon(draft.On(Bone::Weapon), look);
     }

@@ -3,6 +3,7 @@
 #include "content/templates/enemies/AxeTemplate.h"
 #include "content/templates/enemies/FlyerTemplate.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
+#include "content/templates/enemies/SorceryTemplate.h"
 #include "content/templates/enemies/TrollTemplate.h"
 #include "content/templates/enemies/WolfTemplate.h"
 
@@ -32,7 +33,7 @@ const EnemiesData& EnemyCatalogue() {
 }
 
 std::vector<Template> EnemyTemplates() {
-    std::vector<Template> templates{ThrownAxeTemplate()};
+    std::vector<Template> templates{ThrownAxeTemplate(), SorcererBallTemplate()};
     for (const EnemyData& enemy : EnemyCatalogue().enemies) {
         templates.push_back(enemy.enemyPrefab);
     }

@@ -7,7 +7,7 @@
 namespace Halvesk {
 namespace {
 
-enum class HumanoidTrait { Shield, Cape, ThrowingAxe, Champion };
+enum class HumanoidTrait { Shield, Cape, ThrowingAxe, HandBall, Champion };
 
 bool HasTrait(const Data& row, HumanoidTrait trait) {
     return std::ranges::any_of(row["traits"].Items(),
@@ -28,7 +28,8 @@ HumanoidLook ReadLook(const Data& row) {
             .girth = look["girth"].Float(0.5f, 1.5f),
             .hasShield = HasTrait(row, HumanoidTrait::Shield),
             .hasCape = HasTrait(row, HumanoidTrait::Cape),
-            .hasThrowingAxe = HasTrait(row, HumanoidTrait::ThrowingAxe)};
+            .hasThrowingAxe = HasTrait(row, HumanoidTrait::ThrowingAxe),
+            .hasHandBall = HasTrait(row, HumanoidTrait::HandBall)};
 }
 
 const DataCheck humanoidsAreChecked([] { static_cast<void>(LoadHumanoidKinds()); });

@@ -7,6 +7,7 @@
 #include "content/models/enemies/HumanoidModel.h"
 #include "content/templates/archery/EnemyTargets.h"
 #include "content/templates/enemies/EnemyEffects.h"
+#include "content/templates/enemies/SorceryTemplate.h"
 #include "content/templates/ui/HealthBars.h"
 #include "content/windows/WindowKit.h"
 #include "coop/attacks/AttackController.h"
@@ -231,6 +232,9 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidMo
     }
     if (kind.look.hasThrowingAxe) {
         AddAxeThrowing(humanoid);
+    }
+    if (kind.look.hasHandBall) {
+        AddBallThrowing(humanoid);
     }
     if (kind.look.weapon == HumanoidLook::Weapon::Bow) {
         AddBowShooting(humanoid);

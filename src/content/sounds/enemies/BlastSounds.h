@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+
+namespace Halvesk {
+
+/// The sorcerer's spell, from the swell in his hand to its burst.
+struct SorceryVoice {
+    AudioClipRef cast;
+    AudioClipRef release;
+    AudioClipRef burst;
+};
+const SorceryVoice& SorcerySounds();
+
+/// A powder barrel's burning fuse, which loops, and its blast.
+struct PowderVoice {
+    AudioClipRef fuse;
+    AudioClipRef blast;
+};
+const PowderVoice& PowderSounds();
+
+} // namespace Halvesk

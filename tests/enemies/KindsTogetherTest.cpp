@@ -1,0 +1,116 @@
+#include "archery/hits/EnemyGetKilledController.h"
+#include "archery/hits/HealthStateController.h"
+#include "archery/slots/PlayerSpells.h"
+#include "enemies/movement/EnemyMovementController.h"
+#include "enemies/sorcery/GrowingBall.h"
+#include "platform/network/Network.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "player/PlayersManager.h"
+#include "support/Field.h"
+#include "support/GameTest.h"
+#include "support/Party.h"
+
+namespace Halvesk {
+namespace {
+
+using enum EnemyPoolType;
+
+/// Two players in their own processes, with the real server: this one is the master, and the guest, whose top slot
+/// holds the fire arrow, does the fighting.
+class KindsTogetherTest : public GameTest {
+protected:
+    void Meet(Party& party) {
+        Folders::Choose(party.DataDir("Guest"));
+        Preferences::Open(Folders::Current().settings / "preferences.txt");
+        PlayerSpells::SetSpellSlot(SlotPostion::Top, AbilityType::FireArrow);
+        Preferences::Close();
+        PlayerSpells::ClearCachedSpellsAndSpellsSlots();
+
+        Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:ElvenTown", "--group", "11"});
+        party.Include(*this);
+        ASSERT_TRUE(party.StepUntil([this] { return Logged("state: Menu") > 0 && HasButton("Start"); }));
+        party.Step(1);
+        Click("Start");
+        guest = &party.Add("Guest", {"--launch", "DirectLaunch:ElvenTown", "--group", "11"});
+        party.pace = 0.3f;
+        ASSERT_TRUE(party.StepUntil(
+            [&] { return guest->Logged("state: Playing") > 0 && PlayersManager::Instance()->players.size() == 2; },
+            60));
+        party.Step(2);
+        party.pace = 0.1f;
+        ClearField();
+        party.Step(1);
+    }
+
+    /// Standing on the middle road about 40 units before the gate, once the guest has it too.
+    SceneObject& PutUp(Party& party, EnemyPoolType type, float health) {
+        SceneObject& enemy = SendDownTheMiddle(type, 40);
+        enemy.Get<EnemyMovementController>()->SetCanMove(false);
+        enemy.Get<HealthStateController>()->SetCurrentHealthPoints(health);
+        const int view = enemy.Get<NetworkView>()->Id();
+        EXPECT_TRUE(party.StepUntil([&] {
+            const std::vector<FoundObject> seen = guest->Find("EnemyInfo");
+            return seen.size() == 1 && seen[0].viewId == view;
+        }));
+        party.Step(1);
+        return enemy;
+    }
+
+    float HeadHeightForGuest() const { return guest->Find("HeadshotController").at(0).position.y; }
+
+    /// A skeleton falls apart into loose bones; another falls with its head low.
+    bool HasFallenForGuest(float standing) const {
+        const std::vector<FoundObject> heads = guest->Find("HeadshotController");
+        return heads.empty() ? guest->Find("RagdollStateController").size() == 1
+                             : heads[0].position.y < standing - 1.5f;
+    }
+    static bool HasFallen(const SceneObject& enemy, float standing) {
+        const Ref<SceneObject> heap = enemy.FindChild("BoneHeap");
+        return (heap && heap->IsActive()) || enemy.FindChild("Head")->Position().y < standing - 1.5f;
+    }
+
+    DriverProcess* guest = nullptr;
+};
+
+TEST_F(KindsTogetherTest, TheGuestKillsEachKindWithAnArrowAndASpellAndBothSeeItFallAndGo) {
+    Party party;
+    Meet(party);
+    for (const EnemyPoolType type : {SkeletonSorcerer_Regular}) {
+        for (const std::string slot : {"", "Top"}) {
+            SCOPED_TRACE(static_cast<int>(type));
+            SCOPED_TRACE(slot);
+            SceneObject& enemy = PutUp(party, type, 20);
+            const float standing = HeadHeightForGuest();
+            guest->Shoot(guest->Find("EnemyInfo").at(0).position + Axis::Up * 2.2f, slot);
+            ASSERT_TRUE(party.StepUntil([&] { return !enemy.Get<HealthStateController>()->IsAlive(); }, 5));
+            EXPECT_EQ(enemy.Get<EnemyGetKilledController>()->KillerActorNumber, 2);
+            EXPECT_TRUE(party.StepUntil([&] { return HasFallenForGuest(standing); }, 4)) << "The guest sees it fall";
+            EXPECT_TRUE(HasFallen(enemy, standing)) << "and so does the master";
+            EXPECT_TRUE(party.StepUntil([&] { return guest->Find("EnemyInfo").empty(); }, 15));
+            EXPECT_FALSE(enemy.IsActive());
+        }
+    }
+    EXPECT_TRUE(guest->Errors().empty());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(KindsTogetherTest, WhatTheGuestForgesOfTheMastersWordOrOfABadHitChangesNothing) {
+    Party party;
+    Meet(party);
+    SceneObject& sorcerer = PutUp(party, SkeletonSorcerer_Regular, 50);
+    const std::string view = std::to_string(sorcerer.Get<NetworkView>()->Id());
+    guest->Do("call " + view + " StartGrowingBallRPC All");
+    for (const std::string damage : {"-30.0", "1e39"}) {
+        guest->Do("call " + view + " RPCGetHitArrow Master '[" + damage +
+                  ", {\"player\": 2}, {\"vector\": [0, 0, 1]}]'");
+    }
+    party.Step(1);
+    EXPECT_FALSE(sorcerer.Get<GrowingBall>()->IsGrowing());
+    EXPECT_FALSE(sorcerer.FindChild("SorcererBall")->IsActive());
+    EXPECT_EQ(sorcerer.Get<HealthStateController>()->CurrentHealthPoints(), 50);
+    EXPECT_TRUE(Find("SimpleThrowingController").empty());
+}
+
+} // namespace
+} // namespace Halvesk
