@@ -1,11 +1,13 @@
 #include "archery/hits/HealthStateController.h"
 #include "coop/attacks/AttackController.h"
+#include "coop/attacks/AttackTargetTrigger.h"
 #include "coop/attacks/CartAssailant.h"
 #include "coop/attacks/IAttackTarget.h"
 #include "coop/escort/CartController.h"
 #include "coop/escort/CartParts.h"
 #include "coop/escort/EnemiesSlotsController.h"
 #include "enemies/Battlefield.h"
+#include "enemies/barrels/ExplosiveBarrelController.h"
 #include "enemies/lifecycle/EnemyTimeoutController.h"
 #include "enemies/lifecycle/OnRouteFinishedEnemyDestroyer.h"
 #include "enemies/routes/RouteController.h"
@@ -14,8 +16,10 @@
 #include "foundation/layers/LayerType.h"
 #include "foundation/maps/Map.h"
 #include "foundation/objects/CollisionEvents.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/rendering/ParticleSystem.h"
 
 namespace Halvesk {
 namespace {
@@ -216,6 +220,44 @@ TEST_F(CartOnAWaveMap, OrcsLeaveItAloneAndTheirAttacksStayOff) {
     Step(2);
     EXPECT_EQ(finished, 0);
     EXPECT_GT(Distance(late.Position(), before), 1) << "an orc on its way to the gate stood still to celebrate";
+}
+
+TEST_F(CartAssault, AKamikazeSetsHisBarrelOffAtHisSlotAndItsBlastStrikesTheCartOnce) {
+    BuildCart();
+    SceneObject& body = cart->Object().AddChild("Body", Axis::Up * 1.5f);
+    body.Add<Collider>(BoxShape{{4, 3, 6}}).SetTrigger();
+    body.Add<AttackTargetTrigger>().attackTargetObject = cart->Object();
+    SceneObject& kamikaze = SendEnemy(OrcKamikaze);
+    const ExplosiveBarrelController& barrel = *kamikaze.Get<ExplosiveBarrelController>();
+    for (int frame = 0; frame < 30 * 90 && barrel.IsActive(); ++frame) {
+        StepFrames();
+    }
+    ASSERT_FALSE(barrel.IsActive());
+    EXPECT_LT(Distance(kamikaze.Position(), cart->Object().Position()), 6) << "at his slot";
+    Step(1);
+    EXPECT_EQ(hull->blows, 1);
+    EXPECT_EQ(hull->health->CurrentHealthPoints(), 1000 - barrel.attackTargetDamage);
+    EXPECT_FALSE(kamikaze.Get<HealthStateController>()->IsAlive()) << "His own blast takes him";
+    Step(3);
+    EXPECT_EQ(hull->blows, 1);
+}
+
+TEST_F(CartAssault, WhenTheCartFallsTheFuseOfAKamikazeOnHisWayToItGoesOut) {
+    BuildCart();
+    SceneObject& kamikaze = SendEnemy(OrcKamikaze);
+    const ExplosiveBarrelController& barrel = *kamikaze.Get<ExplosiveBarrelController>();
+    const CartAssailant& assailant = *kamikaze.Get<CartAssailant>();
+    for (int frame = 0; frame < 30 * 90 && !assailant.IsAttacking(); ++frame) {
+        StepFrames();
+    }
+    ASSERT_TRUE(assailant.IsAttacking());
+    EXPECT_TRUE(barrel.sparksParticleSystem->IsEmitting());
+    hull->health->SetCurrentHealthPoints(0);
+    Step(0.2f);
+    EXPECT_FALSE(barrel.sparksParticleSystem->IsEmitting());
+    EXPECT_FALSE(barrel.fuseBuringAudioSource->IsPlaying());
+    Step(8);
+    EXPECT_TRUE(barrel.IsActive()) << "It never went off";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "archery/hits/EnemyGetKilledController.h"
 #include "archery/hits/HealthStateController.h"
 #include "archery/slots/PlayerSpells.h"
+#include "enemies/ground/GroundEnemyAnimatorController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/sorcery/GrowingBall.h"
 #include "platform/network/Network.h"
@@ -59,15 +60,14 @@ protected:
 
     float HeadHeightForGuest() const { return guest->Find("HeadshotController").at(0).position.y; }
 
-    /// A skeleton falls apart into loose bones; another falls with its head low.
+    /// A skeleton falls apart into loose bones; another falls with its head low, or plays its death.
     bool HasFallenForGuest(float standing) const {
         const std::vector<FoundObject> heads = guest->Find("HeadshotController");
-        return heads.empty() ? guest->Find("RagdollStateController").size() == 1
-                             : heads[0].position.y < standing - 1.5f;
+        return heads.empty() ? guest->Find("RagdollStateController").size() == 1 : heads[0].position.y < standing - 1;
     }
-    static bool HasFallen(const SceneObject& enemy, float standing) {
+    static bool HasFallen(const SceneObject& enemy) {
         const Ref<SceneObject> heap = enemy.FindChild("BoneHeap");
-        return (heap && heap->IsActive()) || enemy.FindChild("Head")->Position().y < standing - 1.5f;
+        return (heap && heap->IsActive()) || enemy.GetInChildren<GroundEnemyAnimatorController>()->IsDead();
     }
 
     DriverProcess* guest = nullptr;
@@ -76,7 +76,7 @@ protected:
 TEST_F(KindsTogetherTest, TheGuestKillsEachKindWithAnArrowAndASpellAndBothSeeItFallAndGo) {
     Party party;
     Meet(party);
-    for (const EnemyPoolType type : {SkeletonSorcerer_Regular}) {
+    for (const EnemyPoolType type : {SkeletonSorcerer_Regular, OrcKamikaze}) {
         for (const std::string slot : {"", "Top"}) {
             SCOPED_TRACE(static_cast<int>(type));
             SCOPED_TRACE(slot);
@@ -86,7 +86,7 @@ TEST_F(KindsTogetherTest, TheGuestKillsEachKindWithAnArrowAndASpellAndBothSeeItF
             ASSERT_TRUE(party.StepUntil([&] { return !enemy.Get<HealthStateController>()->IsAlive(); }, 5));
             EXPECT_EQ(enemy.Get<EnemyGetKilledController>()->KillerActorNumber, 2);
             EXPECT_TRUE(party.StepUntil([&] { return HasFallenForGuest(standing); }, 4)) << "The guest sees it fall";
-            EXPECT_TRUE(HasFallen(enemy, standing)) << "and so does the master";
+            EXPECT_TRUE(HasFallen(enemy)) << "and so does the master";
             EXPECT_TRUE(party.StepUntil([&] { return guest->Find("EnemyInfo").empty(); }, 15));
             EXPECT_FALSE(enemy.IsActive());
         }

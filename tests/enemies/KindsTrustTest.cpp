@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(KindsTrustTest, AHitOfNegativeOrNonFiniteDamageWoundsNoneOfThem) {
-    for (const EnemyPoolType type : {SkeletonSorcerer_Regular}) {
+    for (const EnemyPoolType type : {SkeletonSorcerer_Regular, OrcKamikaze}) {
         SCOPED_TRACE(static_cast<int>(type));
         SceneObject& enemy = SendEnemy(type);
         const int view = enemy.Get<NetworkView>()->Id();

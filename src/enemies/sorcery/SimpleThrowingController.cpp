@@ -1,5 +1,6 @@
 #include "enemies/sorcery/SimpleThrowingController.h"
 
+#include "enemies/barrels/BarrelExploders.h"
 #include "enemies/sorcery/MasterClientTriggerDetector.h"
 #include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
@@ -11,6 +12,9 @@ void SimpleThrowingController::SetThrowDirection(const Vector3& direction) {
     throwDirection = direction;
     hasHit = false;
     age = 0;
+    if (whoosh) {
+        whoosh->StartFade();
+    }
 }
 
 void SimpleThrowingController::ResetElement() {

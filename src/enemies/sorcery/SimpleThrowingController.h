@@ -9,6 +9,7 @@
 namespace Halvesk {
 
 class Collider;
+class FireballWooshVolumeDown;
 class MasterClientTriggerDetector;
 
 /// Flies a thrown projectile straight on at one speed on every client until the master says it has struck. One that
@@ -20,6 +21,8 @@ public:
     std::vector<Ref<Collider>> colliders;
     float throwSpeed = 20; ///< Units a second.
     float lifetime = 8;    ///< Seconds from the throw.
+    /// Optional: its whoosh dies away from the throw on.
+    Ref<FireballWooshVolumeDown> whoosh;
 
     bool HasHit() const { return hasHit; }
 

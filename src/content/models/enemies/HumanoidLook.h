@@ -26,6 +26,8 @@ struct HumanoidLook {
     bool hasThrowingAxe = false;
     /// Grows a ball of magic in the right hand to throw; the weapon is held in the left.
     bool hasHandBall = false;
+    /// Carries a lit powder barrel on the back.
+    bool hasBarrel = false;
 };
 
 } // namespace Halvesk

@@ -26,6 +26,11 @@ Sound Release() {
         .Add(Tone(Wave::Sine, 0.35f, {{0, 520}, {0.35f, 180}}).Decay(0.35f), 0, 0.5f);
 }
 
+Sound Flight() {
+    Sound rush = Noise(1.6f, 21).BandPass(900, 2.5f).Normalize().Flutter(6, 0.5f, 4);
+    return rush.Add(Tone(Wave::Triangle, 1.6f, 330, 0.02f).Tremolo(9, 0.5f).Normalize(), 0, 0.25f).Loop(0.3f);
+}
+
 Sound Thump(float seconds, float frequency, int seed) {
     return Strike(Body::Drum, seconds, frequency)
         .Add(Noise(seconds * 0.7f, seed).LowPass(320).Normalize().Decay(seconds * 0.7f), 0, 0.8f);
@@ -61,6 +66,7 @@ Sound PowderBlast() {
 const SorceryVoice& SorcerySounds() {
     static const SorceryVoice voice{.cast = Clip("SorcererCast", 0.9f, Cast),
                                     .release = Clip("SorcererRelease", 0.5f, Release),
+                                    .flight = Clip("SorcererBallFlight", 1.3f, Flight),
                                     .burst = Clip("SorcererBallBurst", 1.3f, Burst)};
     return voice;
 }

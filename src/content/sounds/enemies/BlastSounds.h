@@ -8,6 +8,8 @@ namespace Halvesk {
 struct SorceryVoice {
     AudioClipRef cast;
     AudioClipRef release;
+    /// The rush of the ball through the air, which loops.
+    AudioClipRef flight;
     AudioClipRef burst;
 };
 const SorceryVoice& SorcerySounds();

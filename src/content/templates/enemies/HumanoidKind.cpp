@@ -7,7 +7,7 @@
 namespace Halvesk {
 namespace {
 
-enum class HumanoidTrait { Shield, Cape, ThrowingAxe, HandBall, Champion };
+enum class HumanoidTrait { Shield, Cape, ThrowingAxe, HandBall, Barrel, Champion };
 
 bool HasTrait(const Data& row, HumanoidTrait trait) {
     return std::ranges::any_of(row["traits"].Items(),
@@ -29,7 +29,8 @@ HumanoidLook ReadLook(const Data& row) {
             .hasShield = HasTrait(row, HumanoidTrait::Shield),
             .hasCape = HasTrait(row, HumanoidTrait::Cape),
             .hasThrowingAxe = HasTrait(row, HumanoidTrait::ThrowingAxe),
-            .hasHandBall = HasTrait(row, HumanoidTrait::HandBall)};
+            .hasHandBall = HasTrait(row, HumanoidTrait::HandBall),
+            .hasBarrel = HasTrait(row, HumanoidTrait::Barrel)};
 }
 
 const DataCheck humanoidsAreChecked([] { static_cast<void>(LoadHumanoidKinds()); });

@@ -7,6 +7,7 @@
 #include "content/models/enemies/HumanoidModel.h"
 #include "content/templates/archery/EnemyTargets.h"
 #include "content/templates/enemies/EnemyEffects.h"
+#include "content/templates/enemies/KamikazeTemplate.h"
 #include "content/templates/enemies/SorceryTemplate.h"
 #include "content/templates/ui/HealthBars.h"
 #include "content/windows/WindowKit.h"
@@ -235,6 +236,9 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidMo
     }
     if (kind.look.hasHandBall) {
         AddBallThrowing(humanoid);
+    }
+    if (kind.look.hasBarrel) {
+        AddBarrelCarrying(humanoid);
     }
     if (kind.look.weapon == HumanoidLook::Weapon::Bow) {
         AddBowShooting(humanoid);

@@ -8,6 +8,7 @@
 #include "enemies/axes/AxeReferenceSetter.h"
 #include "enemies/axes/EnemyThrowingController.h"
 #include "enemies/axes/OrcAxeAnimationEvents.h"
+#include "enemies/barrels/BarrelExploders.h"
 #include "enemies/freezing/OrcFreezeController.h"
 #include "enemies/ground/GroundEnemyAnimatorController.h"
 #include "enemies/ground/OrcReferenceSetter.h"
@@ -111,6 +112,12 @@ void BuildBall(SceneObject& root) {
     flight.colliders = {collider};
     flight.throwSpeed = BallSpeed;
     flight.lifetime = 6;
+    auto& rush = root.Add<AudioSource>(SorcerySounds().flight, 0.6f);
+    rush.loop = true;
+    rush.playWhenEnabled = true;
+    auto& fade = root.Add<FireballWooshVolumeDown>();
+    fade.wooshSound = rush;
+    flight.whoosh = fade;
     auto& killer = root.Add<SphereCastPlayerKiller>();
     killer.triggerDetector = detector;
     killer.playerLayers = LayerMask::Of(LayerType::player);

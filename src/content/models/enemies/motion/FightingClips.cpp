@@ -3,6 +3,7 @@
 #include "coop/attacks/AttackController.h"
 #include "enemies/archers/OnArrowShootAnimationEventHandler.h"
 #include "enemies/axes/OrcAxeAnimationEvents.h"
+#include "enemies/barrels/BarrelExploders.h"
 #include "enemies/death/RagdollSwitch.h"
 #include "enemies/ground/AnimationsPicker.h"
 #include "enemies/ground/OrcSoundController.h"
@@ -64,10 +65,12 @@ AnimationClip Strike(std::string name, const Stance& raised, const Stance& struc
     return clip.Call<&AnimationsPicker::DrawAttackAnim>(0.92f);
 }
 
-AnimationClip WithDeathCues(AnimationClip clip) {
+/// `landing` is the moment at which the body comes down on the ground.
+AnimationClip WithDeathCues(AnimationClip clip, float landing) {
     return clip.Call<&OrcSoundController::SetActiveWalkSound>(0.01f, false)
         .Call<&OrcSoundController::SetRunSoundMaxDistance>(0.01f, 0.0f)
-        .Call<&RagdollSwitch::Collapse>(0.04f);
+        .Call<&RagdollSwitch::Collapse>(0.04f)
+        .Call<&BarrelOnHitGroundExploder::OnHitGround>(landing);
 }
 
 } // namespace
@@ -156,8 +159,10 @@ AnimationClip FallOnFace() {
     Stance rebounding = lying;
     rebounding.hipsOffset.y += 0.07f;
     rebounding.chest.x -= 7;
-    return WithDeathCues(ClipOfStances(
-        "FallOnFace", 1.2f, {{0.1f, struck}, {0.42f, kneeling}, {0.74f, lying}, {0.85f, rebounding}, {1, lying}}));
+    return WithDeathCues(
+        ClipOfStances("FallOnFace", 1.2f,
+                      {{0.1f, struck}, {0.42f, kneeling}, {0.74f, lying}, {0.85f, rebounding}, {1, lying}}),
+        0.74f);
 }
 
 AnimationClip FallOnBack() {
@@ -180,7 +185,8 @@ AnimationClip FallOnBack() {
     Stance landing = lying;
     landing.leftFoot.lift = 0.7f;
     landing.rightFoot.lift = 0.5f;
-    return WithDeathCues(ClipOfStances("FallOnBack", 1, {{0, {}}, {0.3f, flying}, {0.65f, landing}, {1, lying}}));
+    return WithDeathCues(ClipOfStances("FallOnBack", 1, {{0, {}}, {0.3f, flying}, {0.65f, landing}, {1, lying}}),
+                         0.65f);
 }
 
 } // namespace Halvesk::HumanoidClips
