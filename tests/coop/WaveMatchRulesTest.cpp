@@ -6,6 +6,7 @@
 #include "coop/waves/SiegeRules.h"
 #include "coop/waves/WavesController.h"
 #include "devtools/TesterMenu.h"
+#include "enemies/barrels/BarrelExploders.h"
 #include "enemies/identity/EnemiesData.h"
 #include "enemies/identity/EnemyGateDamager.h"
 #include "enemies/identity/EnemyInfo.h"
@@ -202,7 +203,12 @@ TEST_P(MapRoutes, EveryKindReachesTheGateInTimeAndCostsItOnce) {
             continue;
         }
         RoutePoint& entrance = *sender->spawnAreaChooser->ChooseSpawnArea();
-        allowance -= sender->InstantiateEnemy(entrance, kind.enemyPoolType)->Get<EnemyGateDamager>()->damage;
+        const SceneObject& enemy = *sender->InstantiateEnemy(entrance, kind.enemyPoolType);
+        allowance -= enemy.Get<EnemyGateDamager>()->damage;
+        // A kamikaze spends his barrel on the gate as well.
+        if (enemy.Get<BarrelOnGateExploder>()) {
+            allowance -= BarrelOnGateExploder::GateDamage;
+        }
     }
     EXPECT_TRUE(StepUntil([] { return HordeController::Instance()->horde.empty(); }, 300));
     EXPECT_EQ(gate->EnemiesThatCanEnter(), allowance);
