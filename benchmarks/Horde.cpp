@@ -8,6 +8,7 @@ namespace Halvesk {
 
 Counters MeasureHorde(int orcs) {
     constexpr int Arrows = 50;
+    constexpr int Flyers = 6;
     constexpr float SettlingSeconds = 20;
     constexpr int MeasuredFrames = 30 * 90;
 
@@ -15,7 +16,7 @@ Counters MeasureHorde(int orcs) {
     game.StartMatch("ElvenTown");
     FrameMeter meter;
     SceneObject& stage = Scenes::Active().Add("Stage");
-    auto& horde = stage.Add<EndlessHorde>(orcs);
+    auto& horde = stage.Add<EndlessHorde>(orcs, Flyers);
     meter.RunFor(EndlessHorde::GatheringSeconds);
     const auto& volley = stage.Add<EndlessVolley>(Arrows, horde);
     game.Body().PointAt(horde.Center());
@@ -24,10 +25,12 @@ Counters MeasureHorde(int orcs) {
     meter.Restart();
     Samples walking;
     Samples inFlight;
+    Samples flying;
     for (int frame = 0; frame < MeasuredFrames; ++frame) {
         meter.RunFrame();
         walking.Add(horde.Walking());
         inFlight.Add(volley.InFlight());
+        flying.Add(horde.Flying());
     }
     game.Step(0); // Notices aborted callbacks.
     if (walking.Least() < orcs || inFlight.Least() < Arrows) {
@@ -44,7 +47,8 @@ Counters MeasureHorde(int orcs) {
             {"draw_calls", frames.drawCalls.Greatest()},
             {"triangles", frames.triangles.Greatest()},
             {"orcs", walking.Least()},
-            {"arrows", inFlight.Least()}};
+            {"arrows", inFlight.Least()},
+            {"flyers", flying.Mean()}};
 }
 
 } // namespace Halvesk

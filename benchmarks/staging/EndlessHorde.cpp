@@ -11,6 +11,8 @@ namespace {
 /// Those who do not stop to shoot or throw.
 constexpr std::array Walkers{EnemyPoolType::Orc1HitNoArmor, EnemyPoolType::Orc1HitArmor, EnemyPoolType::Orc2Hit,
                              EnemyPoolType::OrcGizmo,       EnemyPoolType::OrcKanit,     EnemyPoolType::OrcDardan};
+/// The kinds that fly, in turn.
+constexpr std::array Flyers{EnemyPoolType::Wyvern, EnemyPoolType::BatDemon_Regular, EnemyPoolType::BatBig_Regular};
 /// A replacement walks only from its second frame, so a few more than the horde's size are kept on the road.
 constexpr float Surplus = 1.04f;
 
@@ -38,9 +40,26 @@ void EndlessHorde::LateUpdate() {
         orcs.push_back({orc.Get<HealthStateController>(), orc.Position()});
     }
 
+    KeepFlyersUp();
+
     GateController& gate = *GateController::Instance();
     if (gate.EnemiesThatCanEnter() < gate.MaxEnemiesThatCanEnter()) {
         gate.SetEnemiesThatCanEnter(gate.MaxEnemiesThatCanEnter());
+    }
+}
+
+void EndlessHorde::KeepFlyersUp() {
+    std::erase_if(flock, [](const Ref<HealthStateController>& flyer) {
+        return !flyer->IsAlive() || !flyer->Object().IsActive();
+    });
+    flying = static_cast<int>(flock.size());
+    const int wanted = CeilToInt(static_cast<float>(flyers) * Clamp01(age / GatheringSeconds));
+    for (int count = flying; count < wanted; ++count) {
+        const Ref<SceneObject> flyer = SendFlyer(Flyers[sent++ % Flyers.size()]);
+        if (!flyer) {
+            return;
+        }
+        flock.emplace_back(flyer->Get<HealthStateController>());
     }
 }
 

@@ -19,6 +19,16 @@ SceneObject& SendEnemy(EnemyPoolType type) {
     return *spawner->InstantiateEnemy(*spawner->spawnAreaChooser->ChooseSpawnArea(), type);
 }
 
+Ref<SceneObject> SendFlyer(EnemyPoolType type) {
+    for (const auto& each : SpawnController::Instance()->EnemySpawners) {
+        if (const Ref<RandomRouteSpawner> spawner = each.As<RandomRouteSpawner>();
+            spawner && spawner->Object().name == "Flyers") {
+            return spawner->InstantiateEnemy(*spawner->spawnAreaChooser->ChooseSpawnArea(), type);
+        }
+    }
+    return nullptr;
+}
+
 ArrowFlyController& LobArrow(const Vector3& target, float seconds) {
     const Vector3 eye = Camera::Main()->Object().Position();
     const Vector3 start = eye + Axis::Up + Normalized(Flat(target - eye)) * 2;
