@@ -120,11 +120,11 @@ TEST_F(FlyersTest, IceFallsAndShattersOnceWhereItLandsOrWhereAnArrowStrikesIt) {
         SceneObject& struck = SendFlyer(Wyvern, tier);
         Hit(struck, KillType::FreezingArrow, 25);
         Step(0.1f);
-        SceneObject& stone = NewObject("Stone", struck.FindChild("IceHull")->Position() + Axis::Up * 1.5f);
+        SceneObject& stone = NewObject("Stone", struck.FindChild("IceHull")->Position() + Axis::Up * 1.45f);
         stone.Add<Collider>(SphereShape{0.3f});
         auto& flight = stone.Add<RigidBody>();
         flight.collisionMode = CollisionMode::Swept;
-        flight.velocity = Axis::Down * 10;
+        flight.velocity = Axis::Down * 20;
         ASSERT_TRUE(StepUntil([&] { return IsShattered(struck); }, 1));
         EXPECT_FALSE(Bone(struck, "Skin").IsActive());
         EXPECT_GT(Bone(struck, "Body").Position().y, FlightHeight - 5) << "It burst in the air";

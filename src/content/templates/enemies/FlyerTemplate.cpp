@@ -148,7 +148,8 @@ void AddFlyerFalls(const Flyer& flyer) {
         SceneObject& bone = flyer[entry.bone];
         auto& body = bone.Add<RigidBody>(RigidBody::Kinematic);
         body.useGravity = false;
-        body.mass = entry.bone == FlyerBone::Body || entry.bone == FlyerBone::Chest ? 4 : 1;
+        // Heavy enough that the push of the fall carries the body on at about its flying speed.
+        body.mass = entry.bone == FlyerBone::Body || entry.bone == FlyerBone::Chest ? 12 : 3;
         body.angularDrag = 1.5f;
         body.SetEnabled(false);
         if (const std::optional<FlyerBone> parent = FlyerRig::ParentOf(entry.bone)) {
