@@ -3,6 +3,7 @@
 #include "archery/hits/HealthStateController.h"
 #include "enemies/death/ExplodeObject.h"
 #include "enemies/freezing/IceMaterialAnimator.h"
+#include "enemies/ground/DrawAnother.h"
 #include "enemies/lifecycle/EnemyAnimatorStateController.h"
 #include "enemies/lifecycle/EnemyEnableController.h"
 #include "enemies/lifecycle/FallController.h"
@@ -95,13 +96,7 @@ void FlyingEnemySoundController::PlayWyvernFreezeDeathSound() {
     if (freezeDeathClips.empty()) {
         return;
     }
-    const int count = static_cast<int>(freezeDeathClips.size());
-    int drawn = AmbientRandom.Range(0, count);
-    while (count > 1 && drawn == randomFreezeDeathSoundNumber) {
-        drawn = AmbientRandom.Range(0, count);
-    }
-    randomFreezeDeathSoundNumber = drawn;
-    freezeDeathSoundSource->clip = freezeDeathClips[static_cast<std::size_t>(drawn)];
+    freezeDeathSoundSource->clip = DrawAnother(freezeDeathClips, randomFreezeDeathSoundNumber);
     freezeDeathSoundSource->volume = iceExplosionVolume;
     GenericPlaySoundController::PlayRandomPitchSound(freezeDeathSoundSource.Get(), minPitch, maxPitch);
 }

@@ -3,6 +3,7 @@
 #include "archery/hits/HealthStateController.h"
 #include "enemies/flyers/FlyingEnemyControllers.h"
 #include "enemies/movement/EnemyMovementController.h"
+#include "environment/sound/GenericPlaySoundController.h"
 #include "environment/water/WaterInfo.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/rendering/ParticleSystem.h"
 #include "platform/system/Log.h"
+#include "platform/system/Strings.h"
 #include "platform/system/Time.h"
 
 #include <algorithm>

@@ -133,20 +133,23 @@ FlyerRig::FlyerRig(SceneObject& figure) {
 }
 
 std::optional<FlyerBone> FlyerRig::ParentOf(FlyerBone bone) {
-    switch (bone) {
-    case FlyerBone::Body: return std::nullopt;
-    case FlyerBone::Chest: return FlyerBone::Body;
-    case FlyerBone::Neck: return FlyerBone::Chest;
-    case FlyerBone::Head: return FlyerBone::Neck;
-    case FlyerBone::Jaw: return FlyerBone::Head;
-    case FlyerBone::Tail: return FlyerBone::Body;
-    case FlyerBone::TailTip: return FlyerBone::Tail;
-    case FlyerBone::LeftWing: return FlyerBone::Chest;
-    case FlyerBone::LeftWingTip: return FlyerBone::LeftWing;
-    case FlyerBone::RightWing: return FlyerBone::Chest;
-    case FlyerBone::RightWingTip: return FlyerBone::RightWing;
-    case FlyerBone::LeftLeg: return FlyerBone::Body;
-    case FlyerBone::RightLeg: return FlyerBone::Body;
+    using enum FlyerBone;
+    constexpr std::array<std::pair<FlyerBone, FlyerBone>, 12> parents{{{Chest, Body},
+                                                                       {Neck, Chest},
+                                                                       {Head, Neck},
+                                                                       {Jaw, Head},
+                                                                       {Tail, Body},
+                                                                       {TailTip, Tail},
+                                                                       {LeftWing, Chest},
+                                                                       {LeftWingTip, LeftWing},
+                                                                       {RightWing, Chest},
+                                                                       {RightWingTip, RightWing},
+                                                                       {LeftLeg, Body},
+                                                                       {RightLeg, Body}}};
+    for (const auto& [child, parent] : parents) {
+        if (child == bone) {
+            return parent;
+        }
     }
     return std::nullopt;
 }
