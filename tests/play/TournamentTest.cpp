@@ -53,10 +53,13 @@ protected:
                            fmt::format(R"({{"tournamentApi": {{"Prod": "{0}"}}, "rejoinDatabase": {{"Prod": "{0}"}},
                             "apiKeys": {{"Prod": "{1}"}}, "webClock": "{0}"}})",
                                        address, isHost ? service->Key() : "")));
+        // A language of his own only for one who has played before: the first start takes the machine's.
         const char* language = std::getenv("TOURNAMENT_SHOTS_LANGUAGE");
         EXPECT_TRUE(Files::Replace(folder / "preferences.txt",
-                                   fmt::format("quiverfall preferences 1\nint\tDefaultServer\t4\ntext\tLanguage\t{}\n",
-                                               (isHost || isBot) && language ? language : "en")));
+                                   "quiverfall preferences 1\nint\tDefaultServer\t4\n" +
+                                       ((isHost || isBot) && language
+                                            ? fmt::format("text\tfirstTime\tfalse\ntext\tLanguage\t{}\n", language)
+                                            : "")));
     }
 
     DriverProcess& AddHost() {

@@ -102,9 +102,9 @@ TournamentTopPlayerSpot& AddStandingsRow(const Area& line) {
     };
     row.qualifiedSprite = mark("Qualified", Icons::Tick(), Palette::Grass);
     row.unqualifiedSprite = mark("Out", Icons::Cross(), Kit::RedInk);
-    row.goldMedal = mark("Gold", Icons::Coin(), Palette::Gold);
-    row.silverMedal = mark("Silver", Icons::Coin(), Palette::Steel);
-    row.bronzeMedal = mark("Bronze", Icons::Coin(), Palette::Bronze);
+    row.goldMedal = mark("Gold", Icons::Medal(), Palette::Gold);
+    row.silverMedal = mark("Silver", Icons::Medal(), Palette::Steel);
+    row.bronzeMedal = mark("Bronze", Icons::Medal(), Palette::Bronze);
     row.remotePlayerColor = Kit::Ink;
     row.localPlayerColor = Palette::Slate;
     row.remoteNotQualifiedPlayerColor = Kit::FadedInk;
