@@ -194,7 +194,8 @@ TEST(EscortTogether, ALatecomerAndALostMasterLeaveTheEscortGoingAndTheVoteLoadsT
     // A slot that the latecomer sees taken is one that the master has given.
     const auto occupants = [](Client& game) {
         std::set<int> held;
-        for (const Json& slot : game.Do("find EnemySlotInfo")["objects"]) {
+        const Json found = game.Do("find EnemySlotInfo");
+        for (const Json& slot : found["objects"]) {
             held.insert(slot["occupant"].get<int>());
         }
         held.erase(-1);
