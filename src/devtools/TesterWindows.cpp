@@ -2,6 +2,7 @@
 
 #include "devtools/TesterDeathMatch.h"
 #include "devtools/TesterMenu.h"
+#include "environment/rendering/RenderTextureChanger.h"
 #include "platform/widgets/Text.h"
 #include "progression/points/PlayerStatistics.h"
 
@@ -97,6 +98,14 @@ void TesterWindowWController::OnAddPoints(int points) {
     if (const Ref<PlayerStatistics> statistics = PlayerStatistics::Instance()) {
         statistics->SetPointsNumber(statistics->PointsNumber() + points);
     }
+}
+
+void TesterWindowWController::SetLowResolution() {
+    RenderTextureChanger::ChangeRenderScale();
+}
+
+void TesterWindowDController::SetLowResolution() {
+    RenderTextureChanger::ChangeRenderScale();
 }
 
 void TesterWindowDController::OnSetShortTime() {

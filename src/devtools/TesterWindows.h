@@ -52,6 +52,8 @@ public:
     void OnAddPoints(int points);
     void OnSkipWave() { SwitchTo(WindowType::WaveChooser); }
     void OnBack() { SwitchTo(WindowType::Menu); }
+    /// Flips the view between a very coarse picture and full resolution.
+    void SetLowResolution();
 
 private:
     void Enabled() override;
@@ -67,6 +69,7 @@ public:
     void OnSetMuchosTime();
     void OnSetDefaultTime();
     void OnBack() { SwitchTo(WindowType::Menu); }
+    void SetLowResolution();
 };
 
 /// Takes a typed wave number, and goes back to the testers' window.

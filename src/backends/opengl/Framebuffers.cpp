@@ -43,9 +43,13 @@ void ViewBuffers::ShareDepth() const {
     glBindFramebuffer(GL_FRAMEBUFFER, sampled);
 }
 
-void ViewBuffers::SharePicture() const {
+void ViewBuffers::SharePicture(bool isStretched) const {
     Resolve(GL_COLOR_BUFFER_BIT);
     BindTexture(TextureUnit::Picture, plainColor);
+    // Stretched, each pixel shows as a sharp block rather than a smear into the next.
+    const GLint filter = isStretched ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void ViewBuffers::Resize() {

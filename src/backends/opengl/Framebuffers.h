@@ -29,8 +29,8 @@ public:
     void Begin(int newWidth, int newHeight);
     /// Lets shaders read the depth drawn so far; drawing then goes on.
     void ShareDepth() const;
-    /// Lets shaders read the finished picture.
-    void SharePicture() const;
+    /// Lets shaders read the finished picture, to be stretched over a larger target or not.
+    void SharePicture(bool isStretched = false) const;
 
 private:
     void Resize();

@@ -6,6 +6,7 @@
 #include "backends/opengl/Shaders.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/GraphicsQuality.h"
+#include "platform/rendering/RenderScale.h"
 
 #include <algorithm>
 #include <array>
@@ -69,14 +70,17 @@ public:
         Share(list);
 
         for (const EyeTarget& view : views) {
-            const FrameUniforms uniforms(list, view.eye, {view.target.width, view.target.height}, shadows.Side());
+            // Drawn at the render scale, then stretched over the target by the finishing pass.
+            const int width = RenderScale::Pixels(view.target.width);
+            const int height = RenderScale::Pixels(view.target.height);
+            const FrameUniforms uniforms(list, view.eye, {width, height}, shadows.Side());
             Upload(GL_UNIFORM_BUFFER, frameBlock, std::span(&uniforms, 1), GL_STREAM_DRAW);
             glBindBufferBase(GL_UNIFORM_BUFFER, GlProgram::FrameBlockBinding, frameBlock);
             if (&view == &views.front()) {
                 DrawShadows(list);
             }
-            DrawView(list, view.target);
-            Finish(list.lens, view.target);
+            DrawView(list, width, height);
+            Finish(list.lens, view.target, width != view.target.width || height != view.target.height);
         }
     }
 
@@ -112,8 +116,8 @@ private:
         shadows.BindForReading();
     }
 
-    void DrawView(const DrawList& list, const RenderTarget& target) {
-        buffers.Begin(target.width, target.height);
+    void DrawView(const DrawList& list, int width, int height) {
+        buffers.Begin(width, height);
         const Color background = list.lens.background.value_or(Colors::Black);
         glDepthMask(GL_TRUE);
         glClearColor(background.r, background.g, background.b, 1);
@@ -136,9 +140,10 @@ private:
         }
     }
 
-    void Finish(const Lens& lens, const RenderTarget& target) {
-        buffers.SharePicture();
+    void Finish(const Lens& lens, const RenderTarget& target, bool isStretched) {
+        buffers.SharePicture(isStretched);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, target.width, target.height);
         finishProgram.Use();
         glUniform1i(finishIsLinear, target.isLinear);
         glUniform1f(finishBlur, lens.blur);

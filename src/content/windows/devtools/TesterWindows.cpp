@@ -98,11 +98,13 @@ Area AddWaveTesterWindow(SceneObject& menu, TesterMenu& testerMenu) {
     Area window = AddWindow(menu, "TesterWindow", {1400, 900}, "Tester");
     auto& controller = window.Object().Add<TesterWindowWController>();
     controller.testerMenu = testerMenu;
-    const std::vector<Area> footer = CutButtonRow(window, 2);
+    const std::vector<Area> footer = CutButtonRow(window, 3);
     AddButton(footer[0], "TesterBack", "Back").OnPress(controller, &TesterWindowWController::OnBack);
     AddButton(footer[1], "TesterPoints", fmt::format("{} points", PointsToAdd)).OnPress(controller, [&controller] {
         controller.OnAddPoints(PointsToAdd);
     });
+    AddButton(footer[2], "TesterLowResolution", "Low resolution")
+        .OnPress(controller, &TesterWindowWController::SetLowResolution);
 
     constexpr int rows = 10;
     const std::vector<Area> columns = window.Columns(3);
@@ -169,8 +171,10 @@ void AddDeathMatchTesterWindow(SceneObject& menu, DeathMatchGameTimeController& 
     auto& controller = window.Object().Add<TesterWindowDController>();
     controller.testerDeathMatch = tester;
 
-    const std::vector<Area> footer = CutButtonRow(window, 1);
+    const std::vector<Area> footer = CutButtonRow(window, 2);
     AddButton(footer[0], "TesterBack", "Back").OnPress(controller, &TesterWindowDController::OnBack);
+    AddButton(footer[1], "TesterLowResolution", "Low resolution")
+        .OnPress(controller, &TesterWindowDController::SetLowResolution);
     const std::vector<Area> rows = window.Inset(60, 0).Rows(3);
     AddButton(rows[0], "TesterShortTime", "5 seconds left")
         .OnPress(controller, &TesterWindowDController::OnSetShortTime);
