@@ -1,7 +1,11 @@
 #include "content/scenes/maps/Worlds.h"
+#include "content/scenes/world/Water.h"
+#include "environment/water/WaterInfo.h"
+#include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "support/SceneTest.h"
 
 namespace Halvesk {
@@ -13,6 +17,7 @@ constexpr Vector3 ChestOffset{0, 2.4f, 0};
 struct WaveMap {
     const char* name;
     const World& (*world)();
+    WaterSize water;
 };
 
 /// What every wave map must get right, checked against the colliders of its lowest tier.
@@ -146,9 +151,27 @@ TEST_P(WaveMapTest, NoMarkerStandsBetweenAPlatformAndTheRoads) {
     }
 }
 
+TEST_P(WaveMapTest, ItsWaterIsAVolumeTaggedWaterThatSaysHowBigASplashItMakes) {
+    const std::vector<Ref<WaterInfo>> waters = Scenes::FindAll<WaterInfo>();
+    ASSERT_EQ(waters.size(), 1U);
+    const SceneObject& water = waters.front()->Object();
+    EXPECT_EQ(waters.front()->WaterSize, GetParam().water);
+    EXPECT_TRUE(HasTag(water, TagType::Water));
+    EXPECT_EQ(water.Layer(), static_cast<int>(LayerType::water));
+    const Ref<Collider> volume = water.Get<Collider>();
+    ASSERT_TRUE(volume);
+    EXPECT_TRUE(volume->IsTrigger()) << "Arrows and bodies pass into it";
+    // What falls in meets it at the surface, and nothing falling fast passes it between two steps.
+    const Bounds surface = water.Get<MeshRenderer>()->WorldBounds();
+    EXPECT_NEAR(volume->WorldBounds().max.y, surface.max.y, 0.01f);
+    EXPECT_LE(volume->WorldBounds().min.y, surface.max.y - WaterVolumeDepth + 0.01f);
+    EXPECT_GE(volume->WorldBounds().Size().x, surface.Size().x - 0.01f);
+    EXPECT_GE(volume->WorldBounds().Size().z, surface.Size().z - 0.01f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, WaveMapTest,
-                         testing::Values(WaveMap{"ElvenTown", ElvenTownWorld},
-                                         WaveMap{"HumanCastle", HumanCastleWorld}),
+                         testing::Values(WaveMap{"ElvenTown", ElvenTownWorld, WaterSize::Small},
+                                         WaveMap{"HumanCastle", HumanCastleWorld, WaterSize::Big}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -1,13 +1,21 @@
+#include "archery/arrow/ArrowAudioController.h"
+#include "archery/arrow/ArrowFlyController.h"
 #include "archery/hits/EnemyGetKilledController.h"
 #include "archery/hits/HealthStateController.h"
+#include "content/sounds/archery/ArcherySounds.h"
+#include "content/templates/archery/ArrowTemplates.h"
 #include "coop/gate/GateController.h"
 #include "enemies/flyers/FlyingEnemyControllers.h"
+#include "enemies/flyers/FlyingEnemyReferenceSetter.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/RandomRouteSpawner.h"
 #include "enemies/spawning/SpawnAreaChoosers.h"
 #include "enemies/spawning/SpawnController.h"
+#include "foundation/game/GameInfoCore.h"
+#include "foundation/pools/PrefabPoolElementAfterTimeDestroyer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/network/Network.h"
 #include "platform/network/NetworkView.h"
 #include "player/PlayersManager.h"
@@ -70,6 +78,42 @@ TEST_F(FlyersOnMapTest, AFlyerComesHighOverTheWoodAndSwoopsThroughTheGateway) {
     EXPECT_FALSE(wyvern.IsActive()) << "It is gone beyond the gate";
     EXPECT_LT(lowest, 8) << "It swooped through the gateway";
     EXPECT_EQ(GateController::Instance()->EnemiesThatCanEnter(), gateBefore - 3) << "A wyvern costs the town three";
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(FlyersOnMapTest, AFlyerShotOverTheRiverSplashesIntoItAsAnArrowDoes) {
+    StartMatch("ElvenTown");
+    ClearField();
+    // Held over the river east of the ford, away from its bridges.
+    const Vector3 overRiver{47, 12, 59};
+    // The scripted fall of the mobile tier drops a flyer that was held still straight down, into a narrow river.
+    GameInfoCore::GameQuality = Quality::Mobile;
+    SceneObject& bat = SendFlyer(EnemyPoolType::BatBig_Regular, 3);
+    bat.Get<FlyingEnemyReferenceSetter>()->SetReferences();
+    GameInfoCore::GameQuality = Quality::PC;
+    bat.Get<EnemyMovementController>()->SetCanMove(false);
+    bat.SetPosition(overRiver);
+    Step(0.5f);
+    const auto splashes = [](std::string_view name) {
+        return std::ranges::count_if(Scenes::FindAll<PrefabPoolElementAfterTimeDestroyer>(), [&](const auto& splash) {
+            return splash->Object().IsActive() && splash->Object().name == name;
+        });
+    };
+    ASSERT_EQ(splashes("SmallWaterSplash"), 0);
+    bat.Get<HealthStateController>()->SetCurrentHealthPoints(0);
+    Step(4);
+    EXPECT_LT(bat.Position().y, 0) << "It came down into the water";
+    EXPECT_EQ(splashes("SmallWaterSplash"), 1) << "A river makes the small splash, once";
+    EXPECT_EQ(splashes("WaterSplash"), 0);
+
+    // An arrow passes in with the sound of water and sticks in the bed.
+    SceneObject& arrow = *Network::Instantiate(ArrowTemplate().Name());
+    arrow.SetPose({Vector3{-45, 12, 57}, Euler(0, 0, -90)});
+    arrow.Get<ArrowFlyController>()->ShootArrow(Axis::Down * 60);
+    Step(1);
+    EXPECT_LT(arrow.Position().y, -1.7f);
+    const AudioClipRef heard = arrow.Get<ArrowAudioController>()->audioSource->clip;
+    EXPECT_TRUE(std::ranges::count(ArcherySounds::WaterHits(), heard) == 1);
     EXPECT_TRUE(Errors().empty());
 }
 

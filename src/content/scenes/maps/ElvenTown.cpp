@@ -72,6 +72,7 @@ Landscape Woodland() {
                         {190, -4, 70}},
                        {{-6, -4, 107}, {6, -4, 107}}},
             .waterLevel = -1.7f,
+            .waterSize = WaterSize::Small,
             .colors = {.grass = Color::Hex(0x9CB04A),
                        .otherGrass = Color::Hex(0x6A9842),
                        .road = Color::Hex(0xD8B880),

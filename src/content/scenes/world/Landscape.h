@@ -2,6 +2,7 @@
 
 #include "content/models/Palette.h"
 #include "content/scenes/world/Course.h"
+#include "environment/water/WaterInfo.h"
 
 #include <functional>
 #include <optional>
@@ -58,6 +59,8 @@ struct Landscape {
     float riverHalfWidth = 4;
     /// Whatever lies lower is under water.
     float waterLevel = -Infinity;
+    /// How big a splash falling into it makes: a river or a pond is small, a lake or the sea big.
+    WaterSize waterSize = WaterSize::Big;
     GroundColors colors;
     int seed = 0;
 

@@ -3,6 +3,7 @@
 #include "content/models/ParticlePresets.h"
 #include "content/models/world/Waterfall.h"
 #include "content/scenes/environment/EnvironmentPieces.h"
+#include "content/scenes/world/Water.h"
 #include "environment/effects/TextureAnim.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
@@ -13,9 +14,6 @@
 
 namespace Halvesk {
 namespace {
-
-/// Before everything else that is seen through.
-constexpr int WaterDrawOrder = -100;
 
 /// Turns its object about its own Z.
 class SteadySpin : public Component {
@@ -115,9 +113,7 @@ void Scenery::AddTo(Scene& scene, SceneryDetail detail) const {
         }
     }
     if (water) {
-        AddModel(root, "Water", water)
-            .SetMaterial(
-                MakeMaterial({.shading = Shading::Water, .blending = Blending::Alpha, .drawOrder = WaterDrawOrder}));
+        AddWaterBody(root, "Water", water, waterSize);
     }
     AddFixtures(root, fixtures, detail);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/models/world/Site.h"
+#include "environment/water/WaterInfo.h"
 #include "platform/physics/Shapes.h"
 #include "platform/rendering/Atmosphere.h"
 
@@ -32,6 +33,7 @@ struct Scenery {
     std::optional<AtmosphereSettings> atmosphere;
     std::vector<Layer> layers;
     SharedMesh water;
+    WaterSize waterSize{};
     Site::Fixtures fixtures;
 
     /// Takes over what has been built on a site.

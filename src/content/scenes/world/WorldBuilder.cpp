@@ -220,6 +220,7 @@ Scenery WorldBuilder::FinishScenery(const AtmosphereSettings& atmosphere) const 
             water.At({land.center.x, land.waterLevel, land.center.y}, Euler(90, 0, 0))
                 .Quad({}, Vector2{Terrain::Reach * 2}, land.colors.water);
         });
+        finished.waterSize = land.waterSize;
     }
     return finished;
 }

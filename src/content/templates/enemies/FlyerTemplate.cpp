@@ -6,6 +6,7 @@
 #include "archery/hits/HealthStateController.h"
 #include "content/models/Palette.h"
 #include "content/models/ParticlePresets.h"
+#include "content/scenes/world/Water.h"
 #include "content/sounds/enemies/EnemySounds.h"
 #include "content/sounds/enemies/FlyerSounds.h"
 #include "content/templates/archery/EnemyTargets.h"
@@ -26,6 +27,7 @@
 #include "enemies/lifecycle/EnemyEnableController.h"
 #include "enemies/movement/DirectMovement.h"
 #include "enemies/movement/EnemyMovementController.h"
+#include "environment/water/WaterInfo.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
 #include "platform/animation/Animator.h"
@@ -209,6 +211,8 @@ void AddFlyerFalls(const Flyer& flyer) {
     auto& effect = probe.Add<WyvernFallEffect>();
     effect.healthStateController = flyer.Part();
     effect.triggerCollider = touch;
+    effect.waterSplashPrefab = WaterSplashTemplate(WaterSize::Big);
+    effect.smallWaterSplashPrefab = WaterSplashTemplate(WaterSize::Small);
     ParticleSettings dust = Particles::Puff(Palette::Sand, 2.4f * size);
     dust.playsWhenEnabled = false;
     effect.dustParticlesList = {AddParticles(probe, "Dust", dust)};
