@@ -35,7 +35,7 @@ void SetUpCollisionMatrix() {
     Meets(target, player);
     Meets(wyvernGuidedArrowCollider, arrow);
 
-    // The areas of spells, which must not stop axes.
+    // The areas of spells and the zones across roads that enemies walk into, which must not stop axes.
     Meets(transparentFx, bodyPart);
 
     // The front and back of a frozen enemy, which others run into.

@@ -1,6 +1,7 @@
 #include "archery/hits/EnemyGetKilledController.h"
 #include "archery/hits/HealthStateController.h"
 #include "devtools/TesterMenu.h"
+#include "enemies/axes/AxeController.h"
 #include "enemies/giants/GiantTrollStateController.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "enemies/movement/EnemyMovementController.h"
@@ -10,6 +11,7 @@
 #include "enemies/trolls/TrollAnimatorController.h"
 #include "enemies/trolls/TrollAttackController.h"
 #include "platform/network/Network.h"
+#include "platform/physics/Collider.h"
 #include "player/PlayerController.h"
 #include "player/PlayersManager.h"
 #include "player/death/PlayerDeathController.h"
@@ -122,6 +124,30 @@ TEST_F(TrollsOnMapTest, ATrollPassesAnEmptyPlatformAndSparesAPlayerWhoDiedDuring
     EXPECT_THAT(last.Position(), IsNear(fell, 0.01f));
     EXPECT_TRUE(last.GetInChildren<TrollAnimatorController>()->IsDead());
     EXPECT_FALSE(last.GetInChildren<TrollAttackController>()->CanAttack());
+}
+
+TEST_F(TrollsOnMapTest, AnAxeFliesOnThroughTheZonesAcrossTheRoadsThatOnlyBodiesEnter) {
+    StartMatch();
+    ClearField();
+    std::vector<Ref<SceneObject>> zones;
+    for (const Ref<ThrowRockTrigger>& zone : Scenes::FindAll<ThrowRockTrigger>()) {
+        zones.push_back(zone->Object());
+    }
+    for (const Ref<Collider>& trigger : Scenes::FindAll<Collider>()) {
+        if (trigger->Object().tag == TrollShoutTriggerer::trollShoutTriggerTag) {
+            zones.push_back(trigger->Object());
+        }
+    }
+    ASSERT_GE(zones.size(), 3U);
+    for (const Ref<SceneObject>& zone : zones) {
+        // Thrown along the road through the middle of the zone, as an orc's axe at a player above it may be.
+        const Vector3 from = zone->Position() - zone->Forward() * 2;
+        SceneObject& axe = *Network::InstantiateRoomObject("OrcAxe", from);
+        axe.Get<AxeController>()->SetThrowDirection(zone->Forward());
+        Step(0.2f);
+        EXPECT_GT(Dot(axe.Position() - from, zone->Forward()), 3.5f) << zone->name << " stopped it";
+        Network::Destroy(axe);
+    }
 }
 
 /// Two players in their own processes, with the real server.

@@ -3,6 +3,7 @@
 #include "enemies/giants/GiantTrollStateController.h"
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/trolls/TrollAttackController.h"
+#include "foundation/layers/LayerType.h"
 #include "platform/physics/Collider.h"
 #include "player/teleport/TeleportCollider.h"
 #include "player/teleport/TeleportsManager.h"
@@ -69,6 +70,8 @@ SceneObject& AddRoadTrigger(SceneObject& root, std::string name, const RoadLayou
     const Vector3 to = road.points[index + 1];
     SceneObject& trigger =
         root.AddChild(std::move(name), (from + to) / 2 + Axis::Up * 2, LookRotation(Flat(to - from)));
+    // Only the bodies of those walking the road enter it: an axe thrown over it flies on.
+    trigger.SetLayer(LayerType::transparentFx);
     trigger.Add<Collider>(BoxShape{{9, 4, 3}}).SetTrigger();
     return trigger;
 }
