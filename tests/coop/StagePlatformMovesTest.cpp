@@ -59,6 +59,36 @@ protected:
     Ref<PayloadTeleportController> mover;
 };
 
+TEST_F(StagePlatformMovesTest, APlatformSwitchedOffWhileItWaitsForItsPlayerToBeGoneStaysOff) {
+    TeleportCollider& left = AnotherPlatform();
+    mover->MovePlayers({left});
+    Step(0.2f);
+    ASSERT_EQ(LocalPlayer().ActualTeleportPlatform(), &left);
+    left.isEnabledOnPlayerLeft = true;
+    TeleportCollider& next = AnotherPlatform();
+    mover->MovePlayers({next});
+    Step(0.2f);
+    ASSERT_EQ(LocalPlayer().ActualTeleportPlatform(), &next);
+    ASSERT_TRUE(left.IsWaitingToBeEnabled);
+
+    // Its stage is left behind before it comes back.
+    left.isEnabledOnPlayerLeft = false;
+    left.SetPlatformEnabled(false);
+    Step(left.secondsAfterPlayerLeftToEnable + 1);
+    EXPECT_FALSE(left.IsPlatformEnabled());
+    EXPECT_FALSE(left.IsWaitingToBeEnabled);
+
+    // One that is still meant to come back does.
+    left.isEnabledOnPlayerLeft = true;
+    left.SetPlatformEnabled(true);
+    mover->MovePlayers({left});
+    Step(0.2f);
+    ASSERT_EQ(LocalPlayer().ActualTeleportPlatform(), &left);
+    mover->MovePlayers({AnotherPlatform()});
+    Step(left.secondsAfterPlayerLeftToEnable + 1);
+    EXPECT_TRUE(left.IsPlatformEnabled());
+}
+
 TEST_F(StagePlatformMovesTest, OnlyTheMasterMovesThePlayerAndOnlyToAPlatformThatExists) {
     // As master this client sends its own player over.
     TeleportCollider& first = AnotherPlatform();

@@ -76,7 +76,11 @@ void TeleportController::EnableCurrentTeleportCollider(Ref<TeleportCollider> cur
 Routine TeleportController::EnableAfterDelay(Ref<TeleportCollider> platform) {
     platform->IsWaitingToBeEnabled = true;
     co_await Seconds(platform->secondsAfterPlayerLeftToEnable);
-    platform->SetPlatformEnabled(true);
+    // A platform switched off meanwhile, as those of an escort's stage left behind are, stays off: had it come back,
+    // a player could be sent to a stage whose scenery is gone.
+    if (platform->isEnabledOnPlayerLeft) {
+        platform->SetPlatformEnabled(true);
+    }
     platform->IsWaitingToBeEnabled = false;
 }
 
