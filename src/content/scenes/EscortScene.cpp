@@ -38,6 +38,7 @@
 #include "coop/pause/VotedPauseController.h"
 #include "coop/waves/WavesController.h"
 #include "coop/waves/WavesProgressMessagess.h"
+#include "coop/windows/MatchMenuSwitches.h"
 #include "enemies/curves/BezierCubicCurve.h"
 #include "enemies/curves/BezierRoutePart.h"
 #include "enemies/curves/SplineCreator.h"
@@ -346,6 +347,8 @@ void BuildEscortMatch(Scene& scene, MapNames level, const EscortMapLayout& layou
     MatchSceneController& match = AddMatchServices(scene);
     VotedPauseController& votedPause = AddCoopPausing(scene, indicators);
     const MatchMenu menu = AddMatchMenu(scene, match, votedPause);
+    // The last stage's platforms face its stretch of road, while the player looks on to where the cart went.
+    menu.multiplayerMenu.Parent()->Add<MenuInViewAtGameOver>();
     AddPauseVote(scene, menu, votedPause);
     for (const Pose& pose : layout.scoreboards) {
         AddWorldScoreboard(scene, pose);

@@ -7,6 +7,7 @@
 #include "ui/scoreboards/PlayerTitlesBoardController.h"
 #include "ui/settings/SettingMenuArcadePinner.h"
 #include "ui/windows/ObjectLists.h"
+#include "ui/windows/ViewCentredWindow.h"
 
 namespace Halvesk {
 
@@ -18,6 +19,10 @@ void WaveTransitionControllerSwitcher::Enabled() {
 void AddFeatsCallback::Enabled() {
     WhileEnabled(GameOverStatsDisplayer::OnStatsReceived,
                  [this](const auto& feats) { playerTitlesBoard->AddGameOverFeats(feats); });
+}
+
+void MenuInViewAtGameOver::Enabled() {
+    WhileEnabled(WaveMatchController::OnGameFinished, [this] { ViewCentredWindow::StandInView(Object(), distance); });
 }
 
 void PauseMenuArcadeObjectsEnabler::Awake() {

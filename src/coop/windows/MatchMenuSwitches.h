@@ -27,6 +27,17 @@ private:
     void Enabled() override;
 };
 
+/// Stands the whole menu where the player looks when the match ends, for a map whose last platform faces another way
+/// than its player, so that the game-over window and the windows it leads to open in view.
+class MenuInViewAtGameOver : public Component {
+public:
+    /// From the eyes to the menu's middle, in world units.
+    float distance = 5.4f;
+
+private:
+    void Enabled() override;
+};
+
 /// Shows the parts of the menu that suit an arcade venue, or those that suit a home.
 class PauseMenuArcadeObjectsEnabler : public Component {
 public:

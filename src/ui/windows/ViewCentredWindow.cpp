@@ -5,14 +5,18 @@
 
 namespace Halvesk {
 
-void ViewCentredWindow::Enabled() {
+void ViewCentredWindow::StandInView(SceneObject& window, float distance) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) {
         return;
     }
     const SceneObject& eyes = camera->Object();
     const Vector3 look = eyes.Forward();
-    Object().SetPose({eyes.Position() + look * distance, LookRotation(look)});
+    window.SetPose({eyes.Position() + look * distance, LookRotation(look)});
+}
+
+void ViewCentredWindow::Enabled() {
+    StandInView(Object(), distance);
 }
 
 } // namespace Halvesk

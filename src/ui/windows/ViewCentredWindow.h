@@ -11,6 +11,9 @@ public:
     /// From the eyes to the window's middle, in world units.
     float distance = 5.4f;
 
+    /// Puts the object that far along the main camera's view, facing the way it looks. Without a camera it stays.
+    static void StandInView(SceneObject& window, float distance);
+
 private:
     void Enabled() override;
 };
