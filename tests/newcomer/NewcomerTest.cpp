@@ -105,7 +105,10 @@ bool IsFullyDrawn(const ScreenPicture& picture, const glm::ivec2& window) {
     constexpr int ringRadius = 5;
     int golden = 0;
     for (const glm::ivec2& side : {glm::ivec2{1, 0}, glm::ivec2{-1, 0}, glm::ivec2{0, 1}, glm::ivec2{0, -1}}) {
-        const glm::ivec2 at = window / 2 + side * ringRadius;
+        // The ring is centred on the corner between the four middle pixels, so on the low sides the pixel as far
+        // out is one further from the middle: the one before it lies on the ring's blended inner edge, too dark to
+        // count, and the ring of a full draw was never seen to turn gold.
+        const glm::ivec2 at = window / 2 + side * ringRadius + glm::min(side, 0);
         const std::uint8_t* pixel = picture.At(at.x, at.y);
         golden +=
             glm::all(glm::lessThanEqual(glm::abs(glm::ivec3{pixel[0], pixel[1], pixel[2]} - gold), glm::ivec3(30)));
