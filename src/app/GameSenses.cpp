@@ -19,6 +19,7 @@
 #include "player/teleport/TeleportCollider.h"
 #include "player/teleport/TeleportPlatformHolder.h"
 #include "pvp/scoreboards/DeathMatchMiniScoreboard.h"
+#include "ui/first_start/FirstWindowsTransitionController.h"
 
 namespace Halvesk {
 namespace {
@@ -38,15 +39,29 @@ bool IsPointing(const SceneObject& player) {
     return hands && hands->CurrentHandsType() == HandsController::HandsType::Controllers;
 }
 
-/// The middle of the first window shown under the menu's root, which is where a person looks to read it; else the root.
-Vector3 ShownWindow(const SceneObject& menu) {
-    for (const Ref<Canvas>& canvas : menu.GetAllInChildren<Canvas>()) {
-        const Ref<Collider> frame = canvas->Object().Get<Collider>();
-        if (frame && frame->IsTrigger() && frame->IsActiveAndEnabled()) {
-            return frame->WorldBounds().Center();
+/// The first window shown under the menu's root, which is where a person looks to read it; else the root.
+struct ShownWindow {
+    Vector3 middle;
+    const void* window;
+
+    explicit ShownWindow(const SceneObject& menu) : middle(menu.Position()), window(&menu) {
+        for (const Ref<Canvas>& canvas : menu.GetAllInChildren<Canvas>()) {
+            const Ref<Collider> frame = canvas->Object().Get<Collider>();
+            if (frame && frame->IsTrigger() && frame->IsActiveAndEnabled()) {
+                middle = frame->WorldBounds().Center();
+                window = &canvas->Object();
+                return;
+            }
         }
     }
-    return menu.Position();
+};
+
+/// The window that the first main menu of a launch shows now, one after another, before its own windows.
+Ref<SceneObject> FirstStartWindow() {
+    const Ref<FirstWindowsTransitionController> first =
+        WindowsTransitionController::ActiveController().As<FirstWindowsTransitionController>();
+    const Ref<SceneObject> window = first && first->IsActive() ? first->CurrentWindow() : nullptr;
+    return window && window->IsActive() ? window : nullptr;
 }
 
 } // namespace
@@ -111,8 +126,12 @@ Situation GameSenses::Notice() {
                         .hasStandingsOnHand = HasStandingsOnHand()};
     const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
     const Ref<PauseMenuManager> menu = PauseMenuManager::Instance();
-    if (playArea && menu && IsPointing(playArea->Root())) {
-        situation.menu = playArea->InverseTransformPoint(ShownWindow(*menu->PauseMenuRootTransform));
+    // The first main menu's player only ever points.
+    const Ref<SceneObject> firstStart = FirstStartWindow();
+    if (playArea && (firstStart || (menu && IsPointing(playArea->Root())))) {
+        const ShownWindow shown(firstStart ? *firstStart : *menu->PauseMenuRootTransform);
+        situation.menu = playArea->InverseTransformPoint(shown.middle);
+        situation.menuWindow = shown.window;
     }
     if (const Ref<TeleportPlatformHolder> holder = playArea ? playArea->Root().Get<TeleportPlatformHolder>() : nullptr;
         holder && holder->CurrentTeleportCollider()) {

@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/rendering/Camera.h"
 #include "platform/system/EnumNames.h"
+#include "platform/widgets/Canvas.h"
 #include "player/PlayerController.h"
 #include "player/death/PlayerDeathControllerTiers.h"
 #include "player/gestures/GesturesController.h"
@@ -22,6 +23,8 @@
 #include "support/GameTest.h"
 #include "support/PlayerActs.h"
 #include "ui/buttons/VrButton.h"
+#include "ui/first_start/FirstWindowController.h"
+#include "ui/first_start/FirstWindowsTransitionController.h"
 #include "ui/health/GateBlowJolt.h"
 #include "ui/localization/LanguageChangerCore.h"
 
@@ -187,6 +190,33 @@ TEST_F(DesktopKeys, AMenuThatOpensOutOfSightDrawsTheViewToItselfOnce) {
         EXPECT_FALSE(button->IsOverButton()) << "a stray click would end the match: " << button->Object().Path();
     }
     EXPECT_EQ(std::ranges::count(Texts(), "100%"), 0) << "every platform's plaque follows the gate";
+}
+
+TEST_F(DesktopKeys, EachFirstStartWindowOpensInTheMiddleOfTheView) {
+    Until("Loaded scene: MainMenu");
+    Step(1);
+    SitDown();
+    const auto shown = [] {
+        const Ref<FirstWindowsTransitionController> first =
+            WindowsTransitionController::ActiveController().As<FirstWindowsTransitionController>();
+        return first ? first->CurrentWindow() : nullptr;
+    };
+    const auto degreesFromShown = [&] {
+        const Vector3 middle = shown()->GetInChildren<Canvas>()->Object().Get<Collider>()->WorldBounds().Center();
+        return Angle(Eye().Forward(), middle - Eye().Position());
+    };
+    for (int windows = 0; windows < 2; ++windows) {
+        ASSERT_TRUE(shown()) << windows;
+        const Ref<SceneObject> window = shown();
+        // Down and to the side, where the last window's Continue button was: the next window takes its place.
+        RunFrameWith({.mouseMotion = {95, 170}});
+        Step(0.5f);
+        EXPECT_GT(degreesFromShown(), 15);
+        window->Get<FirstWindowController>()->OnContinue();
+        Step(0.5f);
+        ASSERT_NE(shown(), window);
+        EXPECT_LT(degreesFromShown(), 0.5f) << shown()->Path();
+    }
 }
 
 class DesktopKeysOnMaps : public DesktopKeys, public testing::WithParamInterface<const char*> {};

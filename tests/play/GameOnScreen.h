@@ -100,9 +100,10 @@ public:
         }
     }
 
-    /// The view turns to each new window of a match's menu by itself, as the desktop rig does, unless it is nearly
-    /// there already. `window` is where the rehearsal's menu shows, in the play area.
-    void FollowMenu(const Vector3& window) {
+    /// The view turns to each new window of a match's menu, and of the first main menu, by itself, as the desktop rig
+    /// does, unless it is nearly there already. `window` is where the rehearsal's window shows, in the play area.
+    /// True if the view turns.
+    bool FollowMenu(const Vector3& window) {
         // As the rig has them: the eye over the middle of the play area, and how far off a window must open.
         constexpr float eyeHeight = 1.7f;
         constexpr float offCentre = 6;
@@ -112,7 +113,9 @@ public:
         if (Angle(view * Axis::Forward, Euler(wanted.x, wanted.y, 0) * Axis::Forward) > offCentre) {
             mouse = {RoundToInt(DeltaAngle(0, wanted.y) * PixelsPerDegree),
                      RoundToInt(DeltaAngle(0, wanted.x) * PixelsPerDegree)};
+            return true;
         }
+        return false;
     }
 
     ScreenPicture Look() const { return display.Look(); }
@@ -153,6 +156,12 @@ protected:
         screen.AwaitFrames();
 
         while (!HasButton("Singleplayer")) {
+            // Each first-start window draws the view to its middle as it opens, and the next stroke must start there.
+            if (const std::optional<Vector3> window = GameSenses().Notice().menu;
+                window && screen.FollowMenu(*window)) {
+                screen.AwaitFrames();
+                screen.AwaitFrames();
+            }
             ClickOn(screen, "Continue");
             screen.AwaitFrames();
         }

@@ -108,8 +108,10 @@ void DesktopRig::TurnToMenu(bool wasOpen) {
     if (!situation.menu) {
         return;
     }
-    const bool isNewWindow = !wasOpen || Distance(*situation.menu, shownWindow) > WindowChange;
+    const bool isNewWindow =
+        !wasOpen || situation.menuWindow != shownWindowId || Distance(*situation.menu, shownWindow) > WindowChange;
     shownWindow = *situation.menu;
+    shownWindowId = situation.menuWindow;
     const Quaternion view = Euler(pitch, yaw, 0);
     const Quaternion toMenu = LookRotation(*situation.menu - feet - Axis::Up * EyeHeight);
     const float degreesOff = Angle(view * Axis::Forward, toMenu * Axis::Forward);
@@ -120,7 +122,9 @@ void DesktopRig::TurnToMenu(bool wasOpen) {
     }
     if (isTurningToMenu) {
         const Vector3 wanted = EulerAngles(toMenu);
-        const float share = std::min(MenuTurnSpeed * Time::UnscaledDelta() / degreesOff, 1.0f);
+        // The last step lands on the middle, rather than stopping short wherever the window counts as found.
+        const float step = MenuTurnSpeed * Time::UnscaledDelta();
+        const float share = degreesOff <= step + MenuFoundAngle ? 1 : step / degreesOff;
         yaw += DeltaAngle(yaw, wanted.y) * share;
         pitch += DeltaAngle(pitch, wanted.x) * share;
     }

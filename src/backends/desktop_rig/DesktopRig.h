@@ -59,6 +59,7 @@ private:
     std::optional<float> arrivalYaw;
     /// Where the menu's window was in the last frame.
     Vector3 shownWindow{};
+    const void* shownWindowId = nullptr;
     /// The number key of the slot for the next shot, from 0.
     int spellSlot = -1;
     bool hasShot = false;

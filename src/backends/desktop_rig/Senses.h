@@ -30,6 +30,8 @@ struct HandsFeel {
 struct Situation {
     /// Where in the play area the window of a match's menu stands, while it waits for a press.
     std::optional<Vector3> menu;
+    /// Which window that is: the next one may open where the last stood, and is another to read all the same.
+    const void* menuWindow = nullptr;
     bool canSnapTurn = false;
     bool hasCompany = false;
     /// The bow hand carries the standings, which show while its second face button is held.

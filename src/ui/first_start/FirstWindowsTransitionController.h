@@ -42,6 +42,8 @@ public:
 
     /// Shows the window again at which the queue stands.
     void OpenWindowAfterPlatfromChanged();
+    /// The window at which the queue stands, if any.
+    Ref<SceneObject> CurrentWindow() const { return currentWindow; }
 
 private:
     void Enabled() override;
