@@ -10,7 +10,8 @@ using Counters = std::map<std::string, double>;
 // Each of these needs a process of its own, and throws if it could not do the work that it is meant to measure.
 // docs/performance.md explains them and their counters.
 
-Counters MeasureHorde(int orcs);
+/// In the build of that name, or the default one.
+Counters MeasureHorde(int orcs, const std::string& build = {});
 Counters MeasureTraffic(int players);
 /// Archers on autoplay in a deathmatch: the master's frames, and what a client is sent.
 Counters MeasureDeathMatch(int players);

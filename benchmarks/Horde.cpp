@@ -6,13 +6,16 @@
 
 namespace Halvesk {
 
-Counters MeasureHorde(int orcs) {
+Counters MeasureHorde(int orcs, const std::string& build) {
     constexpr int Arrows = 50;
     constexpr int Flyers = 6;
     constexpr float SettlingSeconds = 20;
     constexpr int MeasuredFrames = 30 * 90;
 
     InProcessGame game;
+    if (!build.empty()) {
+        game.Launch({"--build", build});
+    }
     game.StartMatch("ElvenTown");
     FrameMeter meter;
     SceneObject& stage = Scenes::Active().Add("Stage");

@@ -35,7 +35,10 @@ void Register(const char* name, const std::function<Counters()>& measure) {
 int main(int argc, char** argv) {
     using namespace Halvesk;
     Register("Horde/100", [] { return MeasureHorde(100); });
+    Register("Horde/200", [] { return MeasureHorde(200); });
     Register("Horde/400", [] { return MeasureHorde(400); });
+    Register("Horde/800", [] { return MeasureHorde(800); });
+    Register("MobileHorde/100", [] { return MeasureHorde(100, "mobile"); });
     Register("Traffic/4", [] { return MeasureTraffic(4); });
     Register("DeathMatch/4", [] { return MeasureDeathMatch(4); });
     Register("Relay/1000", [] { return MeasureRelay(1000); });
