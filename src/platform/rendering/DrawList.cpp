@@ -2,6 +2,7 @@
 
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Drawable.h"
+#include "platform/rendering/GraphicsQuality.h"
 #include "platform/system/Prefetch.h"
 
 #include <tuple>
@@ -51,6 +52,7 @@ void DrawList::Build(std::span<const Eye> newEyes, const Lens& newLens) {
     lens = newLens;
     atmosphere = Atmosphere::Current();
     atmosphere.toSun = Normalized(atmosphere.toSun);
+    plainFiguresBeyond = GraphicsQuality::Current().plainFiguresBeyond;
     Look(newEyes);
 
     // Each drawable is asked through its object for its layer, and a crowd's are more than the cache keeps between

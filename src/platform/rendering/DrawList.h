@@ -95,6 +95,11 @@ public:
     bool Sees(const Vector3& center, float radius) const;
     /// Whether such a ball may cast a shadow that an eye sees.
     bool Shadows(const Vector3& center, float radius) const;
+    /// Whether a figure there is far enough from the eyes to be drawn in its plainer mesh, by the quality's preset.
+    bool WantsPlainerAt(const Vector3& center) const {
+        return plainFiguresBeyond > 0 &&
+               SquaredLength(center - viewpoint.position) > plainFiguresBeyond * plainFiguresBeyond;
+    }
 
     /// The call names the mesh and its state; its range is not read.
     void AddShadow(const DrawCall& call, const MeshInstance& instance);
@@ -150,6 +155,7 @@ private:
 
     std::vector<Eye> eyes;
     Pose viewpoint;
+    float plainFiguresBeyond = 0;
     std::vector<std::array<Vector4, 4>> eyeSides;
     std::vector<MeshInstance> staged;
     std::vector<Entry> shadowEntries;

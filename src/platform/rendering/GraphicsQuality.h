@@ -10,6 +10,9 @@ struct GraphicsQuality {
         int shadowMapSide;
         /// 0 leaves edges unsmoothed.
         int samplesPerPixel;
+        /// Beyond this distance from the eye, a figure that has a plainer mesh for its shadow is drawn in that one as
+        /// well; 0 never. A standalone headset's few pixels show nothing of what it leaves out.
+        float plainFiguresBeyond = 0;
 
         bool operator==(const Preset&) const = default;
     };
@@ -19,6 +22,9 @@ struct GraphicsQuality {
     static constexpr int Low = 2;
     static constexpr int Desktop = 5;
     static constexpr int Standalone = 6;
+
+    /// In metres, for the headsets' own presets.
+    static constexpr float PlainFiguresBeyond = 15;
 
     static inline int level = Desktop;
     /// A monitor's picture drawn on the processor, for want of a graphics card, takes the lowest preset whatever the
@@ -31,9 +37,9 @@ struct GraphicsQuality {
             return {.shadowMapSide = 1024, .samplesPerPixel = 0};
         }
         switch (level) {
-        case Lowest: return {.shadowMapSide = 1024, .samplesPerPixel = 0};
-        case Low: return {.shadowMapSide = 2048, .samplesPerPixel = 2};
-        case Standalone: return {.shadowMapSide = 2048, .samplesPerPixel = 4};
+        case Lowest: return {.shadowMapSide = 1024, .samplesPerPixel = 0, .plainFiguresBeyond = PlainFiguresBeyond};
+        case Low: return {.shadowMapSide = 2048, .samplesPerPixel = 2, .plainFiguresBeyond = PlainFiguresBeyond};
+        case Standalone: return {.shadowMapSide = 2048, .samplesPerPixel = 4, .plainFiguresBeyond = PlainFiguresBeyond};
         default: return {.shadowMapSide = 4096, .samplesPerPixel = 4};
         }
     }

@@ -171,10 +171,13 @@ void MeshRenderer::Draw(DrawList& list) const {
 
     static const Material plain;
     const std::uint32_t firstPose = AddPoses(list, {});
+    // The plainer mesh has the same bones and slots.
+    const SharedMesh* seen = shadowMesh && list.WantsPlainerAt(ball.center) ? &shadowMesh : &mesh;
     for (int index = 0; index < SlotCount(); ++index) {
         const Slot& slot = SlotAt(index);
         const Material& material = slot.material ? *slot.material : plain;
-        const SlotDrawing drawing = DrawingOf(*this, index, material, slot.properties, firstPose);
+        SlotDrawing drawing = DrawingOf(*this, index, material, slot.properties, firstPose);
+        drawing.call.mesh = seen;
         if (hasShadow && IsSolidEnoughForShadow(drawing)) {
             list.AddShadow({.mesh = shadowMesh ? &shadowMesh : &mesh, .slot = drawing.call.slot}, drawing.instance);
         }

@@ -6,6 +6,7 @@
 #include "platform/widgets/Text.h"
 #include "support/SceneTest.h"
 
+#include <map>
 #include <set>
 
 namespace Halvesk {
@@ -64,6 +65,39 @@ TEST_F(DrawingTest, ACrowdOfJointedFiguresIsOneCallAndItsShadowAnother) {
 
     list.Build(std::array{Eye{}, Eye{{{}, Euler(0, 180, 0)}}}, {});
     EXPECT_EQ(list.solidCalls[0].count, 100u) << "either eye will do";
+}
+
+TEST_F(DrawingTest, AStandaloneHeadsetDrawsFarFiguresInTheirPlainerMesh) {
+    const SharedMesh fine = BuildMesh([](const MeshBuilder& mesh) { mesh.Sphere({}, 0.5f, Paint()); });
+    const SharedMesh plain = BuildMesh([](const MeshBuilder& mesh) { mesh.Box({}, {1, 1, 1}, Paint()); });
+    const auto addFigure = [&](float distance, const SharedMesh& plainer) {
+        NewObject("Figure", {0, 0, distance}).Add<MeshRenderer>(fine).shadowMesh = plainer;
+    };
+    addFigure(5, plain);
+    addFigure(GraphicsQuality::PlainFiguresBeyond + 5, plain);
+    addFigure(GraphicsQuality::PlainFiguresBeyond + 10, nullptr);
+    NewObject().Add<Atmosphere>(AtmosphereSettings{.toSun = {0, 1, -1}});
+    const auto drawnCounts = [&](int level) {
+        GraphicsQuality::level = level;
+        DrawList list;
+        list.Build(std::array{Eye{}}, {});
+        std::map<const Mesh*, std::uint32_t> counts;
+        for (const DrawCall& call : list.solidCalls) {
+            counts[call.mesh->get()] += call.count;
+        }
+        std::uint32_t plainShadows = 0;
+        for (const DrawCall& call : list.shadowCalls) {
+            plainShadows += call.mesh->get() == plain.get() ? call.count : 0;
+        }
+        EXPECT_EQ(plainShadows, 2u) << "the shadows are cast as on every tier";
+        return std::pair{counts[fine.get()], counts[plain.get()]};
+    };
+
+    EXPECT_EQ(drawnCounts(GraphicsQuality::Desktop), std::pair(3u, 0u));
+    for (const int level : {GraphicsQuality::Standalone, GraphicsQuality::Lowest}) {
+        EXPECT_EQ(drawnCounts(level), std::pair(2u, 1u))
+            << "the near figure, and the far one that has no plainer mesh, keep theirs at level " << level;
+    }
 }
 
 TEST_F(DrawingTest, ThingsAppearWhereAndInTheColourTheyShould) {
