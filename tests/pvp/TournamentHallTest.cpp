@@ -1,6 +1,8 @@
 #include "foundation/rooms/TournamentRoomPropertiesController.h"
 #include "lobby/LobbyFixture.h"
+#include "platform/network/NetworkPlayer.h"
 #include "pvp/tournament/TournamentLeaderboardController.h"
+#include "pvp/tournament/TournamentPlayer.h"
 #include "pvp/tournament/TournamentTimeController.h"
 #include "ui/localization/LanguageChanger.h"
 
@@ -65,6 +67,21 @@ TEST_F(TournamentHallTest, APlayerWaitsInTheHallWithTheCountdownAndTheStandings)
             Do("screenshot " + std::string(shot) + "-standings-" + language + ".png 0 3.4 0 -5.6 3.3 2.2");
         }
     }
+}
+
+TEST_F(TournamentHallTest, ADevelopmentBuildsPlayerLogsHisActorAndHisTournamentIdFromTheClockBoard) {
+    LaunchOnline({"--build", "development"});
+    GoToMainMenu();
+    HostTournament();
+    TournamentTimeController::nextTournamentDate = Time::UtcNow() + 3min;
+    EnterHall();
+    const std::optional<std::string> id = TournamentPlayer::LocalPlayerPersistentID();
+    ASSERT_TRUE(id && !id->empty());
+    ASSERT_TRUE(Network::LocalPlayer());
+    const std::string expected = fmt::format("id: {} {}", Network::LocalPlayer()->ActorNumber(), *id);
+    EXPECT_EQ(Logged(expected), 0);
+    Click("DebugID");
+    EXPECT_EQ(Logged(expected), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/windows/KeyboardKit.h"
 #include "content/windows/WindowKit.h"
+#include "devtools/debug/SmallDebugTools.h"
 #include "devtools/tournament/TournamentDebugTimers.h"
 #include "platform/scene/Scene.h"
 #include "pvp/tournament/TournamentHostingController.h"
@@ -179,8 +180,12 @@ void AddSettingsPanel(SceneObject& contents) {
 
 void AddTournamentDebugTimers(Scene& scene) {
     SceneObject& place = scene.Add("DebugTimers", {0, 6.7f, 5.8f});
-    Area board = AddBoard(place, "Board", {760, 380}, &ExtraText("lbTournamentClock"));
+    Area board = AddBoard(place, "Board", {760, 480}, &ExtraText("lbTournamentClock"));
     auto& timers = board.Object().Add<TournamentDebugTimers>();
+    // Who this player is to the room and to the tournaments, in the log, to match it with the host's lists.
+    auto& ids = board.Object().Add<DebugIDController>();
+    AddButton(board.CutBottom(Kit::ButtonHeight, 10).Narrowed(340), "DebugID", "Log my id")
+        .OnPress(ids, &DebugIDController::DebugID);
     const std::vector<Area> rows = board.Inset(20, 10).Rows(5, 6);
     const LabelStyle style{.size = Kit::SmallText, .align = TextAlign::Left};
     timers.timeSincePlaymodeEntered = AddLabel(rows[0], {}, style);
