@@ -81,12 +81,13 @@ SceneObject& AddGoldStepper(const Area& area, TesterMenu& menu) {
     auto& gold = stepper.Object().Add<TesterGoldIncrementer>();
     const std::vector<Area> rows = stepper.Rows(2);
     Area amount = rows[0];
-    AddButton(amount.CutLeft(Kit::ButtonHeight * 1.6f), "TesterGoldLess", "-100")
+    const float stepWidth = amount.Size().x * 0.3f;
+    AddButton(amount.CutLeft(stepWidth, 8), "TesterGoldLess", "-100")
         .OnPress(gold, &TesterGoldIncrementer::OnDecrement);
-    AddButton(amount.CutRight(Kit::ButtonHeight * 1.6f), "TesterGoldMore", "+100")
+    AddButton(amount.CutRight(stepWidth, 8), "TesterGoldMore", "+100")
         .OnPress(gold, &TesterGoldIncrementer::OnIncrement);
     AddPlate(amount);
-    gold.goldText = AddLabel(amount, "0", {.size = Kit::LargeText, .typeface = Typeface::Bold});
+    gold.goldText = AddLabel(amount, "0", {.typeface = Typeface::Bold});
     AddButton(rows[1], "TesterGoldGive", "Give to drops", ButtonLook::Primary)
         .OnPress(menu, &TesterMenu::AddGoldToDropController);
     menu.goldIncrementerGO = stepper.Object();
@@ -94,8 +95,11 @@ SceneObject& AddGoldStepper(const Area& area, TesterMenu& menu) {
     return stepper.Object();
 }
 
+// As large as the wave chooser, which takes its place, so that both stand in the view whole.
+constexpr Vector2 TesterWindowSize{900, 640};
+
 Area AddWaveTesterWindow(SceneObject& menu, TesterMenu& testerMenu) {
-    Area window = AddWindow(menu, "TesterWindow", {1400, 900}, "Tester");
+    Area window = AddWindow(menu, "TesterWindow", TesterWindowSize, "Tester");
     auto& controller = window.Object().Add<TesterWindowWController>();
     controller.testerMenu = testerMenu;
     const std::vector<Area> footer = CutButtonRow(window, 3);
@@ -106,15 +110,26 @@ Area AddWaveTesterWindow(SceneObject& menu, TesterMenu& testerMenu) {
     AddButton(footer[2], "TesterLowResolution", "Low resolution")
         .OnPress(controller, &TesterWindowWController::SetLowResolution);
 
-    constexpr int rows = 10;
-    const std::vector<Area> columns = window.Columns(3);
+    // The gate and the waves, the enemies over two columns, and the switches.
+    const std::vector<Area> columns = window.Inset(8, 0).WeightedColumns({1, 2, 1.1f}, 24);
+    constexpr int rows = std::ssize(GateAndWaves);
     AddButtons(columns[0], "Gate and waves", GateAndWaves, controller, rows);
-    AddButtons(columns[1], "Enemies", Enemies, controller, rows);
+    Area enemies = columns[1];
+    AddHeading(enemies.CutTop(Kit::RowHeight), "Enemies");
+    const std::vector<Area> halves = enemies.Columns(2, 12);
+    const std::size_t half = std::size(Enemies) / 2;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const std::vector<Area> places = halves[side].Rows(rows);
+        for (std::size_t i = 0; i < half; ++i) {
+            const ActionButton& button = Enemies[side * half + i];
+            AddButton(places[i], button.name, button.caption).OnPress(controller, button.action);
+        }
+    }
 
     Area switches = columns[2];
     AddHeading(switches.CutTop(Kit::RowHeight), "Switches");
-    const Area gold = switches.CutBottom(2 * Kit::ButtonHeight + Area::Gap);
-    const std::vector<Area> places = switches.Rows(std::ssize(Switches));
+    const Area gold = switches.CutBottom(2 * Kit::ButtonHeight * 0.75f + Area::Gap);
+    const std::vector<Area> places = switches.Rows(std::ssize(Switches), 4);
     for (std::size_t i = 0; i < std::size(Switches); ++i) {
         const Switch& each = Switches[i];
         controller.toggles.*each.toggle =
@@ -125,7 +140,7 @@ Area AddWaveTesterWindow(SceneObject& menu, TesterMenu& testerMenu) {
 }
 
 Area AddWaveChooserWindow(SceneObject& menu, TesterMenu& testerMenu) {
-    Area window = AddWindow(menu, "WaveChooserWindow", {900, 640}, "Next wave");
+    Area window = AddWindow(menu, "WaveChooserWindow", TesterWindowSize, "Next wave");
     auto& controller = window.Object().Add<WaveChooserWindowController>();
     controller.testerMenu = testerMenu;
     const std::vector<Area> buttons = CutButtonRow(window, 3);
