@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 #include "support/Party.h"
 #include "support/SceneTest.h"
+#include "ui/buttons/VrButton.h"
 
 #include <set>
 
@@ -86,6 +87,42 @@ TEST_F(DevelopmentRangeTest, APickedKindComesDownTheRoadsAndTheStoneClearsTheFie
         party.StepUntil([&] { return survivors(Find("EnemyInfo")) + survivors(guest->Find("EnemyInfo")) == 0; }, 3));
 }
 
+TEST_F(DevelopmentRangeTest, AReleasePlayerWhoFollowsTheRoomPlaysAPlainWaveMapWithoutItsTools) {
+    Click("Start");
+    const Json room = Do("room");
+    const std::string link = "JoinToUser:" + room["name"].get<std::string>() + ":eu";
+    DriverProcess& tuck = party.Add("Tuck", {"--build", "pc", "--launch", link});
+    party.pace = 0.3f;
+    ASSERT_TRUE(party.StepUntil(
+        [&] { return tuck.Logged("state: Playing") > 0 && PlayersManager::Instance()->players.size() == 2; }, 60));
+    party.pace = 0;
+    EXPECT_GE(tuck.Logged("Loaded scene: TemplateWave"), 1);
+    ASSERT_TRUE(party.StepUntil([&] { return tuck.Find("EnemyInfo").size() >= 3; }, 60)) << "the range's waves come";
+
+    for (const char* tool :
+         {"TesterNewEnemies", "OrcKillerController", "SpawnParticles", "Spawner", "DisableObjOnButton", "SpawnVoice"}) {
+        EXPECT_FALSE(Find(tool).empty()) << tool;
+        EXPECT_TRUE(tuck.Find(tool).empty()) << tool;
+    }
+    EXPECT_TRUE(HasButton("PickOrcKanit"));
+    EXPECT_FALSE(tuck.HasButton("PickOrcKanit"));
+    EXPECT_FALSE(tuck.HasButton("EffectListToggle"));
+    EXPECT_FALSE(tuck.Shows("Shoot: every enemy dies"));
+
+    // The developer clears the field with the stone, which the release build has switched off: the enemies go for
+    // both, as the master removes them, but the call from the stone does nothing there.
+    const std::set<int> before = ViewsOf(tuck.Find("EnemyInfo"));
+    Shoot(Scenes::Find<OrcKillerController>()->Object().Position());
+    ASSERT_TRUE(party.StepUntil([&] { return Logged("Destroying orcs using orc killer") > 0; }));
+    ASSERT_TRUE(party.StepUntil(
+        [&] {
+            const std::vector<FoundObject> left = tuck.Find("EnemyInfo");
+            return std::ranges::none_of(left, [&](const FoundObject& enemy) { return before.contains(enemy.viewId); });
+        },
+        5));
+    EXPECT_EQ(tuck.Logged("Destroying orcs using orc killer"), 0);
+}
+
 /// A development build offers the range in its map choice, alone too.
 class DevelopmentRangeAloneTest : public GameTest {
 protected:
@@ -121,6 +158,87 @@ TEST_F(DevelopmentRangeAloneTest, ThePreviewerStepsRoundItsEffectsWithTheArrowKe
     Do("key Space tap");
     Step(0.1f);
     EXPECT_TRUE(targets->IsActiveSelf());
+}
+
+TEST_F(DevelopmentRangeAloneTest, TheEffectsListOpensFromItsOwnButtonAndShowsTheEffectPicked) {
+    const SpawnParticles& previewer = *Scenes::Find<SpawnParticles>();
+    const Ref<SceneObject> list = Scenes::FindObject("EffectChoiceList", Inactive::Include);
+    ASSERT_TRUE(list);
+    // Its buttons are pressed as the laser presses them.
+    const auto press = [this](const char* name) {
+        const Ref<SceneObject> button = Scenes::FindObject(name);
+        ASSERT_TRUE(button && button->Get<VrButton>()) << name;
+        button->Get<VrButton>()->FireButton();
+        Step(0.1f);
+    };
+    EXPECT_FALSE(list->IsActiveSelf());
+    press("EffectListToggle");
+    EXPECT_TRUE(list->IsActiveSelf());
+    press("EffectChoice3");
+    EXPECT_EQ(previewer.Current()->name, "ShadowPreview");
+    EXPECT_FALSE(list->IsActiveSelf()) << "a choice closes the list";
+    EXPECT_TRUE(Shows("Shadow"));
+    // The toggle goes by what the list shows, so the choice's closing is not taken for its own.
+    press("EffectListToggle");
+    EXPECT_TRUE(list->IsActiveSelf());
+    press("EffectListToggle");
+    EXPECT_FALSE(list->IsActiveSelf());
+}
+
+TEST_F(DevelopmentRangeAloneTest, KeysThatShowOneGroupAloneTakeOnlyTheFirstKeyOfAFrame) {
+    std::vector<Ref<SceneObject>> groups;
+    for (const char* name : {"Targets", "Camp", "Lamps"}) {
+        groups.push_back(Scenes::FindObject(name));
+        ASSERT_TRUE(groups.back()) << name;
+    }
+    const auto shown = [&] {
+        std::string result;
+        for (const Ref<SceneObject>& group : groups) {
+            result += group->IsActiveSelf() ? '1' : '0';
+        }
+        return result;
+    };
+    const auto press = [&](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            Do(fmt::format("key {} down", key));
+        }
+        Step(0.05f);
+        for (const char* key : keys) {
+            Do(fmt::format("key {} up", key));
+        }
+        Step(0.05f);
+    };
+    const struct {
+        std::initializer_list<const char*> keys;
+        const char* after;
+    } steps[] = {
+        {{"Four"}, "000"},          // the targets go, and the others with them
+        {{"Five"}, "010"},          // the camp comes back alone
+        {{"Six", "Four"}, "100"},   // of two at once only the first of the list counts, whatever the order pressed
+        {{"Four", "Space"}, "111"}, // the space bar comes after the key of the same frame
+        {{"Seven"}, "011"},         // the keys that hide one group alone still do
+    };
+    for (const auto& [keys, after] : steps) {
+        press(keys);
+        EXPECT_EQ(shown(), after) << *keys.begin();
+    }
+}
+
+TEST_F(DevelopmentRangeAloneTest, TheBallSpawnerStopsForGoodAtTheEndOfItsCurve) {
+    const Spawner& spawner = *Scenes::Find<Spawner>();
+    // Its curve ends at two minutes, with three seconds between balls.
+    const float end = 120;
+    ASSERT_LT(spawner.Elapsed(), end - 10);
+    Step(end - 10 - spawner.Elapsed());
+    const int beforeTheEnd = spawner.Spawned();
+    EXPECT_GT(beforeTheEnd, 40) << "a minute at intervals of half a second to three";
+    Step(10.5f);
+    ASSERT_GT(spawner.Elapsed(), end);
+    const int atTheEnd = spawner.Spawned();
+    EXPECT_GE(atTheEnd - beforeTheEnd, 3) << "it still drops balls in its last seconds";
+    Step(13);
+    EXPECT_EQ(spawner.Spawned(), atTheEnd);
+    EXPECT_TRUE(Find("Destroyer").empty()) << "and the last balls are gone";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/EnemySpawnDelayCalculator.h"
 #include "enemies/spawning/ISpawnAreaChooser.h"
+#include "foundation/game/GameInfoCore.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Keyboard.h"
 #include "platform/network/Network.h"
@@ -104,6 +105,11 @@ void OrcKillerController::TriggerEntered(Collider& /*other*/) {
 }
 
 void OrcKillerController::RPCDestroyOrcs() {
+    // A release build that follows a room of the range has the stone switched off, and takes no call from it either:
+    // as master it would otherwise clear the field for a developer.
+    if (GameInfoCore::isReleaseBuild) {
+        return;
+    }
     Log::Info("Destroying orcs using orc killer");
     if (Network::IsMaster()) {
         for (const Ref<EnemyInfo>& enemy : Scenes::FindAll<EnemyInfo>()) {
@@ -142,7 +148,14 @@ void SpawnParticles::Update() {
         return;
     }
     const int count = static_cast<int>(particles.size());
-    index = ((isNext ? index + 1 : index - 1) % count + count) % count;
+    ShowEffect(((isNext ? index + 1 : index - 1) % count + count) % count);
+}
+
+void SpawnParticles::ShowEffect(int chosen) {
+    if (chosen < 0 || chosen >= std::ssize(particles)) {
+        return;
+    }
+    index = chosen;
     if (currentParticle) {
         currentParticle->Destroy();
         currentParticle = nullptr;

@@ -79,6 +79,8 @@ public:
     Ramp<float> curveInterval = 1.0f;
 
     int Spawned() const { return spawned; }
+    /// The seconds since it started, on the curve's axis.
+    float Elapsed() const { return time; }
 
 private:
     void Start() override;
@@ -98,6 +100,8 @@ public:
     int index = 0;
 
     Ref<SceneObject> Current() const { return currentParticle; }
+    /// Shows the effect of that place in the list in place of the one shown.
+    void ShowEffect(int chosen);
 
 private:
     void Start() override;

@@ -13,12 +13,15 @@
 #include "content/windows/WindowKit.h"
 #include "devtools/debug/DebugShapeDrawer.h"
 #include "devtools/debug/DisableObjOnButton.h"
+#include "devtools/debug/DropdownDebug.h"
 #include "devtools/range/DevelopmentSpawners.h"
 #include "enemies/identity/EnemiesData.h"
 #include "foundation/objects/Destroyer.h"
+#include "foundation/startup/MainNonBuildGameObjectDisabler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/network/NetworkView.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/widgets/Dropdown.h"
 
 namespace Halvesk {
 namespace {
@@ -167,7 +170,7 @@ std::vector<EnemyPoolType> PickableEnemies() {
 
 constexpr int PanelRows = 6;
 
-void AddEnemyPicker(Scene& scene, const PlatformLayout& platform) {
+SceneObject& AddEnemyPicker(Scene& scene, const PlatformLayout& platform) {
     const std::vector<EnemyPoolType> kinds = PickableEnemies();
     const int columns = (static_cast<int>(kinds.size()) + PanelRows - 1) / PanelRows;
     const Vector2 size{static_cast<float>(columns) * 316 + 40, PanelRows * 80 + 120};
@@ -185,6 +188,7 @@ void AddEnemyPicker(Scene& scene, const PlatformLayout& platform) {
     picker.buttonStep = {0, -80, 0};
     picker.columnStep = {316, 0, 0};
     picker.buttonsInColumn = PanelRows;
+    return stand;
 }
 
 SharedMesh KillerStoneMesh() {
@@ -197,7 +201,7 @@ SharedMesh KillerStoneMesh() {
 }
 
 /// A glowing stone on the platform's rail: an arrow into it clears the field.
-void AddOrcKiller(Scene& scene, const PlatformLayout& platform) {
+SceneObject& AddOrcKiller(Scene& scene, const PlatformLayout& platform) {
     SceneObject& killer = scene.Add("OrcKiller", platform.floor * Pose{{1.9f, 1.9f, 1.2f}});
     killer.Add<NetworkView>();
     AddModel(killer, "Stone", KillerStoneMesh());
@@ -210,24 +214,46 @@ void AddOrcKiller(Scene& scene, const PlatformLayout& platform) {
     SceneObject& sign = killer.AddChild("Sign", {0, 0.85f, 0});
     AddLabel(AddCanvas(sign, "Caption", {520, 90}), "Shoot: every enemy dies",
              {.size = Kit::SmallText, .color = Kit::Cream, .typeface = Typeface::Bold, .isOutlined = true});
+    return killer;
 }
 
 /// The effects stand a little way before the platform, at eye height.
-void AddEffectsPreviewer(Scene& scene, const PlatformLayout& platform) {
-    SceneObject& stage = scene.Add("EffectsPreviewer", platform.floor * Pose{{0, 1.6f, 5}});
+SceneObject& AddEffectsPreviewer(Scene& scene, const PlatformLayout& platform) {
+    SceneObject& tools = scene.Add("EffectsTools");
+    SceneObject& stage = tools.AddChild("EffectsPreviewer", platform.floor * Pose{{0, 1.6f, 5}});
     auto& previewer = stage.Add<SpawnParticles>();
     previewer.particles = PreviewedEffects();
     auto& marker = stage.Add<DebugShapeDrawer>();
     marker.shapeToBeDrawn = ShapeToBeDrawn::wireCube;
     marker.objectToDrawScaleMultiplier = 3;
 
-    SceneObject& sign = scene.Add("EffectsSign", platform.floor * Pose{{0, 0.8f, 3.3f}});
+    SceneObject& sign = tools.AddChild("EffectsSign", platform.floor * Pose{{0, 0.8f, 3.3f}});
     AddLabel(AddCanvas(sign, "Caption", {760, 70}), "Effects: arrow keys up and down",
              {.size = Kit::SmallText, .color = Kit::Cream, .typeface = Typeface::Bold, .isOutlined = true});
+
+    // The same effects by name, from a list that a button of its own also opens and closes.
+    SceneObject& stand = tools.AddChild("EffectsList", platform.floor * Pose{{2.5f, 2.0f, 2.4f}, Euler(0, 40, 0)});
+    Area board = AddBoard(stand, "EffectsListBoard", {520, 250}, "Effects");
+    std::vector<std::string> names;
+    for (const Template& effect : previewer.particles) {
+        std::string name = effect.Name();
+        if (name.ends_with("Preview")) {
+            name.resize(name.size() - std::string_view("Preview").size());
+        }
+        names.push_back(std::move(name));
+    }
+    const std::vector<Area> rows = board.Inset(20, 0).Rows(2);
+    const DropdownButton list = AddDropdown(rows[0].Narrowed(440), "EffectChoice", std::move(names));
+    list.dropdown.OnValueChanged.Add(&previewer, [&previewer](int chosen) { previewer.ShowEffect(chosen); });
+    auto& opener = board.Object().Add<DropdownDebug>();
+    opener.dropdown = list.dropdown;
+    AddButton(rows[1].Narrowed(440), "EffectListToggle", "Open or close the list")
+        .OnPress(opener, &DropdownDebug::ToggleDropdown);
+    return tools;
 }
 
 /// Drops balls beside the road, faster and faster for a minute, and slower again until it stops.
-void AddBallSpawner(Scene& scene) {
+SceneObject& AddBallSpawner(Scene& scene) {
     SceneObject& chute = scene.Add("BallSpawner", {22, 9, 16});
     auto& spawner = chute.Add<Spawner>();
     spawner.pref_Obj = PracticeBallTemplate();
@@ -235,6 +261,7 @@ void AddBallSpawner(Scene& scene) {
     auto& marker = chute.Add<DebugShapeDrawer>();
     marker.shapeToBeDrawn = ShapeToBeDrawn::wireSphere;
     marker.shapeDebuggerColor = Color::Hex(0xFF4060, 0.7f);
+    return chute;
 }
 
 /// Builds a cluster of props as one object of its own, which can be shown and hidden.
@@ -250,8 +277,10 @@ SceneObject& AddDecoration(SceneObject& parent, std::string name, const std::fun
     return object;
 }
 
-/// The range's props, each group on a key of its own (7, 8, 9), and all back with the space bar.
-void AddDecorations(Scene& scene) {
+/// The range's props, each group on a key of its own (7, 8, 9, or 4, 5, 6 to see it alone), and all back with the
+/// space bar.
+/// Returns the keys, which are a tool; the props are not.
+SceneObject& AddDecorations(Scene& scene) {
     SceneObject& root = scene.Add("Decorations");
     SceneObject& butts = AddDecoration(root, "Targets", [](const Site& site) {
         for (const Vector3& place : {Vector3{-9, 0, 34}, {9, 0, 36}, {-7, 0, 62}, {8, 0, 66}}) {
@@ -271,17 +300,28 @@ void AddDecorations(Scene& scene) {
             BuildLampPost(site.At(place, place.x < 0 ? 90 : -90), RangeStyle);
         }
     });
-    auto& keys = root.Add<DisableObjOnButton>();
-    keys.objToDisable = {{butts, Key::Seven}, {camp, Key::Eight}, {lamps, Key::Nine}};
+    SceneObject& keys = root.AddChild("Keys");
+    keys.Add<DisableObjOnButton>().objToDisable = {{butts, Key::Seven}, {camp, Key::Eight}, {lamps, Key::Nine}};
+    // 4, 5 and 6 switch one group and hide the other two, to see each alone.
+    auto& alone = keys.AddChild("AloneKeys").Add<DisableObjOnButton>();
+    alone.objToDisable = {{butts, Key::Four}, {camp, Key::Five}, {lamps, Key::Six}};
+    alone.DisableOnChange = true;
+    return keys;
 }
 
+/// Every build has them, so that a room of the range numbers its views alike in all; a release build that follows a
+/// room here switches them off before they start, and plays the range as a plain wave map.
 void AddRangeTools(Scene& scene, const WaveMapLayout& layout) {
-    AddEnemyPicker(scene, layout.platforms[StartPlatform]);
-    AddOrcKiller(scene, layout.platforms[KillerPlatform]);
-    AddEffectsPreviewer(scene, layout.platforms[EffectsPlatform]);
-    AddBallSpawner(scene);
-    AddDecorations(scene);
-    scene.Add("VoiceTest").Add<SpawnVoice>();
+    SceneObject& voice = scene.Add("VoiceTest");
+    voice.Add<SpawnVoice>();
+    scene.Add("ReleaseCleanUp").Add<MainNonBuildGameObjectDisabler>().objectsToDisable = {
+        AddEnemyPicker(scene, layout.platforms[StartPlatform]),
+        AddOrcKiller(scene, layout.platforms[KillerPlatform]),
+        AddEffectsPreviewer(scene, layout.platforms[EffectsPlatform]),
+        AddBallSpawner(scene),
+        AddDecorations(scene),
+        voice,
+    };
 }
 
 } // namespace
