@@ -6,6 +6,7 @@
 #include "content/scenes/player/MenuRig.h"
 #include "content/templates/ui/PlayerDisplays.h"
 #include "content/windows/Icons.h"
+#include "content/windows/TournamentStandings.h"
 #include "content/windows/WindowKit.h"
 #include "content/windows/settings/SettingsWindow.h"
 #include "devtools/tournament/TournamentTestingBotController.h"
@@ -80,37 +81,6 @@ void AddQuitWindow(SceneObject& windows, WindowsTransitionController& menu) {
 }
 
 constexpr int standingsRows = 8;
-const std::vector<float> standingsColumns{0.6f, 2.6f, 0.8f, 0.8f, 0.8f, 1.1f, 1.1f, 0.6f};
-
-TournamentTopPlayerSpot& AddStandingsRow(const Area& line) {
-    const Area area = line.Group("Row");
-    auto& row = area.Object().Add<TournamentTopPlayerSpot>();
-    const std::vector<Area> cells = area.WeightedColumns(standingsColumns, 8);
-    const LabelStyle style{.size = Kit::SmallText};
-    row.rankSpot = AddLabel(cells[0], {}, style);
-    row.playerNameSpot = AddLabel(cells[1], {}, {.size = Kit::SmallText, .align = TextAlign::Left});
-    row.playerStageSpot = AddLabel(cells[2], {}, style);
-    row.playerKillsSpot = AddLabel(cells[3], {}, style);
-    row.playerDeathsSpot = AddLabel(cells[4], {}, style);
-    row.playerTotalKillsSpot = AddLabel(cells[5], {}, style);
-    row.playerTotalDeathsSpot = AddLabel(cells[6], {}, style);
-    const auto mark = [&cells](const char* name, Sprite sprite, const Color& tint) {
-        const Area holder = cells[7].Group(name);
-        AddIcon(holder.Inset(4), std::move(sprite), tint);
-        holder.Object().SetActive(false);
-        return Ref<SceneObject>(holder.Object());
-    };
-    row.qualifiedSprite = mark("Qualified", Icons::Tick(), Palette::Grass);
-    row.unqualifiedSprite = mark("Out", Icons::Cross(), Kit::RedInk);
-    row.goldMedal = mark("Gold", Icons::Medal(), Palette::Gold);
-    row.silverMedal = mark("Silver", Icons::Medal(), Palette::Steel);
-    row.bronzeMedal = mark("Bronze", Icons::Medal(), Palette::Bronze);
-    row.remotePlayerColor = Kit::Ink;
-    row.localPlayerColor = Palette::Slate;
-    row.remoteNotQualifiedPlayerColor = Kit::FadedInk;
-    row.localNotQualifiedPlayerColor = Palette::Slate.Shaded(1.4f);
-    return row;
-}
 
 /// The standings as the host last sent them, a page at a time, to the player's left.
 TournamentLeaderboardGUIController& AddStandings(Scene& scene) {
@@ -123,17 +93,7 @@ TournamentLeaderboardGUIController& AddStandings(Scene& scene) {
         .OnPress(standings, &TournamentLeaderboardGUIController::ReactOnPressPreviousButton);
     AddIconButton(buttons[1], "Next", Icons::ArrowRight())
         .OnPress(standings, &TournamentLeaderboardGUIController::ReactOnPressNextButton);
-    Area room = board.Inset(30, 10);
-    const std::vector<Area> header = room.CutTop(Kit::RowHeight).WeightedColumns(standingsColumns, 8);
-    const Caption titles[] = {&CoreTexts::lbRank,       &CoreTexts::lbPlayerName, &CoreTexts::lbStage,
-                              &CoreTexts::lbKills,      &CoreTexts::lbDeaths,     &CoreTexts::lbTotalKills,
-                              &CoreTexts::lbTotalDeaths};
-    for (std::size_t i = 0; i < std::size(titles); ++i) {
-        AddLabel(header[i], titles[i], {.size = Kit::SmallText, .color = Kit::FadedInk});
-    }
-    for (const Area& line : room.Rows(standingsRows, 4)) {
-        standings.playerSpotList.emplace_back(AddStandingsRow(line));
-    }
+    standings.playerSpotList = AddStandingsRows(board.Inset(30, 10), StandingsBoard::Hall, standingsRows, 4);
     return standings;
 }
 

@@ -3,6 +3,7 @@
 #include "content/Builds.h"
 #include "content/scenes/menu/MainMenuPieces.h"
 #include "content/windows/Icons.h"
+#include "content/windows/TournamentStandings.h"
 #include "content/windows/WindowKit.h"
 #include "content/windows/lobby/LobbyWindows.h"
 #include "lobby/arcade/RandomPlayerName.h"
@@ -142,36 +143,8 @@ BeforeEnrollmentTournamentController& AddEntryBoard(const MainMenuAnchors& menu,
     region.connectingText = AddLabel(board, &CoreTexts::lbConnecting);
     region.tournamentInfo = enrollment.Object();
     region.beforeEnrollmentTournamentController = controller;
-    return controller;
-}
 
-TournamentTopPlayerSpot& AddFinalistRow(const Area& line, const std::vector<float>& columns) {
-    const Area area = line.Group("Row");
-    AddPlate(area, Kit::Tint, 8);
-    auto& row = area.Object().Add<TournamentTopPlayerSpot>();
-    const std::vector<Area> cells = area.WeightedColumns(columns, 8);
-    const LabelStyle style{.size = Kit::BodyText};
-    row.rankSpot = AddLabel(cells[0], {}, style);
-    row.playerNameSpot = AddLabel(cells[1], {}, {.size = Kit::BodyText, .align = TextAlign::Left});
-    row.playerStageSpot = AddLabel(cells[2], {}, style);
-    row.playerKillsSpot = AddLabel(cells[3], {}, style);
-    row.playerDeathsSpot = AddLabel(cells[4], {}, style);
-    const auto mark = [&cells](const char* name, Sprite sprite, const Color& tint) {
-        const Area holder = cells[5].Group(name);
-        AddIcon(holder.Inset(6), std::move(sprite), tint);
-        holder.Object().SetActive(false);
-        return Ref<SceneObject>(holder.Object());
-    };
-    row.qualifiedSprite = mark("Qualified", Icons::Tick(), Palette::Grass);
-    row.unqualifiedSprite = mark("Out", Icons::Cross(), Kit::RedInk);
-    row.goldMedal = mark("Gold", Icons::Medal(), Palette::Gold);
-    row.silverMedal = mark("Silver", Icons::Medal(), Palette::Steel);
-    row.bronzeMedal = mark("Bronze", Icons::Medal(), Palette::Bronze);
-    row.remotePlayerColor = Kit::Ink;
-    row.localPlayerColor = Palette::Slate;
-    row.remoteNotQualifiedPlayerColor = Kit::FadedInk;
-    row.localNotQualifiedPlayerColor = Palette::Slate.Shaded(1.4f);
-    return row;
+    return controller;
 }
 
 /// The finalists of the region's last tournament, as the service tells them.
@@ -184,37 +157,11 @@ void AddBestArchers(const MainMenuAnchors& menu) {
     AddHeading(room.CutTop(Kit::RowHeight), &CoreTexts::lbLastTournament);
 
     const Area list = room.Group("Finalists");
-    Area rows = list;
-    const std::vector<float> columns{0.7f, 2.8f, 0.9f, 0.9f, 0.9f, 0.8f};
-    const std::vector<Area> header = rows.CutTop(Kit::RowHeight).WeightedColumns(columns, 8);
-    const Caption titles[] = {&CoreTexts::lbRank,  &CoreTexts::lbPlayerName, &CoreTexts::lbStage,
-                              &CoreTexts::lbKills, &CoreTexts::lbDeaths,     &CoreTexts::lbStatus};
-    for (std::size_t i = 0; i < std::size(titles); ++i) {
-        AddLabel(header[i], titles[i], {.size = Kit::SmallText, .color = Kit::FadedInk});
-    }
-    for (const Area& line : rows.Rows(5, 10)) {
-        controller.playerSpotList.emplace_back(AddFinalistRow(line, columns));
-    }
+    controller.playerSpotList = AddStandingsRows(list, StandingsBoard::MainMenu, 5, 10);
     controller.bestArchersParent = list.Object();
     controller.loadingIndicator = AddLabel(room.Group("Loading"), &CoreTexts::lbLoadingLeaderboard).Object();
     controller.noLeaderboardIndicator = AddLabel(room.Group("Empty"), &CoreTexts::txtNoResultsYet).Object();
     controller.errorIndicatorText = AddLabel(room.Group("Error"), {}, {.color = Kit::RedInk});
-}
-
-std::vector<Ref<TournamentTopPlayerSpot>> AddRankRows(Area& board, int count) {
-    const std::vector<float> columns{0.7f, 2.8f, 0.9f, 0.9f, 0.9f, 0.8f};
-    Area rows = board.Inset(30, 10);
-    const std::vector<Area> header = rows.CutTop(Kit::RowHeight).WeightedColumns(columns, 8);
-    const Caption titles[] = {&CoreTexts::lbRank,  &CoreTexts::lbPlayerName, &CoreTexts::lbStage,
-                              &CoreTexts::lbKills, &CoreTexts::lbDeaths,     &CoreTexts::lbStatus};
-    for (std::size_t i = 0; i < std::size(titles); ++i) {
-        AddLabel(header[i], titles[i], {.size = Kit::SmallText, .color = Kit::FadedInk});
-    }
-    std::vector<Ref<TournamentTopPlayerSpot>> spots;
-    for (const Area& line : rows.Rows(count, 6)) {
-        spots.emplace_back(AddFinalistRow(line, columns));
-    }
-    return spots;
 }
 
 /// The ten best of a tournament, and the rivals around a player who is not among them, beyond the best archers. No
@@ -226,11 +173,11 @@ void AddTopTenAndRivals(const MainMenuAnchors& menu) {
     view.Top10LeaderboardPosition = place.AddChild("Alone");
     Area top = AddBoard<TournamentCanvasLocalizer>(place, "Top ten", {1000, 980}, &CoreTexts::lbTopPlayers);
     AddHeading(top.CutTop(Kit::RowHeight), &CoreTexts::lbLastTournament);
-    view.top10Entries = AddRankRows(top, 10);
+    view.top10Entries = AddStandingsRows(top.Inset(30, 10), StandingsBoard::MainMenu, 10, 6);
     view.top10Object = top.Object();
     SceneObject& beside = place.AddChild("Rivals", {0, -5.2f, 0});
     Area rivals = AddBoard<TournamentCanvasLocalizer>(beside, "Board", {1000, 560}, &CoreTexts::lbYourRivals);
-    view.rivalsEntries = AddRankRows(rivals, 5);
+    view.rivalsEntries = AddStandingsRows(rivals.Inset(30, 10), StandingsBoard::MainMenu, 5, 6);
     view.rivalsObject = beside;
     top.Object().SetActive(false);
     beside.SetActive(false);
