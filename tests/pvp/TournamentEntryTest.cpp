@@ -19,6 +19,7 @@
 #include "support/TournamentServiceProcess.h"
 #include "ui/localization/LanguageChanger.h"
 #include "ui/localization/Localizers.h"
+#include "ui/menu/TournamentSwitches.h"
 
 #include <thread>
 
@@ -103,6 +104,13 @@ protected:
         return host;
     }
 
+    /// The cover over the window while the player is on his way in.
+    static bool IsJoiningScreenShown() {
+        const Ref<PlayerTournamentJoiningScreenController> screen =
+            Scenes::Find<PlayerTournamentJoiningScreenController>(Inactive::Include);
+        return screen && screen->overlay->IsActive();
+    }
+
     TemporaryFolder folder;
     TournamentServiceProcess service{ScheduledForEntry(folder), EntryLaunch};
     Ref<Entry> entry;
@@ -127,6 +135,7 @@ TEST_F(TournamentEntryTest, ThePlayerEntersThroughTheDisclaimerOnceEnrolmentOpen
     EXPECT_TRUE(Shows(LocalizedStringsCore::txtMustAgree)) << "nobody enters without agreeing";
     Picture("disclaimer", entry->Object());
     EXPECT_FALSE(entry->IsJoining());
+    EXPECT_FALSE(IsJoiningScreenShown());
 
     Click("Agreement");
     EXPECT_FALSE(Shows(LocalizedStringsCore::txtMustAgree));
@@ -148,7 +157,11 @@ TEST_F(TournamentEntryTest, AJoinWhoseConnectionFailsFadesBackInToTheDisconnecti
     ASSERT_TRUE(AwaitService([this] { return entry->IsAnyNextTournamentPlanned(); }));
     Pass(61);
     ASSERT_TRUE(Shows(LocalizedStringsCore::lbJoiningEndsIn));
-    NetworkRuntime::SetConnector([](std::string_view) { return std::unique_ptr<Connection>(); });
+    static bool isCoveredWhileConnecting = false;
+    NetworkRuntime::SetConnector([](std::string_view) {
+        isCoveredWhileConnecting = IsJoiningScreenShown();
+        return std::unique_ptr<Connection>();
+    });
     Click("Join");
     Click("Agreement");
     static bool hasFadedIn = false;
@@ -157,6 +170,8 @@ TEST_F(TournamentEntryTest, AJoinWhoseConnectionFailsFadesBackInToTheDisconnecti
     Step(2);
     EXPECT_FALSE(entry->IsJoining());
     EXPECT_TRUE(hasFadedIn) << "the view does not stay black";
+    EXPECT_TRUE(isCoveredWhileConnecting) << "the window is covered while he is on his way";
+    EXPECT_FALSE(IsJoiningScreenShown()) << "and no longer once the way in has failed";
     EXPECT_TRUE(Shows(LocalizedStringsCore::lbYouWereDisconnected));
     EXPECT_TRUE(HasButton("Join")) << "and he may try again";
 }

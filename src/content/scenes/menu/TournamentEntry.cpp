@@ -144,6 +144,14 @@ BeforeEnrollmentTournamentController& AddEntryBoard(const MainMenuAnchors& menu,
     region.tournamentInfo = enrollment.Object();
     region.beforeEnrollmentTournamentController = controller;
 
+    // In front of all the rest while the player is on his way in.
+    const Area joining = Hidden(board.Group("Joining"));
+    auto& screen = joining.Object().Add<PlayerTournamentJoiningScreenController>();
+    const Area overlay = joining.Group("Overlay");
+    AddPlate(overlay, Palette::Parchment, 0);
+    AddLabel(overlay.Inset(40, 0), &CoreTexts::lbConnecting, {.size = Kit::LargeText, .typeface = Typeface::Title});
+    screen.overlay = overlay.Object();
+    controller.joiningScreen = joining.Object();
     return controller;
 }
 

@@ -166,6 +166,7 @@ void BeforeEnrollmentTournamentController::StartJoining() {
         return;
     }
     Network::Settings().applicationVersion = tournamentPhotonID;
+    Show(joiningScreen, true);
     if (const Ref<FadeCameraController> fade = FadeCameraController::Instance()) {
         fade->FadeOutSmooth();
     }
@@ -216,6 +217,7 @@ void BeforeEnrollmentTournamentController::ConnectionLost(DisconnectCause cause)
     isJoiningRoom = false;
     Show(disclaimerWindow, false);
     Show(enrollmentWindow, true);
+    Show(joiningScreen, false);
     if (const Ref<FadeCameraController> fade = FadeCameraController::Instance()) {
         fade->FadeInSmooth();
     }

@@ -37,6 +37,8 @@ public:
     Ref<SceneObject> enrollmentWindow;
     Ref<SceneObject> disclaimerWindow;
     Ref<SceneObject> rejoinWindow;
+    /// Covers the window from the start of a join until the join gives up; the menu goes when it succeeds.
+    Ref<SceneObject> joiningScreen;
     Ref<TournamentHostingDatesGatherer> tournamentDatesGatherer;
     Ref<RejoinDBController> rejoinDB;
     Ref<RandomPlayerNameCore> randomPlayerName;
