@@ -10,6 +10,7 @@
 #include "pvp/tournament/host/TournamentHostingAutoInputController.h"
 #include "pvp/tournament/host/TournamentMasterWindows.h"
 #include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
+#include "pvp/tournament/web/TournamentWebSettings.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
 #include "support/TournamentServiceProcess.h"
@@ -197,6 +198,27 @@ TEST_F(TournamentAutomatedHostTest, TheSettingsPanelSetsTheDateAndTheLengthsUnle
     EXPECT_TRUE(Shows("CreateRoom failed. Client is not on Master Server or not yet ready to call operations"));
     Click("Back");
     EXPECT_EQ(OpenedWindow(), MasterType::BeforeHosting);
+}
+
+/// The host's hall, opened without a service to talk to.
+class TournamentHostHallTest : public GameTest {};
+
+TEST_F(TournamentHostHallTest, TheHostsContentsNameTheServicesEnvironmentWhichStaysTheBuildsWhateverTheyName) {
+    ASSERT_TRUE(
+        Files::Replace(dataFolder.Path() / "web-services.json",
+                       R"({"tournamentApi": {"Prod": "https://prod.invalid/", "Dev": "https://dev.invalid/"}})"));
+    Launch({"--build", "tournament-host"});
+    Until("Loaded scene: TournamentMenu #####");
+    const std::vector<Ref<AWSEndpointTypeSetterForMaster>> setters =
+        Scenes::FindAll<AWSEndpointTypeSetterForMaster>(Inactive::Include);
+    ASSERT_EQ(setters.size(), 1u);
+    AWSEndpointTypeSetterForMaster& setter = *setters[0];
+    EXPECT_EQ(&setter.Object(), Scenes::Find<TournamentHostPlayerMenuSwitcher>()->masterSceneContents);
+    EXPECT_TRUE(setter.Object().IsActive()) << "the host is shown his own contents";
+    EXPECT_EQ(setter.awsEndpointType, AWSEndpointType::Prod) << "the host's build talks to production";
+
+    setter.awsEndpointType = AWSEndpointType::Dev;
+    EXPECT_EQ(TournamentWebSettings::BaseAddress(), "https://prod.invalid/");
 }
 
 /// The testers' scene of the tournament service's client, in a development build.

@@ -161,6 +161,8 @@ void BuildTournamentMenu(Scene& scene) {
     contents.masterSceneContents = master;
     contents.playerSceneContents = player;
     contents.controllersContainer = controllers;
+    // What the host's contents are for: the environment of the tournament service that this build talks to.
+    master.Add<AWSEndpointTypeSetterForMaster>().awsEndpointType = GameInfo::awsEndpointType;
 
     AddHallPlayer(scene);
     SceneObject& windows = player.AddChild("Windows", {0, Kit::ReadingHeight, Kit::ReadingDistance});
