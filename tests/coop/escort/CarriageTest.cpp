@@ -3,6 +3,7 @@
 #include "content/models/escort/CartModels.h"
 #include "content/templates/escort/CartTemplates.h"
 #include "coop/escort/CartController.h"
+#include "coop/escort/EnemiesSlotsController.h"
 #include "coop/escort/carriage/CarriageCartBehaviourController.h"
 #include "coop/escort/carriage/CarriageSoundController.h"
 #include "coop/escort/carriage/CartAnimController.h"
@@ -114,6 +115,18 @@ TEST_F(CarriageRoad, RollsWithTheHorseWalkingAndStopsWithItsRumbleFadingOut) {
     // Starting again brings the rumble back at its own volume.
     behaviour->StartCart();
     EXPECT_EQ(sounds->carriageMoveSound.audioSource->volume, 0.3f);
+}
+
+TEST_F(CarriageRoad, AttackersStandClearOfTheHorsesHead) {
+    const SceneObject& muzzle = *carriage->Get<CarriageReferencesSetter>()->carriageReferencesPC.horseTransform;
+    const std::vector<Ref<EnemySlotInfo>> slots = carriage->GetAllInChildren<EnemySlotInfo>();
+    ASSERT_EQ(slots.size(), 12u);
+    // An orc's half width and the reach of its swing, beside the head's own half width.
+    constexpr float Clearance = 1.5f;
+    for (const Ref<EnemySlotInfo>& slot : slots) {
+        const SceneObject& stand = *slot->RoutePoints().back();
+        EXPECT_GT(Distance(Flat(stand.Position()), Flat(muzzle.Position())), Clearance) << stand.Path();
+    }
 }
 
 TEST_F(CarriageRoad, ABlowShakesItAndItsDeathBreaksItAndStopsTheRollingWheels) {

@@ -199,7 +199,9 @@ void BuildCarriage(SceneObject& root) {
                                          .middle = (HorseAhead + HorseBuild::HoofBase) / 2 - 0.5f,
                                          .halfWidth = 3.2f,
                                          .halfLength = 6.5f,
-                                         .height = 5.5f});
+                                         .height = 5.5f,
+                                         // Two units past the horse's muzzle, so that those in front face its head.
+                                         .frontLength = 8});
     behaviour.enemiesSlotsController = cart.enemiesSlotsController;
 
     auto& target = root.Add<CartAttackTargetController>();

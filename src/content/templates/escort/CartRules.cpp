@@ -40,7 +40,9 @@ constexpr int SlotsInGroup = 3;
 /// On the ellipse round the cart's middle, at that angle clockwise from its front.
 Vector3 OnEllipse(const CartRules& rules, float degrees, float grow) {
     const float angle = Radians(degrees);
-    return {std::sin(angle) * (rules.halfWidth + grow), 0, rules.middle + std::cos(angle) * (rules.halfLength + grow)};
+    const float ahead = std::cos(angle);
+    const float length = ahead > 0 && rules.frontLength > 0 ? rules.frontLength : rules.halfLength;
+    return {std::sin(angle) * (rules.halfWidth + grow), 0, rules.middle + ahead * (length + grow)};
 }
 
 void AddSlots(const CartRules& rules, EnemiesSlotsController& slots) {

@@ -29,7 +29,8 @@ Template CartDirectionIndicatorTemplate();
 
 /// What both carts share: a health bar over `health`, the cart's rules with the threat sphere, the attack trigger
 /// with its slot groups round the cart, the gate trigger and the voice. The volumes follow `carrier`, whose
-/// middle lies `middle` ahead of it; the slots lie on an ellipse of those half-axes.
+/// middle lies `middle` ahead of it; the slots lie on an ellipse of those half-axes, whose front half reaches
+/// `frontLength` ahead of the middle where the cart's front, a horse's head, stands out further than its back.
 struct CartRules {
     SceneObject& root;
     SceneObject& carrier;
@@ -41,6 +42,8 @@ struct CartRules {
     float halfWidth;
     float halfLength;
     float height;
+    /// Nothing for `halfLength`.
+    float frontLength = 0;
 };
 CartController& AddCartRules(const CartRules& rules);
 
