@@ -92,23 +92,36 @@ void PlayerStatistics::RpcAddPoints(int points, int enemyPhotonViewID, bool wasH
                                 LineIf(wasLongDistance, LocalizedStringsCore::txtLongDistance) +
                                 LineIf(wasCriticalHit, LocalizedStringsCore::txtCriticalHit) +
                                 (points > 0 ? "+" + ToText(points) : "");
-    const auto anchor = enemy->Get<EnemyFloatingTextOnHitPosition>();
-    ShowFloatingText(anchor ? anchor->FloatingTextOnHitPosition() : enemy->Object().Position(), message, color);
+    const auto onHit = enemy->Get<EnemyFloatingTextOnHitPosition>();
+    const Vector3 anchor = onHit ? onHit->FloatingTextOnHitPosition() : enemy->Object().Position();
+    if (FloatTextCanvas* shown = ShowFloatingText(anchor, message, color)) {
+        shownPoints = {shown, anchor, enemy->Object().Position(),
+                       static_cast<int>(std::ranges::count(message, '\n')) + 1};
+    }
 }
 
 void PlayerStatistics::StartShowFloatingTextOfGold(int amount, const Vector3& hitEnemyPosition) {
-    ShowFloatingText(hitEnemyPosition, Format("\n\n+ {0} {1}", amount, LocalizedStringsCore::lbGold), goldColor);
+    // Under the points of the same kill, on their anchor and a line below their last, however many lines they have:
+    // centred on the same place, each text keeps clear of the other.
+    constexpr float sameEnemy = 1;
+    const bool isUnderPoints = shownPoints.text && shownPoints.text->Object().IsActive() &&
+                               Distance(shownPoints.enemy, hitEnemyPosition) < sameEnemy;
+    const Vector3 anchor = isUnderPoints ? shownPoints.anchor : hitEnemyPosition;
+    const std::string above(isUnderPoints ? shownPoints.lines + 1 : 2, '\n');
+    ShowFloatingText(anchor, above + Format("+ {0} {1}", amount, LocalizedStringsCore::lbGold), goldColor);
 }
 
-void PlayerStatistics::ShowFloatingText(const Vector3& anchor, const std::string& message, const Color& color) {
+FloatTextCanvas* PlayerStatistics::ShowFloatingText(const Vector3& anchor, const std::string& message,
+                                                    const Color& color) {
     const Ref<SceneObject> playerCamera = FloatTextCanvas::MainCamera();
     if (!playerCamera) {
-        return;
+        return nullptr;
     }
     FloatTextCanvas& text = FloatingTextPool::Instance()->GetFloatingText()->Initialize(color);
     text.StartMovingText(anchor + Axis::Up * floatingTextHeight, {}, playerCamera->Position() - anchor, message,
                          floatingTextLifetime);
     text.Object().SetActive(true);
+    return &text;
 }
 
 } // namespace Halvesk

@@ -9,6 +9,7 @@
 namespace Halvesk {
 
 class EnemyInfo;
+class FloatTextCanvas;
 class Text;
 
 /// Counts the points of the local player's hits, and floats everybody's points and the player's gold over the enemies.
@@ -44,9 +45,16 @@ private:
     void RpcAddPoints(int points, int enemyPhotonViewID, bool wasHeadshot, bool wasLongDistance, bool wasWindow,
                       bool wasCriticalHit, int colorIndex);
     void StartShowFloatingTextOfGold(int amount, const Vector3& hitEnemyPosition);
-    void ShowFloatingText(const Vector3& anchor, const std::string& message, const Color& color);
+    FloatTextCanvas* ShowFloatingText(const Vector3& anchor, const std::string& message, const Color& color);
 
     int pointsNumber = 0;
+    /// The points last floated, under which the gold of the same kill goes.
+    struct ShownPoints {
+        Ref<FloatTextCanvas> text;
+        Vector3 anchor;
+        Vector3 enemy;
+        int lines = 0;
+    } shownPoints;
 };
 
 } // namespace Halvesk
