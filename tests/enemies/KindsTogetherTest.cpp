@@ -1,16 +1,14 @@
 #include "archery/hits/EnemyGetKilledController.h"
 #include "archery/hits/HealthStateController.h"
-#include "archery/slots/PlayerSpells.h"
 #include "enemies/ground/GroundEnemyAnimatorController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/sorcery/GrowingBall.h"
 #include "platform/network/Network.h"
-#include "platform/storage/Files.h"
-#include "platform/storage/Preferences.h"
 #include "player/PlayersManager.h"
 #include "support/Field.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
+#include "support/WaveParty.h"
 
 namespace Halvesk {
 namespace {
@@ -22,26 +20,8 @@ using enum EnemyPoolType;
 class KindsTogetherTest : public GameTest {
 protected:
     void Meet(Party& party) {
-        Folders::Choose(party.DataDir("Guest"));
-        Preferences::Open(Folders::Current().settings / "preferences.txt");
-        PlayerSpells::SetSpellSlot(SlotPostion::Top, AbilityType::FireArrow);
-        Preferences::Close();
-        PlayerSpells::ClearCachedSpellsAndSpellsSlots();
-
-        Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:ElvenTown", "--group", "11"});
-        party.Include(*this);
-        ASSERT_TRUE(party.StepUntil([this] { return Logged("state: Menu") > 0 && HasButton("Start"); }));
-        party.Step(1);
-        Click("Start");
-        guest = &party.Add("Guest", {"--launch", "DirectLaunch:ElvenTown", "--group", "11"});
-        party.pace = 0.3f;
-        ASSERT_TRUE(party.StepUntil(
-            [&] { return guest->Logged("state: Playing") > 0 && PlayersManager::Instance()->players.size() == 2; },
-            60));
-        party.Step(2);
-        party.pace = 0.1f;
-        ClearField();
-        party.Step(1);
+        HostWithFireArcher(*this, party, "ElvenTown", "11", guest);
+        ASSERT_NE(guest, nullptr);
     }
 
     /// Standing on the middle road about 40 units before the gate, once the guest has it too.

@@ -6,6 +6,7 @@
 #include "coop/attacks/IAttackTarget.h"
 #include "enemies/Battlefield.h"
 #include "enemies/axes/AxeFreeze.h"
+#include "enemies/dragons/DragonControllers.h"
 #include "enemies/freezing/FreezeController.h"
 #include "enemies/freezing/FrozenEnemyBreakController.h"
 #include "enemies/freezing/SlowingController.h"
@@ -126,6 +127,11 @@ TEST_F(WoundsTest, EveryKindComesBackFromEveryDeathAsGoodAsNew) {
     for (const EnemyData& kind : EnemyCatalogue().enemies) {
         SCOPED_TRACE(kind.enemyPrefab.Name());
         SceneObject& enemy = SendEnemy(kind.enemyPoolType);
+        if (enemy.Get<DragonKilledController>()) {
+            // A dying dragon flies on to leave by its route's end, which its own tests follow.
+            Network::Destroy(enemy);
+            continue;
+        }
         const float health = Health(enemy);
         const float speed = DistanceCovered(enemy, 0.5f);
 

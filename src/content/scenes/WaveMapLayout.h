@@ -2,6 +2,7 @@
 
 #include "platform/math/Pose.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,39 @@ struct PlatformLayout {
     float radius = 2.5f;
 };
 
+/// A blast of a dragon's fire: after its delay it burns the platforms of those numbers.
+struct DragonBlastLayout {
+    float delay = 0;
+    std::vector<std::size_t> platforms;
+};
+
+/// A place in a dragon's flight where it breathes fire along platforms, blast after blast.
+struct DragonFireZoneLayout {
+    Vector3 center;
+    float radius = 10;
+    std::vector<DragonBlastLayout> blasts;
+};
+
+/// Where dragons fly, burn and die. Their ways pass the gate high above its threshold.
+struct DragonLayout {
+    /// In over the hills, past the fire zones and the gate, and away over the castle.
+    std::vector<RoadLayout> routes;
+    /// From the death point, where a dying dragon turns, out of the map.
+    RoadLayout deathRoute;
+    /// On the way past the gate, where it burns the gate.
+    Vector3 castleZone;
+    float castleZoneRadius = 8;
+    std::vector<DragonFireZoneLayout> fireZones;
+    std::vector<Vector3> roarZones;
+};
+
 /// Where the things are that the rules of a wave match care about. A map draws its scenery around the same layout.
 struct WaveMapLayout {
     std::vector<RoadLayout> roads;
     /// The ways of the flyers, through the air and down through the gate. They never meet the roads.
     std::vector<RoadLayout> airRoutes;
+    /// None on a map without dragons.
+    std::optional<DragonLayout> dragons;
     /// Players start on the first, which holds them all.
     std::vector<PlatformLayout> platforms;
 

@@ -170,6 +170,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
     // Last, because the player spawns as this starts.
     AddTeleportPlatforms(scene, layout.platforms, PlayerTemplate());
     AddTrollPlaces(scene, layout);
+    AddDragonZones(scene, layout);
 
     WarmUpMatch();
 }

@@ -26,6 +26,16 @@ bool EnemyHitHandler::TakeDamage(float damage) {
     return damage >= healthBefore;
 }
 
+bool EnemyHitHandler::TakeDeadlyDamage(float damage) {
+    HealthStateController& health = *healthStateController;
+    const float healthBefore = health.CurrentHealthPoints();
+    if (!Network::IsMaster()) {
+        return healthBefore - damage <= 0;
+    }
+    health.SetCurrentHealthPoints(healthBefore - damage);
+    return health.CurrentHealthPoints() == 0;
+}
+
 void EnemyHitHandler::Kill(KillType killType, Ref<NetworkPlayer> killer) {
     enemyGetKilledController->GetKilled({.KillType = killType, .Killer = killer});
 }

@@ -36,6 +36,9 @@ protected:
 
     /// Lowers the health on the master, and says whether the blow is a deadly one.
     bool TakeDamage(float damage);
+    /// Lowers the health on the master, and says whether the blow kills: there, when it leaves none; elsewhere, when
+    /// it would.
+    bool TakeDeadlyDamage(float damage);
     void Kill(KillType killType, Ref<NetworkPlayer> killer);
 
 private:

@@ -29,17 +29,7 @@ ArrowHitInfo TrollArrowHitController::ConvertToArrowHitInfo(const HitInfoAbstrac
 }
 
 void TrollArrowHitController::RPCGetHitTroll(Sender sender, float damage, int clientID) {
-    if (!IsValidDamage(damage)) {
-        return;
-    }
-    HealthStateController& health = *healthStateController;
-    const float healthBefore = health.CurrentHealthPoints();
-    bool isDeadly = damage >= healthBefore;
-    if (Network::IsMaster()) {
-        health.SetCurrentHealthPoints(healthBefore - damage);
-        isDeadly = health.CurrentHealthPoints() == 0;
-    }
-    if (isDeadly) {
+    if (IsValidDamage(damage) && TakeDeadlyDamage(damage)) {
         Kill(KillType::Arrow, CheckedHitter(sender, clientID));
     }
 }

@@ -39,6 +39,10 @@ void DrawHead(const MeshBuilder& builder, const FlyerLook& look) {
         half.Tube({{{0.16f, 0.22f, -0.1f}, 0.09f}, {{0.28f, 0.42f, -0.45f}, 0.06f}, {{0.3f, 0.5f, -0.85f}, 0.01f}},
                   Palette::Bone, 4);
         half.At({0.2f, 0.14f, 0.3f}, Euler(0, 20, 0)).Box({}, {0.1f, 0.05f, 0.05f}, eye);
+        if (look.isDragon) {
+            half.Tube({{{0.22f, 0.1f, -0.05f}, 0.07f}, {{0.42f, 0.12f, -0.35f}, 0.04f}, {{0.5f, 0.2f, -0.6f}, 0.01f}},
+                      Palette::Bone, 4);
+        }
         for (int tooth = 0; tooth < 3; ++tooth) {
             const float z = 0.6f + 0.14f * static_cast<float>(tooth);
             half.Cone({0.09f, -0.12f, z}, {0.09f, -0.24f, z}, 0.03f, Palette::Bone, 3);
@@ -70,6 +74,14 @@ void DrawTrunk(const MeshBuilder& builder, const FlyerLook& look) {
             chest.Cone({0, 0.55f, z + 0.3f}, {0, 0.85f, z}, 0.1f, Palette::Bone, 3);
         }
         tip.Sheet({{0, 0, -1.7f}, {0.4f, 0, -2.1f}, {0, 0, -2.6f}, {-0.4f, 0, -2.1f}}, Paint(look.membrane));
+    }
+    if (look.isDragon) {
+        for (int spine = 0; spine < 4; ++spine) {
+            const float z = 0.8f - 0.22f * static_cast<float>(spine);
+            neck.Cone({0, 0.28f - 0.04f * static_cast<float>(spine), z}, {0, 0.5f, z - 0.2f}, 0.07f, Palette::Bone, 3);
+            const float back = -0.2f - 0.45f * static_cast<float>(spine);
+            tail.Cone({0, 0.25f, back + 0.2f}, {0, 0.5f, back}, 0.08f, Palette::Bone, 3);
+        }
     }
 }
 

@@ -58,6 +58,8 @@ struct FlyerLook {
     Color membrane;
     Color belly;
     bool isBat = false;
+    /// Spines along its neck and tail, and a second pair of horns.
+    bool isDragon = false;
 };
 
 /// A whole flyer as one mesh on the bones of a FlyerRig. Build it once for each look.
@@ -73,5 +75,7 @@ struct FlyerModel {
 /// Glides with slow beats ("isWalking"), beats hard ("isRunning"), and folds up as it dies (trigger "Die"). Each
 /// downstroke cues the wing beat's sound.
 AnimatorGraphRef FlyerGraph();
+/// A dragon's slower beats, and the laboured flight of one that dies (trigger "death"), for it flies on.
+AnimatorGraphRef DragonGraph();
 
 } // namespace Halvesk

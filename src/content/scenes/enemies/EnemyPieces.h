@@ -14,7 +14,8 @@ struct WaveMapLayout;
 /// Turns the layout's roads into the route graph, and returns the points at which enemies enter it.
 std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout);
 
-/// The same for the layout's air routes, if it has any.
+/// The same for the layout's air routes and dragon routes, if it has any. The entrances of dragons carry a
+/// DragonSpawnPoint.
 std::vector<Ref<RoutePoint>> AddAirRoutes(Scene& scene, const WaveMapLayout& layout);
 
 /// The spawn controller and the spawners of data/waves/siege.json, on an object with a view of its own. A spawner of
@@ -26,6 +27,9 @@ SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint
 /// last picked on the development range's panel.
 SpawnController& AddDevelopmentSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
                                         const std::vector<Ref<RoutePoint>>& airEntrances = {});
+
+/// The zones in which dragons burn platforms or the gate and roar, once the gate and the platforms stand.
+void AddDragonZones(Scene& scene, const WaveMapLayout& layout);
 
 /// Where trolls leave their road to smash a platform and roar as they set out, and where the giant throws.
 void AddTrollPlaces(Scene& scene, const WaveMapLayout& layout);

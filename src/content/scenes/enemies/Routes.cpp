@@ -4,6 +4,7 @@
 #include "content/templates/enemies/EnemyEffects.h"
 #include "devtools/debug/DebugShapeDrawer.h"
 #include "enemies/death/PortalLightController.h"
+#include "enemies/dragons/DragonControllers.h"
 #include "enemies/routes/DirectionChanger.h"
 #include "enemies/routes/RoutePoint.h"
 #include "foundation/layers/LayerType.h"
@@ -145,11 +146,42 @@ std::vector<Ref<RoutePoint>> AddRoutes(Scene& scene, const WaveMapLayout& layout
     return AddRouteGraph(scene, "Routes", layout.roads);
 }
 
+namespace {
+
+/// The dragons' own ways. Their entrances name the death point, which is no entrance itself.
+std::vector<Ref<RoutePoint>> AddDragonRoutes(Scene& scene, const DragonLayout& dragons) {
+    std::vector<RoadLayout> routes = dragons.routes;
+    routes.push_back(dragons.deathRoute);
+    std::vector<Ref<RoutePoint>> entrances;
+    Ref<RoutePoint> deathPoint;
+    for (const Ref<RoutePoint>& entrance : AddRouteGraph(scene, "DragonRoutes", routes)) {
+        const bool isDeathPoint =
+            Length(entrance->GetActualRoutePosition(0.5f) - dragons.deathRoute.points.front()) < 0.01f;
+        if (isDeathPoint) {
+            entrance->pointType = RoutePointType::DeathPoint;
+            deathPoint = entrance;
+        } else {
+            entrances.push_back(entrance);
+        }
+    }
+    for (const Ref<RoutePoint>& entrance : entrances) {
+        entrance->Object().Add<DragonSpawnPoint>().dragonDeathPoint = deathPoint;
+    }
+    return entrances;
+}
+
+} // namespace
+
 std::vector<Ref<RoutePoint>> AddAirRoutes(Scene& scene, const WaveMapLayout& layout) {
+    std::vector<Ref<RoutePoint>> dragonEntrances;
+    if (layout.dragons) {
+        dragonEntrances = AddDragonRoutes(scene, *layout.dragons);
+    }
     if (layout.airRoutes.empty()) {
-        return {};
+        return dragonEntrances;
     }
     std::vector<Ref<RoutePoint>> entrances = AddRouteGraph(scene, "AirRoutes", layout.airRoutes);
+    entrances.insert(entrances.end(), dragonEntrances.begin(), dragonEntrances.end());
     // Flyers screech as they come over the hills.
     SceneObject& shouts = scene.Add("FlyerShouts");
     for (const RoadLayout& route : layout.airRoutes) {

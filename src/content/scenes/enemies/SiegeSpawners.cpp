@@ -3,6 +3,7 @@
 #include "coop/escort/PayloadRules.h"
 #include "coop/waves/SiegeRules.h"
 #include "devtools/range/DevelopmentSpawners.h"
+#include "enemies/dragons/DragonControllers.h"
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/CustomDifficulty.h"
 #include "enemies/spawning/RandomRouteSpawner.h"
@@ -93,8 +94,8 @@ SpawnAreaChooser& AddChooser(SceneObject& object, AreaRule rule, const StageEntr
     return chooser;
 }
 
-/// Whether its enemies take the roads or fly.
-enum class RouteRule { Ground, Air };
+/// Whether its enemies take the roads, fly, or fly the dragons' ways.
+enum class RouteRule { Ground, Air, Dragon };
 
 /// A spawner as the file describes it.
 struct SpawnerRules {
@@ -146,12 +147,18 @@ SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageE
     SceneObject& spawners = scene.Add("Spawners");
     spawners.Add<NetworkView>();
     auto& controller = spawners.Add<SpawnController>();
+    std::vector<Ref<RoutePoint>> flyerEntrances;
+    std::vector<Ref<RoutePoint>> dragonEntrances;
+    for (const Ref<RoutePoint>& entrance : airEntrances) {
+        (entrance->Get<DragonSpawnPoint>() ? dragonEntrances : flyerEntrances).push_back(entrance);
+    }
     for (const SpawnerRules& rules : ReadSpawners(file)) {
-        if (rules.routes == RouteRule::Air && airEntrances.empty()) {
+        const std::vector<Ref<RoutePoint>>& ways = rules.routes == RouteRule::Dragon ? dragonEntrances : flyerEntrances;
+        if (rules.routes != RouteRule::Ground && ways.empty()) {
             continue;
         }
         Kind& spawner = AddSpawner<DelayCalculator, Kind>(
-            spawners, rules, rules.routes == RouteRule::Air ? StageEntrances{airEntrances} : entrances);
+            spawners, rules, rules.routes == RouteRule::Ground ? entrances : StageEntrances{ways});
         if constexpr (std::is_same_v<Kind, DevRouteSpawner>) {
             // The kind of its first wave.
             const std::vector<EnemyTypeWithProbability>& kinds = rules.waves->enemyWaveData.front().enemyTypes;

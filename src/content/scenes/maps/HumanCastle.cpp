@@ -106,6 +106,26 @@ void BuildCastle(WorldBuilder& map) {
     BuildArcheryButt(map.Plot({24, 10}, -30, 2));
 }
 
+/// Dragons come over the valley's hills on either side, burn the platforms of their wall as they pass it, swing in
+/// before the gatehouse to burn the gate, and climb away over the keep. A dying one turns west for the far hills.
+void BuildDragonSkyways(WorldBuilder& map) {
+    const std::vector<Vector3> pastTheGate{{0, 29, 52}, {0, 28, 34}, {0, 45, 12}, {0, 88, -70}, {0, 92, -190}};
+    const auto route = [&](std::vector<Vector3> points) {
+        points.insert(points.end(), pastTheGate.begin(), pastTheGate.end());
+        return RoadLayout{std::move(points)};
+    };
+    map.AddDragons({
+        .routes = {route({{-160, 60, 190}, {-110, 50, 130}, {-70, 42, 84}, {-44, 37, 66}, {-18, 32, 60}}),
+                   route({{170, 62, 200}, {115, 50, 135}, {72, 42, 84}, {46, 37, 66}, {18, 32, 60}})},
+        .deathRoute = {{{-95, 55, 45}, {-170, 68, 70}, {-235, 76, 90}}},
+        .castleZone = {0, 29, 42},
+        // The platforms on the walls, the farther first; then the one by the gate on that side.
+        .fireZones = {{.center = {-57, 40, 75}, .blasts = {{0.3f, {2}}, {0.5f, {0}}}},
+                      {.center = {59, 40, 75}, .blasts = {{0.3f, {3}}, {0.5f, {1}}}}},
+        .roarZones = {{-110, 50, 130}, {115, 50, 135}},
+    });
+}
+
 void BuildValleyFarms(WorldBuilder& map) {
     BuildHouse(map.Plot({-19, 114}, 160, 10), Village, 2);
     BuildHouse(map.Plot({-38, 117}, 190, 10), Farm, 1);
@@ -164,6 +184,7 @@ const World& HumanCastleWorld() {
     static const World world = [] {
         WorldBuilder map(Valley(), Fortress);
         BuildCastle(map);
+        BuildDragonSkyways(map);
         BuildValleyFarms(map);
         PlantValley(map);
         return map.Finish(MountainMorning);

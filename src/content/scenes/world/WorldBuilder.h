@@ -78,6 +78,7 @@ public:
     void MarkFlank(std::size_t road) { layout.roads.at(road).isFlank = true; }
     /// A way for flyers, high over the land and down through the gate.
     void AddAirRoute(std::vector<Vector3> points) { layout.airRoutes.push_back({std::move(points)}); }
+    void AddDragons(DragonLayout dragons) { layout.dragons = std::move(dragons); }
 
     /// A deck for one player to come back to life on, with its floor at that height.
     void AddRespawnPlatform(const Vector3& floor, float yaw, Support support, float radius = 2.2f);

@@ -67,7 +67,50 @@ FlyerVoice MakeVoice(const std::string& name, float pitch, float size) {
     };
 }
 
+/// A long roar from deep in the chest that swells, holds and falls.
+Sound Roar(float pitch, float seconds, float size, int take) {
+    Sound cry =
+        Voice(seconds,
+              {{0, pitch * 0.8f}, {seconds * 0.3f, pitch * 1.25f}, {seconds * 0.75f, pitch}, {seconds, pitch * 0.6f}},
+              {.from = Vowel::A, .to = Vowel::O, .size = size, .growl = 0.9f, .breath = 0.3f, .seed = take});
+    return cry.Normalize().Drive(4).Gain({{0, 0.2f}, {seconds * 0.25f, 1}, {seconds * 0.8f, 0.85f}, {seconds, 0}});
+}
+
+/// Fire forced out of a throat: a rumbling rush that flares and dies, full of crackling sparks.
+Sound Breath(float seconds, float brightness, int take) {
+    return Noise(seconds, 70 + take)
+        .LowPass({{0, 300}, {seconds * 0.2f, 1800 * brightness}, {seconds * 0.8f, 1200 * brightness}, {seconds, 250}})
+        .Normalize()
+        .Add(Crackle(seconds, {{0, 20}, {seconds * 0.4f, 60}, {seconds, 10}}, take).HighPass(900).Normalize(), 0, 0.35f)
+        .Add(Noise(seconds, 90 + take).LowPass(120).Normalize(), 0, 0.7f)
+        .Gain({{0, 0}, {seconds * 0.12f, 1}, {seconds * 0.75f, 0.8f}, {seconds, 0}})
+        .Normalize();
+}
+
+/// The air that a great body pushes as it flies, without end.
+Sound Flight(float seconds) {
+    return Noise(seconds, 7).BandPass(160, 0.8f).Normalize().Tremolo(0.7f, 0.5f).Loop(seconds).Normalize(0.6f);
+}
+
+DragonVoice MakeDragonVoice(const std::string& name, float pitch, float brightness) {
+    return {
+        .flyer = MakeVoice(name, pitch, 2.4f),
+        .roars = Variations(
+            name + "Roar", flyerTakes, 2.2f,
+            [=](int take) { return Roar(pitch * (0.9f + 0.1f * static_cast<float>(take)), 2.2f, 2.6f, take); }),
+        .breaths =
+            Variations(name + "Breath", flyerTakes, 1.6f, [=](int take) { return Breath(1.6f, brightness, take); }),
+        .flight = Clip(name + "Flight", 3, [] { return Flight(3); }),
+    };
+}
+
 } // namespace
+
+const DragonVoice& DragonVoiceOf(bool isUndead) {
+    static const DragonVoice living = MakeDragonVoice("Dragon", 120, 1);
+    static const DragonVoice undead = MakeDragonVoice("UndeadDragon", 170, 0.7f);
+    return isUndead ? undead : living;
+}
 
 const FlyerVoice& WyvernVoice() {
     static const FlyerVoice voice = MakeVoice("Wyvern", 260, 1.4f);

@@ -15,6 +15,17 @@ struct FlyerVoice {
 };
 
 const FlyerVoice& WyvernVoice();
+
+/// A dragon's: a flyer's deep and heavy, with its roars, the roar of its fire and the rush of its flight.
+struct DragonVoice {
+    FlyerVoice flyer;
+    AudioClips roars;
+    AudioClips breaths;
+    AudioClipRef flight; ///< Loops while it flies.
+};
+
+/// The undead rattle and hiss where the living roar.
+const DragonVoice& DragonVoiceOf(bool isUndead);
 /// Thinner and higher: the bats.
 const FlyerVoice& BatVoice();
 

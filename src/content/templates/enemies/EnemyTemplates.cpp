@@ -1,6 +1,7 @@
 #include "content/templates/enemies/EnemyTemplates.h"
 
 #include "content/templates/enemies/AxeTemplate.h"
+#include "content/templates/enemies/DragonTemplate.h"
 #include "content/templates/enemies/FlyerTemplate.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
 #include "content/templates/enemies/SorceryTemplate.h"
@@ -26,6 +27,9 @@ const EnemiesData& EnemyCatalogue() {
         }
         for (const FlyerKind& kind : LoadFlyerKinds()) {
             data.enemies.push_back({FlyerTemplate(kind), kind.rules.type});
+        }
+        for (const DragonKind& kind : LoadDragonKinds()) {
+            data.enemies.push_back({DragonTemplate(kind), kind.flyer.rules.type});
         }
         return data;
     }();

@@ -366,30 +366,34 @@ void BuildFlyer(SceneObject& root, const FlyerKind& kind, const FlyerModel& mode
 
 } // namespace
 
+FlyerKind ReadFlyerKind(const std::string& name, const Data& row, float largest) {
+    const std::optional<EnemyPoolType> type = ParseEnum<EnemyPoolType>(name);
+    if (!type) {
+        row.Fail("the name of an EnemyPoolType");
+    }
+    const Data look = row["look"];
+    const Data rules = row["rules"];
+    const int minGold = rules["minGold"].Int(0);
+    FlyerKind kind{.look = {.skin = look["skin"].Rgb(),
+                            .membrane = look["membrane"].Rgb(),
+                            .belly = look["belly"].Rgb(),
+                            .isBat = look.Has("bat") && look["bat"].Bool()},
+                   .speed = rules["speed"].Float(1, 30)};
+    kind.rules = {.type = *type,
+                  .look = {.size = look["size"].Float(0.3f, largest)},
+                  .pace = rules["pace"].Float(0.25f, 3),
+                  .health = rules["health"].Float(1),
+                  .gateDamage = rules["gateDamage"].Int(0),
+                  .minGold = minGold,
+                  .maxGold = rules["maxGold"].Int(minGold),
+                  .goldChance = rules["goldChance"].Int(0, 100)};
+    return kind;
+}
+
 std::vector<FlyerKind> LoadFlyerKinds() {
     std::vector<FlyerKind> kinds;
     for (const auto& [name, row] : Data::Load("enemies/flyers.json").Fields()) {
-        const std::optional<EnemyPoolType> type = ParseEnum<EnemyPoolType>(name);
-        if (!type) {
-            row.Fail("the name of an EnemyPoolType");
-        }
-        const Data look = row["look"];
-        const Data rules = row["rules"];
-        const int minGold = rules["minGold"].Int(0);
-        FlyerKind kind{.look = {.skin = look["skin"].Rgb(),
-                                .membrane = look["membrane"].Rgb(),
-                                .belly = look["belly"].Rgb(),
-                                .isBat = look["bat"].Bool()},
-                       .speed = rules["speed"].Float(1, 30)};
-        kind.rules = {.type = *type,
-                      .look = {.size = look["size"].Float(0.3f, 2)},
-                      .pace = rules["pace"].Float(0.25f, 3),
-                      .health = rules["health"].Float(1),
-                      .gateDamage = rules["gateDamage"].Int(0),
-                      .minGold = minGold,
-                      .maxGold = rules["maxGold"].Int(minGold),
-                      .goldChance = rules["goldChance"].Int(0, 100)};
-        kinds.push_back(kind);
+        kinds.push_back(ReadFlyerKind(name, row, 2));
     }
     return kinds;
 }

@@ -13,6 +13,10 @@ struct FlyerKind {
     float speed = 7; ///< Units a second at its normal pace.
 };
 
+class Data;
+
+/// A row named after its EnemyPoolType, of a size up to `largest`.
+FlyerKind ReadFlyerKind(const std::string& name, const Data& row, float largest);
 std::vector<FlyerKind> LoadFlyerKinds();
 
 /// A flyer that follows an air route to the gate, and falls out of the sky when it dies.

@@ -43,6 +43,34 @@ AnimationClip FlyerDie() {
         .Rotate("TailTip", {{0, {}}, {1, {-20, 35, 0}}});
 }
 
+/// A wounded dragon labours on: short, uneven beats, the head hanging and the tail limp.
+AnimationClip DragonDying() {
+    AnimationClip clip("Dying", 1.6f, AnimationClip::Loops);
+    return clip.Swing("LeftWing", {0, 0, -14})
+        .Swing("RightWing", {0, 0, 11}, 0.1f)
+        .Swing("LeftWingTip", {0, 0, -10}, -0.1f)
+        .Swing("RightWingTip", {0, 0, 6}, 0)
+        .Rotate("Neck", {{0, {20, 0, 0}}, {1, {28, 8, 0}}})
+        .Rotate("Head", {{0, {15, 0, 0}}, {1, {22, -6, 0}}})
+        .Rotate("Tail", {{0, {12, 0, 0}}, {1, {18, 12, 0}}})
+        .Swing("Jaw", {14, 0, 0}, 0, 0.5f)
+        .Bob("Body", {0, 0.2f, 0}, 0.5f)
+        .Call<&WyvernFlySoundController::WyvernFlyStartAnimationEvent>(0.3f);
+}
+
+AnimatorGraphRef BuildDragonGraph() {
+    AnimatorGraph graph;
+    AnimatorLayer& body = graph.AddLayer();
+    body.State("Walk", FlyerFlap("Walk", 1.9f, 20));
+    body.State("Run", FlyerFlap("Run", 1.1f, 32));
+    body.State(DragonDying());
+    body.FromAny("Dying").On(HashOfName("death")).Fade(0.3f);
+    body.Transition("Walk", "Run").When(fastFlying);
+    body.Transition("Run", "Walk").Unless(fastFlying);
+    graph.SetDefault(slowFlying, 1);
+    return graph.Build();
+}
+
 AnimatorGraphRef BuildFlyerGraph() {
     AnimatorGraph graph;
     AnimatorLayer& body = graph.AddLayer();
@@ -57,6 +85,11 @@ AnimatorGraphRef BuildFlyerGraph() {
 }
 
 } // namespace
+
+AnimatorGraphRef DragonGraph() {
+    static const AnimatorGraphRef graph = BuildDragonGraph();
+    return graph;
+}
 
 AnimatorGraphRef FlyerGraph() {
     static const AnimatorGraphRef graph = BuildFlyerGraph();

@@ -1,0 +1,36 @@
+#include "support/WaveParty.h"
+
+#include "archery/slots/PlayerSpells.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "player/PlayersManager.h"
+#include "support/Field.h"
+
+#include <gtest/gtest.h>
+
+namespace Halvesk {
+
+void HostWithFireArcher(InProcessGame& host, Party& party, const std::string& map, const std::string& group,
+                        DriverProcess*& guest) {
+    Folders::Choose(party.DataDir("Guest"));
+    Preferences::Open(Folders::Current().settings / "preferences.txt");
+    PlayerSpells::SetSpellSlot(SlotPostion::Top, AbilityType::FireArrow);
+    Preferences::Close();
+    PlayerSpells::ClearCachedSpellsAndSpellsSlots();
+
+    host.Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:" + map, "--group", group});
+    party.Include(host);
+    ASSERT_TRUE(party.StepUntil([&] { return host.Logged("state: Menu") > 0 && host.HasButton("Start"); }));
+    party.Step(1);
+    host.Click("Start");
+    guest = &party.Add("Guest", {"--launch", "DirectLaunch:" + map, "--group", group});
+    party.pace = 0.3f;
+    ASSERT_TRUE(party.StepUntil(
+        [&] { return guest->Logged("state: Playing") > 0 && PlayersManager::Instance()->players.size() == 2; }, 60));
+    party.Step(2);
+    party.pace = 0.1f;
+    ClearField();
+    party.Step(1);
+}
+
+} // namespace Halvesk
