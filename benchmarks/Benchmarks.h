@@ -12,6 +12,8 @@ using Counters = std::map<std::string, double>;
 
 /// In the build of that name, or the default one.
 Counters MeasureHorde(int orcs, const std::string& build = {});
+/// The castle's horde while a dragon breathes fire in sight.
+Counters MeasureDragonFire();
 Counters MeasureTraffic(int players);
 /// Archers on autoplay in a deathmatch: the master's frames, and what a client is sent.
 Counters MeasureDeathMatch(int players);

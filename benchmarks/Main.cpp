@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     Register("Horde/400", [] { return MeasureHorde(400); });
     Register("Horde/800", [] { return MeasureHorde(800); });
     Register("MobileHorde/100", [] { return MeasureHorde(100, "mobile"); });
+    Register("DragonFire", MeasureDragonFire);
     Register("Traffic/4", [] { return MeasureTraffic(4); });
     Register("DeathMatch/4", [] { return MeasureDeathMatch(4); });
     Register("Relay/1000", [] { return MeasureRelay(1000); });

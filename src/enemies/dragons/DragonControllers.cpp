@@ -98,6 +98,7 @@ void DragonAttackControler::TryAttackCastle(Collider& other) {
 }
 
 Routine DragonAttackControler::AttackCastleCoroutine(Ref<GateController> gate) {
+    Log::Info("A dragon burns the gate");
     PlayAttackAudioAndVisuals();
     co_await Seconds(castleFireBeforeDamage);
     if (Network::IsMaster() && gate) {

@@ -2,6 +2,7 @@
 #include "content/scenes/enemies/EnemyPieces.h"
 #include "coop/gate/GateController.h"
 #include "enemies/dragons/DragonControllers.h"
+#include "foundation/layers/LayerType.h"
 #include "platform/physics/Collider.h"
 #include "player/teleport/TeleportCollider.h"
 
@@ -26,6 +27,8 @@ Ref<TeleportCollider> PlatformAt(const std::vector<Ref<TeleportCollider>>& platf
 
 SceneObject& AddZone(SceneObject& root, std::string name, const Vector3& center, float radius) {
     SceneObject& zone = root.AddChild(std::move(name), center);
+    // Only bodies meet it: the axes and arrows thrown through it fly on.
+    zone.SetLayer(LayerType::transparentFx);
     zone.Add<Collider>(SphereShape{radius}).SetTrigger();
     return zone;
 }
@@ -38,6 +41,7 @@ void AddDragonZones(Scene& scene, const WaveMapLayout& layout) {
     }
     const DragonLayout& dragons = *layout.dragons;
     SceneObject& root = scene.Add("DragonZones");
+    root.Add<DragonSpeedChanger>();
     const std::vector<Ref<TeleportCollider>> platforms = scene.FindAll<TeleportCollider>(Inactive::Include);
     for (const DragonFireZoneLayout& zoneLayout : dragons.fireZones) {
         auto& zone = AddZone(root, "PlatformZone", zoneLayout.center, zoneLayout.radius).Add<DragonAttackCollider>();
