@@ -4,7 +4,39 @@
 
 namespace Halvesk {
 
+namespace {
+
+/// Of the colliders that have one; a level has a handful.
+std::vector<std::pair<const Collider*, Collider::Admission>>& Admissions() {
+    static std::vector<std::pair<const Collider*, Collider::Admission>> admissions;
+    return admissions;
+}
+
+} // namespace
+
 Collider::Collider(Shape shape, const Vector3& center) : shape(std::move(shape)), center(center) {}
+
+Collider::~Collider() {
+    SetAdmission(nullptr);
+}
+
+void Collider::SetAdmission(Admission admission) {
+    auto& admissions = Admissions();
+    std::erase_if(admissions, [this](const auto& entry) { return entry.first == this; });
+    if (admission) {
+        admissions.emplace_back(this, admission);
+    }
+    isSelective = admission != nullptr;
+}
+
+bool Collider::Admits(const Collider& visitor) const {
+    for (const auto& [collider, admission] : Admissions()) {
+        if (collider == this) {
+            return admission(visitor);
+        }
+    }
+    return true;
+}
 
 void Collider::SetShape(Shape newShape) {
     shape = std::move(newShape);

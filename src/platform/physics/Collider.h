@@ -28,6 +28,18 @@ public:
     /// Returns this collider.
     Collider& SetTrigger(bool trigger = true);
 
+    /// Makes it a trigger that only some visitors set off, say those that carry a certain component: any other
+    /// collider passes through it untold on either side, and costs no test of their shapes. Null lets every visitor
+    /// in, as at first.
+    using Admission = bool (*)(const Collider& visitor);
+    void SetAdmission(Admission admission);
+    /// Whether neither of the two turns the other away.
+    static bool AreAdmitted(const Collider& a, const Collider& b) {
+        return (!a.isSelective || a.Admits(b)) && (!b.isSelective || b.Admits(a));
+    }
+
+    ~Collider() override;
+
     /// The object's tag.
     const std::string& Tag() const { return Object().tag; }
     /// Empty for scenery.
@@ -43,9 +55,13 @@ private:
     void Moved() override;
     void Rearranged() override;
 
+    bool Admits(const Collider& visitor) const;
+
     Shape shape;
     Vector3 center;
     bool isTrigger = false;
+    /// It has an admission. The few that do are kept apart, so that the crowd's colliders stay as small as they were.
+    bool isSelective = false;
     /// Its entry in the physics world while it is switched on.
     struct PlacedCollider* placed = nullptr;
 };

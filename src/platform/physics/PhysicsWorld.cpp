@@ -57,7 +57,8 @@ void PhysicsWorld::FindOverlapsOf(PlacedCollider& own) {
         const bool areSolids = !own.isTrigger && !other->isTrigger;
         const bool isFoundElsewhere = otherRole == Role::Projectile || (areSolids && otherRole == Role::Simulated);
         const bool findsItToo = other->body && (!areSolids || otherRole == Role::Feeler);
-        if (other->body == own.body || isFoundElsewhere || (findsItToo && other->serial < own.serial)) {
+        if (other->body == own.body || isFoundElsewhere || (findsItToo && other->serial < own.serial) ||
+            !Collider::AreAdmitted(*own.collider, *other->collider)) {
             continue;
         }
         if (const std::optional<Impact> impact = backend->Sweep(own, own.pose, {}, *other)) {

@@ -55,6 +55,21 @@ TEST_F(TriggerTest, FollowsTheLayerMatrixAndIgnoresScenery) {
     EXPECT_THAT(zoneLog.Changes(), ElementsAre("enter Hand"));
 }
 
+TEST_F(TriggerTest, OneThatAdmitsSomeVisitorsLetsOthersPassUntold) {
+    volume.SetAdmission([](const Collider& visitor) { return visitor.Tag() == "Troll"; });
+    hand.SetPosition({});
+    Step(0.05f);
+    EXPECT_THAT(zoneLog.lines, IsEmpty());
+    EXPECT_THAT(handLog.lines, IsEmpty());
+    hand.SetPosition({3, 0, 0});
+    hand.tag = "Troll";
+    Step(0.05f);
+    hand.SetPosition({});
+    Step(0.05f);
+    EXPECT_THAT(zoneLog.Changes(), ElementsAre("enter Hand"));
+    EXPECT_THAT(handLog.Changes(), ElementsAre("enter Zone"));
+}
+
 TEST_F(TriggerTest, ABodyThatFollowsItsTransformFeelsWallsWithoutBeingPushed) {
     NewObject("Wall", {3, 0, 0}).Add<Collider>();
     Step(0.05f);

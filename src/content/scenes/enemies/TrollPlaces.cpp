@@ -89,10 +89,20 @@ void AddTrollPlaces(Scene& scene, const WaveMapLayout& layout) {
         if (road.isFlank || road.points.size() < 2) {
             continue;
         }
-        // A troll roars as it sets out; a giant stops once a third of the way along, and again near the gate.
-        AddRoadTrigger(root, "TrollShoutTrigger", road, 0.15f).tag = TrollShoutTriggerer::trollShoutTriggerTag;
-        AddRoadTrigger(root, "ThrowZone", road, 0.35f).Add<ThrowRockTrigger>();
-        AddRoadTrigger(root, "ThrowZone", road, 0.7f).Add<ThrowRockTrigger>();
+        // A troll roars as it sets out; a giant stops once a third of the way along, and again near the gate. The
+        // crowd of other enemies walks through these untold: each of their bones would otherwise be tried against
+        // them in every step. What they serve is a troll's own trigger, on its root.
+        SceneObject& shout = AddRoadTrigger(root, "TrollShoutTrigger", road, 0.15f);
+        shout.tag = TrollShoutTriggerer::trollShoutTriggerTag;
+        shout.Get<Collider>()->SetAdmission(
+            [](const Collider& visitor) { return visitor.IsTrigger() && visitor.Get<TrollShoutTriggerer>(); });
+        for (const float share : {0.35f, 0.7f}) {
+            SceneObject& zone = AddRoadTrigger(root, "ThrowZone", road, share);
+            zone.Add<ThrowRockTrigger>();
+            zone.Get<Collider>()->SetAdmission([](const Collider& visitor) {
+                return visitor.IsTrigger() && visitor.Get<GiantTrollStateController>();
+            });
+        }
     }
 }
 

@@ -71,7 +71,8 @@ std::optional<Flights::Encounter> Flights::NextEncounter(const Vector3& travel) 
         const Bounds path{part.bounds.min + glm::min(travel, 0.0f), part.bounds.max + glm::max(travel, 0.0f)};
         for (PlacedCollider* target : colliders.Near(path, {Physics::LayersMet(part.collider->layer)})) {
             if (target->body == part.collider->body ||
-                std::ranges::find(met, std::pair(part.serial, target->serial)) != met.end()) {
+                std::ranges::find(met, std::pair(part.serial, target->serial)) != met.end() ||
+                !Collider::AreAdmitted(*part.collider->collider, *target->collider)) {
                 continue;
             }
             const Vector3 motion = colliders.MotionOf(*target);
