@@ -36,6 +36,8 @@ public:
     float Speed() const;
     float RotationSpeed() const { return rotationSpeed * RotationMultiplier * SpeedMultiplier; }
     float SpeedMultiplierModyficationTime() const { return speedMultiplierModyficationTime; }
+    /// How long the next ramp of `SpeedMultiplier` takes, for a reader of the stream that learns only that it runs.
+    void SetSpeedMultiplierModyficationTime(float time) { speedMultiplierModyficationTime = time; }
     Halvesk::RouteSpeedType RouteSpeedType() const { return routeSpeedType; }
     /// The speed glides to that of the new class within `speedTransitionTime`.
     void SetRouteSpeedType(Halvesk::RouteSpeedType type);
