@@ -24,6 +24,8 @@ void SetUpCollisionMatrix() {
     // Props and level triggers. Ground and buildings are terrain, which living enemies never meet.
     Meets(defaultLayerName, defaultLayerName, terrain, water, bodyPart, player, controller, ragdoll);
     Meets(ignoreRaycast, defaultLayerName, terrain, bodyPart, player, controller);
+    // A boat's hull trigger, which meets the sea only once the hull has gone under.
+    Meets(ignoreRaycast, water);
 
     Meets(arrow, defaultLayerName, ignoreRaycast, terrain, water, bodyPart, ragdoll, freezeLayer, axe, player);
     Meets(axe, defaultLayerName, ignoreRaycast, terrain, water, player);

@@ -10,6 +10,7 @@
 #include "enemies/identity/EnemiesData.h"
 #include "enemies/identity/EnemyGateDamager.h"
 #include "enemies/identity/EnemyInfo.h"
+#include "enemies/identity/EnemyType.h"
 #include "enemies/routes/DirectionChanger.h"
 #include "enemies/routes/RouteController.h"
 #include "enemies/routes/RoutePoint.h"
@@ -199,7 +200,8 @@ TEST_P(MapRoutes, EveryKindReachesTheGateInTimeAndCostsItOnce) {
     gate->SetEnemiesThatCanEnter(allowance);
     for (const EnemyData& kind : spawner->enemiesData->enemies) {
         const Ref<RandomRouteSpawner> sender = kind.enemyPrefab.Get<EnemyInfo>()->IsFlying() ? flyers : spawner;
-        if (!sender) {
+        // Boats keep to the water, and land their crews far from the gate.
+        if (!sender || kind.enemyPrefab.Get<EnemyInfo>()->EnemyType() == ToText(EnemyType::Boat)) {
             continue;
         }
         RoutePoint& entrance = *sender->spawnAreaChooser->ChooseSpawnArea();

@@ -13,7 +13,9 @@
 #include "enemies/ground/HumanoidParameters.h"
 #include "enemies/ground/OrcBodyPartCollidersDisabler.h"
 #include "enemies/identity/EnemyGateDamager.h"
+#include "enemies/identity/EnemyInfo.h"
 #include "enemies/identity/EnemyRenderers.h"
+#include "enemies/identity/EnemyType.h"
 #include "enemies/lifecycle/BodyDissapearController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "foundation/game/GameInfoCore.h"
@@ -125,6 +127,10 @@ TEST_F(WoundsTest, BonesAreOnlySolidWhileAnArrowIsNearAndEachArrowCountsOnce) {
 
 TEST_F(WoundsTest, EveryKindComesBackFromEveryDeathAsGoodAsNew) {
     for (const EnemyData& kind : EnemyCatalogue().enemies) {
+        // A boat sinks only into water, which this field lacks; its own test brings one back.
+        if (kind.enemyPrefab.Get<EnemyInfo>()->EnemyType() == ToText(EnemyType::Boat)) {
+            continue;
+        }
         SCOPED_TRACE(kind.enemyPrefab.Name());
         SceneObject& enemy = SendEnemy(kind.enemyPoolType);
         if (enemy.Get<DragonKilledController>()) {

@@ -1,6 +1,7 @@
 #include "content/templates/enemies/EnemyTemplates.h"
 
 #include "content/templates/enemies/AxeTemplate.h"
+#include "content/templates/enemies/BoatTemplate.h"
 #include "content/templates/enemies/DragonTemplate.h"
 #include "content/templates/enemies/FlyerTemplate.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
@@ -30,6 +31,9 @@ const EnemiesData& EnemyCatalogue() {
         }
         for (const DragonKind& kind : LoadDragonKinds()) {
             data.enemies.push_back({DragonTemplate(kind), kind.flyer.rules.type});
+        }
+        for (const BoatKind& kind : LoadBoatKinds()) {
+            data.enemies.push_back({BoatTemplate(kind), kind.rules.type});
         }
         return data;
     }();

@@ -14,6 +14,7 @@
 #include "coop/attacks/AttackController.h"
 #include "coop/attacks/CartAssailant.h"
 #include "devtools/debug/DebugLabels.h"
+#include "enemies/boats/BoatCrew.h"
 #include "enemies/freezing/FrozenEnemyCollisions.h"
 #include "enemies/freezing/IceExplosionParticlesController.h"
 #include "enemies/freezing/OrcFreezeController.h"
@@ -147,6 +148,8 @@ void AddCommand(const HumanoidAssembly& humanoid) {
     auto& captain = humanoid.root.Add<OrcCaptainController>();
     captain.movementController = humanoid.Part();
     captain.orcAnimator = humanoid.Part();
+    captain.enemyGetKilledController = humanoid.Part();
+    captain.healthStateController = humanoid.Part();
 
     SceneObject& herald = humanoid.root.AddChild("Herald");
     herald.SetLayer(LayerType::controller);
@@ -219,6 +222,8 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidMo
     AddWalking(root, kind);
     AddActing(humanoid);
     AddLifeCycle(root);
+    // Any of them may come ashore from a boat, which counts it as it steps off or dies.
+    root.Add<OrcOnBoatTracker>().healthStateController = root.Get<HealthStateController>();
     if (kind.look.weapon != HumanoidLook::Weapon::Bow) {
         AddCartAssault(humanoid);
     }
