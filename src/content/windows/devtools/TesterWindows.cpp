@@ -111,7 +111,7 @@ Area AddWaveTesterWindow(SceneObject& menu, TesterMenu& testerMenu) {
         .OnPress(controller, &TesterWindowWController::SetLowResolution);
 
     // The gate and the waves, the enemies over two columns, and the switches.
-    const std::vector<Area> columns = window.Inset(8, 0).WeightedColumns({1, 2, 1.1f}, 24);
+    const std::vector<Area> columns = window.Inset(8, 0).WeightedColumns({1, 1.8f, 1.3f}, 24);
     constexpr int rows = std::ssize(GateAndWaves);
     AddButtons(columns[0], "Gate and waves", GateAndWaves, controller, rows);
     Area enemies = columns[1];
