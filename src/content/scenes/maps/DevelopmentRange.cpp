@@ -231,9 +231,11 @@ SceneObject& AddEffectsPreviewer(Scene& scene, const PlatformLayout& platform) {
     AddLabel(AddCanvas(sign, "Caption", {760, 70}), "Effects: arrow keys up and down",
              {.size = Kit::SmallText, .color = Kit::Cream, .typeface = Typeface::Bold, .isOutlined = true});
 
-    // The same effects by name, from a list that a button of its own also opens and closes.
-    SceneObject& stand = tools.AddChild("EffectsList", platform.floor * Pose{{2.5f, 2.0f, 2.4f}, Euler(0, 40, 0)});
-    Area board = AddBoard(stand, "EffectsListBoard", {520, 250}, "Effects");
+    // The same effects by name, from a list that a button of its own also opens and closes. It stands at the side,
+    // clear of the windows that open before the player.
+    // Its list opens downwards, so the board stands high enough for the whole list to stay above the floor.
+    SceneObject& stand = tools.AddChild("EffectsList", platform.floor * Pose{{-2.7f, 2.6f, 0.6f}, Euler(0, -75, 0)});
+    Area board = AddBoard(stand, "EffectsListBoard", {520, 230}, "Effects");
     std::vector<std::string> names;
     for (const Template& effect : previewer.particles) {
         std::string name = effect.Name();
@@ -243,12 +245,12 @@ SceneObject& AddEffectsPreviewer(Scene& scene, const PlatformLayout& platform) {
         names.push_back(std::move(name));
     }
     const std::vector<Area> rows = board.Inset(20, 0).Rows(2);
-    const DropdownButton list = AddDropdown(rows[0].Narrowed(440), "EffectChoice", std::move(names));
-    list.dropdown.OnValueChanged.Add(&previewer, [&previewer](int chosen) { previewer.ShowEffect(chosen); });
     auto& opener = board.Object().Add<DropdownDebug>();
-    opener.dropdown = list.dropdown;
-    AddButton(rows[1].Narrowed(440), "EffectListToggle", "Open or close the list")
+    AddButton(rows[0].Narrowed(440), "EffectListToggle", "Open or close the list")
         .OnPress(opener, &DropdownDebug::ToggleDropdown);
+    const DropdownButton list = AddDropdown(rows[1].Centered({440, 56}), "EffectChoice", std::move(names));
+    list.dropdown.OnValueChanged.Add(&previewer, [&previewer](int chosen) { previewer.ShowEffect(chosen); });
+    opener.dropdown = list.dropdown;
     return tools;
 }
 
