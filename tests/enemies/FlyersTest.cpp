@@ -1,11 +1,14 @@
+#include "archery/arrow/ArrowFlyController.h"
 #include "archery/hits/EnemyGetKilledController.h"
 #include "archery/hits/HealthStateController.h"
+#include "content/templates/archery/ArrowTemplates.h"
 #include "enemies/Battlefield.h"
 #include "enemies/flyers/FlyingEnemyControllers.h"
 #include "enemies/flyers/FlyingEnemyReferenceSetter.h"
 #include "enemies/flyers/WyvernFall.h"
 #include "enemies/freezing/FreezeController.h"
 #include "enemies/freezing/FrozenEnemyBreakController.h"
+#include "enemies/movement/EnemyMovementController.h"
 #include "environment/water/WaterInfo.h"
 #include "foundation/game/GameInfoCore.h"
 #include "foundation/layers/TagType.h"
@@ -79,6 +82,7 @@ TEST_F(FlyersTest, AFlyerKilledInTheAirFallsToTheGroundOnEitherTierAndIsClearedA
         if (tier == Quality::Mobile) {
             EXPECT_TRUE(wyvern.GetInChildren<WyvernCrushController>()->HasCrashed());
             EXPECT_FALSE(Bone(wyvern, "Skin").IsActive()) << "The crush hides it";
+            EXPECT_TRUE(Bone(wyvern, "Carcass").IsActive()) << "and leaves its carcass lying there";
             EXPECT_LT(wyvern.Position().y, 4);
         } else {
             EXPECT_FALSE(wyvern.GetInChildren<Animator>()->IsEnabled()) << "The ragdoll took over";
@@ -96,6 +100,7 @@ TEST_F(FlyersTest, AFlyerKilledInTheAirFallsToTheGroundOnEitherTierAndIsClearedA
         // The same flyer, from the pool, flies and falls again.
         ASSERT_EQ(&SendFlyer(Wyvern, tier), &wyvern);
         EXPECT_TRUE(Bone(wyvern, "Skin").IsActive());
+        EXPECT_FALSE(Bone(wyvern, "Carcass").IsActive());
         EXPECT_NEAR(Bone(wyvern, "Body").Position().y, FlightHeight, 3);
         EXPECT_TRUE(wyvern.GetInChildren<Animator>()->IsEnabled());
         Network::Destroy(wyvern);
@@ -115,6 +120,8 @@ TEST_F(FlyersTest, IceFallsAndShattersOnceWhereItLandsOrWhereAnArrowStrikesIt) {
         EXPECT_FALSE(IsShattered(landing));
         ASSERT_TRUE(StepUntil([&] { return IsShattered(landing); }, 6)) << "It bursts on the ground";
         EXPECT_LT(Bone(landing, "Body").Position().y, 5);
+        Step(0.5f);
+        EXPECT_FALSE(Bone(landing, "Carcass").IsActive()) << "Burst ice leaves no carcass";
 
         // A frozen flyer is dead to the hit router: what flies into its ice, such as an arrow, shatters it.
         SceneObject& struck = SendFlyer(Wyvern, tier);
@@ -130,6 +137,38 @@ TEST_F(FlyersTest, IceFallsAndShattersOnceWhereItLandsOrWhereAnArrowStrikesIt) {
         EXPECT_GT(Bone(struck, "Body").Position().y, FlightHeight - 5) << "It burst in the air";
         ASSERT_TRUE(StepUntil([&] { return !struck.IsActive() && !landing.IsActive(); }, 25));
     }
+}
+
+TEST_F(FlyersTest, OnThePcTierArrowsRideTheBonesTheyStruckAndIceFallsStiffAsOneStatue) {
+    SceneObject& wyvern = SendFlyer(Wyvern, Quality::PC);
+    wyvern.Get<EnemyMovementController>()->SetCanMove(false);
+    auto& ragdoll = *wyvern.GetInChildren<WyvernFallRagdollController>();
+    SceneObject& wing = Bone(wyvern, "LeftWing");
+    SceneObject& arrow = *Network::Instantiate(ArrowTemplate().Name());
+    arrow.SetPose({wing.TransformPoint({-1.6f, 0, -0.6f}) + Axis::Up * 6, Euler(0, 0, -90)});
+    arrow.Get<ArrowFlyController>()->ShootArrow(Axis::Down * 100);
+    Step(0.8f);
+    const Ref<SceneObject> bone = arrow.Parent();
+    ASSERT_TRUE(bone);
+    EXPECT_EQ(std::ranges::count(ragdoll.BoneRigidbodies(), bone->Get<RigidBody>()), 1) << bone->Path();
+    EXPECT_NEAR(Distance(arrow.Position(), bone->Position()), 1, 0.05f) << "Its tip sits in the bone";
+    EXPECT_FALSE(arrow.Get<WyvernAttacher>()->IsEnabled());
+
+    const auto bend = [&](std::string_view from, std::string_view to) {
+        return Angle(Bone(wyvern, from).Rotation(), Bone(wyvern, to).Rotation());
+    };
+    Hit(wyvern, KillType::FreezingArrow, 25);
+    const float wingBend = bend("Body", "LeftWing");
+    const float neckBend = bend("Chest", "Neck");
+    const Quaternion turned = Bone(wyvern, "Body").Rotation();
+    Step(0.6f);
+    EXPECT_LT(Bone(wyvern, "Body").Position().y, FlightHeight - 1) << "It falls";
+    EXPECT_NEAR(bend("Body", "LeftWing"), wingBend, 1) << "Ice does not bend";
+    EXPECT_NEAR(bend("Chest", "Neck"), neckBend, 1);
+    EXPECT_GT(Angle(Bone(wyvern, "Body").Rotation(), turned), 5) << "The statue turns slowly as it falls";
+    EXPECT_FALSE(ragdoll.AlreadyHit) << "No blow sets its limbs tumbling";
+    EXPECT_NEAR(Distance(arrow.Position(), bone->Position()), 1, 0.05f) << "The arrow falls with it";
+    ASSERT_TRUE(StepUntil([&] { return IsShattered(wyvern); }, 6)) << "It bursts on the ground";
 }
 
 TEST_F(FlyersTest, ShatterSoundsTakeTurnsAndSpellsWoundAsArrowsDo) {

@@ -7,6 +7,7 @@
 #include "enemies/trolls/TrollAnimatorController.h"
 #include "enemies/trolls/TrollAttackController.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
 #include "support/WireClient.h"
@@ -159,16 +160,34 @@ TEST_F(TrollsTest, TheRockFollowsItsArcForTwoSecondsAndOutlivesItsThrower) {
     const Ref<SceneObject> rockObject = rock.Object();
     rock.Launch(nullptr, thrower.KillInfo());
     Network::Destroy(giant);
+    const Ref<ProjectileGiantTrollSoundController> clatter =
+        rock.Object().FindChild("Fragments")->Get<ProjectileGiantTrollSoundController>();
     Step(1.5f);
     EXPECT_FALSE(rock.HasLanded());
     EXPECT_GT(rock.Object().Position().y, 7);
+    EXPECT_FALSE(clatter->audioSource->IsPlaying()) << "The boulder is whole in its flight";
     Step(0.6f);
     EXPECT_TRUE(rock.HasLanded());
     EXPECT_THAT(rock.Object().FindChild("Fragments")->Position(), IsNear(target, 0.5f));
+    // Its pieces, flung apart, clatter on the ground.
+    ASSERT_TRUE(StepUntil([&] { return clatter->audioSource->IsPlaying(); }, 1.5f));
+    EXPECT_EQ(std::ranges::count(clatter->hitAudioClips, clatter->audioSource->clip), 1);
+    EXPECT_EQ(clatter->audioSource->volume, clatter->hitSoundVolume);
     Step(2.5f);
     EXPECT_TRUE(rockObject);
     Step(12);
     EXPECT_FALSE(rockObject) << "The rock and its fragments are gone";
+}
+
+TEST_F(TrollsTest, TheBoulderRushesFromTheGiantsFistAsHeHurlsIt) {
+    SceneObject& giant = SendEnemy(GiantTroll);
+    const ProjectileGiantTrollSoundController& heave = *giant.GetInChildren<ProjectileGiantTrollSoundController>();
+    giant.Get<GiantTrollStateController>()->SetTrollState(GiantTrollState::ThrowingRock);
+    Step(1.5f);
+    EXPECT_FALSE(heave.audioSource->IsPlaying()) << "Not while he stoops for it";
+    ASSERT_TRUE(StepUntil([&] { return heave.audioSource->IsPlaying(); }, 1.5f));
+    EXPECT_EQ(heave.audioSource->clip, heave.flyAudioClip);
+    EXPECT_EQ(heave.audioSource->volume, heave.flyingSoundVolume);
 }
 
 /// This client spawns a troll as master, with another player in the room.

@@ -324,6 +324,14 @@ void WyvernFallRagdollController::ResetBoneRigidbody(RigidBody& body, std::size_
     body.freezeRotation = false;
 }
 
+void FrozenFlyerFall::Freeze() {
+    // Only the fall of the chosen tier is active.
+    if (ragdoll->Object().IsActive()) {
+        ragdoll->EnableRagdollFreezed();
+    }
+    statue->Freeze();
+}
+
 void WyvernAttacher::SetWyvernRagdoll(Ref<WyvernFallRagdollController> ragdoll) {
     wyvernRagdoll = ragdoll;
     SetEnabled(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/freezing/FreezeController.h"
 #include "enemies/lifecycle/FallController.h"
 #include "foundation/pools/IResetable.h"
 #include "platform/rendering/Gradient.h"
@@ -145,7 +146,16 @@ private:
     bool enabledRagdoll = false;
 };
 
-class WyvernFallRagdollController;
+/// Turns a flyer to ice. Where its fall is the ragdoll, the bones first fall stiff as one statue, spinning slowly,
+/// rather than tumbling limb by limb as a carcass does.
+class FrozenFlyerFall : public Component, public IFreezable {
+public:
+    // Set by the template.
+    Ref<WyvernFallRagdollController> ragdoll;
+    Ref<IFreezable> statue;
+
+    void Freeze() override;
+};
 
 /// On what sticks in a falling flyer, an arrow: it follows the nearest bone of the ragdoll.
 class WyvernAttacher : public Component, public IResetable {

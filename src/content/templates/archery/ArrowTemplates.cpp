@@ -12,6 +12,7 @@
 #include "archery/arrow/ProjectileCollisionDisabler.h"
 #include "archery/arrow/ProjectileElementsHolder.h"
 #include "archery/barrier/ProjectileDistortionCollision.h"
+#include "archery/hits/BodyMarkers.h"
 #include "archery/looks/ArrowColorSetter.h"
 #include "archery/looks/ArrowFire.h"
 #include "archery/looks/ArrowMeshSetter.h"
@@ -26,6 +27,8 @@
 #include "content/sounds/archery/ArcherySounds.h"
 #include "content/templates/archery/ElementParticles.h"
 #include "enemies/death/DeathFXController.h"
+#include "enemies/flyers/FlyingEnemyReferenceSetter.h"
+#include "enemies/flyers/WyvernFall.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/objects/CollisionEvents.h"
 #include "foundation/objects/LifetimeDestroyer.h"
@@ -147,6 +150,22 @@ Template BloodSplashTemplate() {
 void AddEnemyHits(SceneObject& root, ArrowFlyController& flight) {
     auto& attachment = root.Add<AttachProjectileToEnemyController>();
     attachment.bodyAttacher = root.Add<BodyAttacher>();
+
+    // In a flyer whose fall is its ragdoll, an arrow sinks to the nearest bone and rides on it as the body tumbles.
+    auto& ragdollAttacher = root.Add<WyvernAttacher>();
+    ragdollAttacher.SetEnabled(false);
+    flight.collisionEvents->OnCollisionEnterEvent.Add(&ragdollAttacher, [&ragdollAttacher](const Collision& collision) {
+        SceneObject& struck = *collision.object;
+        if (ragdollAttacher.WyvernRagdoll() || struck.Get<ArrowAttachmentPoint>()) {
+            return;
+        }
+        if (const Ref<FlyingEnemyReferenceSetter> flyer = struck.GetInParents<FlyingEnemyReferenceSetter>()) {
+            if (const Ref<WyvernFallRagdollController> ragdoll =
+                    flyer->Object().GetInChildren<WyvernFallRagdollController>()) {
+                ragdollAttacher.SetWyvernRagdoll(ragdoll);
+            }
+        }
+    });
 
     auto& hit = root.Add<ArrowEnemyHitController>();
     hit.arrowCollisionEvents = flight.collisionEvents;

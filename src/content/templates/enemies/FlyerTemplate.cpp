@@ -142,6 +142,40 @@ void AddFlyerBody(const Flyer& flyer) {
     static_cast<void>(parts);
 }
 
+/// Where the scripted fall strikes the ground, the flyer lies there crumpled in place of its living body, until its
+/// flight begins again in its next life.
+void AddFlyerCarcass(const Flyer& flyer, WyvernCrushController& crush) {
+    SceneObject& carcass = flyer.figure.AddChild("Carcass", {0, -0.45f, 0});
+    const FlyerRig rig(carcass);
+    const auto pose = [&rig](FlyerBone bone, const Vector3& angles) { rig[bone].SetLocalRotation(Euler(angles)); };
+    pose(FlyerBone::Body, {4, 0, 8});
+    pose(FlyerBone::LeftWing, {10, 0, -12});
+    pose(FlyerBone::RightWing, {10, 0, 10});
+    pose(FlyerBone::LeftWingTip, {0, 40, -20});
+    pose(FlyerBone::RightWingTip, {0, -35, 25});
+    pose(FlyerBone::Neck, {10, 35, 0});
+    pose(FlyerBone::Head, {15, 25, 20});
+    pose(FlyerBone::Jaw, {20, 0, 0});
+    pose(FlyerBone::Tail, {0, 30, 0});
+    pose(FlyerBone::TailTip, {0, 35, 0});
+    MeshRenderer& body = flyer.model.AddTo(carcass);
+    body.SetMaterial(PlainEnemyMaterial());
+    body.bones = rig.All();
+    body.castsShadows = false;
+    carcass.SetActive(false);
+    flyer.root.Get<EnemyRenderers>()->bodyRenderers.emplace_back(body);
+
+    auto& models = flyer.figure.Add<WyvernRagdoll>();
+    models.wyvernAlive = flyer.pc.WyvernBody;
+    models.wyvernDead = carcass;
+    // Ice bursts where it lands, and leaves nothing to lie there.
+    crush.OnWyvernCrush.Add(&models, [&models, &root = flyer.root] {
+        if (!root.Get<FreezeController>()->IsFrozen()) {
+            models.EnableRagdollObjects();
+        }
+    });
+}
+
 /// The bones' bodies and joints, switched off until the ragdoll falls; and the scripted fall of the mobile tier.
 void AddFlyerFalls(const Flyer& flyer) {
     SceneObject& root = flyer.root;
@@ -208,6 +242,8 @@ void AddFlyerFalls(const Flyer& flyer) {
     thud.hitGroundAudioSource =
         probe.Add<AudioSource>(flyer.kind.look.isBat ? BatVoice().crash : WyvernVoice().crash, 0.6f);
     thud.hitGroundAudioSource->minDistance = 20;
+    AddFlyerCarcass(flyer, crush);
+
     auto& effect = probe.Add<WyvernFallEffect>();
     effect.healthStateController = flyer.Part();
     effect.triggerCollider = touch;
@@ -279,7 +315,10 @@ void AddFlyerFreezing(const Flyer& flyer) {
     statue.healthStateController = flyer.Part();
     statue.iceMaterialAnimator = root.Add<IceMaterialAnimator>();
     statue.enemyAnimatorStateController = flyer.Part();
-    freeze.freezable = statue;
+    auto& frozenFall = root.Add<FrozenFlyerFall>();
+    frozenFall.ragdoll = root.GetInChildren<WyvernFallRagdollController>(Inactive::Include);
+    frozenFall.statue = statue;
+    freeze.freezable = frozenFall;
     breaker.frozenEnemyBreakable = statue;
     for (WyvernReferences* tier : {&flyer.pc, &flyer.mobile}) {
         tier->IceToBeBroken = ice;

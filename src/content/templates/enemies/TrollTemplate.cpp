@@ -6,6 +6,8 @@
 #include "content/models/Palette.h"
 #include "content/models/ParticlePresets.h"
 #include "content/models/enemies/motion/OgreClips.h"
+#include "content/sounds/archery/ArcherySounds.h"
+#include "content/sounds/enemies/EnemySounds.h"
 #include "content/sounds/enemies/TrollSounds.h"
 #include "content/templates/archery/EnemyTargets.h"
 #include "content/templates/enemies/EnemyEffects.h"
@@ -32,6 +34,7 @@
 #include "enemies/trolls/TrollSoundController.h"
 #include "foundation/game/Quality.h"
 #include "foundation/layers/LayerType.h"
+#include "foundation/objects/CollisionEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -239,6 +242,10 @@ void BuildGiantTroll(SceneObject& root, const HumanoidKind& kind, const Humanoid
     thrower.rockFracturedPrefab = GiantTrollRockTemplate();
     AddHeldBoulder(giant, thrower);
     AddLegDust(giant);
+    // The rush of the boulder leaving his fist, cued by the throw.
+    auto& heave = figure.Add<ProjectileGiantTrollSoundController>();
+    heave.audioSource = AddOgreCry(*thrower.throwOrigin, {}, heave.flyingSoundVolume);
+    heave.flyAudioClip = AxeWhooshSound();
 
     auto& state = root.Add<GiantTrollStateController>();
     state.giantTrollAnimatorController = animation;
@@ -284,6 +291,9 @@ void BuildBoulder(SceneObject& root) {
     // On the PC tier the boulder is its fragments, which fly apart where it lands.
     SceneObject& pieces = root.AddChild("Fragments");
     pieces.SetActive(!isMobile);
+    auto& clatter = pieces.Add<ProjectileGiantTrollSoundController>();
+    clatter.audioSource = AddOgreCry(pieces, {}, clatter.hitSoundVolume);
+    clatter.hitAudioClips = ArcherySounds::StoneHits();
     RandomSource scatter(17);
     for (int piece = 0; piece < 7; ++piece) {
         const Vector3 place = piece == 0 ? Vector3{} : scatter.Direction() * 0.55f;
@@ -294,6 +304,12 @@ void BuildBoulder(SceneObject& root) {
         auto& body = fragment.Add<RigidBody>(RigidBody::Kinematic);
         body.angularDrag = 1;
         boulder.rockFragments.emplace_back(body);
+        // Flung apart, the pieces clatter where they strike, one at a time.
+        fragment.Add<CollisionEvents>().OnCollisionEnterEvent.Add(&clatter, [&clatter, &body](const Collision&) {
+            if (!body.IsKinematic() && !clatter.audioSource->IsPlaying()) {
+                clatter.PlayHitSound();
+            }
+        });
     }
 
     ParticleSettings smoke = Particles::Puff(Palette::Sand.WithAlpha(0.8f), 5);

@@ -1,5 +1,6 @@
 #include "content/models/enemies/FlyerModel.h"
 #include "enemies/flyers/FlyingEnemyControllers.h"
+#include "enemies/flyers/WyvernFall.h"
 
 namespace Halvesk {
 namespace {
@@ -25,7 +26,8 @@ AnimationClip FlyerFlap(std::string name, float seconds, float sweep) {
         .Swing("Jaw", {6, 0, 0}, 0, 0.5f)
         .Swing("LeftLeg", {4, 0, 0})
         .Swing("RightLeg", {4, 0, 0})
-        .Call<&WyvernFlySoundController::WyvernFlyStartAnimationEvent>(0.25f);
+        .Call<&WyvernFlySoundController::WyvernFlyStartAnimationEvent>(0.25f)
+        .Call<&WyvernRagdoll::ResetWyvernObjects>(0.05f);
 }
 
 /// The wings crumple, the neck and tail curl, and it drops nose first.

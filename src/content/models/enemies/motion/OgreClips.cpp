@@ -117,6 +117,7 @@ AnimationClip GiantThrow() {
         {{0, {}}, {0.18f, Stooping}, {0.3f, Stooping}, {0.52f, Heaving}, {0.62f, Hurled}, {0.8f, Hurled}, {1, {}}});
     return clip.Call<&GiantTrollThrowController::InitializeRock>(0.26f)
         .Call<&GiantTrollThrowController::RequestThrowRock>(0.62f)
+        .Call<&ProjectileGiantTrollSoundController::PlayFlyingSound>(0.62f)
         .At(0.97f, [](SceneObject& animated) {
             if (const Ref<GiantTrollStateController> state = animated.GetInParents<GiantTrollStateController>()) {
                 state->AnimationEventEndThrow();
