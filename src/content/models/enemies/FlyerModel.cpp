@@ -166,18 +166,8 @@ std::optional<FlyerBone> FlyerRig::ParentOf(FlyerBone bone) {
     return std::nullopt;
 }
 
-void FlyerRig::Join(FlyerBone bone, SceneObject& parent, const Vector3& position) {
-    joints[static_cast<std::size_t>(bone)] = &parent.AddChild(ToText(bone), position);
-}
-
 FlyerModel::FlyerModel(const FlyerLook& look)
-    : mesh(BuildFlyer({}, look)),
-      shadowMesh(BuildFlyer(MeshBuilder().WithoutDetailUnder(FinestFlyerDetailInShadow), look)) {}
-
-MeshRenderer& FlyerModel::AddTo(SceneObject& object) const {
-    auto& renderer = object.Add<MeshRenderer>(mesh);
-    renderer.shadowMesh = shadowMesh;
-    return renderer;
-}
+    : CreatureModel{.mesh = BuildFlyer({}, look),
+                    .shadowMesh = BuildFlyer(MeshBuilder().WithoutDetailUnder(FinestFlyerDetailInShadow), look)} {}
 
 } // namespace Halvesk

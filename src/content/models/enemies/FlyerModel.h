@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/models/MeshBuilder.h"
+#include "content/models/enemies/CreatureFigure.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/math/Color.h"
 #include "platform/scene/SceneObject.h"
@@ -37,19 +38,11 @@ inline constexpr float TailLength = 2;
 } // namespace FlyerBuild
 
 /// The objects that are one flyer's joints, each named after its FlyerBone.
-class FlyerRig {
+class FlyerRig : public JointRig<FlyerBone, FlyerBone::RightLeg> {
 public:
     explicit FlyerRig(SceneObject& figure);
-
-    SceneObject& operator[](FlyerBone bone) const { return *joints[static_cast<std::size_t>(bone)]; }
-    std::vector<Ref<SceneObject>> All() const { return {joints.begin(), joints.end()}; }
     /// The joint that each one hangs from in a ragdoll; none for the body.
     static std::optional<FlyerBone> ParentOf(FlyerBone bone);
-
-private:
-    void Join(FlyerBone bone, SceneObject& parent, const Vector3& position);
-
-    std::array<SceneObject*, static_cast<std::size_t>(FlyerBone::RightLeg) + 1> joints{};
 };
 
 /// The look of one kind of flyer: a scaled wyvern with horns and a spade on its tail, or a bat with ears.
@@ -63,13 +56,8 @@ struct FlyerLook {
 };
 
 /// A whole flyer as one mesh on the bones of a FlyerRig. Build it once for each look.
-struct FlyerModel {
+struct FlyerModel : CreatureModel {
     explicit FlyerModel(const FlyerLook& look);
-
-    MeshRenderer& AddTo(SceneObject& object) const;
-
-    SharedMesh mesh;
-    SharedMesh shadowMesh;
 };
 
 /// Glides with slow beats ("isWalking"), beats hard ("isRunning"), and folds up as it dies (trigger "Die"). Each

@@ -105,18 +105,8 @@ WolfRig::WolfRig(SceneObject& figure) {
     }
 }
 
-void WolfRig::Join(WolfBone bone, SceneObject& parent, const Vector3& position) {
-    joints[static_cast<std::size_t>(bone)] = &parent.AddChild(ToText(bone), position);
-}
-
 WolfModel::WolfModel(const WolfLook& look)
-    : mesh(BuildWolf({}, look)),
-      shadowMesh(BuildWolf(MeshBuilder().WithoutDetailUnder(FinestWolfDetailInShadow), look)) {}
-
-MeshRenderer& WolfModel::AddTo(SceneObject& object) const {
-    auto& renderer = object.Add<MeshRenderer>(mesh);
-    renderer.shadowMesh = shadowMesh;
-    return renderer;
-}
+    : CreatureModel{.mesh = BuildWolf({}, look),
+                    .shadowMesh = BuildWolf(MeshBuilder().WithoutDetailUnder(FinestWolfDetailInShadow), look)} {}
 
 } // namespace Halvesk

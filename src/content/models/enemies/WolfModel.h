@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/models/MeshBuilder.h"
+#include "content/models/enemies/CreatureFigure.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/math/Color.h"
 #include "platform/scene/SceneObject.h"
@@ -43,17 +44,9 @@ inline constexpr float PawHeight = 0.12f;
 } // namespace WolfBuild
 
 /// The objects that are one wolf's joints, each named after its WolfBone.
-class WolfRig {
+class WolfRig : public JointRig<WolfBone, WolfBone::BackRightPaw> {
 public:
     explicit WolfRig(SceneObject& figure);
-
-    SceneObject& operator[](WolfBone bone) const { return *joints[static_cast<std::size_t>(bone)]; }
-    std::vector<Ref<SceneObject>> All() const { return {joints.begin(), joints.end()}; }
-
-private:
-    void Join(WolfBone bone, SceneObject& parent, const Vector3& position);
-
-    std::array<SceneObject*, static_cast<std::size_t>(WolfBone::BackRightPaw) + 1> joints{};
 };
 
 /// The look of one kind of wolf.
@@ -63,13 +56,8 @@ struct WolfLook {
 };
 
 /// A whole wolf as one mesh on the bones of a WolfRig. Build it once for each look.
-struct WolfModel {
+struct WolfModel : CreatureModel {
     explicit WolfModel(const WolfLook& look);
-
-    MeshRenderer& AddTo(SceneObject& object) const;
-
-    SharedMesh mesh;
-    SharedMesh shadowMesh;
 };
 
 /// Gallops in long bounds, and rolls onto its side when it dies; steered by "IsRunning" and "IsDead".

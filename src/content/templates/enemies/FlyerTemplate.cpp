@@ -1,4 +1,5 @@
 #include "content/templates/enemies/FlyerTemplate.h"
+#include "content/templates/enemies/KindTemplate.h"
 
 #include "archery/hits/BodyMarkers.h"
 #include "archery/hits/EnemyGetHitController.h"
@@ -12,6 +13,7 @@
 #include "content/templates/archery/EnemyTargets.h"
 #include "content/templates/enemies/EnemyEffects.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
+#include "content/templates/enemies/KindTemplate.h"
 #include "enemies/death/ExplodeObject.h"
 #include "enemies/flyers/FlyingEnemyControllers.h"
 #include "enemies/flyers/FlyingEnemyReferenceSetter.h"
@@ -53,16 +55,10 @@ constexpr std::array<IceChunk, 6> FlyerStatueChunks{{{{0, 0, 0.1f}, {1.1f, 1, 1.
 
 const DataCheck flyersAreChecked([] { static_cast<void>(LoadFlyerKinds()); });
 
-struct Flyer {
-    const FlyerKind& kind;
-    const FlyerModel& model;
-    SceneObject& root;
-    SceneObject& figure;
-    FlyerRig rig;
+struct Flyer : CreatureAssembly<FlyerKind, FlyerModel, FlyerRig> {
     WyvernReferences& pc;
     WyvernReferences& mobile;
 
-    HumanoidAssembly::AnyPart Part() const { return {root}; }
     SceneObject& operator[](FlyerBone bone) const { return rig[bone]; }
 };
 
@@ -109,16 +105,9 @@ void AddFlyerBody(const Flyer& flyer) {
 
     // The trigger that gate, spells and arrows find first; the bones' own colliders take the arrows.
     SceneObject& root = flyer.root;
-    root.SetLayer(LayerType::bodyPart);
-    SetTag(root, TagType::Blood);
-    root.Add<RigidBody>(RigidBody::Kinematic);
-    root.Add<Collider>(BoxShape{Vector3{2 * (ArmLength + HandLength), 2.5f, 8} * size}, Vector3{0, 0, 0} * size)
-        .SetTrigger();
+    AddBodyTrigger(root, BoxShape{Vector3{2 * (ArmLength + HandLength), 2.5f, 8} * size}, Vector3{0, 0, 0} * size);
     const auto addPart = [&](FlyerBone bone, const Shape& shape, const Vector3& center) {
-        SceneObject& part = flyer[bone];
-        part.SetLayer(LayerType::bodyPart);
-        SetTag(part, TagType::Blood);
-        return Ref<Collider>(part.Add<Collider>(shape, center));
+        return Ref<Collider>(AddBodyPart(flyer[bone], shape, center));
     };
     std::vector<Ref<Collider>> parts{
         addPart(FlyerBone::Body, BoxShape{{1, 0.9f, 1.6f}}, {0, 0, 0.1f}),
@@ -373,7 +362,7 @@ void BuildFlyer(SceneObject& root, const FlyerKind& kind, const FlyerModel& mode
     SceneObject& figure = root.AddChild("Figure");
     figure.SetLocalScale(kind.rules.look.size);
     const Flyer flyer{
-        kind, model, root, figure, FlyerRig(figure), setter.wyvernReferencesPC, setter.wyvernReferencesMobile};
+        {kind, model, root, figure, FlyerRig(figure)}, setter.wyvernReferencesPC, setter.wyvernReferencesMobile};
 
     AddIdentity(root, kind.rules);
     auto& info = *root.Get<EnemyInfo>();
@@ -406,27 +395,13 @@ void BuildFlyer(SceneObject& root, const FlyerKind& kind, const FlyerModel& mode
 } // namespace
 
 FlyerKind ReadFlyerKind(const std::string& name, const Data& row, float largest) {
-    const std::optional<EnemyPoolType> type = ParseEnum<EnemyPoolType>(name);
-    if (!type) {
-        row.Fail("the name of an EnemyPoolType");
-    }
     const Data look = row["look"];
-    const Data rules = row["rules"];
-    const int minGold = rules["minGold"].Int(0);
-    FlyerKind kind{.look = {.skin = look["skin"].Rgb(),
-                            .membrane = look["membrane"].Rgb(),
-                            .belly = look["belly"].Rgb(),
-                            .isBat = look.Has("bat") && look["bat"].Bool()},
-                   .speed = rules["speed"].Float(1, 30)};
-    kind.rules = {.type = *type,
-                  .look = {.size = look["size"].Float(0.3f, largest)},
-                  .pace = rules["pace"].Float(0.25f, 3),
-                  .health = rules["health"].Float(1),
-                  .gateDamage = rules["gateDamage"].Int(0),
-                  .minGold = minGold,
-                  .maxGold = rules["maxGold"].Int(minGold),
-                  .goldChance = rules["goldChance"].Int(0, 100)};
-    return kind;
+    return {.rules = ReadCreatureRules(name, row, 0.3f, largest),
+            .look = {.skin = look["skin"].Rgb(),
+                     .membrane = look["membrane"].Rgb(),
+                     .belly = look["belly"].Rgb(),
+                     .isBat = look.Has("bat") && look["bat"].Bool()},
+            .speed = row["rules"]["speed"].Float(1, 30)};
 }
 
 std::vector<FlyerKind> LoadFlyerKinds() {
@@ -438,12 +413,7 @@ std::vector<FlyerKind> LoadFlyerKinds() {
 }
 
 Template FlyerTemplate(const FlyerKind& kind) {
-    return {ToText(kind.rules.type), [kind, model = std::optional<FlyerModel>()](SceneObject& root) mutable {
-                if (!model) {
-                    model.emplace(kind.look);
-                }
-                BuildFlyer(root, kind, *model);
-            }};
+    return KindTemplate<FlyerModel>(kind.rules.type, kind, kind.look, &BuildFlyer);
 }
 
 } // namespace Halvesk

@@ -50,18 +50,11 @@ std::vector<BodyPartShape> BodyPartShapes(float girth) {
 void AddColliders(const HumanoidAssembly& humanoid) {
     SceneObject& root = humanoid.root;
     const HumanoidLook& look = humanoid.kind.look;
-
-    // The one collider that is always on. The gate and spells find the enemy by it, and it wakes those of the bones.
-    root.SetLayer(LayerType::bodyPart);
-    SetTag(root, TagType::Blood);
-    root.Add<RigidBody>(RigidBody::Kinematic);
-    root.Add<Collider>(CapsuleShape{1.35f * look.size, 5 * look.size}, Vector3{0, 2, 0.2f} * look.size).SetTrigger();
+    AddBodyTrigger(root, CapsuleShape{1.35f * look.size, 5 * look.size}, Vector3{0, 2, 0.2f} * look.size);
 
     auto& disabler = root.Add<OrcBodyPartCollidersDisabler>();
     const auto addPart = [&](SceneObject& part, const Shape& shape, const Vector3& center, TagType tag) {
-        part.SetLayer(LayerType::bodyPart);
-        SetTag(part, tag);
-        disabler.bodyPartColliders.emplace_back(part.Add<Collider>(shape, center));
+        disabler.bodyPartColliders.emplace_back(AddBodyPart(part, shape, center, tag));
     };
     for (const auto& [bone, shape, center] : BodyPartShapes(look.girth)) {
         addPart(humanoid.rig[bone], shape, center, humanoid.kind.IsSkeleton() ? TagType::Skeleton : TagType::Blood);
@@ -136,6 +129,19 @@ void AddDeathEffects(const HumanoidAssembly& humanoid) {
 }
 
 } // namespace
+
+void AddBodyTrigger(SceneObject& root, const Shape& shape, const Vector3& center) {
+    root.SetLayer(LayerType::bodyPart);
+    SetTag(root, TagType::Blood);
+    root.Add<RigidBody>(RigidBody::Kinematic);
+    root.Add<Collider>(shape, center).SetTrigger();
+}
+
+Collider& AddBodyPart(SceneObject& part, const Shape& shape, const Vector3& center, TagType tag) {
+    part.SetLayer(LayerType::bodyPart);
+    SetTag(part, tag);
+    return part.Add<Collider>(shape, center);
+}
 
 void AddHumanoidBody(const HumanoidAssembly& humanoid) {
     auto& animator = humanoid.figure.Add<Animator>(

@@ -67,8 +67,8 @@ void AddBurst(const HumanoidAssembly& humanoid) {
     humanoid.root.Add<IceExplosionParticlesController>();
 }
 
-ForceDirectionExploderController& AddBumper(SceneObject& figure, std::string name, float ahead) {
-    SceneObject& bumper = figure.AddChild(std::move(name), {0, 2, ahead});
+ForceDirectionExploderController& AddBumper(SceneObject& figure, std::string name, float height, float ahead) {
+    SceneObject& bumper = figure.AddChild(std::move(name), {0, height, ahead});
     bumper.SetLayer(LayerType::freezeLayer);
     SetTag(bumper, TagType::OrcAnimAdjusterTrigger); // Which axes fly through.
     bumper.Add<Collider>(SphereShape{0.1f}).SetTrigger();
@@ -76,6 +76,17 @@ ForceDirectionExploderController& AddBumper(SceneObject& figure, std::string nam
 }
 
 } // namespace
+
+StatueBumpers AddStatueBumps(SceneObject& root, SceneObject& figure, FreezeController& freeze,
+                             FrozenEnemyBreakController& breaker, Ref<IFreezable> freezable,
+                             Ref<IFrozenEnemyBreakable> breakable, float height, float front, float back) {
+    freeze.freezable = freezable;
+    breaker.frozenEnemyBreakable = breakable;
+    auto& bumps = root.Add<FrozenEnemyBreakOnCollisionController>();
+    bumps.freezeController = freeze;
+    bumps.frozenEnemyBreakController = breaker;
+    return {AddBumper(figure, "FrontBumper", height, front), AddBumper(figure, "BackBumper", height, back)};
+}
 
 void AddHumanoidFreezing(const HumanoidAssembly& humanoid) {
     SceneObject& root = humanoid.root;
@@ -98,14 +109,10 @@ void AddHumanoidFreezing(const HumanoidAssembly& humanoid) {
     statue.enemyEnableController = humanoid.Part();
     statue.healthStateController = humanoid.Part();
     statue.iceMaterialAnimator = root.Add<IceMaterialAnimator>();
-    freeze.freezable = statue;
-    breaker.frozenEnemyBreakable = statue;
-
-    auto& bumps = root.Add<FrozenEnemyBreakOnCollisionController>();
-    bumps.freezeController = freeze;
-    bumps.frozenEnemyBreakController = breaker;
-    references.FrontCollider = AddBumper(humanoid.figure, "FrontBumper", 0.3f);
-    references.BackCollider = AddBumper(humanoid.figure, "BackBumper", -0.3f);
+    const StatueBumpers bumpers =
+        AddStatueBumps(root, humanoid.figure, freeze, breaker, statue, statue, 2, 0.3f, -0.3f);
+    references.FrontCollider = bumpers.front;
+    references.BackCollider = bumpers.back;
 }
 
 } // namespace Halvesk

@@ -60,4 +60,21 @@ std::vector<HumanoidKind> LoadHumanoidKinds() {
     return kinds;
 }
 
+HumanoidKind ReadCreatureRules(std::string_view name, const Data& row, float smallest, float largest) {
+    const std::optional<EnemyPoolType> type = ParseEnum<EnemyPoolType>(name);
+    if (!type) {
+        row.Fail("the name of an EnemyPoolType");
+    }
+    const Data rules = row["rules"];
+    const int minGold = rules["minGold"].Int(0);
+    return {.type = *type,
+            .look = {.size = row["look"]["size"].Float(smallest, largest)},
+            .pace = rules["pace"].Float(0.25f, 3),
+            .health = rules["health"].Float(1),
+            .gateDamage = rules["gateDamage"].Int(0),
+            .minGold = minGold,
+            .maxGold = rules["maxGold"].Int(minGold),
+            .goldChance = rules["goldChance"].Int(0, 100)};
+}
+
 } // namespace Halvesk

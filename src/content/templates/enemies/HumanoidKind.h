@@ -4,9 +4,12 @@
 #include "content/models/enemies/motion/HumanoidGraph.h"
 #include "enemies/identity/EnemyPoolType.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Halvesk {
+
+class Data;
 
 /// One row of data/enemies/humanoids.json.
 struct HumanoidKind {
@@ -28,5 +31,9 @@ struct HumanoidKind {
 };
 
 std::vector<HumanoidKind> LoadHumanoidKinds();
+
+/// What a creature's row of data/enemies/ holds as a humanoid's does: its pool type by its name, its size between
+/// those bounds, its pace, health, the gate's damage and gold.
+HumanoidKind ReadCreatureRules(std::string_view name, const Data& row, float smallest, float largest);
 
 } // namespace Halvesk

@@ -98,16 +98,8 @@ void AddBowShooting(const HumanoidAssembly& humanoid) {
     setter.onArrowShootAnimationEventHandlerMobile = humanoid.Part();
 }
 
-void AddAxeThrowing(const HumanoidAssembly& humanoid) {
+EnemyThrowingController& AddThrower(const HumanoidAssembly& humanoid) {
     SceneObject& root = humanoid.root;
-    SceneObject& grip = humanoid.rig[Bone::RightGrip];
-    MeshRenderer& axe = AddModel(grip, ThrownAxeTemplate().Name(), ThrowingAxeMesh(), Axis::Up * ThrowingAxeBalance);
-
-    OrcReferences& references = humanoid.references;
-    references.EnemyRenderers->itemsRenderers.emplace_back(axe);
-    references.SwordInHand = humanoid.rig[Bone::Weapon];
-    references.SwordOnBack = humanoid.rig[Bone::SheathedWeapon];
-
     auto& thrower = root.Add<EnemyThrowingController>();
     thrower.enemyMovementController = humanoid.Part();
     thrower.orcAnimatorController = humanoid.Part();
@@ -119,6 +111,20 @@ void AddAxeThrowing(const HumanoidAssembly& humanoid) {
     thrower.maxThrowingDistance = 90;
     thrower.orcAnimatorController->orcThrowingAxeController = thrower;
     humanoid.figure.Add<OrcAxeAnimationEvents>().orcThrowingAxeController = thrower;
+    return thrower;
+}
+
+void AddAxeThrowing(const HumanoidAssembly& humanoid) {
+    SceneObject& root = humanoid.root;
+    SceneObject& grip = humanoid.rig[Bone::RightGrip];
+    MeshRenderer& axe = AddModel(grip, ThrownAxeTemplate().Name(), ThrowingAxeMesh(), Axis::Up * ThrowingAxeBalance);
+
+    OrcReferences& references = humanoid.references;
+    references.EnemyRenderers->itemsRenderers.emplace_back(axe);
+    references.SwordInHand = humanoid.rig[Bone::Weapon];
+    references.SwordOnBack = humanoid.rig[Bone::SheathedWeapon];
+
+    EnemyThrowingController& thrower = AddThrower(humanoid);
 
     auto& setter = root.Add<AxeReferenceSetter>();
     setter.orcThrowingAxeController = thrower;

@@ -1,4 +1,5 @@
 #include "content/templates/enemies/HumanoidTemplate.h"
+#include "content/templates/enemies/KindTemplate.h"
 
 #include "archery/hits/EnemyGetHitController.h"
 #include "archery/hits/EnemyGetKilledController.h"
@@ -8,6 +9,7 @@
 #include "content/templates/archery/EnemyTargets.h"
 #include "content/templates/enemies/EnemyEffects.h"
 #include "content/templates/enemies/KamikazeTemplate.h"
+#include "content/templates/enemies/KindTemplate.h"
 #include "content/templates/enemies/SorceryTemplate.h"
 #include "content/templates/ui/HealthBars.h"
 #include "content/windows/WindowKit.h"
@@ -257,12 +259,7 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidMo
 } // namespace
 
 Template HumanoidTemplate(const HumanoidKind& kind) {
-    return {ToText(kind.type), [kind, model = std::optional<HumanoidModel>()](SceneObject& root) mutable {
-                if (!model) {
-                    model.emplace(kind.look);
-                }
-                BuildHumanoid(root, kind, *model);
-            }};
+    return KindTemplate<HumanoidModel>(kind.type, kind, kind.look, &BuildHumanoid);
 }
 
 } // namespace Halvesk

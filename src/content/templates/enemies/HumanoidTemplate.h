@@ -2,10 +2,20 @@
 
 #include "content/models/enemies/HumanoidModel.h"
 #include "content/templates/enemies/HumanoidKind.h"
+#include "foundation/layers/TagType.h"
 #include "platform/animation/AnimatorGraph.h"
+#include "platform/physics/Shapes.h"
 #include "platform/scene/Template.h"
 
 namespace Halvesk {
+
+class Collider;
+class EnemyThrowingController;
+class ForceDirectionExploderController;
+class FreezeController;
+class FrozenEnemyBreakController;
+class IFreezable;
+class IFrozenEnemyBreakable;
 
 struct OrcReferences;
 
@@ -35,8 +45,38 @@ struct HumanoidAssembly {
     AnyPart Part() const { return {root}; }
 };
 
+/// What the builders of a creature of another shape share: its kind, its model, its root, the figure that carries
+/// its look, and the joints of the figure.
+template <class Kind, class Model, class Rig>
+struct CreatureAssembly {
+    const Kind& kind;
+    const Model& model;
+    SceneObject& root;
+    SceneObject& figure;
+    Rig rig;
+
+    HumanoidAssembly::AnyPart Part() const { return {root}; }
+};
+
 /// The view, health, bar, gate damage, hit and kill routers and gold of any enemy on foot.
 void AddIdentity(SceneObject& root, const HumanoidKind& kind);
+/// The one collider of an enemy that is always on, a trigger around its whole body: the gate and spells find the
+/// enemy by it, and it wakes the colliders of the bones.
+void AddBodyTrigger(SceneObject& root, const Shape& shape, const Vector3& center);
+/// A collider on a bone that arrows strike, bearing the tag of what they strike there.
+Collider& AddBodyPart(SceneObject& part, const Shape& shape, const Vector3& center, TagType tag = TagType::Blood);
+/// The bumpers of a frozen enemy, before and behind it.
+struct StatueBumpers {
+    Ref<ForceDirectionExploderController> front;
+    Ref<ForceDirectionExploderController> back;
+};
+/// Makes the statue what freezing turns to ice and what a blow shatters, and lets it burst where its bumpers, at that
+/// height on its figure and at those places along it, run into another enemy.
+StatueBumpers AddStatueBumps(SceneObject& root, SceneObject& figure, FreezeController& freeze,
+                             FrozenEnemyBreakController& breaker, Ref<IFreezable> freezable,
+                             Ref<IFrozenEnemyBreakable> breakable, float height, float front, float back);
+/// What throws an axe or a ball at a player in sight, cued by the throwing clip.
+EnemyThrowingController& AddThrower(const HumanoidAssembly& humanoid);
 /// Its route and the way it goes along it.
 void AddWalking(SceneObject& root, const HumanoidKind& kind);
 /// What clears it away once it has died or passed the gate.

@@ -143,19 +143,9 @@ void AddBallThrowing(const HumanoidAssembly& humanoid) {
     AddBallGlow(ball.Object(), 1);
     humanoid.references.EnemyRenderers->itemsRenderers.emplace_back(ball);
 
-    auto& thrower = root.Add<EnemyThrowingController>();
-    thrower.enemyMovementController = humanoid.Part();
-    thrower.orcAnimatorController = humanoid.Part();
-    thrower.enemyAnimatorStateController = humanoid.Part();
-    thrower.freezeController = humanoid.Part();
-    thrower.healthStateController = humanoid.Part();
-    thrower.enemyGetHitController = humanoid.Part();
-    thrower.attackController = humanoid.Part();
-    thrower.maxThrowingDistance = 90;
+    EnemyThrowingController& thrower = AddThrower(humanoid);
     thrower.isChangingWeaponAfterThrow = false;
-    thrower.orcAnimatorController->orcThrowingAxeController = thrower;
-    auto& cues = humanoid.figure.Add<OrcAxeAnimationEvents>();
-    cues.orcThrowingAxeController = thrower;
+    const Ref<OrcAxeAnimationEvents> cues = humanoid.figure.Get<OrcAxeAnimationEvents>();
 
     // The staff stays in the other hand, so the bones that an axeman's sword moves between stay empty.
     auto& setter = root.Add<AxeReferenceSetter>();

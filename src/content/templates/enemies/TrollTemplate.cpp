@@ -12,6 +12,7 @@
 #include "content/templates/archery/EnemyTargets.h"
 #include "content/templates/enemies/EnemyEffects.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
+#include "content/templates/enemies/KindTemplate.h"
 #include "enemies/freezing/BodyFreezeEffect.h"
 #include "enemies/freezing/SlowingController.h"
 #include "enemies/giants/GiantTrollReferenceSetter.h"
@@ -323,21 +324,11 @@ void BuildBoulder(SceneObject& root) {
 } // namespace
 
 Template TrollTemplate(const HumanoidKind& kind) {
-    return {ToText(kind.type), [kind, model = std::optional<HumanoidModel>()](SceneObject& root) mutable {
-                if (!model) {
-                    model.emplace(kind.look);
-                }
-                BuildTroll(root, kind, *model);
-            }};
+    return KindTemplate<HumanoidModel>(kind.type, kind, kind.look, &BuildTroll);
 }
 
 Template GiantTrollTemplate(const HumanoidKind& kind) {
-    return {ToText(kind.type), [kind, model = std::optional<HumanoidModel>()](SceneObject& root) mutable {
-                if (!model) {
-                    model.emplace(kind.look);
-                }
-                BuildGiantTroll(root, kind, *model);
-            }};
+    return KindTemplate<HumanoidModel>(kind.type, kind, kind.look, &BuildGiantTroll);
 }
 
 Template GiantTrollRockTemplate() {

@@ -1,4 +1,5 @@
 #include "content/templates/enemies/WolfTemplate.h"
+#include "content/templates/enemies/KindTemplate.h"
 
 #include "archery/hits/BodyMarkers.h"
 #include "archery/hits/EnemyGetHitController.h"
@@ -11,6 +12,7 @@
 #include "content/templates/archery/EnemyTargets.h"
 #include "content/templates/enemies/EnemyEffects.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
+#include "content/templates/enemies/KindTemplate.h"
 #include "content/templates/ui/HealthBars.h"
 #include "enemies/death/DeathAnimAdjuster.h"
 #include "enemies/death/DeathFXController.h"
@@ -56,15 +58,8 @@ constexpr std::array<IceChunk, 7> WolfStatueChunks{{{{0, 1.55f, -0.4f}, {0.85f, 
 
 const DataCheck beastsAreChecked([] { static_cast<void>(LoadBeastKinds()); });
 
-struct Wolf {
-    const BeastKind& kind;
-    const WolfModel& model;
-    SceneObject& root;
-    SceneObject& figure;
-    WolfRig rig;
+struct Wolf : CreatureAssembly<BeastKind, WolfModel, WolfRig> {
     WolfReferences& references;
-
-    HumanoidAssembly::AnyPart Part() const { return {root}; }
 };
 
 void AddWolfBody(const Wolf& wolf) {
@@ -87,16 +82,10 @@ void AddWolfBody(const Wolf& wolf) {
     // The trigger that gate, spells and arrows find first, then the colliders of the bones, which it wakes.
     SceneObject& root = wolf.root;
     const float size = wolf.kind.rules.look.size;
-    root.SetLayer(LayerType::bodyPart);
-    SetTag(root, TagType::Blood);
-    root.Add<RigidBody>(RigidBody::Kinematic);
-    root.Add<Collider>(BoxShape{Vector3{1.8f, 2.8f, 4.2f} * size}, Vector3{0, 1.4f, 0.1f} * size).SetTrigger();
+    AddBodyTrigger(root, BoxShape{Vector3{1.8f, 2.8f, 4.2f} * size}, Vector3{0, 1.4f, 0.1f} * size);
     auto& disabler = root.Add<OrcBodyPartCollidersDisabler>();
     const auto addPart = [&](WolfBone bone, const Shape& shape, const Vector3& center) {
-        SceneObject& part = wolf.rig[bone];
-        part.SetLayer(LayerType::bodyPart);
-        SetTag(part, TagType::Blood);
-        disabler.bodyPartColliders.emplace_back(part.Add<Collider>(shape, center));
+        disabler.bodyPartColliders.emplace_back(AddBodyPart(wolf.rig[bone], shape, center));
     };
     addPart(WolfBone::Body, BoxShape{{0.9f, 0.9f, 1.2f}}, {0, 0, 0.2f});
     addPart(WolfBone::Chest, BoxShape{{1, 1.1f, 1}}, {});
@@ -142,14 +131,6 @@ void AddWolfVoice(const Wolf& wolf) {
     steps.SetReferences(stepSource);
 }
 
-ForceDirectionExploderController& AddWolfBumper(SceneObject& figure, std::string name, float ahead) {
-    SceneObject& bumper = figure.AddChild(std::move(name), {0, 1.4f, ahead});
-    bumper.SetLayer(LayerType::freezeLayer);
-    SetTag(bumper, TagType::OrcAnimAdjusterTrigger);
-    bumper.Add<Collider>(SphereShape{0.1f}).SetTrigger();
-    return bumper.Add<ForceDirectionExploderController>();
-}
-
 void AddWolfFreezing(const Wolf& wolf) {
     SceneObject& root = wolf.root;
     WolfReferences& references = wolf.references;
@@ -189,14 +170,9 @@ void AddWolfFreezing(const Wolf& wolf) {
     statue.enemyEnableController = wolf.Part();
     statue.healthStateController = wolf.Part();
     statue.iceMaterialAnimator = root.Add<IceMaterialAnimator>();
-    freeze.freezable = statue;
-    breaker.frozenEnemyBreakable = statue;
-
-    auto& bumps = root.Add<FrozenEnemyBreakOnCollisionController>();
-    bumps.freezeController = freeze;
-    bumps.frozenEnemyBreakController = breaker;
-    references.FrontCollider = AddWolfBumper(wolf.figure, "FrontBumper", 1.6f);
-    references.BackCollider = AddWolfBumper(wolf.figure, "BackBumper", -1.4f);
+    const StatueBumpers bumpers = AddStatueBumps(root, wolf.figure, freeze, breaker, statue, statue, 1.4f, 1.6f, -1.4f);
+    references.FrontCollider = bumpers.front;
+    references.BackCollider = bumpers.back;
 }
 
 void AddWolfHitsAndDeath(const Wolf& wolf) {
@@ -238,7 +214,7 @@ void BuildWolf(SceneObject& root, const BeastKind& kind, const WolfModel& model)
     auto& setter = root.Add<WolfReferenceSetter>();
     SceneObject& figure = root.AddChild("Figure");
     figure.SetLocalScale(kind.rules.look.size);
-    const Wolf wolf{kind, model, root, figure, WolfRig(figure), setter.wolfPCReferences};
+    const Wolf wolf{{kind, model, root, figure, WolfRig(figure)}, setter.wolfPCReferences};
 
     AddIdentity(root, kind.rules);
     root.Get<EnemyInfo>()->enemyType = ToText(EnemyType::Wolf);
@@ -275,35 +251,16 @@ void BuildWolf(SceneObject& root, const BeastKind& kind, const WolfModel& model)
 std::vector<BeastKind> LoadBeastKinds() {
     std::vector<BeastKind> kinds;
     for (const auto& [name, row] : Data::Load("enemies/beasts.json").Fields()) {
-        const std::optional<EnemyPoolType> type = ParseEnum<EnemyPoolType>(name);
-        if (!type) {
-            row.Fail("the name of an EnemyPoolType");
-        }
         const Data look = row["look"];
-        const Data rules = row["rules"];
-        const int minGold = rules["minGold"].Int(0);
-        BeastKind kind{.look = {.fur = look["fur"].Rgb(), .belly = look["belly"].Rgb()},
-                       .speed = rules["speed"].Float(1, 30)};
-        kind.rules = {.type = *type,
-                      .look = {.size = look["size"].Float(0.5f, 2)},
-                      .pace = rules["pace"].Float(0.25f, 3),
-                      .health = rules["health"].Float(1),
-                      .gateDamage = rules["gateDamage"].Int(0),
-                      .minGold = minGold,
-                      .maxGold = rules["maxGold"].Int(minGold),
-                      .goldChance = rules["goldChance"].Int(0, 100)};
-        kinds.push_back(kind);
+        kinds.push_back({.rules = ReadCreatureRules(name, row, 0.5f, 2),
+                         .look = {.fur = look["fur"].Rgb(), .belly = look["belly"].Rgb()},
+                         .speed = row["rules"]["speed"].Float(1, 30)});
     }
     return kinds;
 }
 
 Template WolfTemplate(const BeastKind& kind) {
-    return {ToText(kind.rules.type), [kind, model = std::optional<WolfModel>()](SceneObject& root) mutable {
-                if (!model) {
-                    model.emplace(kind.look);
-                }
-                BuildWolf(root, kind, *model);
-            }};
+    return KindTemplate<WolfModel>(kind.rules.type, kind, kind.look, &BuildWolf);
 }
 
 } // namespace Halvesk
