@@ -36,6 +36,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/storage/Data.h"
@@ -131,10 +132,13 @@ void AddFlyerBody(const Flyer& flyer) {
     static_cast<void>(parts);
 }
 
+/// Below the body where it struck, on ground that nothing is found under.
+constexpr Vector3 LyingPlace{0, -0.45f, 0};
+
 /// Where the scripted fall strikes the ground, the flyer lies there crumpled in place of its living body, until its
 /// flight begins again in its next life.
 void AddFlyerCarcass(const Flyer& flyer, WyvernCrushController& crush) {
-    SceneObject& carcass = flyer.figure.AddChild("Carcass", {0, -0.45f, 0});
+    SceneObject& carcass = flyer.figure.AddChild("Carcass", LyingPlace);
     const FlyerRig rig(carcass);
     const auto pose = [&rig](FlyerBone bone, const Vector3& angles) { rig[bone].SetLocalRotation(Euler(angles)); };
     pose(FlyerBone::Body, {4, 0, 8});
@@ -157,11 +161,22 @@ void AddFlyerCarcass(const Flyer& flyer, WyvernCrushController& crush) {
     auto& models = flyer.figure.Add<WyvernRagdoll>();
     models.wyvernAlive = flyer.pc.WyvernBody;
     models.wyvernDead = carcass;
-    // Ice bursts where it lands, and leaves nothing to lie there.
-    crush.OnWyvernCrush.Add(&models, [&models, &root = flyer.root] {
-        if (!root.Get<FreezeController>()->IsFrozen()) {
-            models.EnableRagdollObjects();
+    // It lies along the ground that it struck, on its belly. Ice bursts where it lands, and leaves nothing to lie
+    // there.
+    const float belly = 0.35f * flyer.kind.rules.look.size;
+    crush.OnWyvernCrush.Add(&models, [&models, &carcass, &root = flyer.root, belly] {
+        if (root.Get<FreezeController>()->IsFrozen()) {
+            return;
         }
+        carcass.SetLocalPosition(LyingPlace);
+        carcass.SetLocalRotation({});
+        const Vector3 above = carcass.Position() + Axis::Up * 4;
+        if (const auto ground =
+                Physics::Raycast(above, Axis::Down, 12, LayerMask::Of(LayerType::terrain), Triggers::Ignore)) {
+            carcass.SetPose({ground->point + ground->normal * belly,
+                             FromToRotation(Axis::Up, ground->normal) * Euler(0, root.EulerAngles().y, 0)});
+        }
+        models.EnableRagdollObjects();
     });
 }
 
