@@ -3,6 +3,8 @@
 #include "enemies/ground/GroundEnemyAnimatorController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/sorcery/GrowingBall.h"
+#include "enemies/trolls/TrollAnimatorController.h"
+#include "enemies/wolves/WolfControllers.h"
 #include "platform/network/Network.h"
 #include "player/PlayersManager.h"
 #include "support/Field.h"
@@ -46,6 +48,12 @@ protected:
         return heads.empty() ? guest->Find("RagdollStateController").size() == 1 : heads[0].position.y < standing - 1;
     }
     static bool HasFallen(const SceneObject& enemy) {
+        if (const Ref<WolfAnimatorController> wolf = enemy.GetInChildren<WolfAnimatorController>()) {
+            return wolf->IsDead();
+        }
+        if (const Ref<TrollAnimatorController> troll = enemy.GetInChildren<TrollAnimatorController>()) {
+            return troll->IsDead();
+        }
         const Ref<SceneObject> heap = enemy.FindChild("BoneHeap");
         return (heap && heap->IsActive()) || enemy.GetInChildren<GroundEnemyAnimatorController>()->IsDead();
     }
@@ -56,13 +64,16 @@ protected:
 TEST_F(KindsTogetherTest, TheGuestKillsEachKindWithAnArrowAndASpellAndBothSeeItFallAndGo) {
     Party party;
     Meet(party);
-    for (const EnemyPoolType type : {SkeletonSorcerer_Regular, OrcKamikaze}) {
+    for (const EnemyPoolType type : {SkeletonSorcerer_Regular, OrcKamikaze, Wolf, Troll}) {
         for (const std::string slot : {"", "Top"}) {
             SCOPED_TRACE(static_cast<int>(type));
             SCOPED_TRACE(slot);
             SceneObject& enemy = PutUp(party, type, 20);
             const float standing = HeadHeightForGuest();
-            guest->Shoot(guest->Find("EnemyInfo").at(0).position + Axis::Up * 2.2f, slot);
+            // At the chest: of a troll, below his head, and of the others, above their feet.
+            guest->Shoot(type == Troll ? guest->Find("HeadshotController").at(0).position + Axis::Down * 2
+                                       : guest->Find("EnemyInfo").at(0).position + Axis::Up * 2.2f,
+                         slot);
             ASSERT_TRUE(party.StepUntil([&] { return !enemy.Get<HealthStateController>()->IsAlive(); }, 5));
             EXPECT_EQ(enemy.Get<EnemyGetKilledController>()->KillerActorNumber, 2);
             EXPECT_TRUE(party.StepUntil([&] { return HasFallenForGuest(standing); }, 4)) << "The guest sees it fall";

@@ -6,10 +6,12 @@
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/trolls/TrollAnimatorController.h"
 #include "enemies/trolls/TrollAttackController.h"
+#include "foundation/game/GameInfoCore.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/ParticleSystem.h"
 #include "support/WireClient.h"
 
 #include <cmath>
@@ -177,6 +179,31 @@ TEST_F(TrollsTest, TheRockFollowsItsArcForTwoSecondsAndOutlivesItsThrower) {
     EXPECT_TRUE(rockObject);
     Step(12);
     EXPECT_FALSE(rockObject) << "The rock and its fragments are gone";
+}
+
+TEST_F(TrollsTest, OnTheMobileTierTheBoulderIsOneRockThatVanishesInItsBurst) {
+    GameInfoCore::GameQuality = Quality::Mobile;
+    const struct BackToPc {
+        ~BackToPc() { GameInfoCore::GameQuality = Quality::PC; }
+    } backToPc;
+    SceneObject& giant = SendEnemy(GiantTroll);
+    GiantTrollThrowController& thrower = *giant.GetInChildren<GiantTrollThrowController>();
+    thrower.InitializeThrow(giant.Position() + Axis::Forward * 40);
+    GiantTrollRock& rock = *thrower.RockFractured();
+    const Ref<SceneObject> rockObject = rock.Object();
+    SceneObject& whole = *rock.Object().FindChild("MobileRock");
+    SceneObject& fragments = *rock.Object().FindChild("Fragments");
+    rock.Launch(nullptr, thrower.KillInfo());
+    Step(1);
+    EXPECT_TRUE(whole.IsActive());
+    EXPECT_FALSE(fragments.IsActive()) << "One rock flies";
+    Step(1.1f);
+    ASSERT_TRUE(rock.HasLanded());
+    EXPECT_FALSE(whole.IsActive()) << "It is hidden behind its burst";
+    EXPECT_TRUE(rock.Object().FindChild("Chips")->Get<ParticleSystem>()->IsPlaying());
+    EXPECT_FALSE(fragments.IsActive()) << "and breaks into no pieces";
+    Step(3.5f);
+    EXPECT_FALSE(rockObject) << "It is gone after the fragments' delay";
 }
 
 TEST_F(TrollsTest, TheBoulderRushesFromTheGiantsFistAsHeHurlsIt) {
