@@ -24,6 +24,7 @@
 #include "support/GameTest.h"
 #include "ui/floating/FloatTextCanvas.h"
 #include "ui/localization/LocalizedStringsCore.h"
+#include "ui/match/MenuController.h"
 
 namespace Halvesk {
 namespace {
@@ -126,6 +127,31 @@ TEST_F(WaveMatch, TakingTheHeadsetOffStopsTimeUntilThePlayerContinues) {
     Click("Back");
     Click("Continue");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WaveMatch, TheSinglePlayersMenuPutsAwayAllItsWindowsAndStaysInPlace) {
+    GoToMainMenu();
+    EnterMatch();
+    const std::vector<Ref<MenuWindowsController>> sets =
+        Scenes::Active().FindAll<MenuWindowsController>(Inactive::Include);
+    ASSERT_EQ(sets.size(), 2U);
+    const auto visible = std::ranges::find_if(sets, [](const auto& set) { return set->IsMenuVisible(); });
+    ASSERT_NE(visible, sets.end());
+    const Ref<MenuWindowsController> menu = *visible;
+    EXPECT_EQ(menu->menuWindowsParent->name, "SinglePlayer");
+    EXPECT_EQ(std::ranges::count_if(sets, [](const auto& set) { return set->IsMenuVisible(); }), 1);
+    ASSERT_TRUE(HasButton("Start"));
+
+    menu->HideWindows();
+    Step(0.2f);
+    EXPECT_FALSE(HasButton("Start"));
+    EXPECT_TRUE(std::ranges::none_of(menu->menuWindows, [](const auto& window) { return window->IsActive(); }));
+    EXPECT_TRUE(menu->IsMenuVisible());
+
+    menu->menuWindowsParent->SetActive(false);
+    EXPECT_FALSE(menu->IsMenuVisible());
+    menu->ShowWindows();
+    EXPECT_TRUE(menu->IsMenuVisible());
 }
 
 TEST_F(WaveMatch, TheMenuButtonLeadsBackOutOfThePausesWindowsOneAtATime) {

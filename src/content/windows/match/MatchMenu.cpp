@@ -22,6 +22,7 @@
 #include "pvp/tournament/entry/JoinTournamentPortal.h"
 #include "ui/localization/Localizers.h"
 #include "ui/match/GoldUI.h"
+#include "ui/match/MenuController.h"
 #include "ui/match/SingleMultiSwitcher.h"
 #include "ui/match/StartWindowWSController.h"
 #include "ui/menu/ContentSwitchers.h"
@@ -41,6 +42,13 @@ struct MenuOwners {
     JoiningTournamentDuringMatchController& joiningTournament;
     TesterMenu& tester;
 };
+
+/// Lets the set's windows be put away together, and the set shown again, without going through its transitions.
+void AddMenuWindowsController(SceneObject& menu, std::vector<Ref<SceneObject>> windows) {
+    auto& controller = menu.Add<MenuWindowsController>();
+    controller.menuWindowsParent = menu;
+    controller.menuWindows = std::move(windows);
+}
 
 /// Whether the player wants to leave the match for the tournament that the portal invites him to.
 SceneObject& AddJoinTournamentConfirmation(SceneObject& menu, JoiningTournamentDuringMatchController& joining) {
@@ -168,6 +176,7 @@ void AddSinglePlayerWindows(const MenuOwners& owners) {
     switcher.windowsInPauseMenuSingleplayer = WindowsOf({start.Object(), pause.Object()}, shared.transitions);
     switcher.singlePlayerLevelIndicator = earnings.level;
     switcher.singlePlayerGoldUI = earnings.gold;
+    AddMenuWindowsController(menu, WindowsOf({start.Object(), pause.Object(), gameOver.Object()}, shared.transitions));
     menu.SetActive(false);
 }
 
@@ -248,6 +257,7 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
     switcher.windowsInPauseMenuMultiplayer = WindowsOf({window.Object()}, shared.transitions);
     switcher.multiplayerPlayerLevelIndicator = earnings.level;
     switcher.multiplayerPlayerGoldUI = earnings.gold;
+    AddMenuWindowsController(menu, switcher.windowsInPauseMenuMultiplayer);
     menu.SetActive(false);
     return {.multiplayerMenu = menu,
             .multiplayerTransitions = AddTransitions(menu, window, shared.transitions),
