@@ -63,14 +63,15 @@ protected:
         }
     }
 
-    /// For what an answer of the service brings, which takes real time however fast the frames go.
+    /// For what an answer of the service brings, which takes real time however fast the frames go: a frame at a time,
+    /// so that the game's clocks run no faster than real time while it waits, on a busy machine too.
     bool AwaitService(const std::function<bool()>& condition, float gameSeconds = 30) {
-        for (float passed = 0; passed < gameSeconds; passed += 0.1f) {
+        for (float passed = 0; passed < gameSeconds; passed += Driver::FrameTime) {
             if (condition()) {
                 return true;
             }
-            Step(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Step(Driver::FrameTime);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return condition();
     }
