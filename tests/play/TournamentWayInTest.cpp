@@ -29,11 +29,11 @@ protected:
     }
 
     /// The host opens the hall, on a timetable of these enrolment and preparation seconds.
-    void OpenHall(int enrollmentSeconds = 60, int preparationSeconds = 5, int gameSeconds = 70) {
+    void OpenHall(int enrollmentSeconds = 60, int preparationSeconds = 5, int gameSeconds = 70, int matchMinutes = 1) {
         EXPECT_TRUE(Files::Replace(
             timetable, fmt::format(R"({{"enrollmentSeconds": {}, "firstPreparationSeconds": 5, "preparationSeconds": {},
-                "gameSeconds": {}, "matchMinutes": 1, "closeServerDelaySeconds": 20}})",
-                                   enrollmentSeconds, preparationSeconds, gameSeconds)));
+                "gameSeconds": {}, "matchMinutes": {}, "closeServerDelaySeconds": 20}})",
+                                   enrollmentSeconds, preparationSeconds, gameSeconds, matchMinutes)));
         host = &Add("Host", "tournament-host", service->Key());
         host->Until("Loaded scene: TournamentMenu #####", 30);
     }
@@ -214,7 +214,9 @@ TEST_F(TournamentWayInTest, APlayerInAWaveMatchComesInThroughThePortalAndANewcom
 TEST_F(TournamentWayInTest, AParticipantWhoLostHisSemifinalAndComesBackIsSentAwayWithTheNotice) {
     // Six make two semifinals of three, of whom two go on. The preparation before the final is long enough for a
     // loser to leave the hall and try the way back, which his menu offers until the final's players are posted.
-    OpenHall(60, 40, 120);
+    // A practice archer's count of hits starts up to five below nought, so the semifinals last long enough for those
+    // who shoot to make that up, which in one minute they did not always do.
+    OpenHall(60, 40, 240, 3);
     DriverProcess& robin = AddPlayer("Robin");
     DriverProcess& marian = AddPlayer("Marian");
     std::vector<DriverProcess*> others{&marian};
@@ -240,7 +242,7 @@ TEST_F(TournamentWayInTest, AParticipantWhoLostHisSemifinalAndComesBackIsSentAwa
     for (DriverProcess* other : others) {
         other->Do("autoplay on");
     }
-    ASSERT_TRUE(party.StepUntil([&] { return RoomOf(robin) == "Tournament"; }, 120)) << "back in the hall";
+    ASSERT_TRUE(party.StepUntil([&] { return RoomOf(robin) == "Tournament"; }, 240)) << "back in the hall";
     ASSERT_TRUE(party.StepUntil([&] { return host->Logged("player result: Robin") > 0; }, 20));
     party.Step(1);
     EXPECT_EQ(host->Logged("New Qualified player: Robin "), 1) << "qualified at enrolment, and not again";
