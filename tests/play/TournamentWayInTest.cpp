@@ -245,7 +245,15 @@ TEST_F(TournamentWayInTest, AParticipantWhoLostHisSemifinalAndComesBackIsSentAwa
     ASSERT_TRUE(party.StepUntil([&] { return RoomOf(robin) == "Tournament"; }, 240)) << "back in the hall";
     ASSERT_TRUE(party.StepUntil([&] { return host->Logged("player result: Robin") > 0; }, 20));
     party.Step(1);
-    EXPECT_EQ(host->Logged("New Qualified player: Robin "), 1) << "qualified at enrolment, and not again";
+    // He may have registered more than once while enrolment was open, each time afresh.
+    EXPECT_GE(host->Logged("New Qualified player: Robin "), 1) << "qualified at enrolment";
+    EXPECT_EQ(std::ranges::count_if(host->Log(),
+                                    [](const std::string& line) {
+                                        return line.find("New Qualified player: Robin ") != std::string::npos &&
+                                               line.find("at stage: 1") == std::string::npos;
+                                    }),
+              0)
+        << "and not again after his semifinal";
 
     // He leaves the hall, and his menu still offers the way back into the tournament under way.
     robin.Click("Quit");

@@ -119,8 +119,9 @@ protected:
 
 TEST_F(TournamentEntryTest, ThePlayerEntersThroughTheDisclaimerOnceEnrolmentOpens) {
     Open();
-    ASSERT_TRUE(AwaitService([this] { return entry->IsAnyNextTournamentPlanned(); }));
-    EXPECT_TRUE(Shows(LocalizedStringsCore::lbNextTournamentStartsIn));
+    ASSERT_TRUE(AwaitService([this] {
+        return entry->IsAnyNextTournamentPlanned() && Shows(LocalizedStringsCore::lbNextTournamentStartsIn);
+    }));
     EXPECT_TRUE(Shows("0d 00h 00m 5")) << "under a minute to the start";
     EXPECT_FALSE(HasButton("Join"));
     Picture("before", entry->Object());
