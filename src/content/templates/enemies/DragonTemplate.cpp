@@ -48,21 +48,22 @@ struct AnyPart {
     }
 };
 
-/// A tongue of flame from the jaws, forward and a little down, some ten metres long at size 1. The lighter tier
+/// A jet of flame from the jaws, forward and a little down, some ten metres long at size 1. The lighter tier
 /// burns with fewer and larger flames.
 ParticleSettings BreathFlames(float size, bool isLight, bool isUndead) {
     ParticleSettings flames = Particles::Fire(size);
     flames.playsWhenEnabled = false;
     flames.direction = Normalized(Vector3{0, -0.35f, 1});
-    flames.cone = 9;
-    flames.speed = {9 * size, 13 * size};
+    flames.cone = 6;
+    flames.speed = {15 * size, 20 * size};
     flames.minDrift = flames.maxDrift = {};
-    flames.drag = 0.6f;
-    flames.lifetime = {0.55f, 0.8f};
-    flames.size = {0.5f * size, 0.8f * size};
-    flames.sizeOverLife = {{0, 0.4f}, {0.3f, 1.6f}, {1, 3.2f}};
-    flames.rate = isLight ? 45 : 110;
-    flames.maxParticles = isLight ? 48 : 128;
+    flames.drag = 1.2f;
+    flames.lifetime = {0.5f, 0.75f};
+    flames.size = {0.3f * size, 0.5f * size};
+    // Narrow at the jaws, and billowing where it strikes.
+    flames.sizeOverLife = {{0, 0.3f}, {0.2f, 1}, {1, 2.8f}};
+    flames.rate = isLight ? 60 : 150;
+    flames.maxParticles = isLight ? 64 : 160;
     if (isUndead) {
         flames.color = Color::Hex(0x9CF0A8);
     }
