@@ -171,7 +171,8 @@ TEST_P(WaveMapTest, ItsWaterIsAVolumeTaggedWaterThatSaysHowBigASplashItMakes) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, WaveMapTest,
                          testing::Values(WaveMap{"ElvenTown", ElvenTownWorld, WaterSize::Small},
-                                         WaveMap{"HumanCastle", HumanCastleWorld, WaterSize::Big}),
+                                         WaveMap{"HumanCastle", HumanCastleWorld, WaterSize::Big},
+                                         WaveMap{"Bay", BayWorld, WaterSize::Big}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -242,7 +242,7 @@ TEST_P(MapRoutes, EveryKindReachesTheGateInTimeAndCostsItOnce) {
     EXPECT_EQ(gate->EnemiesThatCanEnter(), allowance);
 }
 
-INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes, testing::Values("ElvenTown", "HumanCastle"));
+INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes, testing::Values("ElvenTown", "HumanCastle", "Bay"));
 
 } // namespace
 } // namespace Halvesk

@@ -23,6 +23,10 @@ std::vector<Ref<RoutePoint>> AddAirRoutes(Scene& scene, const WaveMapLayout& lay
 SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
                                   const std::vector<Ref<RoutePoint>>& airEntrances = {});
 
+/// As the siege's, from data/waves/Bay.json.
+SpawnController& AddBaySpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
+                                const std::vector<Ref<RoutePoint>>& airEntrances = {});
+
 /// The spawners of data/waves/TemplateWave.json, each of which sends the one kind that it begins with, or the kind
 /// last picked on the development range's panel.
 SpawnController& AddDevelopmentSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,

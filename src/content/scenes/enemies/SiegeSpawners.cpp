@@ -119,8 +119,8 @@ std::vector<SpawnerRules> ReadSpawners(const std::string& file = "waves/siege.js
 }
 
 const DataCheck spawnersAreChecked([] {
-    for (const char* file :
-         {"waves/siege.json", "waves/EscortThePayload_HV_LS.json", "waves/DwarfMine.json", "waves/TemplateWave.json"}) {
+    for (const char* file : {"waves/siege.json", "waves/Bay.json", "waves/EscortThePayload_HV_LS.json",
+                             "waves/DwarfMine.json", "waves/TemplateWave.json"}) {
         ReadSpawners(file);
     }
 });
@@ -179,6 +179,11 @@ SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageE
 SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
                                   const std::vector<Ref<RoutePoint>>& airEntrances) {
     return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/siege.json", {entrances}, airEntrances);
+}
+
+SpawnController& AddBaySpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
+                                const std::vector<Ref<RoutePoint>>& airEntrances) {
+    return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/Bay.json", {entrances}, airEntrances);
 }
 
 SpawnController& AddDevelopmentSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,

@@ -4,6 +4,7 @@
 #include "content/scenes/DeathMatchScene.h"
 #include "content/scenes/EscortScene.h"
 #include "content/scenes/WaveMatchScene.h"
+#include "content/scenes/maps/Bay.h"
 #include "content/scenes/maps/DevelopmentRange.h"
 #include "content/scenes/maps/ElvenTownDevelopment.h"
 #include "content/scenes/maps/EscortLand.h"
@@ -36,9 +37,9 @@ using DevelopmentTools = void (*)(Scene&, const WaveMapLayout&);
 
 /// A map's developers' tools are built only outside release builds.
 void RegisterWaveMap(MapNames level, WorldSource world, const std::array<MapNames, 3>& environments,
-                     DevelopmentTools developmentTools = nullptr) {
-    Scenes::Register(ToText(level), [world, developmentTools](Scene& scene) {
-        BuildWaveMatch(scene, world().layout);
+                     DevelopmentTools developmentTools = nullptr, const WaveMatchVariant& variant = {}) {
+    Scenes::Register(ToText(level), [world, developmentTools, variant](Scene& scene) {
+        BuildWaveMatch(scene, world().layout, variant);
         if (developmentTools && !BuildSettings().IsReleaseBuild) {
             developmentTools(scene, world().layout);
         }
@@ -101,6 +102,8 @@ void RegisterMapScenes() {
                     AddElvenTownDevelopmentTools);
     RegisterWaveMap(HumanCastle, HumanCastleWorld,
                     {HumanCastleEnvironmentMobile, HumanCastleEnvironmentQ2, HumanCastleEnvironmentPC});
+    RegisterWaveMap(Bay, BayWorld, {BayEnvironmentMobile, BayEnvironmentQuest2, BayEnvironmentPC}, nullptr,
+                    {.addSpawners = AddBaySpawners, .addMore = AddBayWater});
     RegisterDeathMatchMap(DeathMatchMap, DeathMatchMapWorld,
                           {DeathMatchMapEnvironmentMobile, DeathMatchMapEnvironmentQ2, DeathMatchMapEnvironmentPC});
     RegisterDeathMatchMap(

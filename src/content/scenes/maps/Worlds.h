@@ -17,6 +17,8 @@ struct DeathMatchWorld {
 const World& ElvenTownWorld();
 /// A castle above a mountain valley. The orcs climb to it from a village by the lake.
 const World& HumanCastleWorld();
+/// A walled harbour town on a cliff above a bay. The enemy lands on the quays below, and comes by the coast road.
+const World& BayWorld();
 /// An archers' camp at dusk, around the main menu.
 const World& MenuWorld();
 /// The field of a tournament at noon, with its pavilions, stands and targets, and the castle that holds it.
