@@ -1,9 +1,11 @@
 #include "coop/escort/PlatformRotaterToCart.h"
 #include "enemies/Battlefield.h"
 #include "enemies/curves/Bezier.h"
+#include "enemies/curves/BezierArrowFollower.h"
 #include "enemies/curves/BezierCubicCurve.h"
 #include "enemies/curves/BezierRoutePart.h"
 #include "enemies/curves/BezierRoutePartInfo.h"
+#include "enemies/curves/MovingDirectionArrowController.h"
 #include "enemies/curves/SplineCreator.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/movement/SplineMovement.h"
@@ -37,6 +39,33 @@ protected:
         generator.bezierRoutePartInfo = next->nextBezierRouteParts.at(0);
         generator.Generate();
         return *next;
+    }
+
+    /// A straight part, sampled.
+    static BezierRoutePart& Straight(const Vector3& from, const Vector3& to) {
+        auto& curve = NewObject("Curve").Add<BezierCubicCurve>();
+        curve.startPoint = NewObject("P0", from);
+        curve.midpoint1 = NewObject("P1", Lerp(from, to, 1 / 3.0f));
+        curve.midpoint2 = NewObject("P2", Lerp(from, to, 2 / 3.0f));
+        curve.endPoint = NewObject("P3", to);
+        auto& part = curve.Object().Add<BezierRoutePart>();
+        part.curve = curve;
+        part.numberOfPoints = 5;
+        part.SetPointsInArray();
+        return part;
+    }
+
+    /// An arrow that runs at 10 a second along the part.
+    static MovingDirectionArrowController& ArrowOn(BezierRoutePart& part) {
+        SceneObject& object = NewObject("Arrow");
+        auto& follower = object.Add<BezierArrowFollower>();
+        follower.arrowTransform = object;
+        follower.actualRoutePart = part;
+        auto& arrow = object.Add<MovingDirectionArrowController>();
+        arrow.routeFollower = follower;
+        arrow.arrowModel = object.AddChild("Model");
+        arrow.speed = 10;
+        return arrow;
     }
 };
 
@@ -88,6 +117,61 @@ TEST_F(CurvesTest, ARoutePartIsSampledOnceAndLookedUpByDistanceOverTheGroundOrNo
     part.SetPointsInArray();
     EXPECT_GT(part.RouteLength(), 50.5f);
     EXPECT_THAT(part.PointsInCurveArray()[49].position, IsNear({30, 40, 0}));
+}
+
+TEST_F(CurvesTest, AnArrowTakesOnlyPartsSwitchedOnAtAJunctionAndHidesAtTheEndOfTheWay) {
+    BezierRoutePart& road = Straight({}, {0, 0, 10});
+    BezierRoutePart& left = Straight({0, 0, 10}, {-10, 0, 20});
+    BezierRoutePart& right = Straight({0, 0, 10}, {10, 0, 20});
+    road.nextRouteParts = {left, right};
+    right.isActive = false;
+
+    for (int run = 0; run < 6; ++run) {
+        MovingDirectionArrowController& arrow = ArrowOn(road);
+        int ends = 0;
+        MovingDirectionArrowController::OnEndReached.Add(
+            arrow.routeFollower, [&](MovingDirectionArrowController& at) { ends += &at == &arrow ? 1 : 0; });
+        arrow.routeFollower->MoveToStartingPosition();
+        EXPECT_THAT(arrow.Object().Position(), IsNear({}));
+        Step(1.5f);
+        EXPECT_EQ(arrow.routeFollower->actualRoutePart, Ref<BezierRoutePart>(left)) << "the right is switched off";
+        EXPECT_LT(arrow.Object().Position().x, -1);
+        EXPECT_THAT(arrow.Object().Forward(), IsNear(Normalized(Vector3{-1, 0, 1}), 0.01f));
+        Step(1.5f);
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(arrow.Object().IsActiveSelf());
+    }
+}
+
+TEST_F(CurvesTest, AnArrowFadesBeforeItHidesItselfOrOnlyItsModel) {
+    BezierRoutePart& road = Straight({}, {0, 0, 1000});
+    MovingDirectionArrowController& arrow = ArrowOn(road);
+    arrow.Disappear(false);
+    Step(2.9f);
+    EXPECT_TRUE(arrow.arrowModel->IsActiveSelf());
+    Step(0.2f);
+    EXPECT_FALSE(arrow.arrowModel->IsActiveSelf());
+    EXPECT_TRUE(arrow.Object().IsActiveSelf());
+
+    arrow.Appear(false);
+    EXPECT_TRUE(arrow.arrowModel->IsActiveSelf());
+    arrow.Disappear(true);
+    Step(1);
+    arrow.Disappear(true);
+    Step(2.5f);
+    EXPECT_TRUE(arrow.Object().IsActiveSelf()) << "the second fade began a second later";
+    Step(0.6f);
+    EXPECT_FALSE(arrow.Object().IsActiveSelf());
+    EXPECT_FALSE(arrow.arrowModel->IsActiveSelf());
+
+    // Shown again while it fades, it stays.
+    arrow.Appear(true);
+    arrow.Disappear(true);
+    Step(1);
+    arrow.Appear(false);
+    Step(3);
+    EXPECT_TRUE(arrow.Object().IsActiveSelf());
+    EXPECT_TRUE(arrow.arrowModel->IsActiveSelf());
 }
 
 TEST_F(CurvesTest, APlatformTurnsAboutTheVerticalToTheNearestPointOfTheRoad) {

@@ -115,7 +115,7 @@ std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMap
     }
     // Every section has the same columns, and a height for each of its rows.
     // A row for each section while it fits, so that the cards stay large enough for their captions.
-    constexpr std::size_t MostColumns = 4;
+    constexpr std::size_t MostColumns = 5;
     const int count = std::max(static_cast<int>(maps.size()), 1);
     std::size_t widest = 1;
     for (const std::span<const Map* const> section : sections) {
@@ -126,7 +126,8 @@ std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMap
     const bool hasHeadings = sections.size() > 1;
     std::vector<float> sectionRows;
     for (const std::span<const Map* const> section : sections) {
-        sectionRows.push_back(std::max(static_cast<float>((section.size() + columnCount - 1) / columnCount), 1.0f));
+        const std::size_t rows = (section.size() + columnCount - 1) / columnCount;
+        sectionRows.push_back(std::max(static_cast<float>(rows), 1.0f));
     }
     const float headings = hasHeadings ? static_cast<float>(sections.size()) * (HeadingHeight + Area::Gap) : 0;
     const float rowHeight = (area.Size().y - headings - CardGap * static_cast<float>(sections.size() - 1)) /

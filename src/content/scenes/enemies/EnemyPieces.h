@@ -23,6 +23,10 @@ std::vector<Ref<RoutePoint>> AddAirRoutes(Scene& scene, const WaveMapLayout& lay
 SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
                                   const std::vector<Ref<RoutePoint>>& airEntrances = {});
 
+/// Arrows that run along the roads from those points to the gate at the start of every wave, by every way they
+/// fork into.
+void AddDirectionArrows(Scene& scene, const WaveMapLayout& layout, const std::vector<Vector3>& starts);
+
 /// As the siege's, from data/waves/Bay.json.
 SpawnController& AddBaySpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
                                 const std::vector<Ref<RoutePoint>>& airEntrances = {});

@@ -5,6 +5,7 @@
 #include "content/models/world/Houses.h"
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
+#include "content/scenes/enemies/EnemyPieces.h"
 #include "content/scenes/maps/Worlds.h"
 #include "environment/water/WaterInfo.h"
 #include "foundation/layers/LayerType.h"
@@ -55,6 +56,10 @@ float CoastHeight(float x, float z) {
     const float openSea = std::max(z - 150, 0.0f) * 0.6f;
     return land + SmoothStep(0, -15, (z - ShoreZ(x) + 5) / 15) - openSea;
 }
+
+/// The roads that set out along the quays from where the coast roads reach them.
+constexpr std::size_t WestQuayRoad = 2;
+constexpr std::size_t EastQuayRoad = 3;
 
 /// The quays run along the shore, with the wall that faces the sea this far out.
 constexpr float QuayWidth = 6;
@@ -321,10 +326,12 @@ SceneObject& AddWater(Scene& scene, std::string name, const Vector3& surface, co
 
 } // namespace
 
-void AddBayWater(Scene& scene, const WaveMapLayout&) {
+void AddBayWaterAndArrows(Scene& scene, const WaveMapLayout& layout) {
     // The sea reaches in to the quays' foot, and out to the horizon.
     AddWater(scene, "Sea", {0, 0, ShoreZ(0) + 500}, {1600, 8, 1000}, WaterSize::Big);
     AddWater(scene, "Pool", {Pool.x, 0, Pool.y}, {12, 4, 12}, WaterSize::Small);
+    AddDirectionArrows(scene, layout,
+                       {layout.roads.at(WestQuayRoad).points.front(), layout.roads.at(EastQuayRoad).points.front()});
 }
 
 const World& BayWorld() {
