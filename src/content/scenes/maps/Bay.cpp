@@ -7,10 +7,8 @@
 #include "content/models/world/Props.h"
 #include "content/scenes/enemies/EnemyPieces.h"
 #include "content/scenes/maps/Worlds.h"
+#include "content/scenes/world/Water.h"
 #include "environment/water/WaterInfo.h"
-#include "foundation/layers/LayerType.h"
-#include "foundation/layers/TagType.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 
 namespace Halvesk {
@@ -21,6 +19,7 @@ constexpr float QuayLevel = 1.6f;
 constexpr Vector2 Harbourside{0, 55};
 /// A fishers' pool in the harbour front, cut off from the sea.
 constexpr Vector2 Pool{-30, 62};
+constexpr float PoolLevel = 0.8f;
 constexpr Color Sandstone = Color::Hex(0xC9B48E);
 
 constexpr BuildingStyle Harbour{.stone = Color::Hex(0xC2B49A),
@@ -314,22 +313,14 @@ void PlantCoast(WorldBuilder& map) {
     map.StrewMeadow(Harbourside, 70, std::array{Palette::Snow, Color::Hex(0xF0C838), Color::Hex(0xD86CA0)});
 }
 
-SceneObject& AddWater(Scene& scene, std::string name, const Vector3& surface, const Vector3& size,
-                      WaterSize waterSize) {
-    SceneObject& water = scene.Add(std::move(name), surface + Axis::Down * (size.y / 2));
-    water.SetLayer(LayerType::water);
-    SetTag(water, TagType::Water);
-    water.Add<Collider>(BoxShape{size}).SetTrigger();
-    water.Add<WaterInfo>().WaterSize = waterSize;
-    return water;
-}
-
 } // namespace
 
 void AddBayWaterAndArrows(Scene& scene, const WaveMapLayout& layout) {
-    // The sea reaches in to the quays' foot, and out to the horizon.
-    AddWater(scene, "Sea", {0, 0, ShoreZ(0) + 500}, {1600, 8, 1000}, WaterSize::Big);
-    AddWater(scene, "Pool", {Pool.x, 0, Pool.y}, {12, 4, 12}, WaterSize::Small);
+    // The sea is the land's own water; the fishers' pool stands a little above it in its hollow.
+    const SharedMesh pool = BuildMesh([](const MeshBuilder& surface) {
+        surface.At({Pool.x, PoolLevel, Pool.y}, Euler(90, 0, 0)).Quad({}, Vector2{14}, Color::Hex(0x2A8A9C));
+    });
+    AddWaterBody(scene.Add("Pool"), "Water", pool, WaterSize::Small);
     AddDirectionArrows(scene, layout,
                        {layout.roads.at(WestQuayRoad).points.front(), layout.roads.at(EastQuayRoad).points.front()});
 }
