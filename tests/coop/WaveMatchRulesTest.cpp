@@ -7,6 +7,10 @@
 #include "coop/waves/WavesController.h"
 #include "devtools/TesterMenu.h"
 #include "enemies/barrels/BarrelExploders.h"
+#include "enemies/boats/BoatsCollisionPoint.h"
+#include "enemies/boats/Harbor.h"
+#include "enemies/curves/Bezier.h"
+#include "enemies/curves/BezierRoutePartInfo.h"
 #include "enemies/identity/EnemiesData.h"
 #include "enemies/identity/EnemyGateDamager.h"
 #include "enemies/identity/EnemyInfo.h"
@@ -17,6 +21,7 @@
 #include "enemies/spawning/ISpawnAreaChooser.h"
 #include "enemies/spawning/RandomRouteSpawner.h"
 #include "platform/network/Network.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Application.h"
 #include "platform/widgets/Image.h"
@@ -25,6 +30,9 @@
 #include "ui/floating/FloatTextCanvas.h"
 #include "ui/localization/LocalizedStringsCore.h"
 #include "ui/match/MenuController.h"
+
+#include <map>
+#include <set>
 
 namespace Halvesk {
 namespace {
@@ -240,6 +248,58 @@ TEST_P(MapRoutes, EveryKindReachesTheGateInTimeAndCostsItOnce) {
     }
     EXPECT_TRUE(StepUntil([] { return HordeController::Instance()->horde.empty(); }, 300));
     EXPECT_EQ(gate->EnemiesThatCanEnter(), allowance);
+}
+
+using HarbourTest = GameTest;
+
+/// Solid ground under a point, if there is any within reach: the sea bed is far below the water.
+float GroundUnder(const Vector3& place) {
+    const std::optional<RayHit> hit =
+        Physics::Raycast(place + Axis::Up * 12, Axis::Down, 40, LayerMask::Default(), Triggers::Ignore);
+    return hit ? hit->point.y : -Infinity;
+}
+
+TEST_F(HarbourTest, EveryKindOfBoatSailsACurvedWayOverOpenWaterToAQuayOnEachSideOfTheBay) {
+    GoToMainMenu();
+    EnterMatch("Bay");
+    std::map<BoatType, std::set<bool>> quays;
+    for (const Ref<Harbor>& harbour : Scenes::FindAll<Harbor>()) {
+        const Vector3 berth = harbour->Object().Get<RoutePoint>()->GetActualRoutePosition(0.5f);
+        SCOPED_TRACE(testing::PrintToString(berth));
+        quays[harbour->BoatType()].insert(berth.x < 0);
+        EXPECT_FALSE(harbour->BoatsCollisionPoints().empty());
+        ASSERT_GE(harbour->BoatRoutePoints().size(), 2U);
+        EXPECT_TRUE(harbour->BoatRoutePoints().front()->Object().Get<ISpawnAreaChooser>());
+        // The crew steps ashore beside the boat, onto the quay, and walks on along the road.
+        for (const Ref<RoutePoint>& landing : harbour->BoatRoutePoints()) {
+            const Vector3 ashore = landing->GetActualRoutePosition(0.5f);
+            EXPECT_LT(Distance(ashore, berth), 14);
+            EXPECT_NEAR(GroundUnder(ashore), ashore.y, 0.4f);
+            EXPECT_GT(ashore.y, 1);
+            ASSERT_EQ(landing->allNextRoutePoints.size(), 1U);
+            const Ref<RoutePoint> road = landing->allNextRoutePoints.front();
+            EXPECT_EQ(road->Object().Parent()->name, "Routes");
+            EXPECT_LT(Distance(road->GetActualRoutePosition(0.5f), ashore), 16);
+        }
+    }
+    for (const BoatType type :
+         {BoatType::BoatWooden, BoatType::BoatMetal, BoatType::BoatBoneSmall, BoatType::BoatBoneBig}) {
+        EXPECT_EQ(quays[type].size(), 2U) << static_cast<int>(type);
+    }
+
+    // Every leg bends, has a length and samples, and runs over water deep enough for a hull.
+    const std::vector<Ref<BezierRoutePartInfo>> legs = Scenes::FindAll<BezierRoutePartInfo>();
+    ASSERT_GE(legs.size(), 8U);
+    for (const Ref<BezierRoutePartInfo>& leg : legs) {
+        const Bezier& curve = *leg->curve;
+        EXPECT_EQ(leg->startRoutePoint->allNextRoutePoints.at(0), leg->endRoutePoint);
+        EXPECT_GT(curve.BezierCurveLength, 1);
+        EXPECT_GE(curve.PositionsOnBezierCurve.size(), 2U);
+        for (float t = 0; t <= 1; t += 0.05f) {
+            const Vector3 point = curve.CalculateQuadraticBezierCurvePoint(t);
+            EXPECT_LT(GroundUnder(point), -1.5f) << testing::PrintToString(point);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes, testing::Values("ElvenTown", "HumanCastle", "Bay"));

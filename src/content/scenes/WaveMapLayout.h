@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/boats/BoatType.h"
 #include "platform/math/Pose.h"
 
 #include <optional>
@@ -50,6 +51,25 @@ struct DragonLayout {
     std::vector<Vector3> roarZones;
 };
 
+/// A quay where boats of one kind dock, on a point of a water route.
+struct HarbourLayout {
+    Halvesk::BoatType boatType = Halvesk::BoatType::BoatWooden;
+    /// The point of the water route where the boat lies alongside.
+    std::size_t routePoint = 0;
+    /// On the quay, from the boat's bow to its stern: the crew steps ashore at the first, and all walk on to the road.
+    std::vector<Vector3> landingPoints;
+    /// In the harbour's waters, which a leaving boat holds until it has passed them.
+    std::vector<Vector3> collisionPoints;
+};
+
+/// A way for boats from the open sea to a quay and out again, each leg bent towards its own point.
+struct WaterRouteLayout {
+    std::vector<Vector3> points;
+    /// The bend of each leg, one fewer than the points.
+    std::vector<Vector3> bends;
+    std::vector<HarbourLayout> harbours;
+};
+
 /// Where the things are that the rules of a wave match care about. A map draws its scenery around the same layout.
 struct WaveMapLayout {
     std::vector<RoadLayout> roads;
@@ -57,6 +77,7 @@ struct WaveMapLayout {
     std::vector<RoadLayout> airRoutes;
     /// None on a map without dragons.
     std::optional<DragonLayout> dragons;
+    std::vector<WaterRouteLayout> waterRoutes;
     /// Players start on the first, which holds them all.
     std::vector<PlatformLayout> platforms;
 

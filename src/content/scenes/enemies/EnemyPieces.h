@@ -23,6 +23,10 @@ std::vector<Ref<RoutePoint>> AddAirRoutes(Scene& scene, const WaveMapLayout& lay
 SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
                                   const std::vector<Ref<RoutePoint>>& airEntrances = {});
 
+/// The ways of the boats, with their harbours, whose landing points lead to the nearest roads: add them after the
+/// roads. Gives the first point of each.
+std::vector<Ref<RoutePoint>> AddWaterRoutes(Scene& scene, const WaveMapLayout& layout);
+
 /// Arrows that run along the roads from those points to the gate at the start of every wave, by every way they
 /// fork into.
 void AddDirectionArrows(Scene& scene, const WaveMapLayout& layout, const std::vector<Vector3>& starts);

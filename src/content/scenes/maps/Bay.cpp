@@ -145,6 +145,57 @@ void BuildSeaSkyways(WorldBuilder& map) {
     route({{0, 52, 260}, {10, 42, 180}, {-8, 34, 120}, harbourSweep});
 }
 
+/// Where a boat lies alongside the quay, that far along it, and the quay's edge beside it.
+Vector3 Berth(float x) {
+    return {x, 0, ShoreZ(x) + 7};
+}
+
+/// Boats come in from the open sea between the moles, turn in along a quay to lie alongside it, and sail on out. On
+/// the west quay they lie heading east, with the quay on their right; on the east quay heading west, with it on their
+/// left. Each berth has a harbour for two kinds of boat, and every kind has a berth on both quays.
+void BuildSeaLanes(WorldBuilder& map) {
+    struct Berthing {
+        float x;
+        BoatType first;
+        BoatType second;
+    };
+    for (const Berthing& berthing : {Berthing{-28, BoatType::BoatWooden, BoatType::BoatBoneSmall},
+                                     {-62, BoatType::BoatMetal, BoatType::BoatBoneBig},
+                                     {38, BoatType::BoatWooden, BoatType::BoatBoneSmall},
+                                     {62, BoatType::BoatMetal, BoatType::BoatBoneBig}}) {
+        const float x = berthing.x;
+        // The way the boat heads along the quay.
+        const float along = x < 0 ? 1.0f : -1.0f;
+        const Vector3 berth = Berth(x);
+        const Vector3 turnIn{x - along * 4, 0, berth.z + 20};
+        const Vector3 outOfBerth{x + along * 26, 0, Berth(x + along * 26).z + 4};
+        HarbourLayout harbour{.routePoint = 3};
+        // On the quay from the bow to the stern, a step in from the edge.
+        for (const float step : {5.0f, 0.0f, -5.0f}) {
+            const float at = x + along * step;
+            harbour.landingPoints.push_back({at, QuayLevel, ShoreZ(at) - 3});
+        }
+        harbour.collisionPoints = {berth + Vector3{along * 12, 0, 1}, berth + Vector3{along * 22, 0, 4}};
+        for (const BoatType type : {berthing.first, berthing.second}) {
+            harbour.boatType = type;
+            map.AddWaterRoute({.points = {{x * 0.6f, 0, 330},
+                                          {x * 0.8f, 0, 200},
+                                          turnIn,
+                                          berth,
+                                          outOfBerth,
+                                          {x * 0.3f, 0, 160},
+                                          {x * -0.4f, 0, 330}},
+                               .bends = {{x * 0.7f, 0, 265},
+                                         {x * 0.55f, 0, 150},
+                                         {x - along * 6, 0, berth.z},
+                                         {x + along * 14, 0, berth.z + 0.5f},
+                                         {x * 0.6f + along * 10, 0, 130},
+                                         {0, 0, 250}},
+                               .harbours = {harbour}});
+        }
+    }
+}
+
 void BuildTownWalls(WorldBuilder& map) {
     map.AddGate({0, 0});
     map.AddWall({{-70, -40}, {-70, -6}, {-40, 4}, {-Gatehouse::HalfSpan, 0}}, 10);
@@ -158,8 +209,8 @@ void BuildLookouts(WorldBuilder& map) {
     map.AddPlatform({-13, TownLevel + 6, 22}, 10, Support::Stone, 3.6f);
     map.AddPlatform({16, TownLevel + 9, 19}, -8, Support::Stone);
     // Over the quays, where the boats come in.
-    map.AddPlatform({-33, 11, 83}, 160, Support::Timber);
-    map.AddPlatform({28, 11, 88}, 200, Support::Timber);
+    map.AddPlatform({-44, 11, 84}, 160, Support::Timber);
+    map.AddPlatform({26, 11, 81}, 200, Support::Timber);
     map.AddPlatform({-78, 26, 36}, 100, Support::Stone);
     map.Plot({-78, 36}, 0, 15); // No tree of the hill grows up beside it.
     map.AddPlatform({68, 14, 58}, -120, Support::Stone);
@@ -167,6 +218,7 @@ void BuildLookouts(WorldBuilder& map) {
     map.AddScoreboard({-24, TownLevel + 8.5f, 10});
     map.MarkFlank(6); // The climb from the east quay.
     BuildSeaSkyways(map);
+    BuildSeaLanes(map);
 }
 
 void BuildQuays(WorldBuilder& map) {
@@ -197,17 +249,16 @@ void BuildQuays(WorldBuilder& map) {
             const float z = ShoreZ(side * x) - QuayWidth + 4.6f;
             BuildBollard(world.At({side * x, QuayLevel, z}));
         }
-        for (const float x : {50.0f, 74.0f}) {
-            BuildJetty(world.At({side * x, QuayLevel + 0.2f, ShoreZ(x) - QuayWidth + 5.6f}, QuayYaw(side * x)), Harbour,
-                       x < 60 ? 18 : 14, 8);
-        }
+        BuildJetty(world.At({side * 82, QuayLevel + 0.2f, ShoreZ(82) - QuayWidth + 5.6f}, QuayYaw(side * 82)), Harbour,
+                   14, 8);
     }
-    BuildRowingBoat(world.At({-54, 0, ShoreZ(54) + 4}, 80), Palette::Red);
-    BuildRowingBoat(world.At({63, 0, ShoreZ(63) + 10}, -70), Color::Hex(0x3E6C8E));
-    BuildRowingBoat(world.At({-90, 0, ShoreZ(90) + 6}, 110), Palette::Teal);
-    BuildFishingBoat(world.At({-64, 0, ShoreZ(64) + 16}, 15), Color::Hex(0x6E4A32), Palette::Linen);
-    BuildFishingBoat(world.At({80, 0, ShoreZ(80) + 22}, -30), Color::Hex(0x2F5F7E), Color::Hex(0xC8673E));
-    BuildFishingBoat(world.At({14, 0, 128}, 100), Palette::DarkWood, Color::Hex(0xE8D8B0));
+    // Moored clear of the boats' ways to the harbours.
+    BuildRowingBoat(world.At({-88, 0, ShoreZ(88) + 5}, 80), Palette::Red);
+    BuildRowingBoat(world.At({88, 0, ShoreZ(88) + 6}, -70), Color::Hex(0x3E6C8E));
+    BuildRowingBoat(world.At({-102, 0, ShoreZ(102) + 3}, 110), Palette::Teal);
+    BuildFishingBoat(world.At({-98, 0, 112}, 15), Color::Hex(0x6E4A32), Palette::Linen);
+    BuildFishingBoat(world.At({100, 0, 113}, -30), Color::Hex(0x2F5F7E), Color::Hex(0xC8673E));
+    BuildFishingBoat(world.At({-150, 0, 235}, 100), Palette::DarkWood, Color::Hex(0xE8D8B0));
 
     // The moles that close the bay, each with its light.
     for (const float side : {-1.0f, 1.0f}) {
@@ -321,6 +372,7 @@ void AddBayWaterAndArrows(Scene& scene, const WaveMapLayout& layout) {
         surface.At({Pool.x, PoolLevel, Pool.y}, Euler(90, 0, 0)).Quad({}, Vector2{14}, Color::Hex(0x2A8A9C));
     });
     AddWaterBody(scene.Add("Pool"), "Water", pool, WaterSize::Small);
+    AddWaterRoutes(scene, layout);
     AddDirectionArrows(scene, layout,
                        {layout.roads.at(WestQuayRoad).points.front(), layout.roads.at(EastQuayRoad).points.front()});
 }

@@ -79,6 +79,8 @@ public:
     /// A way for flyers, high over the land and down through the gate.
     void AddAirRoute(std::vector<Vector3> points) { layout.airRoutes.push_back({std::move(points)}); }
     void AddDragons(DragonLayout dragons) { layout.dragons = std::move(dragons); }
+    /// A way for boats, at the water's level.
+    void AddWaterRoute(WaterRouteLayout route) { layout.waterRoutes.push_back(std::move(route)); }
 
     /// A deck for one player to come back to life on, with its floor at that height.
     void AddRespawnPlatform(const Vector3& floor, float yaw, Support support, float radius = 2.2f);
