@@ -82,6 +82,7 @@ private:
                 while (SendQueued(*peer) && ReceiveArrived(*host) &&
                        !silence.HasGoneSilent(*peer, std::chrono::steady_clock::now())) {
                     Enet::LimitBackOff(*peer);
+                    Enet::KeepHeard(*peer);
                     Wait(*host);
                 }
                 enet_peer_disconnect_now(peer, 0);

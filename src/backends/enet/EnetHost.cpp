@@ -1,5 +1,7 @@
 #include "backends/enet/EnetHost.h"
 
+#include <enet/time.h>
+
 #include <algorithm>
 
 namespace Halvesk::Enet {
@@ -15,6 +17,8 @@ constexpr enet_uint32 LargestWindow = 1 << 20;
 /// ENet repeats a datagram after the round trip and four times its variance. On a steady, short line that is so soon
 /// that the least hitch sets off a flood of needless repeats.
 constexpr enet_uint32 LeastVarianceMilliseconds = 5;
+/// How often a quiet link is pinged: ENet's own interval.
+constexpr enet_uint32 PingMilliseconds = ENET_PEER_PING_INTERVAL;
 
 } // namespace
 
@@ -45,6 +49,13 @@ void LimitBackOff(ENetPeer& peer) {
             command.roundTripTimeout = longestWait;
             peer.nextTimeout = peer.host->serviceTime;
         }
+    }
+}
+
+void KeepHeard(ENetPeer& peer) {
+    if (peer.state == ENET_PEER_STATE_CONNECTED &&
+        ENET_TIME_DIFFERENCE(peer.host->serviceTime, peer.lastSendTime) >= PingMilliseconds) {
+        enet_peer_ping(&peer);
     }
 }
 

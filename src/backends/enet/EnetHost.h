@@ -31,6 +31,10 @@ void StopThrottling(ENetPeer& peer);
 /// ENet doubles the wait before each repeat of a lost datagram, which soon stalls a lossy link for seconds and hides a
 /// dead one. This caps the wait; call it a few times a second.
 void LimitBackOff(ENetPeer& peer);
+/// ENet pings only while nothing reliable waits for its acknowledgement, and otherwise sends nothing but that
+/// datagram's repeats, one a round trip: on a slow, lossy line a few of those lost in a row were a silence of
+/// LostAfterSilence. This pings whenever nothing has gone to the peer for half a second; call it a few times a second.
+void KeepHeard(ENetPeer& peer);
 
 /// Notices a peer from which nothing has come for LostAfterSilence.
 class SilenceWatch {

@@ -180,6 +180,7 @@ struct EnetServer::State {
                 link.silence.Restart(now);
             }
             Enet::LimitBackOff(peer);
+            Enet::KeepHeard(peer);
             const bool isSilent = link.silence.HasGoneSilent(peer, now);
             if (std::exchange(link.isOverrun, false) || isSilent) {
                 enet_peer_disconnect_now(&peer, 0);
