@@ -81,10 +81,10 @@ SceneObject& AddGoldStepper(const Area& area, TesterMenu& menu) {
     auto& gold = stepper.Object().Add<TesterGoldIncrementer>();
     const std::vector<Area> rows = stepper.Rows(2);
     Area amount = rows[0];
-    const float stepWidth = amount.Size().x * 0.3f;
-    AddButton(amount.CutLeft(stepWidth, 8), "TesterGoldLess", "-100")
+    const float stepWidth = amount.Size().x * 0.35f;
+    AddButton(amount.CutLeft(stepWidth, 4), "TesterGoldLess", "-100")
         .OnPress(gold, &TesterGoldIncrementer::OnDecrement);
-    AddButton(amount.CutRight(stepWidth, 8), "TesterGoldMore", "+100")
+    AddButton(amount.CutRight(stepWidth, 4), "TesterGoldMore", "+100")
         .OnPress(gold, &TesterGoldIncrementer::OnIncrement);
     AddPlate(amount);
     gold.goldText = AddLabel(amount, "0", {.typeface = Typeface::Bold});
@@ -128,7 +128,7 @@ Area AddWaveTesterWindow(SceneObject& menu, TesterMenu& testerMenu) {
 
     Area switches = columns[2];
     AddHeading(switches.CutTop(Kit::RowHeight), "Switches");
-    const Area gold = switches.CutBottom(2 * Kit::ButtonHeight * 0.75f + Area::Gap);
+    const Area gold = switches.CutBottom(2 * Kit::ButtonHeight * 0.8f + Area::Gap);
     const std::vector<Area> places = switches.Rows(std::ssize(Switches), 4);
     for (std::size_t i = 0; i < std::size(Switches); ++i) {
         const Switch& each = Switches[i];
