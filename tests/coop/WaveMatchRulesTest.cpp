@@ -1,3 +1,4 @@
+#include "content/models/enemies/BoatModel.h"
 #include "coop/gate/GateController.h"
 #include "coop/gate/HordeController.h"
 #include "coop/match/WaveMatchController.h"
@@ -7,6 +8,8 @@
 #include "coop/waves/WavesController.h"
 #include "devtools/TesterMenu.h"
 #include "enemies/barrels/BarrelExploders.h"
+#include "enemies/boats/BoatController.h"
+#include "enemies/boats/BoatCrew.h"
 #include "enemies/boats/BoatsCollisionPoint.h"
 #include "enemies/boats/Harbor.h"
 #include "enemies/curves/Bezier.h"
@@ -299,6 +302,57 @@ TEST_F(HarbourTest, EveryKindOfBoatSailsACurvedWayOverOpenWaterToAQuayOnEachSide
             const Vector3 point = curve.CalculateQuadraticBezierCurvePoint(t);
             EXPECT_LT(GroundUnder(point), -1.5f) << testing::PrintToString(point);
         }
+    }
+}
+
+TEST_F(HarbourTest, EveryBoatThatTheWavesSendLowersItsBridgeOntoTheQuay) {
+    GoToMainMenu();
+    EnterMatch("Bay");
+    TesterMenu::IsPlayerImmortal = true;
+    // Each hull and each twin has a spawner of its own, whose boats all take the one way to a harbour of their kind.
+    std::map<EnemyPoolType, Ref<SceneObject>> boats;
+    for (const Ref<RandomRouteSpawner>& spawner : Scenes::FindAll<RandomRouteSpawner>()) {
+        const std::vector<EnemyWaveData>& waves = spawner->wavesDataContainer->enemyWaveData;
+        if (waves.front().enemyType != EnemyType::Boat) {
+            continue;
+        }
+        SCOPED_TRACE(spawner->Object().name);
+        ASSERT_EQ(spawner->spawnAreaChooser->EnemySpawnDatas().front().spawnAreaWithProbabilities.size(), 1U);
+        std::set<EnemyPoolType> kinds;
+        for (const EnemyWaveData& wave : waves) {
+            for (const EnemyTypeWithProbability& kind : wave.enemyTypes) {
+                kinds.insert(kind.enemyType);
+            }
+        }
+        ASSERT_EQ(kinds.size(), 1U);
+        const EnemyPoolType kind = *kinds.begin();
+        EXPECT_FALSE(boats.contains(kind));
+        boats[kind] = spawner->InstantiateEnemy(*spawner->spawnAreaChooser->ChooseSpawnArea(), kind);
+        ASSERT_TRUE(boats[kind]);
+    }
+    EXPECT_EQ(boats.size(), 8U);
+
+    // Looked at as its bridge has come down and the captain steps off.
+    std::map<EnemyPoolType, Vector3> bridgeEnds;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            for (const auto& [kind, boat] : boats) {
+                const BoatController& controller = *boat->Get<BoatController>();
+                if (bridgeEnds.contains(kind) || !controller.IsDocked() ||
+                    boat->Get<OrcCaptainOnBoatController>()->IsCaptainOnBoat()) {
+                    continue;
+                }
+                const SceneObject& bridge = controller.boatBridgeAnimatorController->Object();
+                const float side = bridge.LocalPosition().x > 0 ? 1.0f : -1.0f;
+                bridgeEnds[kind] =
+                    bridge.FindChild("Plank")->TransformPoint(Axis::Right * side * BoatBuild::BridgeLength);
+            }
+            return bridgeEnds.size() == boats.size();
+        },
+        240));
+    for (const auto& [kind, end] : bridgeEnds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_NEAR(GroundUnder(end), 1.6f, 0.5f) << "The bridge reaches the quay " << testing::PrintToString(end);
     }
 }
 

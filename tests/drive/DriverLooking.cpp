@@ -3,6 +3,7 @@
 #include "backends/openal/SoundRecorder.h"
 #include "coop/attacks/AttackController.h"
 #include "coop/escort/EnemiesSlotsController.h"
+#include "enemies/boats/BoatController.h"
 #include "platform/audio/WavFile.h"
 #include "platform/network/NetworkView.h"
 #include "platform/physics/Collider.h"
@@ -104,6 +105,12 @@ void Driver::Find(Words& words, Json& answer) {
             if (const Ref<EnemySlotInfo> slot = object.Get<EnemySlotInfo>()) {
                 const Ref<NetworkView> occupant = slot->Enemy ? slot->Enemy->View() : nullptr;
                 found["occupant"] = occupant ? occupant->Id() : -1;
+            }
+            if (const Ref<BoatController> boat = object.Get<BoatController>()) {
+                const Ref<BoatBridgeAnimatorController> bridge = boat->boatBridgeAnimatorController;
+                found["docked"] = boat->IsDocked();
+                found["onFire"] = boat->IsOnFire();
+                found["bridgeOpen"] = bridge && bridge->ShouldBridgeBeOpened();
             }
             last = &object;
         }

@@ -66,5 +66,142 @@ TEST(Bay, TwoPlayersHoldTheHarbourAndSeeTheSameEnemies) {
     EXPECT_THAT(guest.Errors(), IsEmpty());
 }
 
+/// A boat as one player sees it.
+struct BoatSeen {
+    Vector3 position;
+    bool docked = false;
+    bool bridgeOpen = false;
+    bool onFire = false;
+};
+
+std::map<int, BoatSeen> BoatsOf(Client& player) {
+    const Json answer = player.Do("find BoatController");
+    std::map<int, BoatSeen> boats;
+    for (const Json& boat : answer["objects"]) {
+        const Json& at = boat["position"];
+        boats[boat["viewId"].get<int>()] = {.position = {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()},
+                                            .docked = boat["docked"].get<bool>(),
+                                            .bridgeOpen = boat["bridgeOpen"].get<bool>(),
+                                            .onFire = boat["onFire"].get<bool>()};
+    }
+    return boats;
+}
+
+/// The first boat that the player sees in that state, or 0.
+int BoatWhere(Client& player, const std::function<bool(const BoatSeen&)>& state) {
+    for (const auto& [view, boat] : BoatsOf(player)) {
+        if (state(boat)) {
+            return view;
+        }
+    }
+    return 0;
+}
+
+/// Whether the other player sees that boat in the same state, within that distance of where the first sees it.
+bool SeesTheSame(Client& first, Client& other, int view, float distance) {
+    const std::map<int, BoatSeen> firsts = BoatsOf(first);
+    const std::map<int, BoatSeen> others = BoatsOf(other);
+    const auto mine = firsts.find(view);
+    const auto theirs = others.find(view);
+    return mine != firsts.end() && theirs != others.end() &&
+           Distance(mine->second.position, theirs->second.position) < distance &&
+           mine->second.docked == theirs->second.docked && mine->second.bridgeOpen == theirs->second.bridgeOpen &&
+           mine->second.onFire == theirs->second.onFire;
+}
+
+/// Host and guest in their own processes, with the real server, and a third player who comes while a boat is docked.
+TEST(Bay, EveryPlayerSeesTheBoatsSailDockOpenTheirBridgeAndSinkAsTheMasterDoes) {
+    Party party;
+    DriverProcess& host = party.Add("Host", {"--launch", "DirectLaunch:Bay", "--group", "5"});
+    ASSERT_TRUE(party.StepUntil([&] { return host.Logged("state: Menu") > 0 && host.HasButton("Start"); }, 60));
+    party.Step(1);
+    host.Click("Start");
+    DriverProcess& guest = party.Add("Guest", {"--launch", "DirectLaunch:Bay", "--group", "5"});
+    party.pace = 0.3f;
+    ASSERT_TRUE(party.StepUntil(
+        [&] {
+            const Json room = guest.Do("room");
+            return guest.Logged("state: Playing") > 0 && room["players"].size() == 2;
+        },
+        60));
+    party.pace = 0.1f;
+    host.Do("autoplay on");
+    guest.Do("autoplay on");
+
+    // The second wave's boat comes in from the open sea.
+    int boat = 0;
+    ASSERT_TRUE(party.StepUntil(
+        [&] {
+            boat = BoatWhere(host, [](const BoatSeen& seen) { return seen.position.z < 300; });
+            return boat != 0;
+        },
+        400));
+    EXPECT_TRUE(party.StepUntil([&] { return SeesTheSame(host, guest, boat, 1.5f); }, 20)) << "under way";
+
+    ASSERT_TRUE(party.StepUntil(
+        [&] {
+            const std::map<int, BoatSeen> boats = BoatsOf(host);
+            return boats.contains(boat) && boats.at(boat).bridgeOpen;
+        },
+        200));
+    EXPECT_TRUE(party.StepUntil([&] { return SeesTheSame(host, guest, boat, 0.05f); }, 10)) << "at the quay";
+
+    // A latecomer finds it at the quay with its bridge down.
+    DriverProcess& latecomer = party.Add("Latecomer", {"--launch", "DirectLaunch:Bay", "--group", "5"});
+    party.pace = 0.3f;
+    ASSERT_TRUE(party.StepUntil(
+        [&] {
+            const Json room = latecomer.Do("room");
+            return latecomer.Logged("state: Playing") > 0 && room["players"].size() == 3;
+        },
+        60));
+    party.pace = 0.1f;
+    EXPECT_TRUE(party.StepUntil(
+        [&] {
+            const std::map<int, BoatSeen> boats = BoatsOf(host);
+            return boats.contains(boat) && boats.at(boat).docked && SeesTheSame(host, latecomer, boat, 0.05f);
+        },
+        10))
+        << "The boat left before the latecomer saw it docked";
+
+    // The guest goes to the lookout nearest the boat and shoots it down, and everybody sees it burn and sink where the
+    // master does.
+    host.Do("autoplay off");
+    guest.Do("autoplay off");
+    const Vector3 berth = BoatsOf(host).at(boat).position;
+    const std::vector<FoundObject> platforms = guest.Find("TeleportCollider");
+    ASSERT_FALSE(platforms.empty());
+    const FoundObject& lookout = *std::ranges::min_element(
+        platforms, {}, [&](const FoundObject& platform) { return Distance(platform.position, berth); });
+    guest.Shoot(lookout.position + Axis::Up * 3.5f);
+    party.Step(2);
+    ASSERT_TRUE(party.StepUntil(
+        [&] {
+            const std::map<int, BoatSeen> boats = BoatsOf(guest);
+            if (!boats.contains(boat)) {
+                return false;
+            }
+            if (boats.at(boat).onFire) {
+                return true;
+            }
+            guest.Shoot(boats.at(boat).position + Vector3{0, 1.5f, 0});
+            return false;
+        },
+        120));
+    EXPECT_TRUE(party.StepUntil(
+        [&] { return SeesTheSame(host, guest, boat, 0.5f) && SeesTheSame(host, latecomer, boat, 0.5f); }, 20))
+        << "burning";
+    EXPECT_TRUE(party.StepUntil(
+        [&] {
+            return !BoatsOf(host).contains(boat) && !BoatsOf(guest).contains(boat) &&
+                   !BoatsOf(latecomer).contains(boat);
+        },
+        120))
+        << "sunk and gone";
+    EXPECT_THAT(host.Errors(), IsEmpty());
+    EXPECT_THAT(guest.Errors(), IsEmpty());
+    EXPECT_THAT(latecomer.Errors(), IsEmpty());
+}
+
 } // namespace
 } // namespace Halvesk

@@ -31,9 +31,11 @@ std::vector<Ref<RoutePoint>> AddWaterRoutes(Scene& scene, const WaveMapLayout& l
 /// fork into.
 void AddDirectionArrows(Scene& scene, const WaveMapLayout& layout, const std::vector<Vector3>& starts);
 
-/// As the siege's, from data/waves/Bay.json.
+/// As the siege's, from data/waves/Bay.json. A spawner of boats sends them by those water routes on which each of
+/// its boats docks at a harbour of its kind with its bridge towards the quay.
 SpawnController& AddBaySpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
-                                const std::vector<Ref<RoutePoint>>& airEntrances = {});
+                                const std::vector<Ref<RoutePoint>>& airEntrances,
+                                const std::vector<Ref<RoutePoint>>& waterEntrances);
 
 /// The spawners of data/waves/TemplateWave.json, each of which sends the one kind that it begins with, or the kind
 /// last picked on the development range's panel.

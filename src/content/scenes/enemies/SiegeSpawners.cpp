@@ -1,8 +1,10 @@
 #include "content/scenes/enemies/EnemyPieces.h"
+#include "content/templates/enemies/BoatTemplate.h"
 #include "content/templates/enemies/EnemyTemplates.h"
 #include "coop/escort/PayloadRules.h"
 #include "coop/waves/SiegeRules.h"
 #include "devtools/range/DevelopmentSpawners.h"
+#include "enemies/boats/Harbor.h"
 #include "enemies/dragons/DragonControllers.h"
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/CustomDifficulty.h"
@@ -94,8 +96,8 @@ SpawnAreaChooser& AddChooser(SceneObject& object, AreaRule rule, const StageEntr
     return chooser;
 }
 
-/// Whether its enemies take the roads, fly, or fly the dragons' ways.
-enum class RouteRule { Ground, Air, Dragon };
+/// Whether its enemies take the roads, fly, fly the dragons' ways, or sail the boats' ways.
+enum class RouteRule { Ground, Air, Dragon, Water };
 
 /// A spawner as the file describes it.
 struct SpawnerRules {
@@ -125,6 +127,66 @@ const DataCheck spawnersAreChecked([] {
     }
 });
 
+/// The first harbour along a water route, with the way a boat heads as it comes alongside.
+struct Berth {
+    Ref<Harbor> harbour;
+    Vector3 heading;
+};
+
+Berth FindBerth(const RoutePoint& entrance) {
+    const RoutePoint* before = nullptr;
+    for (const RoutePoint* point = &entrance; point;
+         point = point->allNextRoutePoints.empty() ? nullptr : point->allNextRoutePoints.front().Get()) {
+        if (const Ref<Harbor> harbour = point->Object().Get<Harbor>()) {
+            if (!before) {
+                return {harbour, point->Object().Forward()};
+            }
+            // The last leg ends along the line from its bend.
+            const SceneObject& from =
+                before->ControlPointForBezierCurve ? *before->ControlPointForBezierCurve : before->Object();
+            return {harbour, point->Object().Position() - from.Position()};
+        }
+        before = point;
+    }
+    return {};
+}
+
+/// Whether a boat of that template docks at the route's harbour with its bridge towards the quay: a hull lowers it to
+/// starboard, its mirrored twin to port.
+bool LandsOnTheQuay(const RoutePoint& entrance, EnemyPoolType type) {
+    static const std::vector<BoatKind> kinds = LoadBoatKinds();
+    const auto kind = std::ranges::find(kinds, type, [](const BoatKind& boat) { return boat.rules.type; });
+    const Berth berth = FindBerth(entrance);
+    if (kind == kinds.end() || !berth.harbour || berth.harbour->BoatType() != kind->look.kind ||
+        berth.harbour->BoatRoutePoints().empty()) {
+        return false;
+    }
+    Vector3 ashore{};
+    for (const Ref<RoutePoint>& landing : berth.harbour->BoatRoutePoints()) {
+        ashore += landing->GetActualRoutePosition(0.5f);
+    }
+    ashore /= static_cast<float>(berth.harbour->BoatRoutePoints().size());
+    const Vector3 starboard = LookRotation(Flat(berth.heading)) * Axis::Right;
+    const bool isQuayToStarboard = Dot(ashore - berth.harbour->Object().Position(), starboard) > 0;
+    return isQuayToStarboard != kind->look.isMirrored;
+}
+
+/// The water routes on which every boat that the spawner sends docks and lands its crew on the quay.
+std::vector<Ref<RoutePoint>> LandingRoutes(const SpawnerRules& rules, const std::vector<Ref<RoutePoint>>& waterways) {
+    std::vector<Ref<RoutePoint>> routes;
+    for (const Ref<RoutePoint>& entrance : waterways) {
+        const bool suitsAll = std::ranges::all_of(rules.waves->enemyWaveData, [&](const EnemyWaveData& wave) {
+            return std::ranges::all_of(wave.enemyTypes, [&](const EnemyTypeWithProbability& kind) {
+                return LandsOnTheQuay(*entrance, kind.enemyType);
+            });
+        });
+        if (suitsAll) {
+            routes.push_back(entrance);
+        }
+    }
+    return routes;
+}
+
 template <class DelayCalculator, class Kind>
 Kind& AddSpawner(SceneObject& parent, const SpawnerRules& rules, const StageEntrances& entrances) {
     SceneObject& object = parent.AddChild(rules.name);
@@ -143,7 +205,8 @@ Kind& AddSpawner(SceneObject& parent, const SpawnerRules& rules, const StageEntr
 
 template <class DelayCalculator, class Kind = RandomRouteSpawner>
 SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageEntrances& entrances,
-                             const std::vector<Ref<RoutePoint>>& airEntrances = {}) {
+                             const std::vector<Ref<RoutePoint>>& airEntrances = {},
+                             const std::vector<Ref<RoutePoint>>& waterEntrances = {}) {
     SceneObject& spawners = scene.Add("Spawners");
     spawners.Add<NetworkView>();
     auto& controller = spawners.Add<SpawnController>();
@@ -153,7 +216,10 @@ SpawnController& AddSpawners(Scene& scene, const std::string& file, const StageE
         (entrance->Get<DragonSpawnPoint>() ? dragonEntrances : flyerEntrances).push_back(entrance);
     }
     for (const SpawnerRules& rules : ReadSpawners(file)) {
-        const std::vector<Ref<RoutePoint>>& ways = rules.routes == RouteRule::Dragon ? dragonEntrances : flyerEntrances;
+        const std::vector<Ref<RoutePoint>> ways = rules.routes == RouteRule::Water
+                                                      ? LandingRoutes(rules, waterEntrances)
+                                                  : rules.routes == RouteRule::Dragon ? dragonEntrances
+                                                                                      : flyerEntrances;
         if (rules.routes != RouteRule::Ground && ways.empty()) {
             continue;
         }
@@ -182,8 +248,10 @@ SpawnController& AddSiegeSpawners(Scene& scene, const std::vector<Ref<RoutePoint
 }
 
 SpawnController& AddBaySpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
-                                const std::vector<Ref<RoutePoint>>& airEntrances) {
-    return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/Bay.json", {entrances}, airEntrances);
+                                const std::vector<Ref<RoutePoint>>& airEntrances,
+                                const std::vector<Ref<RoutePoint>>& waterEntrances) {
+    return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/Bay.json", {entrances}, airEntrances,
+                                                       waterEntrances);
 }
 
 SpawnController& AddDevelopmentSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,

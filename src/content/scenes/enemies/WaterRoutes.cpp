@@ -15,7 +15,7 @@
 namespace Halvesk {
 namespace {
 
-/// How wide a boat's lane is, from edge to edge of the route point.
+/// How wide the crew's way from a landing point is.
 constexpr float LaneWidth = 4;
 /// A leaving boat frees a point of the harbour's waters as it has sailed this far past it.
 constexpr float CollisionPointRadius = 3;
@@ -36,20 +36,18 @@ Ref<RoutePoint> NearestRoadPoint(const std::vector<Ref<RoutePoint>>& roads, cons
     return nearest;
 }
 
-RoutePoint& AddWaterPoint(SceneObject& route, const Vector3& middle, const Vector3& heading, std::size_t number) {
-    const Quaternion facing = LookRotation(Flat(heading));
-    SceneObject& object =
-        route.AddChild(Format("WaterPoint{0}", number), middle + facing * Axis::Left * (LaneWidth / 2), facing);
-    auto& point = object.Add<RoutePoint>();
-    point.roadPoint2 = object.AddChild("FarEdge", Axis::Right * LaneWidth);
-    return point;
+/// A point of a boat's way has no breadth: the legs' curves run from point to point, and a boat that aimed beside
+/// the end of one would never reach it.
+RoutePoint& AddWaterPoint(SceneObject& route, const Vector3& place, const Vector3& heading, std::size_t number) {
+    SceneObject& object = route.AddChild(Format("WaterPoint{0}", number), place, LookRotation(Flat(heading)));
+    return object.Add<RoutePoint>();
 }
 
 /// A curved leg from one point to the next, bent towards `bend`.
 void AddLeg(RoutePoint& from, RoutePoint& to, const Vector3& bend) {
     SceneObject& object = from.Object();
     SceneObject& control = object.AddChild("Bend");
-    control.SetPosition(bend + (from.Object().Position() - from.GetActualRoutePosition(0.5f)));
+    control.SetPosition(bend);
     auto& curve = object.Add<Bezier>();
     curve.start = object;
     curve.end = to.Object();

@@ -145,9 +145,10 @@ void BuildSeaSkyways(WorldBuilder& map) {
     route({{0, 52, 260}, {10, 42, 180}, {-8, 34, 120}, harbourSweep});
 }
 
-/// Where a boat lies alongside the quay, that far along it, and the quay's edge beside it.
-Vector3 Berth(float x) {
-    return {x, 0, ShoreZ(x) + 7};
+/// Where a boat lies alongside the quay, that far along it and that far out from the shore line, so that its bridge
+/// reaches over the quay's edge.
+Vector3 Berth(float x, float out = 7) {
+    return {x, 0, ShoreZ(x) + out};
 }
 
 /// Boats come in from the open sea between the moles, turn in along a quay to lie alongside it, and sail on out. On
@@ -158,16 +159,19 @@ void BuildSeaLanes(WorldBuilder& map) {
         float x;
         BoatType first;
         BoatType second;
+        /// The smaller boats, with the shorter bridges, lie closer in.
+        float out;
     };
-    for (const Berthing& berthing : {Berthing{-28, BoatType::BoatWooden, BoatType::BoatBoneSmall},
-                                     {-62, BoatType::BoatMetal, BoatType::BoatBoneBig},
-                                     {38, BoatType::BoatWooden, BoatType::BoatBoneSmall},
-                                     {62, BoatType::BoatMetal, BoatType::BoatBoneBig}}) {
+    for (const Berthing& berthing : {Berthing{-28, BoatType::BoatWooden, BoatType::BoatBoneSmall, 5},
+                                     {-62, BoatType::BoatMetal, BoatType::BoatBoneBig, 7},
+                                     {38, BoatType::BoatWooden, BoatType::BoatBoneSmall, 5},
+                                     {62, BoatType::BoatMetal, BoatType::BoatBoneBig, 7}}) {
         const float x = berthing.x;
         // The way the boat heads along the quay.
         const float along = x < 0 ? 1.0f : -1.0f;
-        const Vector3 berth = Berth(x);
-        const Vector3 turnIn{x - along * 4, 0, berth.z + 20};
+        const Vector3 berth = Berth(x, berthing.out);
+        // The last leg runs in along the quay, so that the boat lies straight alongside it when it docks.
+        const Vector3 turnIn{x - along * 12, 0, berth.z + 5};
         const Vector3 outOfBerth{x + along * 26, 0, Berth(x + along * 26).z + 4};
         HarbourLayout harbour{.routePoint = 3};
         // On the quay from the bow to the stern, a step in from the edge.
@@ -366,13 +370,17 @@ void PlantCoast(WorldBuilder& map) {
 
 } // namespace
 
+SpawnController& AddBayEnemies(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
+                               const std::vector<Ref<RoutePoint>>& airEntrances) {
+    return AddBaySpawners(scene, entrances, airEntrances, AddWaterRoutes(scene, BayWorld().layout));
+}
+
 void AddBayWaterAndArrows(Scene& scene, const WaveMapLayout& layout) {
     // The sea is the land's own water; the fishers' pool stands a little above it in its hollow.
     const SharedMesh pool = BuildMesh([](const MeshBuilder& surface) {
         surface.At({Pool.x, PoolLevel, Pool.y}, Euler(90, 0, 0)).Quad({}, Vector2{14}, Color::Hex(0x2A8A9C));
     });
     AddWaterBody(scene.Add("Pool"), "Water", pool, WaterSize::Small);
-    AddWaterRoutes(scene, layout);
     AddDirectionArrows(scene, layout,
                        {layout.roads.at(WestQuayRoad).points.front(), layout.roads.at(EastQuayRoad).points.front()});
 }

@@ -103,7 +103,7 @@ void RegisterMapScenes() {
     RegisterWaveMap(HumanCastle, HumanCastleWorld,
                     {HumanCastleEnvironmentMobile, HumanCastleEnvironmentQ2, HumanCastleEnvironmentPC});
     RegisterWaveMap(Bay, BayWorld, {BayEnvironmentMobile, BayEnvironmentQuest2, BayEnvironmentPC}, nullptr,
-                    {.addSpawners = AddBaySpawners, .addMore = AddBayWaterAndArrows});
+                    {.addSpawners = AddBayEnemies, .addMore = AddBayWaterAndArrows});
     RegisterDeathMatchMap(DeathMatchMap, DeathMatchMapWorld,
                           {DeathMatchMapEnvironmentMobile, DeathMatchMapEnvironmentQ2, DeathMatchMapEnvironmentPC});
     RegisterDeathMatchMap(

@@ -131,7 +131,7 @@ void AddSailing(const Boat& boat) {
     movement.normalSpeed = boat.kind.speed;
     movement.lowSpeed = boat.kind.speed * 0.7f;
     movement.highSpeed = boat.kind.speed * 1.3f;
-    movement.rotationSpeed = 1.5f;
+    movement.rotationSpeed = 3;
     movement.speedTransitionTime = 2;
 
     auto& lateJoin = root.Add<OnJoinPositionSynchronizer>();
@@ -140,14 +140,13 @@ void AddSailing(const Boat& boat) {
     root.Add<OnRouteFinishedEnemyDestroyer>().routeController = route;
 }
 
-/// The trigger that arrows and spells find, over the hull above the water.
+/// What arrows and spells strike, over the hull above the water: solid, since an arrow stops only on contact.
 void AddHullColliders(const Boat& boat) {
     const float size = boat.kind.look.size;
     SceneObject& root = boat.root;
     root.SetLayer(LayerType::bodyPart);
     root.Add<RigidBody>(RigidBody::Kinematic);
-    root.Add<Collider>(BoxShape{Vector3{Beam, DeckHeight + 1.6f, HullLength} * size}, Vector3{0, 0.6f, 0} * size)
-        .SetTrigger();
+    root.Add<Collider>(BoxShape{Vector3{Beam, DeckHeight + 1.6f, HullLength} * size}, Vector3{0, 0.6f, 0} * size);
 
     // Solid once the boat is dead, so that arrows stick in the burning wreck.
     SceneObject& wreck = root.AddChild("WreckColliders");
