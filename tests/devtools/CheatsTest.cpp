@@ -7,7 +7,9 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/system/DateTime.h"
 #include "progression/experience/PlayerExperience.h"
+#include "progression/gifts/SackWithDailyReward.h"
 #include "progression/storage/OculusCloudStorage2Controller.h"
 #include "progression/storage/SaveRecord.h"
 #include "support/GameTest.h"
@@ -113,9 +115,11 @@ TEST_F(DevelopmentMenu, ExperienceGoesToTheSaveFileAsWellAsThePreferences) {
 
 TEST_F(DevelopmentMenu, TheFortuneBallClearsTheDailyRewardsTimeAndTheScreenButtonTheFirstLaunch) {
     Preferences::SetString("DailyRewardTime", "2026-12-29 08:00:00");
+    SackWithDailyReward::SetLastDayRewardWasTaken(DateTime::Now().DayOfYear());
     Click("Shop");
     Click("FortuneBall");
     EXPECT_FALSE(Preferences::Has("DailyRewardTime"));
+    EXPECT_EQ(SackWithDailyReward::LastDayRewardWasTaken(), -1);
 
     Preferences::SetString("firstTime", "True");
     Do("mouse 400 400 click");

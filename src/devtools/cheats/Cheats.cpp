@@ -9,6 +9,7 @@
 #include "progression/experience/PlayerExperienceGiver.h"
 #include "progression/shop/ShopController.h"
 #include "progression/storage/SaturatedSum.h"
+#include "progression/storage/TypedPrefs.h"
 
 namespace Halvesk {
 namespace {
@@ -56,6 +57,8 @@ void FortuneReseter::Start() {
 
 void FortuneReseter::ResetFortune() {
     Preferences::Delete(DailyRewardTimeKey);
+    // Where the daily sack keeps the day on which it was taken.
+    TypedPrefs::Delete(DailyRewardTimeKey);
 }
 
 void ResetFirstTime::Start() {

@@ -203,6 +203,11 @@ int DateTime::Day() const {
     return CivilFromDays(ticks / TimeSpan::TicksPerDay).day;
 }
 
+int DateTime::DayOfYear() const {
+    const std::int64_t days = ticks / TimeSpan::TicksPerDay;
+    return static_cast<int>(days - DaysFromCivil(CivilFromDays(days).year, 1, 1)) + 1;
+}
+
 DateTime DateTime::ToLocalTime() const {
     if (kind == Kind::Local) {
         return *this;

@@ -110,6 +110,8 @@ public:
     int Month() const;
     /// 1 to 31.
     int Day() const;
+    /// 1 for the first of January to 366 for the last day of a leap year.
+    int DayOfYear() const;
     int Hour() const { return static_cast<int>(ticks / TimeSpan::TicksPerHour % 24); }
     int Minute() const { return static_cast<int>(ticks / TimeSpan::TicksPerMinute % 60); }
     int Second() const { return static_cast<int>(ticks / TimeSpan::TicksPerSecond % 60); }

@@ -31,19 +31,20 @@ std::string TypedKey(std::string_view key) {
     return std::string(key.starts_with(typedKeyPrefix) ? "" : typedKeyPrefix).append(key);
 }
 
-void WriteTyped(std::string_view key, const StoredType& type, std::string bytes, TypedPrefs::Secrecy secrecy) {
+bool WriteTyped(std::string_view key, const StoredType& type, std::string bytes, TypedPrefs::Secrecy secrecy) {
     std::ranges::reverse(bytes);
     std::string head(type.tag);
     std::string payload = Crypto::ToBase64(bytes);
     if (secrecy == TypedPrefs::Secrecy::Encrypted) {
         if (TypedPrefs::passphrase.empty()) {
             Log::Error("Cannot encrypt \"{}\": no passphrase is set", key);
-            return;
+            return false;
         }
         head += encryptedMark;
         payload = Crypto::ToBase64(Crypto::Encrypt(payload, TypedPrefs::passphrase));
     }
     Preferences::SetString(TypedKey(key), head + payloadMark + payload);
+    return true;
 }
 
 std::optional<std::string> ReadTyped(std::string_view key, const StoredType& type) {
@@ -97,24 +98,28 @@ bool TypedPrefs::GetBool(std::string_view key, bool defaultValue) {
     return bytes ? bytes->front() != 0 : defaultValue;
 }
 
+void TypedPrefs::Delete(std::string_view key) {
+    Preferences::Delete(TypedKey(key));
+}
+
 std::string TypedPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return ReadTyped(key, storedString).value_or(std::string(defaultValue));
 }
 
-void TypedPrefs::SetInt(std::string_view key, int value, Secrecy secrecy) {
+bool TypedPrefs::SetInt(std::string_view key, int value, Secrecy secrecy) {
     std::string bytes;
     for (std::size_t index = 0; index < *storedInt.size; ++index) {
         bytes += static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * index));
     }
-    WriteTyped(key, storedInt, bytes, secrecy);
+    return WriteTyped(key, storedInt, bytes, secrecy);
 }
 
-void TypedPrefs::SetBool(std::string_view key, bool value, Secrecy secrecy) {
-    WriteTyped(key, storedBool, std::string(1, value ? 1 : 0), secrecy);
+bool TypedPrefs::SetBool(std::string_view key, bool value, Secrecy secrecy) {
+    return WriteTyped(key, storedBool, std::string(1, value ? 1 : 0), secrecy);
 }
 
-void TypedPrefs::SetString(std::string_view key, std::string_view value, Secrecy secrecy) {
-    WriteTyped(key, storedString, std::string(value), secrecy);
+bool TypedPrefs::SetString(std::string_view key, std::string_view value, Secrecy secrecy) {
+    return WriteTyped(key, storedString, std::string(value), secrecy);
 }
 
 void TypedPrefsSetup::Awake() {

@@ -22,9 +22,11 @@ public:
     static bool GetBool(std::string_view key, bool defaultValue = false);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
 
-    static void SetInt(std::string_view key, int value, Secrecy secrecy = Secrecy::Plain);
-    static void SetBool(std::string_view key, bool value, Secrecy secrecy = Secrecy::Plain);
-    static void SetString(std::string_view key, std::string_view value, Secrecy secrecy = Secrecy::Plain);
+    /// False, with the error logged and the stored value as it was, when an encrypted value has no passphrase.
+    static bool SetInt(std::string_view key, int value, Secrecy secrecy = Secrecy::Plain);
+    static bool SetBool(std::string_view key, bool value, Secrecy secrecy = Secrecy::Plain);
+    static bool SetString(std::string_view key, std::string_view value, Secrecy secrecy = Secrecy::Plain);
+    static void Delete(std::string_view key);
 };
 
 /// Gives TypedPrefs the passphrase in the settings folder's file "passphrase", which the first run makes up.

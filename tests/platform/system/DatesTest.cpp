@@ -19,13 +19,15 @@ TEST(Dates, TheCalendarKnowsItsLeapDaysWeekdaysAndBounds) {
         int year, month, day;
         const char* expected;
         int dayOfWeek;
+        int dayOfYear = 0;
     } cases[] = {
-        {1, 1, 1, "0001-01-01 00:00:00.000", 1},
-        {1970, 1, 1, "1970-01-01 00:00:00.000", 4},
-        {2000, 2, 29, "2000-02-29 00:00:00.000", 2},
-        {2024, 2, 29, "2024-02-29 00:00:00.000", 4},
-        {2026, 12, 29, "2026-12-29 00:00:00.000", 2},
-        {9999, 12, 31, "9999-12-31 00:00:00.000", 5},
+        {1, 1, 1, "0001-01-01 00:00:00.000", 1, 1},
+        {1970, 1, 1, "1970-01-01 00:00:00.000", 4, 1},
+        {2000, 2, 29, "2000-02-29 00:00:00.000", 2, 60},
+        {2024, 2, 29, "2024-02-29 00:00:00.000", 4, 60},
+        {2024, 12, 31, "2024-12-31 00:00:00.000", 2, 366},
+        {2026, 12, 29, "2026-12-29 00:00:00.000", 2, 363},
+        {9999, 12, 31, "9999-12-31 00:00:00.000", 5, 365},
         {1900, 2, 29, "none", 0},
         {2023, 2, 29, "none", 0},
         {2026, 4, 31, "none", 0},
@@ -38,6 +40,7 @@ TEST(Dates, TheCalendarKnowsItsLeapDaysWeekdaysAndBounds) {
         EXPECT_EQ(Show(date), c.expected) << c.year << "-" << c.month << "-" << c.day;
         if (date) {
             EXPECT_EQ(date->DayOfWeek(), c.dayOfWeek) << c.expected;
+            EXPECT_EQ(date->DayOfYear(), c.dayOfYear) << c.expected;
             EXPECT_EQ(std::tuple(date->Year(), date->Month(), date->Day()), std::tuple(c.year, c.month, c.day));
         }
     }

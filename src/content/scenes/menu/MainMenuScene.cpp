@@ -5,6 +5,7 @@
 #include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/scenes/lobby/LobbyPieces.h"
 #include "content/scenes/menu/Cheats.h"
+#include "content/scenes/menu/Gifts.h"
 #include "content/scenes/menu/MenuPlatforms.h"
 #include "content/scenes/menu/Promotion.h"
 #include "content/scenes/menu/Shop.h"
@@ -140,6 +141,7 @@ void BuildMainMenuScene(Scene& scene) {
     AddShop(anchors);
     AddSpellbook(anchors);
     AddMenuCheats(anchors);
+    AddMenuGifts(anchors, rig.camera.Object());
 
     if (!Addresses::Get().promotedProduct.empty()) {
         AddPromotion(scene, rig.head, Addresses::Get().promotedProduct);

@@ -5,6 +5,7 @@
 #include "foundation/layers/LayerType.h"
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Text.h"
+#include "progression/achievements/Achivements.h"
 #include "progression/experience/PlayerExperienceGiver.h"
 #include "progression/points/PlayerStatistics.h"
 #include "progression/statistics/CloseCallDetectionController.h"
@@ -30,6 +31,7 @@ MatchProgression AddMatchProgression(Scene& scene, const Pose& gate, Text& point
     SceneObject& root = scene.Add("Progression");
     root.Add<NetworkView>();
     root.Add<PlayerExperienceGiver>();
+    root.Add<Achivements>();
 
     auto& statistics = root.Add<PlayerStatistics>();
     statistics.pointsText = pointsText;

@@ -80,4 +80,18 @@ const AudioClipRef& PortalShotSound() {
     return clip;
 }
 
+const AudioClipRef& PresentBurstSound() {
+    static const AudioClipRef clip = Synth::Clip("PresentBurst", 1.6f, [] {
+        Synth::Sound burst = Synth::Noise(0.25f, 7).LowPass({{0, 1800}, {0.25f, 300}}).Decay(0.12f).Normalize(0.8f);
+        const char* chimes[] = {"C6", "E6", "G6", "C7", "E7"};
+        float at = 0.05f;
+        for (const char* note : chimes) {
+            burst.Add(Synth::Strike(Synth::Body::Bell, 0.9f, Synth::Pitch(note)), at, 0.35f);
+            at += 0.09f;
+        }
+        return burst.Reverb(0.7f, 0.3f).Normalize(0.7f);
+    });
+    return clip;
+}
+
 } // namespace Halvesk

@@ -24,4 +24,7 @@ const AudioClipRef& PortalIdleSound();
 /// A bright chime when an arrow goes through it.
 const AudioClipRef& PortalShotSound();
 
+/// The main menu's present bursting open: a soft pop and a shower of chimes.
+const AudioClipRef& PresentBurstSound();
+
 } // namespace Halvesk

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/scenes/menu/MainMenuPieces.h"
+
+namespace Halvesk {
+
+/// Beside the main platform: the one-time present on its pedestal to the player's left, and the daily sack of gold
+/// on a stall to his right, both within reach of the menu hands.
+void AddMenuGifts(const MainMenuAnchors& menu, SceneObject& eye);
+
+} // namespace Halvesk
