@@ -3,10 +3,13 @@
 #include "app/RoomServers.h"
 #include "backends/bullet/BulletPhysics.h"
 #include "backends/curl/CurlWebClient.h"
+#include "backends/enet/EnetConnection.h"
 #include "backends/local_store/LocalStore.h"
 #include "backends/opus/OpusVoiceCodec.h"
 #include "platform/audio/Microphone.h"
+#include "platform/network/Network.h"
 #include "platform/network/NetworkRuntime.h"
+#include "platform/network/ServerDirectory.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -19,7 +22,13 @@ Backends::Backends(const Options& options) : physics(std::make_unique<PhysicsWor
     if (!options.microphone.empty() && !Microphone::FeedFromFile(options.microphone)) {
         throw FatalError(options.microphone.string() + " is no 16-bit WAV file");
     }
-    UseRoomServers(ServerAddress::Parse(options.server), options.link);
+    const std::optional<ServerAddress> onlyServer = ServerAddress::Parse(options.server);
+    UseRoomServers(onlyServer, options.link);
+    const auto region = [] {
+        const std::string current = Network::CurrentRegion();
+        const std::string& region = current.empty() ? Network::Settings().fixedRegion : current;
+        return region.substr(0, region.find('/'));
+    };
     Store::Install(std::make_unique<LocalStore>(LocalStore::Settings{
         .folder = Folders::Current().saves / "store",
         .userName = options.name,
@@ -27,6 +36,13 @@ Backends::Backends(const Options& options) : physics(std::make_unique<PhysicsWor
         .groupId = options.launchGroup,
         .hasStoragePermission = options.hasStoragePermission,
         .failingCalls = options.failingStoreCalls,
+        .boardServer = {.open = [onlyServer, region, link = options.link]() -> std::unique_ptr<Connection> {
+                            const std::optional<ServerAddress> address =
+                                onlyServer ? onlyServer : ServerOfRegion(region());
+                            return address ? OpenEnetConnection(*address, link) : nullptr;
+                        },
+                        .applicationVersion = [] { return Network::Settings().applicationVersion; },
+                        .region = region},
     }));
     VoiceCodec::Create = CreateOpusVoiceCodec;
     Web::Install(std::make_unique<CurlWebClient>());

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 using namespace Halvesk;
 
@@ -23,9 +25,19 @@ void PrintLine(const std::string& line) {
     std::fflush(stdout);
 }
 
-void Serve(const EnetServer::Settings& settings) {
+/// The XDG data folder's own folder for the server.
+std::filesystem::path DefaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = data && *data   ? std::filesystem::path(data)
+                                       : home && *home ? std::filesystem::path(home) / ".local/share"
+                                                       : std::filesystem::current_path();
+    return base / "quiverfall-server";
+}
+
+void Serve(const EnetServer::Settings& settings, const std::filesystem::path& dataFolder) {
     EnetServer server(settings);
-    RoomService service(server, settings.maxClients, PrintLine);
+    RoomService service(server, settings.maxClients, PrintLine, dataFolder);
     PrintLine(fmt::format("Listening on {}:{}", settings.address, server.Port()));
 
     const auto start = std::chrono::steady_clock::now();
@@ -58,12 +70,14 @@ int main(int argumentCount, char** arguments) {
             .add_option("--latency", settings.conditions.latencyMilliseconds,
                         "For testing: how long to hold back each datagram that arrives, in milliseconds")
             ->check(CLI::Range(0, 10'000));
+        std::filesystem::path dataFolder = DefaultDataFolder();
+        options.add_option("--data-dir", dataFolder, "Keep the leaderboards in this folder")->type_name("DIR");
         CLI11_PARSE(options, argumentCount, arguments);
 
         std::signal(SIGTERM, RequestStop);
         std::signal(SIGINT, RequestStop);
         std::signal(SIGPIPE, SIG_IGN);
-        Serve(settings);
+        Serve(settings, dataFolder);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -28,6 +28,13 @@ std::size_t HandlingCost(const Wire::Message& message) {
     if (IsAnyOf<Create>(message)) {
         return 16 << 10;
     }
+    // A write rewrites a board's file.
+    if (IsAnyOf<WriteScore>(message)) {
+        return 32 << 10;
+    }
+    if (IsAnyOf<GetScores>(message)) {
+        return 4 << 10;
+    }
     return IsAnyOf<SetRoomProperties, SetRoomOption, SetPlayerProperties, Transfer>(message) ? 4 << 10 : 64;
 }
 
@@ -42,8 +49,8 @@ ServerLog Printable(ServerLog log) {
 
 } // namespace
 
-RoomService::RoomService(ClientLinks& links, std::size_t maxClients, ServerLog log)
-    : links(links), maxClients(maxClients), log(Printable(std::move(log))) {}
+RoomService::RoomService(ClientLinks& links, std::size_t maxClients, ServerLog log, std::filesystem::path dataFolder)
+    : links(links), maxClients(maxClients), log(Printable(std::move(log))), boards(std::move(dataFolder), this->log) {}
 
 void RoomService::Connected(ClientId client) {
     Guest& guest = guests.try_emplace(client, client, links, awaitingFlush).first->second;
@@ -127,6 +134,12 @@ void RoomService::ReceiveMessage(Guest& guest, ByteSpan block) {
             verdict = Verdict::Excessive;
         } else if (std::holds_alternative<Wire::Echo>(*message)) {
             guest.Send(Wire::Echo());
+            verdict = Verdict::Fine;
+        } else if (const auto* write = std::get_if<Wire::WriteScore>(&*message); write && guest.realm) {
+            guest.Send(boards.Write(*write));
+            verdict = Verdict::Fine;
+        } else if (const auto* request = std::get_if<Wire::GetScores>(&*message); request && guest.realm) {
+            guest.Send(boards.Read(*request));
             verdict = Verdict::Fine;
         } else if (guest.realm) {
             verdict = guest.realm->Receive(guest, *message, time);

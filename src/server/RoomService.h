@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Boards.h"
 #include "server/Realm.h"
 
 #include <map>
@@ -12,7 +13,8 @@ namespace Halvesk {
 /// The whole room server without its sockets: packets go in as a listener's calls, and come out through the links.
 class RoomService : public ClientLinkListener {
 public:
-    RoomService(ClientLinks& links, std::size_t maxClients, ServerLog log);
+    /// Keeps the leaderboards in `dataFolder`.
+    RoomService(ClientLinks& links, std::size_t maxClients, ServerLog log, std::filesystem::path dataFolder);
 
     void Connected(ClientId client) override;
     void Received(ClientId client, ByteSpan packet) override;
@@ -33,6 +35,7 @@ private:
     ClientLinks& links;
     std::size_t maxClients;
     ServerLog log;
+    Boards boards;
     std::map<std::string, Realm> realms;
     std::unordered_map<ClientId, Guest> guests;
     std::vector<ClientId> awaitingFlush;

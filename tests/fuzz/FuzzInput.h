@@ -91,7 +91,12 @@ private:
                                       LeaveLevel(),
                                       Streams{master, true, whole},
                                       Streams{master, false, patch},
-                                      Voice{master, 1, number}};
+                                      Voice{master, 1, number},
+                                      WriteScore{"ElvenTown", 7, "N", 250},
+                                      WriteScore{"ElvenTown", 8, "O", 1LL << 40},
+                                      GetScores{"ElvenTown", 7, 10, ScoreRange::AroundUser},
+                                      GetScores{"HumanCastle", 9, 100, ScoreRange::Top},
+                                      Scores{Scores::Outcome::Fine, {{"N", 1, 250}}}};
         for (const int viewId : {1, 10'001, 20'001}) {
             messages.insert(messages.end(),
                             {Create{{viewId / 10'000, true}, "BeaconTower", viewId, 2}, Destroy{viewId},

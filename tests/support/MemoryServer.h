@@ -3,19 +3,34 @@
 #include "platform/network/protocol/Codec.h"
 #include "server/RoomService.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace Halvesk {
 
 /// The real room service, with buffers in place of sockets.
 class MemoryServer : private ClientLinks {
 public:
-    explicit MemoryServer(std::size_t maxClients = 16)
-        : service(*this, maxClients, [this](const std::string& line) { log.push_back(line); }) {}
+    /// Its boards are kept in `dataFolder`, or in a folder of its own that goes with it.
+    explicit MemoryServer(std::size_t maxClients = 16, std::filesystem::path dataFolder = {})
+        : ownFolder(dataFolder.empty() ? OwnFolder() : std::filesystem::path()),
+          service(
+              *this, maxClients, [this](const std::string& line) { log.push_back(line); },
+              dataFolder.empty() ? ownFolder : dataFolder) {}
+    MemoryServer(const MemoryServer&) = delete;
+    MemoryServer& operator=(const MemoryServer&) = delete;
+    ~MemoryServer() override {
+        if (!ownFolder.empty()) {
+            std::error_code failure;
+            std::filesystem::remove_all(ownFolder, failure);
+        }
+    }
 
     /// The server must outlive the connection.
     std::unique_ptr<Connection> Open() {
@@ -82,7 +97,14 @@ private:
     }
     void Close(ClientId client) override { mailboxes.at(client).isOpen = false; }
 
+    static std::filesystem::path OwnFolder() {
+        static int count = 0;
+        return std::filesystem::temp_directory_path() /
+               ("memory-server-" + std::to_string(getpid()) + "-" + std::to_string(++count));
+    }
+
     std::map<ClientId, Mailbox> mailboxes;
+    std::filesystem::path ownFolder;
     RoomService service;
     ClientId nextClient = 1;
     double time = 0;

@@ -31,8 +31,10 @@ std::string DriverProcess::Receive() {
 }
 
 ServerProcess::ServerProcess(const std::vector<std::string>& arguments)
-    : process(
-          CommandLine({ChildProcess::Built("quiverfall-server"), "--address", "127.0.0.1", "--port", "0"}, arguments)) {
+    : process(CommandLine({ChildProcess::Built("quiverfall-server"), "--address", "127.0.0.1", "--port", "0"},
+                          std::ranges::find(arguments, "--data-dir") != arguments.end()
+                              ? arguments
+                              : CommandLine({"--data-dir", dataFolder.Path()}, arguments))) {
     const std::string greeting = process.ReadLine().value_or("");
     const std::size_t start = greeting.find("127.0.0.1:");
     if (start == std::string::npos) {

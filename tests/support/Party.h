@@ -28,7 +28,8 @@ private:
     ChildProcess process;
 };
 
-/// A real room server on a free port of the loopback address. It must stop cleanly unless it was killed.
+/// A real room server on a free port of the loopback address. It must stop cleanly unless it was killed. Without a
+/// `--data-dir` among the arguments, it keeps its boards in a folder of its own.
 class ServerProcess {
 public:
     explicit ServerProcess(const std::vector<std::string>& arguments = {});
@@ -40,6 +41,7 @@ public:
     void Kill() { process.Kill(); }
 
 private:
+    TemporaryFolder dataFolder;
     ChildProcess process;
     std::string address;
 };

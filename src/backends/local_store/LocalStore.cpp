@@ -1,6 +1,5 @@
 #include "backends/local_store/LocalStore.h"
 
-#include "backends/local_store/LeaderboardFile.h"
 #include "platform/scene/Guarded.h"
 #include "platform/storage/Files.h"
 #include "platform/system/Log.h"
@@ -18,7 +17,6 @@ namespace Halvesk {
 namespace {
 
 constexpr double SecondsBetweenLooks = 0.5;
-constexpr const char* LeaderboardsFolder = "leaderboards";
 
 std::uint64_t ParseId(std::string_view text) {
     std::uint64_t id = 0;
@@ -46,13 +44,32 @@ std::uint64_t KeptUserId(const std::filesystem::path& file) {
 
 } // namespace
 
-LocalStore::LocalStore(Settings initial) : settings(std::move(initial)), launchFile(settings.folder / "launch") {}
+LocalStore::LocalStore(Settings initial)
+    : settings(std::move(initial)), boards(settings.boardServer), launchFile(settings.folder / "launch") {}
+
+bool LocalStore::Fails(const char* call) const {
+    return std::ranges::find(settings.failingCalls, call) != settings.failingCalls.end();
+}
 
 template <class T, class Serve>
 void LocalStore::Answer(const char* call, StoreCallback<T> done, Serve serve) {
-    const bool fails = std::ranges::find(settings.failingCalls, call) != settings.failingCalls.end();
+    const bool fails = Fails(call);
     answers.push_back([=, done = std::move(done)] {
         done(fails ? StoreAnswer<T>{.error = fmt::format("The store refused the request \"{}\"", call)} : serve());
+    });
+}
+
+template <class T, class Ask>
+void LocalStore::AskServer(const char* call, StoreCallback<T> done, Ask ask) {
+    const bool fails = Fails(call);
+    answers.push_back([=, this, done = std::move(done)] {
+        if (fails) {
+            done({.error = fmt::format("The store refused the request \"{}\"", call)});
+        } else if (!isInitialized) {
+            done({.error = "Nobody is logged in"});
+        } else {
+            ask(done);
+        }
     });
 }
 
@@ -102,15 +119,16 @@ void LocalStore::ClearPresence(StoreCallback<> done) {
 }
 
 void LocalStore::WriteScore(std::string board, std::int64_t score, StoreCallback<> done) {
-    AnswerForUser("write-score", std::move(done), [this, board, score](const StoreUser& user) {
-        return LeaderboardFile(settings.folder / LeaderboardsFolder, board).Write(user, score);
+    AskServer("write-score", std::move(done), [this, board, score](StoreCallback<> answer) {
+        const StoreUser user = User();
+        boards.Write(board, user.id, user.name, score, std::move(answer));
     });
 }
 
 void LocalStore::GetScores(std::string board, int count, ScoreRange range,
                            StoreCallback<std::vector<StoreScore>> done) {
-    AnswerForUser("scores", std::move(done), [this, board, count, range](const StoreUser& user) {
-        return LeaderboardFile(settings.folder / LeaderboardsFolder, board).Read(count, range, user.id);
+    AskServer("scores", std::move(done), [this, board, count, range](StoreCallback<std::vector<StoreScore>> answer) {
+        boards.Read(board, User().id, count, range, std::move(answer));
     });
 }
 
@@ -126,6 +144,7 @@ void LocalStore::DeliverAnswers() {
     for (const std::function<void()>& answer : std::exchange(answers, {})) {
         Guarded(nullptr, answer);
     }
+    boards.Poll();
     if (isInitialized && Time::PreciseUnscaled() >= nextLookForLaunch) {
         nextLookForLaunch = Time::PreciseUnscaled() + SecondsBetweenLooks;
         LookForNewLaunch();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/local_store/BoardLink.h"
 #include "platform/store/Store.h"
 
 #include <array>
@@ -9,11 +10,10 @@
 
 namespace Halvesk {
 
-/// Stands in for a store, with one user and one folder on this machine:
+/// Stands in for a store, with one user and one folder on this machine, and leaderboards on the room server:
 ///
 ///     user-id        the user's number, made up on first use
 ///     cloud/         the cloud folder
-///     leaderboards/  a file for each board
 ///     launch         written while the game runs, it is a new launch: a deep link, and a group's id on a second line
 class LocalStore final : public Store {
 public:
@@ -31,6 +31,8 @@ public:
         bool hasStoragePermission = true;
         /// Any of the CallNames.
         std::vector<std::string> failingCalls;
+        /// Where the leaderboards are kept.
+        BoardLink::Server boardServer;
     };
 
     explicit LocalStore(Settings settings);
@@ -57,10 +59,15 @@ private:
     /// The same for a call that needs a started store; `serve` is given the user.
     template <class T, class Serve>
     void AnswerForUser(const char* call, StoreCallback<T> done, Serve serve);
+    bool Fails(const char* call) const;
+    /// In the next frame, fails as Answer does, or else has `ask` send the request on to the room server.
+    template <class T, class Ask>
+    void AskServer(const char* call, StoreCallback<T> done, Ask ask);
     StoreUser User() const;
     void LookForNewLaunch();
 
     Settings settings;
+    BoardLink boards;
     std::filesystem::path launchFile;
     std::vector<std::function<void()>> answers;
     StorePresence presence;

@@ -346,7 +346,7 @@ void BuildEscortMatch(Scene& scene, MapNames level, const EscortMapLayout& layou
 
     MatchSceneController& match = AddMatchServices(scene);
     VotedPauseController& votedPause = AddCoopPausing(scene, indicators);
-    const MatchMenu menu = AddMatchMenu(scene, match, votedPause);
+    const MatchMenu menu = AddMatchMenu(scene, match, votedPause, false);
     // The last stage's platforms face its stretch of road, while the player looks on to where the cart went.
     menu.multiplayerMenu.Parent()->Add<MenuInViewAtGameOver>();
     AddPauseVote(scene, menu, votedPause);

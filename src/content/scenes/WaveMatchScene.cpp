@@ -39,6 +39,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "player/rig/PlayerCameraController.h"
+#include "progression/leaderboards/LeaderboardViewController.h"
 #include "progression/points/PlayerStatistics.h"
 #include "progression/statistics/GameOverStatsDisplayer.h"
 #include "ui/match/WavesUI.h"
@@ -142,7 +143,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
 
     MatchSceneController& match = AddMatchServices(scene);
     VotedPauseController& votedPause = AddCoopPausing(scene, indicators);
-    const MatchMenu menu = AddMatchMenu(scene, match, votedPause);
+    const MatchMenu menu = AddMatchMenu(scene, match, votedPause, true);
     AddPauseVote(scene, menu, votedPause);
     for (const Pose& pose : layout.scoreboards) {
         AddWorldScoreboard(scene, pose);
@@ -152,6 +153,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
     const MatchProgression progression =
         AddMatchProgression(scene, layout.gate, display.pointsText, menu.titlesBoard.Object());
     progression.statistics.Object().Add<WaveGamePointsAndExpGiver>().playerStatistics = progression.statistics;
+    menu.leaderboards->playerStatistics = progression.statistics;
     AddMatchClock(scene, menu, progression.feats, AddMapVote(scene, menu));
 
     AddMatchMusic(scene, menu.whenOver);

@@ -57,6 +57,8 @@ class PlayerTitlesLocalizer : public Localizer {};
 class PauseVotingLocalizer : public Localizer {};
 class MapVotingLocalizer : public Localizer {};
 class VillageHealthLocalizer : public Localizer {};
+/// The leaderboards window of a single player's match.
+class LeaderboardsLocalizer : public Localizer {};
 /// The question whether to leave the match for the tournament.
 class JoiningToTournamentConfirmationLocalizer : public Localizer {};
 /// The deathmatch's pause window, with the headings of the kills and deaths columns.

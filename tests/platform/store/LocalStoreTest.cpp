@@ -1,5 +1,6 @@
 #include "backends/local_store/LocalStore.h"
 #include "platform/storage/Files.h"
+#include "support/MemoryServer.h"
 #include "support/SceneTest.h"
 
 #include <fmt/core.h>
@@ -11,9 +12,14 @@ using testing::ElementsAre;
 
 class LocalStoreTest : public SceneTest {
 protected:
-    Store& Open(std::vector<std::string> failingCalls = {}) {
-        Store::Install(std::make_unique<LocalStore>(
-            LocalStore::Settings{.folder = folder, .userName = "Little John", .failingCalls = failingCalls}));
+    Store& Open(std::vector<std::string> failingCalls = {}, bool hasServer = true) {
+        BoardLink::Server boardServer{.open = [this, hasServer]() { return hasServer ? server->Open() : nullptr; },
+                                      .applicationVersion = [] { return "1.0"; },
+                                      .region = [] { return "eu"; }};
+        Store::Install(std::make_unique<LocalStore>(LocalStore::Settings{.folder = folder,
+                                                                         .userName = "Little John",
+                                                                         .failingCalls = failingCalls,
+                                                                         .boardServer = std::move(boardServer)}));
         Store::Current().EnsureInitialized();
         return Store::Current();
     }
@@ -34,13 +40,19 @@ protected:
 
     static void Ignore(const StoreAnswer<>&) {}
 
+    void TearDown() override {
+        Store::Install(nullptr);
+        SceneTest::TearDown();
+    }
+
     const std::filesystem::path folder = dataFolder.Path() / "store";
+    const std::filesystem::path boardsFolder = dataFolder.Path() / "server";
+    std::unique_ptr<MemoryServer> server = std::make_unique<MemoryServer>(16, boardsFolder);
 };
 
-TEST_F(LocalStoreTest, ABoardKeepsTheBetterScoreAndRanksItAmongTheOthers) {
-    std::filesystem::create_directories(folder / "leaderboards");
-    ASSERT_TRUE(
-        Files::Replace(folder / "leaderboards/Town.txt", "1 90 Robin\nrubbish\n2 70 Will\n3 50 Tuck\n4 9 Much"));
+TEST_F(LocalStoreTest, TheRoomServerKeepsTheBetterScoreAndRanksItAmongTheOthersAcrossItsRestarts) {
+    std::filesystem::create_directories(boardsFolder);
+    ASSERT_TRUE(Files::Replace(boardsFolder / "Town.board", "1 90 Robin\nrubbish\n2 70 Will\n3 50 Tuck\n4 9 Much"));
     Store& store = Open();
     EXPECT_THAT(Table("Town", 3, ScoreRange::AroundUser), ElementsAre("error 12074"));
 
@@ -49,12 +61,30 @@ TEST_F(LocalStoreTest, ABoardKeepsTheBetterScoreAndRanksItAmongTheOthers) {
     }
     store.WriteScore("../Town", 100, Ignore);
     StepFrames();
+    Store::Install(nullptr);
+    server = std::make_unique<MemoryServer>(16, boardsFolder);
     Open();
 
     EXPECT_THAT(Table("Town", 2, ScoreRange::Top), ElementsAre("1. Robin 90", "2. Will 70"));
     EXPECT_THAT(Table("Town", 3, ScoreRange::AroundUser), ElementsAre("3. Tuck 50", "4. Little John 50", "5. Much 9"));
     EXPECT_THAT(Table("../Town", 10, ScoreRange::AroundUser), ElementsAre("1. Little John 100"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "Town.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "Town.board"));
+}
+
+TEST_F(LocalStoreTest, WithoutARoomServerOrWhenItStopsEveryBoardCallFailsInALaterFrame) {
+    for (const bool hasServer : {false, true}) {
+        Store& store = Open({}, hasServer);
+        if (hasServer) {
+            EXPECT_THAT(Table("Town", 1, ScoreRange::Top), testing::IsEmpty());
+            server->Stop();
+        }
+        std::vector<std::string> errors;
+        store.WriteScore("Town", 10, [&](const StoreAnswer<>& answer) { errors.push_back(answer.error); });
+        EXPECT_THAT(errors, testing::IsEmpty());
+        StepFrames(2);
+        ASSERT_THAT(errors, testing::SizeIs(1));
+        EXPECT_THAT(errors[0], testing::HasSubstr(hasServer ? "The room server ended the link" : "No room server"));
+    }
 }
 
 TEST_F(LocalStoreTest, EachCallAnswersLaterAndCanBeMadeToFailAlone) {

@@ -3,6 +3,7 @@
 #include "content/windows/Icons.h"
 #include "content/windows/Scoreboards.h"
 #include "content/windows/devtools/TesterWindows.h"
+#include "content/windows/match/LeaderboardsWindow.h"
 #include "content/windows/match/MatchMenuParts.h"
 #include "content/windows/match/PlainPausePanel.h"
 #include "content/windows/settings/MatchSettingsWindows.h"
@@ -26,6 +27,7 @@
 #include "ui/match/SingleMultiSwitcher.h"
 #include "ui/match/StartWindowWSController.h"
 #include "ui/menu/ContentSwitchers.h"
+#include "ui/menu/LeaderboardSwitches.h"
 #include "ui/scoreboards/PlayerTitlesBoardController.h"
 #include "ui/settings/SettingMenuArcadePinner.h"
 #include "ui/windows/ViewCentredWindow.h"
@@ -41,6 +43,8 @@ struct MenuOwners {
     MatchSceneController& match;
     JoiningTournamentDuringMatchController& joiningTournament;
     TesterMenu& tester;
+    /// Of a wave match.
+    bool hasLeaderboards;
 };
 
 /// Lets the set's windows be put away together, and the set shown again, without going through its transitions.
@@ -81,10 +85,21 @@ void AddArcadeLayout(SceneObject& menu, SettingMenuArcadePinner& pinner, const E
     arcade.nonArcadeModeObjects = {earnings.group};
 }
 
-Area AddStartWindow(SceneObject& menu) {
-    Area window = AddWindow<StartMenuLocalizer>(menu, "StartWindow", {760, 400});
+/// Hidden in a build without leaderboards.
+template <class Controller>
+void AddLeaderboardsButton(const Area& area, Controller& controller) {
+    const Button button =
+        AddButton(area, "Leaderboards", &CoreTexts::btLeaderboards).OnPress(controller, &Controller::OnLeaderboards);
+    area.Object().Add<LeaderboardDisabler>().leaderboardsButton = button.object;
+}
+
+Area AddStartWindow(SceneObject& menu, bool hasLeaderboards) {
+    Area window = AddWindow<StartMenuLocalizer>(menu, "StartWindow", {hasLeaderboards ? 1100.0f : 760.0f, 400});
     auto& controller = window.Object().Add<StartWindowWSController>();
-    const std::vector<Area> buttons = CutButtonRow(window, 2);
+    const std::vector<Area> buttons = CutButtonRow(window, hasLeaderboards ? 3 : 2);
+    if (hasLeaderboards) {
+        AddLeaderboardsButton(buttons[2], controller);
+    }
     AddButton(window.Centered({560, 130}), "Start", &CoreTexts::btStartGame, ButtonLook::Primary)
         .OnPress(controller, &StartWindowWSController::OnStartGame);
     AddSettingsAndQuit(buttons[1], buttons[0], controller);
@@ -116,12 +131,16 @@ Area AddSinglePlayerPauseWindow(SceneObject& menu) {
     return window;
 }
 
-std::pair<Area, EarningsDisplay> AddGameOverWindow(SceneObject& menu) {
-    Area window = AddWindow<GameOverMenuLocalizer>(menu, "GameOverWindow", {1060, 640}, &CoreTexts::lbGameOver);
+std::pair<Area, EarningsDisplay> AddGameOverWindow(SceneObject& menu, bool hasLeaderboards) {
+    Area window = AddWindow<GameOverMenuLocalizer>(menu, "GameOverWindow", {hasLeaderboards ? 1460.0f : 1060.0f, 640},
+                                                   &CoreTexts::lbGameOver);
     auto& controller = window.Object().Add<GameOverWindowWSController>();
-    const std::vector<Area> buttons = CutButtonRow(window, 3);
+    const std::vector<Area> buttons = CutButtonRow(window, hasLeaderboards ? 4 : 3);
     AddSettingsAndQuit(buttons[1], buttons[0], controller);
-    AddButton(buttons[2], "Restart", &CoreTexts::btRestart, ButtonLook::Primary)
+    if (hasLeaderboards) {
+        AddLeaderboardsButton(buttons[2], controller);
+    }
+    AddButton(buttons.back(), "Restart", &CoreTexts::btRestart, ButtonLook::Primary)
         .OnPress(controller, &GameOverWindowWSController::OnRestart);
 
     const std::vector<Area> rows = window.Rows(3);
@@ -145,13 +164,19 @@ std::pair<Area, EarningsDisplay> AddGameOverWindow(SceneObject& menu) {
     return {window, AddEarningsDisplay(rows[2].Inset(30, 0))};
 }
 
-void AddSinglePlayerWindows(const MenuOwners& owners) {
+Ref<LeaderboardViewController> AddSinglePlayerWindows(const MenuOwners& owners) {
     SceneObject& menu = owners.root.AddChild("SinglePlayer");
-    const Area start = AddStartWindow(menu);
+    const Area start = AddStartWindow(menu, owners.hasLeaderboards);
     const Area pause = AddSinglePlayerPauseWindow(menu);
-    const auto [gameOver, earnings] = AddGameOverWindow(menu);
+    const auto [gameOver, earnings] = AddGameOverWindow(menu, owners.hasLeaderboards);
 
     MatchSettingsWindows shared = AddMatchSettingsWindows(menu, false);
+    Ref<LeaderboardViewController> leaderboards;
+    if (owners.hasLeaderboards) {
+        const LeaderboardsWindow window = AddLeaderboardsWindow(menu, owners.root.AddChild("Leaderboards"));
+        shared.transitions.push_back({WindowType::Leaderboards, window.window.Object()});
+        leaderboards = window.store;
+    }
     shared.transitions.push_back({WindowType::ConfirmationQuit, AddQuitConfirmation(menu, owners.match).Object()});
     shared.transitions.push_back(
         {WindowType::ConfirmationRestart, AddRestartConfirmation(menu, owners.match).Object()});
@@ -178,6 +203,7 @@ void AddSinglePlayerWindows(const MenuOwners& owners) {
     switcher.singlePlayerGoldUI = earnings.gold;
     AddMenuWindowsController(menu, WindowsOf({start.Object(), pause.Object(), gameOver.Object()}, shared.transitions));
     menu.SetActive(false);
+    return leaderboards;
 }
 
 /// Start and Continue take turns in one place, and so do the two notices.
@@ -270,7 +296,8 @@ MatchMenu AddMultiplayerWindows(const MenuOwners& owners, VotedPauseController& 
 
 } // namespace
 
-MatchMenu AddMatchMenu(Scene& scene, MatchSceneController& match, VotedPauseController& votedPause) {
+MatchMenu AddMatchMenu(Scene& scene, MatchSceneController& match, VotedPauseController& votedPause,
+                       bool hasLeaderboards) {
     SceneObject& root = scene.Add("MatchMenu");
     root.Add<PauseMenuManager>().PauseMenuRootTransform = root;
     const MenuOwners owners{root,
@@ -278,13 +305,15 @@ MatchMenu AddMatchMenu(Scene& scene, MatchSceneController& match, VotedPauseCont
                             root.Add<SingleMultiSwitcher>(),
                             match,
                             root.Add<JoiningTournamentDuringMatchController>(),
-                            AddTesterMenu(scene)};
+                            AddTesterMenu(scene),
+                            hasLeaderboards};
     owners.menu.singleMultiSwitcher = owners.switcher;
     owners.menu.gameOverElements = root.Add<GameOverElementsController>();
     owners.switcher.pauseMenu = owners.menu;
 
-    AddSinglePlayerWindows(owners);
-    const MatchMenu menu = AddMultiplayerWindows(owners, votedPause);
+    const Ref<LeaderboardViewController> leaderboards = AddSinglePlayerWindows(owners);
+    MatchMenu menu = AddMultiplayerWindows(owners, votedPause);
+    menu.leaderboards = leaderboards;
     owners.menu.gameOverElements->DisableGameOverElements();
     return menu;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "content/windows/Area.h"
+#include "platform/scene/Ref.h"
 
 namespace Halvesk {
 
+class LeaderboardViewController;
 class MatchSceneController;
 class PlayerTitlesBoardController;
 class Scene;
@@ -25,9 +27,13 @@ struct MatchMenu {
     PlayerTitlesBoardController& titlesBoard;
     /// An empty object that is active once the match is over, for one player too.
     SceneObject& whenOver;
+    /// The single player's store leaderboards, in a wave match.
+    Ref<LeaderboardViewController> leaderboards = {};
 };
 
 /// The start, pause and game-over windows of a co-op match, for one player and for several.
-MatchMenu AddMatchMenu(Scene& scene, MatchSceneController& match, VotedPauseController& votedPause);
+/// With the single player's leaderboards for a wave match.
+MatchMenu AddMatchMenu(Scene& scene, MatchSceneController& match, VotedPauseController& votedPause,
+                       bool hasLeaderboards);
 
 } // namespace Halvesk

@@ -27,6 +27,11 @@ struct Encoder {
     void operator()(std::uint8_t value) { writer.Byte(value); }
     void operator()(int value) { writer.Varint(static_cast<std::uint32_t>(value)); }
     void operator()(std::uint32_t value) { writer.Fixed32(value); }
+    void operator()(std::uint64_t value) {
+        writer.Fixed32(static_cast<std::uint32_t>(value));
+        writer.Fixed32(static_cast<std::uint32_t>(value >> 32));
+    }
+    void operator()(std::int64_t value) { (*this)(static_cast<std::uint64_t>(value)); }
     void operator()(float value) { writer.Float(value); }
     void operator()(std::string_view text) { writer.Text(text); }
     void operator()(ByteSpan bytes) { writer.Block(bytes); }
@@ -70,6 +75,15 @@ struct Decoder {
     void operator()(bool& value) { value = reader.Byte() != 0; }
     void operator()(std::uint8_t& value) { value = reader.Byte(); }
     void operator()(std::uint32_t& value) { value = reader.Fixed32(); }
+    void operator()(std::uint64_t& value) {
+        value = reader.Fixed32();
+        value |= std::uint64_t{reader.Fixed32()} << 32;
+    }
+    void operator()(std::int64_t& value) {
+        std::uint64_t bits = 0;
+        (*this)(bits);
+        value = static_cast<std::int64_t>(bits);
+    }
     void operator()(ByteSpan& bytes) { bytes = reader.Block(); }
 
     void operator()(int& value) {
@@ -146,6 +160,11 @@ struct Decoder {
     }
     static bool IsSound(const Call& call) { return AreValues(call.arguments); }
     static bool IsSound(const Streams& streams) { return AreStreamChanges(streams.changes); }
+    static bool IsSound(const WriteScore& write) { return !write.board.empty(); }
+    static bool IsSound(const GetScores& request) {
+        return !request.board.empty() && request.count <= Protocol::MaxScoresAsked;
+    }
+    static bool IsSound(const Scores& scores) { return scores.rows.size() <= Protocol::MaxScoresAsked; }
     static bool IsSound(const Voice& voice) { return voice.frame.size() <= Protocol::MaxVoiceFrameSize; }
 };
 

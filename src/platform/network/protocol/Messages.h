@@ -252,10 +252,55 @@ struct Voice {
     auto Fields() { return std::tie(stamp, sequence, frame); }
 };
 
+// Leaderboards, which the server keeps for the games that write them. It answers each request with one Scores, in
+// the order of the requests.
+
+enum class ScoreRange : std::uint8_t { Top, AroundUser, Last = AroundUser };
+
+/// The board keeps the better of a user's scores.
+struct WriteScore {
+    std::string board;
+    std::uint64_t userId = 0;
+    std::string userName;
+    std::int64_t score = 0;
+
+    auto Fields() { return std::tie(board, userId, userName, score); }
+};
+
+struct GetScores {
+    std::string board;
+    /// The one around whom AroundUser centres its rows.
+    std::uint64_t userId = 0;
+    int count = 0;
+    ScoreRange range{};
+
+    auto Fields() { return std::tie(board, userId, count, range); }
+};
+
+struct ScoreRow {
+    std::string userName;
+    /// From 1.
+    int rank = 0;
+    std::int64_t score = 0;
+
+    auto Fields() { return std::tie(userName, rank, score); }
+};
+
+struct Scores {
+    enum class Outcome : std::uint8_t { Fine, NoEntry, Failed, Last = Failed };
+
+    Outcome outcome{};
+    /// Best first; empty after a write.
+    std::vector<ScoreRow> rows;
+
+    auto Fields() { return std::tie(outcome, rows); }
+};
+
 /// A message's place in this list is its number on the wire.
-using Message = std::variant<Hello, Goodbye, Welcome, JoinLobby, LeaveLobby, RoomList, EnterRoom, EnterFailed,
-                             EnteredRoom, LeaveRoom, PlayerEntered, PlayerLeft, SetRoomProperties, SetRoomOption,
-                             SetPlayerProperties, SetNickname, SetMaster, AcknowledgeHandOver, Kick, Call, Create,
-                             Destroy, Transfer, RemoveObjects, RemoveBufferedCalls, LeaveLevel, Streams, Voice, Echo>;
+using Message =
+    std::variant<Hello, Goodbye, Welcome, JoinLobby, LeaveLobby, RoomList, EnterRoom, EnterFailed, EnteredRoom,
+                 LeaveRoom, PlayerEntered, PlayerLeft, SetRoomProperties, SetRoomOption, SetPlayerProperties,
+                 SetNickname, SetMaster, AcknowledgeHandOver, Kick, Call, Create, Destroy, Transfer, RemoveObjects,
+                 RemoveBufferedCalls, LeaveLevel, Streams, Voice, Echo, WriteScore, GetScores, Scores>;
 
 } // namespace Halvesk::Wire

@@ -6,7 +6,7 @@
 /// The numbers that client and server agree on. docs/protocol.md explains them.
 namespace Halvesk::Protocol {
 
-constexpr int Version = 2;
+constexpr int Version = 3;
 constexpr std::uint16_t DefaultPort = 7415;
 
 constexpr std::size_t MaxPacketSize = 1 << 20;
@@ -18,6 +18,12 @@ constexpr std::size_t MaxPropertiesSize = 8 << 10;
 constexpr std::size_t MaxVoiceFrameSize = 512;
 /// Of the templates that a new room lets every player create objects of its own from.
 constexpr std::size_t MaxPlayerTemplates = 256;
+
+/// Of the rows that one request for scores may ask for and be given.
+constexpr int MaxScoresAsked = 100;
+/// A full board drops its lowest rows.
+constexpr std::size_t MaxBoardRows = 10'000;
+constexpr std::size_t MaxBoards = 1'000;
 
 /// The owner of scene views and room objects: whoever is master speaks for it.
 constexpr int RoomActor = 0;
