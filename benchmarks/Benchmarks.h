@@ -14,6 +14,8 @@ using Counters = std::map<std::string, double>;
 Counters MeasureHorde(int orcs, const std::string& build = {});
 /// The castle's horde while a dragon breathes fire in sight.
 Counters MeasureDragonFire();
+/// Bay's horde while a boat of every kind sails in and docks.
+Counters MeasureBayBoats();
 Counters MeasureTraffic(int players);
 /// Archers on autoplay in a deathmatch: the master's frames, and what a client is sent.
 Counters MeasureDeathMatch(int players);
@@ -25,6 +27,8 @@ Counters MeasureLaunch();
 Counters MeasureLoadMap();
 Counters MeasureFirstUse();
 Counters MeasureMemory();
+/// An hour of Bay on autoplay, with its boats, in matches of ten minutes: memory, and the frames of the first and last.
+Counters MeasureBayMemory();
 /// A stage's scenes loaded and let go of during an escort, as its stage changes do.
 Counters MeasureEscortStage();
 /// The same with every frame drawn into a window, from the platform of the stage whose scenes are loading.

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     Register("Horde/800", [] { return MeasureHorde(800); });
     Register("MobileHorde/100", [] { return MeasureHorde(100, "mobile"); });
     Register("DragonFire", MeasureDragonFire);
+    Register("BayBoats", MeasureBayBoats);
     Register("Traffic/4", [] { return MeasureTraffic(4); });
     Register("DeathMatch/4", [] { return MeasureDeathMatch(4); });
     Register("Relay/1000", [] { return MeasureRelay(1000); });
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     Register("LoadMap", MeasureLoadMap);
     Register("FirstUse", MeasureFirstUse);
     Register("Memory", MeasureMemory);
+    Register("BayMemory", MeasureBayMemory);
     Register("EscortStage", MeasureEscortStage);
     // It draws into a window, which needs a display.
     if (std::getenv("DISPLAY")) {

@@ -1,5 +1,8 @@
 #include "Benchmarks.h"
+#include "drive/Driver.h"
+#include "enemies/boats/BoatController.h"
 #include "measuring/Samples.h"
+#include "measuring/Stopwatch.h"
 #include "support/InProcessGame.h"
 
 #include <malloc.h>
@@ -7,6 +10,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 namespace Halvesk {
 namespace {
@@ -33,11 +37,8 @@ double PeakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) * 1024 / Megabyte;
 }
 
-/// Defends the gate for a while, lets it fall, and starts the next match.
-void PlayAndRestart(Client& game) {
-    constexpr float DefenceSeconds = 200;
-    game.Do("autoplay on");
-    game.Step(DefenceSeconds);
+/// Lets the gate fall and starts the next match.
+void LoseAndRestart(Client& game) {
     game.Do("autoplay off");
     game.Until("GameController state: Over", 1000);
     game.Step(8);
@@ -47,6 +48,41 @@ void PlayAndRestart(Client& game) {
     game.Step(2);
     game.Click("Start");
     game.ForgetLog();
+}
+
+/// Defends the gate for a while, lets it fall, and starts the next match.
+void PlayAndRestart(Client& game, float defenceSeconds = 200) {
+    game.Do("autoplay on");
+    game.Step(defenceSeconds);
+    LoseAndRestart(game);
+}
+
+/// What a match on Bay was like: its frames, how many boats came alongside, and how many waves began.
+struct Defence {
+    Samples milliseconds;
+    int boatsDocked = 0;
+    int waves = 0;
+};
+
+/// Defends the gate on autoplay a frame at a time, timing each and noting each boat that comes alongside a quay, and
+/// then loses and restarts.
+Defence MeasureAndRestart(Client& game, float defenceSeconds) {
+    Defence defence;
+    std::map<const BoatController*, bool> wasDocked;
+    game.Do("autoplay on");
+    for (float time = 0; time < defenceSeconds; time += Driver::FrameTime) {
+        const Stopwatch frame;
+        game.Step(Driver::FrameTime);
+        defence.milliseconds.Add(frame.Milliseconds());
+        for (const Ref<BoatController>& boat : Scenes::FindAll<BoatController>()) {
+            bool& docked = wasDocked[boat.Get()];
+            defence.boatsDocked += boat->IsDocked() && !docked ? 1 : 0;
+            docked = boat->IsDocked();
+        }
+    }
+    defence.waves = game.Logged("##### Wave ");
+    LoseAndRestart(game);
+    return defence;
 }
 
 } // namespace
@@ -71,6 +107,41 @@ Counters MeasureMemory() {
             {"growth_mb", HeapMegabytes() - heapAtFirst},
             {"resident_growth_mb", ResidentMegabytes() - residentAtFirst},
             {"restarts", restarts}};
+}
+
+Counters MeasureBayMemory() {
+    constexpr double Hour = 3600;
+    constexpr float DefenceSeconds = 600;
+
+    InProcessGame game;
+    game.StartMatch("Bay");
+    NetworkRuntime::SetTap({});
+
+    const Defence first = MeasureAndRestart(game, DefenceSeconds);
+    const double heapAtFirst = HeapMegabytes();
+    const double residentAtFirst = ResidentMegabytes();
+    const double end = Time::PreciseUnscaled() + Hour;
+    Defence last;
+    int restarts = 0;
+    int boats = first.boatsDocked;
+    for (; Time::PreciseUnscaled() < end; ++restarts) {
+        last = MeasureAndRestart(game, DefenceSeconds);
+        boats += last.boatsDocked;
+    }
+    if (first.boatsDocked == 0 || last.boatsDocked == 0) {
+        throw std::runtime_error(
+            fmt::format("{} boats docked in the first match and {} in the last", first.boatsDocked, last.boatsDocked));
+    }
+    return {{"peak_mb", PeakResidentMegabytes()},
+            {"growth_mb", HeapMegabytes() - heapAtFirst},
+            {"resident_growth_mb", ResidentMegabytes() - residentAtFirst},
+            {"restarts", restarts},
+            {"boats_docked", boats},
+            {"last_waves", last.waves},
+            {"first_mean_ms", first.milliseconds.Mean()},
+            {"first_p99_ms", first.milliseconds.Quantile(0.99)},
+            {"last_mean_ms", last.milliseconds.Mean()},
+            {"last_p99_ms", last.milliseconds.Quantile(0.99)}};
 }
 
 } // namespace Halvesk
