@@ -1,3 +1,4 @@
+#include "archery/hits/BodyMarkers.h"
 #include "archery/hits/EnemyGetKilledController.h"
 #include "archery/hits/HealthStateController.h"
 #include "devtools/TesterMenu.h"
@@ -196,6 +197,45 @@ TEST_F(TrollsTogetherTest, BothSeeTheTrollThatTheGuestKillsFallAndGo) {
     EXPECT_LT(headHeight(), standing - 3) << "The guest sees it fall";
     EXPECT_TRUE(party.StepUntil([&] { return guest.Find("TrollAttackController").empty(); }, 15));
     EXPECT_TRUE(guest.Errors().empty());
+}
+
+TEST_F(TrollsTogetherTest, AGuestKillsTheGiantWithAnArrowToItsHead) {
+    Party party;
+    Host(party, "HumanCastle");
+    DriverProcess& guest = Join(party, "HumanCastle");
+    ClearField();
+    TesterMenu::IsPlayerImmortal = true;
+    // It throws no rocks, which would kill the guest in his own process.
+    for (const Ref<ThrowRockTrigger>& zone : Scenes::FindAll<ThrowRockTrigger>()) {
+        zone->Object().SetActive(false);
+    }
+    SceneObject& giant = SendTowardsPlatform(EnemyPoolType::GiantTroll);
+    giant.Get<EnemyMovementController>()->SetCanMove(false);
+    const int view = giant.Get<NetworkView>()->Id();
+    ASSERT_TRUE(party.StepUntil([&] {
+        const std::vector<FoundObject> seen = guest.Find("GiantTrollStateController");
+        return seen.size() == 1 && seen[0].viewId == view;
+    }));
+    party.Step(3);
+    // The guest aims at the head where his own copy of the giant has it, some five units above the ground: the first
+    // arrow wounds it, and once it is nearly spent the next kills it.
+    HealthStateController& health = *giant.Get<HealthStateController>();
+    const auto shootAtItsHead = [&] {
+        const std::vector<FoundObject> heads = guest.Find("HeadshotController");
+        ASSERT_EQ(heads.size(), 1U);
+        guest.Shoot(heads[0].position);
+    };
+    shootAtItsHead();
+    EXPECT_TRUE(party.StepUntil([&] { return health.CurrentHealthPoints() < health.FullHealthPoints(); }, 5));
+    health.SetCurrentHealthPoints(20);
+    party.Step(1);
+    shootAtItsHead();
+    ASSERT_TRUE(party.StepUntil([&] { return health.CurrentHealthPoints() <= 0; }, 5));
+    EXPECT_EQ(giant.Get<EnemyGetKilledController>()->KillerActorNumber, 2);
+    EXPECT_TRUE(party.StepUntil([&] { return guest.Find("GiantTrollStateController").empty(); }, 30))
+        << "The guest sees it go";
+    EXPECT_TRUE(guest.Errors().empty());
+    TesterMenu::IsPlayerImmortal = false;
 }
 
 TEST_F(TrollsTogetherTest, TheGiantsRocksLandOnTheSamePlatformsOnBothScreens) {
