@@ -22,6 +22,7 @@
 #include "support/GameTest.h"
 #include "support/Party.h"
 #include "support/PlayerActs.h"
+#include "support/WaveParty.h"
 
 namespace Halvesk {
 namespace {
@@ -158,6 +159,35 @@ TEST_F(FlyersTogetherTest, TheGuestShootsDownAFlyerThatBothSeeFallAndGo) {
     EXPECT_LT(wyvern.FindChild("Head")->Position().y, flying - 8) << "and so does the master";
     EXPECT_TRUE(party.StepUntil([&] { return guest.Find("FlyingEnemySoundController").empty(); }, 15));
     EXPECT_TRUE(guest.Errors().empty());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(FlyersTogetherTest, TheGuestsFireArrowBringsDownABatAndAWyvernThatBothSeeGo) {
+    Party party;
+    DriverProcess* guest = nullptr;
+    HostWithFireArcher(*this, party, "ElvenTown", "12", guest);
+    ASSERT_NE(guest, nullptr);
+    ClearField();
+    for (const EnemyPoolType type : {EnemyPoolType::BatBig_Regular, EnemyPoolType::Wyvern}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        SceneObject& flyer = SendFlyer(type, 4);
+        party.Step(1);
+        flyer.Get<EnemyMovementController>()->SetCanMove(false);
+        flyer.Get<HealthStateController>()->SetCurrentHealthPoints(20);
+        const int view = flyer.Get<NetworkView>()->Id();
+        ASSERT_TRUE(party.StepUntil([&] {
+            const std::vector<FoundObject> seen = guest->Find("FlyingEnemySoundController");
+            return seen.size() == 1 && seen[0].viewId == view;
+        }));
+        party.Step(1);
+        const std::vector<FoundObject> chests = guest->Find("HeadshotController");
+        ASSERT_EQ(chests.size(), 1U);
+        guest->Shoot(chests[0].position + Axis::Down * 0.3f, "Top");
+        ASSERT_TRUE(party.StepUntil([&] { return !flyer.Get<HealthStateController>()->IsAlive(); }, 5));
+        EXPECT_EQ(flyer.Get<EnemyGetKilledController>()->KillerActorNumber, 2);
+        EXPECT_TRUE(party.StepUntil([&] { return guest->Find("FlyingEnemySoundController").empty(); }, 20));
+    }
+    EXPECT_TRUE(guest->Errors().empty());
     EXPECT_TRUE(Errors().empty());
 }
 
