@@ -229,6 +229,37 @@ TEST_F(DragonsTogetherTest, TheGuestWoundsADragonWithAnArrowAndKillsItWithASpell
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(DragonsTogetherTest, ALatecomerSeesADragonInFlightWhereTheMasterHasIt) {
+    Party party;
+    Meet(party);
+    const std::vector<Ref<DragonAttackCollider>> zones = Scenes::FindAll<DragonAttackCollider>();
+    ASSERT_FALSE(zones.empty());
+    SceneObject& dragon = SendDragon(Dragon, zones.front()->Object().Position());
+    const int view = dragon.Get<NetworkView>()->Id();
+    party.Step(3);
+
+    DriverProcess& latecomer = party.Add("Latecomer", {"--launch", "DirectLaunch:HumanCastle", "--group", "13"});
+    party.pace = 0.3f;
+    ASSERT_TRUE(party.StepUntil(
+        [&] { return latecomer.Logged("state: Playing") > 0 && PlayersManager::Instance()->players.size() == 3; }, 60));
+    party.pace = 0.1f;
+    ASSERT_TRUE(dragon.IsActive() && dragon.Get<HealthStateController>()->IsAlive());
+    // Once it has the master's word, it sees the dragon fly on beside the master's, slice after slice.
+    const auto seenNear = [&] {
+        const std::vector<FoundObject> seen = latecomer.Find("DragonAttackControler");
+        return seen.size() == 1 && seen[0].viewId == view && Distance(seen[0].position, dragon.Position()) < 3;
+    };
+    ASSERT_TRUE(party.StepUntil(seenNear, 10));
+    const Vector3 from = dragon.Position();
+    for (int slice = 0; slice < 10; ++slice) {
+        party.Step(0.5f);
+        EXPECT_TRUE(party.StepUntil(seenNear, 2)) << slice;
+    }
+    EXPECT_GT(Distance(dragon.Position(), from), 5) << "It was in flight";
+    EXPECT_TRUE(latecomer.Errors().empty());
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(DragonsTogetherTest, WhatTheGuestForgesOfTheMastersWordOrOfABadHitChangesNothing) {
     Party party;
     Meet(party);
