@@ -22,6 +22,7 @@
 #include "support/WaveParty.h"
 
 #include <limits>
+#include <optional>
 
 namespace Halvesk {
 namespace {
@@ -258,6 +259,35 @@ TEST_F(DragonsTogetherTest, ALatecomerSeesADragonInFlightWhereTheMasterHasIt) {
     EXPECT_GT(Distance(dragon.Position(), from), 5) << "It was in flight";
     EXPECT_TRUE(latecomer.Errors().empty());
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DragonsTogetherTest, AMasterWhoQuitsWhileADragonBurnsLeavesTheGuestAMatchWithTheDragonFlyingOn) {
+    Party party;
+    Meet(party);
+    SceneObject& dragon = SendDragon();
+    const int view = dragon.Get<NetworkView>()->Id();
+    ASSERT_TRUE(party.StepUntil([&] { return IsBurning(dragon); }, 60));
+
+    Press("menu");
+    Click("Quit");
+    Click("Yes");
+    ASSERT_TRUE(party.StepUntil([&] { return guest->Do("room")["isMaster"] == true; }, 20));
+    const auto dragonForGuest = [&]() -> std::optional<Vector3> {
+        const std::vector<FoundObject> seen = guest->Find("DragonAttackControler");
+        if (seen.size() == 1 && seen[0].viewId == view) {
+            return seen[0].position;
+        }
+        return std::nullopt;
+    };
+    const std::optional<Vector3> before = dragonForGuest();
+    ASSERT_TRUE(before) << "The dragon stays";
+    party.Step(4);
+    const std::optional<Vector3> after = dragonForGuest();
+    ASSERT_TRUE(after);
+    EXPECT_GT(Distance(*before, *after), 2) << "and flies on under the new master";
+    party.Step(10);
+    EXPECT_EQ(guest->Logged("state: Over"), 0) << "The match goes on";
+    EXPECT_TRUE(guest->Errors().empty());
 }
 
 TEST_F(DragonsTogetherTest, WhatTheGuestForgesOfTheMastersWordOrOfABadHitChangesNothing) {
