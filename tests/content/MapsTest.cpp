@@ -1,3 +1,5 @@
+#include "content/Builds.h"
+#include "content/scenes/maps/MapScenes.h"
 #include "content/scenes/maps/Worlds.h"
 #include "content/scenes/world/Water.h"
 #include "environment/water/WaterInfo.h"
@@ -6,7 +8,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/storage/Data.h"
+#include "platform/system/Strings.h"
 #include "support/SceneTest.h"
+
+#include <set>
 
 namespace Halvesk {
 namespace {
@@ -169,11 +175,107 @@ TEST_P(WaveMapTest, ItsWaterIsAVolumeTaggedWaterThatSaysHowBigASplashItMakes) {
     EXPECT_GE(volume->WorldBounds().Size().z, surface.Size().z - 0.01f);
 }
 
+// An archer who has just arrived looks out over the roads, not at a wall or a tree in front of his nose.
+TEST_P(WaveMapTest, NoPlatformFacesAWall) {
+    for (const PlatformLayout& platform : layout.platforms) {
+        const Vector3 eye = platform.floor.position + EyeOffset;
+        for (const float yaw : {-20.0f, 0.0f, 20.0f}) {
+            const Vector3 ahead = platform.floor.rotation * Euler(12, yaw, 0) * Axis::Forward;
+            EXPECT_TRUE(IsClear(eye, eye + ahead * 18)) << Where(eye) << " turned " << yaw;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, WaveMapTest,
                          testing::Values(WaveMap{"ElvenTown", ElvenTownWorld, WaterSize::Small},
                                          WaveMap{"HumanCastle", HumanCastleWorld, WaterSize::Big},
+                                         WaveMap{"TheLastStronghold", TheLastStrongholdWorld, WaterSize::Big},
                                          WaveMap{"Bay", BayWorld, WaterSize::Big}),
                          [](const auto& info) { return info.param.name; });
+
+/// A wave map's entry in the catalogue, its scenes, and the designed waves of its own mix of enemies.
+struct WaveMapEntry {
+    MapNames level;
+    /// Those of the low, the high mobile and the PC tier.
+    std::array<MapNames, 3> environments;
+    const char* waves;
+    /// What sets the map apart, and comes in its first five waves.
+    std::vector<std::string> signature;
+};
+
+class WaveMapEntryTest : public SceneTest, public testing::WithParamInterface<WaveMapEntry> {};
+
+TEST_P(WaveMapEntryTest, IsInTheCatalogueWithItsScenesAndTexts) {
+    ChooseBuild("development");
+    RegisterMapScenes();
+    const Map* map = MapsCatalogue().GetMapObjectBasedOnGivenMapName(GetParam().level);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->GameType, GameType::Waves);
+    EXPECT_EQ(map->MaximumNumberOfPlayersAllowed, 4);
+    EXPECT_TRUE(map->IsMapAvailable);
+    EXPECT_TRUE(map->IsSkippingWaves);
+    EXPECT_TRUE(map->isSpilttedIntoDifferentScenes);
+    EXPECT_TRUE(Scenes::Exists(ToText(GetParam().level)));
+    const auto [low, high, pc] = GetParam().environments;
+    EXPECT_EQ(map->enviroMobile, std::vector{low});
+    EXPECT_EQ(map->enviroMobileQ2, std::vector{high});
+    EXPECT_EQ(map->enviroPC, std::vector{pc});
+    for (const MapNames scene : GetParam().environments) {
+        EXPECT_TRUE(Scenes::Exists(ToText(scene))) << ToText(scene);
+    }
+    EXPECT_TRUE(map->SelectedSprite);
+    // Its own words for its health and its fall, not the defaults.
+    const MapRealtedTranslations defaults;
+    const MapRealtedTranslations& texts = map->MapRealtedTranslations;
+    for (const auto& [text, standard] : {std::pair{texts.lbMapHealthEn, defaults.lbMapHealthEn},
+                                         {texts.lbMapHealthKr, defaults.lbMapHealthKr},
+                                         {texts.lbMapHealthZn, defaults.lbMapHealthZn},
+                                         {texts.lbMapHasFallenEn, defaults.lbMapHasFallenEn},
+                                         {texts.lbMapHasFallenKr, defaults.lbMapHasFallenKr},
+                                         {texts.lbMapHasFallenZn, defaults.lbMapHasFallenZn}}) {
+        EXPECT_NE(text, standard);
+        EXPECT_FALSE(text.empty());
+    }
+}
+
+TEST_P(WaveMapEntryTest, ItsWavesBringItsOwnEnemiesEarlyAndEveryKindBackFromTheThirtieth) {
+    const Data file = Data::Load(GetParam().waves);
+    std::set<std::string> kinds;
+    std::set<std::string> early;
+    std::set<std::string> late;
+    bool grows = false;
+    for (const Data& spawner : file["spawners"].Items()) {
+        grows |= spawner["difficulty"].String() == "Growing";
+        const std::vector<Data> waves = spawner["waves"].Items();
+        ASSERT_GE(waves.size(), 30U) << spawner["name"].String();
+        for (std::size_t wave = 0; wave < waves.size(); ++wave) {
+            for (const auto& [kind, weight] : waves[wave]["enemyTypes"].Fields()) {
+                const bool comes = waves[wave]["enemiesAmount"].Int() > 0;
+                kinds.insert(kind);
+                if (comes && wave < 5) {
+                    early.insert(kind);
+                }
+                if (comes && wave >= 29) {
+                    late.insert(kind);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(grows) << "a spawner grows the waves past the designed ones";
+    EXPECT_EQ(late, kinds);
+    for (const std::string& kind : GetParam().signature) {
+        EXPECT_TRUE(early.contains(kind)) << kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, WaveMapEntryTest,
+                         testing::Values(WaveMapEntry{MapNames::TheLastStronghold,
+                                                      {MapNames::TheLastStrongholdEnvironmentMobile,
+                                                       MapNames::TheLastStrongholdEnvironmentQuest2,
+                                                       MapNames::TheLastStrongholdEnvironmentPC},
+                                                      "waves/TheLastStronghold.json",
+                                                      {"Dragon", "OrcKamikaze"}}),
+                         [](const auto& info) { return ToText(info.param.level); });
 
 } // namespace
 } // namespace Halvesk

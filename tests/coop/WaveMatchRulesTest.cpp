@@ -356,7 +356,7 @@ TEST_F(HarbourTest, EveryBoatThatTheWavesSendLowersItsBridgeOntoTheQuay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes, testing::Values("ElvenTown", "HumanCastle", "Bay"));
+INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes, testing::Values("ElvenTown", "HumanCastle", "TheLastStronghold", "Bay"));
 
 } // namespace
 } // namespace Halvesk

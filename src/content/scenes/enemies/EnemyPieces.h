@@ -37,6 +37,10 @@ SpawnController& AddBaySpawners(Scene& scene, const std::vector<Ref<RoutePoint>>
                                 const std::vector<Ref<RoutePoint>>& airEntrances,
                                 const std::vector<Ref<RoutePoint>>& waterEntrances);
 
+/// As the siege's, from data/waves/TheLastStronghold.json.
+SpawnController& AddTheLastStrongholdSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
+                                              const std::vector<Ref<RoutePoint>>& airEntrances = {});
+
 /// The spawners of data/waves/TemplateWave.json, each of which sends the one kind that it begins with, or the kind
 /// last picked on the development range's panel.
 SpawnController& AddDevelopmentSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,

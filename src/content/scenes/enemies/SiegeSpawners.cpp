@@ -121,8 +121,8 @@ std::vector<SpawnerRules> ReadSpawners(const std::string& file = "waves/siege.js
 }
 
 const DataCheck spawnersAreChecked([] {
-    for (const char* file : {"waves/siege.json", "waves/Bay.json", "waves/EscortThePayload_HV_LS.json",
-                             "waves/DwarfMine.json", "waves/TemplateWave.json"}) {
+    for (const char* file : {"waves/siege.json", "waves/Bay.json", "waves/TheLastStronghold.json",
+                             "waves/EscortThePayload_HV_LS.json", "waves/DwarfMine.json", "waves/TemplateWave.json"}) {
         ReadSpawners(file);
     }
 });
@@ -252,6 +252,12 @@ SpawnController& AddBaySpawners(Scene& scene, const std::vector<Ref<RoutePoint>>
                                 const std::vector<Ref<RoutePoint>>& waterEntrances) {
     return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/Bay.json", {entrances}, airEntrances,
                                                        waterEntrances);
+}
+
+SpawnController& AddTheLastStrongholdSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
+                                              const std::vector<Ref<RoutePoint>>& airEntrances) {
+    return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/TheLastStronghold.json", {entrances},
+                                                       airEntrances);
 }
 
 SpawnController& AddDevelopmentSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,

@@ -102,6 +102,10 @@ void RegisterMapScenes() {
                     AddElvenTownDevelopmentTools);
     RegisterWaveMap(HumanCastle, HumanCastleWorld,
                     {HumanCastleEnvironmentMobile, HumanCastleEnvironmentQ2, HumanCastleEnvironmentPC});
+    RegisterWaveMap(
+        TheLastStronghold, TheLastStrongholdWorld,
+        {TheLastStrongholdEnvironmentMobile, TheLastStrongholdEnvironmentQuest2, TheLastStrongholdEnvironmentPC},
+        nullptr, {.addSpawners = AddTheLastStrongholdSpawners});
     RegisterWaveMap(Bay, BayWorld, {BayEnvironmentMobile, BayEnvironmentQuest2, BayEnvironmentPC}, nullptr,
                     {.addSpawners = AddBayEnemies, .addMore = AddBayWaterAndArrows});
     RegisterDeathMatchMap(DeathMatchMap, DeathMatchMapWorld,

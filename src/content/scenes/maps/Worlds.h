@@ -17,6 +17,8 @@ struct DeathMatchWorld {
 const World& ElvenTownWorld();
 /// A castle above a mountain valley. The orcs climb to it from a village by the lake.
 const World& HumanCastleWorld();
+/// A last stronghold on a crag at dusk. The enemy climbs the face by switchbacks and goat paths; dragons come over it.
+const World& TheLastStrongholdWorld();
 /// A walled harbour town on a cliff above a bay. The enemy lands on the quays below, and comes by the coast road.
 const World& BayWorld();
 /// An archers' camp at dusk, around the main menu.
