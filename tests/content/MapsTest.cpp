@@ -196,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, WaveMapTest,
 /// A wave map's entry in the catalogue, its scenes, and the designed waves of its own mix of enemies.
 struct WaveMapEntry {
     MapNames level;
+    const World& (*world)();
     /// Those of the low, the high mobile and the PC tier.
     std::array<MapNames, 3> environments;
     const char* waves;
@@ -246,6 +247,13 @@ TEST_P(WaveMapEntryTest, ItsWavesBringItsOwnEnemiesEarlyAndEveryKindBackFromTheT
     bool grows = false;
     for (const Data& spawner : file["spawners"].Items()) {
         grows |= spawner["difficulty"].String() == "Growing";
+        // A map without the ways of a kind that flies would never see it.
+        if (spawner.Has("routes")) {
+            const bool isDragon = spawner["routes"].String() == "Dragon";
+            EXPECT_TRUE(isDragon ? GetParam().world().layout.dragons.has_value()
+                                 : !GetParam().world().layout.airRoutes.empty())
+                << spawner["name"].String();
+        }
         const std::vector<Data> waves = spawner["waves"].Items();
         ASSERT_GE(waves.size(), 30U) << spawner["name"].String();
         for (std::size_t wave = 0; wave < waves.size(); ++wave) {
@@ -270,6 +278,7 @@ TEST_P(WaveMapEntryTest, ItsWavesBringItsOwnEnemiesEarlyAndEveryKindBackFromTheT
 
 INSTANTIATE_TEST_SUITE_P(Maps, WaveMapEntryTest,
                          testing::Values(WaveMapEntry{MapNames::TheLastStronghold,
+                                                      TheLastStrongholdWorld,
                                                       {MapNames::TheLastStrongholdEnvironmentMobile,
                                                        MapNames::TheLastStrongholdEnvironmentQuest2,
                                                        MapNames::TheLastStrongholdEnvironmentPC},

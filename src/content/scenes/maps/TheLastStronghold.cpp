@@ -131,6 +131,25 @@ void BuildStronghold(WorldBuilder& map) {
     BuildSupplies(map.Plot({22, 9}, 40, 3));
 }
 
+/// Wyverns come over the ridges on either side and from the far end of the lowland, and swoop up the face and
+/// through the gateway.
+void BuildFlyerSkyways(WorldBuilder& map) {
+    const Vector3 overTheFace{0, CragLevel + 16, 58};
+    const std::vector<Vector3> descent{{0, CragLevel + 12, 30},
+                                       {0, CragLevel + 7, 12},
+                                       {0, CragLevel + 5, 2},
+                                       {0, CragLevel + 5, -6},
+                                       {0, CragLevel + 7, -22}};
+    const auto route = [&](std::vector<Vector3> points) {
+        points.push_back(overTheFace);
+        points.insert(points.end(), descent.begin(), descent.end());
+        map.AddAirRoute(std::move(points));
+    };
+    route({{-140, 58, 170}, {-86, 50, 128}, {-40, 44, 94}});
+    route({{140, 60, 175}, {88, 50, 130}, {42, 44, 96}});
+    route({{0, 66, 230}, {10, 54, 160}, {-6, 46, 110}});
+}
+
 /// Dragons come over the far ridges, burn the platforms of the crag's flanks as they pass them, swing in before the
 /// gatehouse to burn the gate, and climb away over the keep. A dying one turns east into the dusk.
 void BuildStrongholdSkyways(WorldBuilder& map) {
@@ -205,6 +224,7 @@ const World& TheLastStrongholdWorld() {
         WorldBuilder map(Lowland(), Bastion);
         BuildStronghold(map);
         BuildStrongholdSkyways(map);
+        BuildFlyerSkyways(map);
         BuildLowland(map);
         PlantLowland(map);
         return map.Finish(Dusk);
