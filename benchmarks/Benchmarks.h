@@ -10,8 +10,8 @@ using Counters = std::map<std::string, double>;
 // Each of these needs a process of its own, and throws if it could not do the work that it is meant to measure.
 // docs/performance.md explains them and their counters.
 
-/// In the build of that name, or the default one.
-Counters MeasureHorde(int orcs, const std::string& build = {});
+/// In the build of that name, or the default one, on that wave map.
+Counters MeasureHorde(int orcs, const std::string& build = {}, const std::string& map = "ElvenTown");
 /// The castle's horde while a dragon breathes fire in sight.
 Counters MeasureDragonFire();
 /// Bay's horde while a boat of every kind sails in and docks.

@@ -6,7 +6,7 @@
 
 namespace Halvesk {
 
-Counters MeasureHorde(int orcs, const std::string& build) {
+Counters MeasureHorde(int orcs, const std::string& build, const std::string& map) {
     constexpr int Arrows = 50;
     constexpr int Flyers = 6;
     constexpr float SettlingSeconds = 20;
@@ -16,7 +16,7 @@ Counters MeasureHorde(int orcs, const std::string& build) {
     if (!build.empty()) {
         game.Launch({"--build", build});
     }
-    game.StartMatch("ElvenTown");
+    game.StartMatch(map);
     FrameMeter meter;
     SceneObject& stage = Scenes::Active().Add("Stage");
     auto& horde = stage.Add<EndlessHorde>(orcs, Flyers);

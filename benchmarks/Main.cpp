@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     Register("Horde/400", [] { return MeasureHorde(400); });
     Register("Horde/800", [] { return MeasureHorde(800); });
     Register("MobileHorde/100", [] { return MeasureHorde(100, "mobile"); });
+    Register("Horde/100/TheLastStronghold", [] { return MeasureHorde(100, {}, "TheLastStronghold"); });
     Register("DragonFire", MeasureDragonFire);
     Register("BayBoats", MeasureBayBoats);
     Register("Traffic/4", [] { return MeasureTraffic(4); });

@@ -1,5 +1,7 @@
 #include "foundation/maps/GameType.h"
 #include "foundation/maps/MapNames.h"
+#include "foundation/maps/Maps.h"
+#include "platform/system/Strings.h"
 #include "support/Friends.h"
 
 #include <gmock/gmock.h>
@@ -9,8 +11,8 @@ namespace {
 
 constexpr float LongestMatch = 900;
 
-/// The room's kind and size follow the map that won the vote, so the same room holds a wave match and then a
-/// deathmatch, whose menu greets the master and the guest each in its own way.
+/// The vote offers every map, and the room's kind and size follow the map that won it, so the same room holds a wave
+/// match and then a deathmatch, whose menu greets the master and the guest each in its own way.
 TEST(VoteAcrossModesTest, AWaveMatchsVoteTakesTheRoomToADeathmatch) {
     Friends party;
     DriverProcess& master = party.Add("Robin");
@@ -24,8 +26,15 @@ TEST(VoteAcrossModesTest, AWaveMatchsVoteTakesTheRoomToADeathmatch) {
         party.AwaitLog(*player, "GameController state: Playing");
         party.AwaitLog(*player, "GameController state: Over", 1, LongestMatch);
     }
+    // Every map that can be chosen is on the ballot, whatever its kind.
+    const Maps catalogue = Maps::Load();
     for (Client* player : players) {
         party.AwaitButton(*player, "WinterDeathMatch", 60);
+        for (const Map& map : catalogue.Maplist) {
+            if (map.IsMapAvailable && map.GameType != GameType::Menu) {
+                EXPECT_TRUE(player->HasButton(ToText(map.MapName))) << ToText(map.MapName);
+            }
+        }
         player->Click("WinterDeathMatch");
     }
     party.slicesPerSync = 1;

@@ -20,6 +20,23 @@ namespace {
 constexpr float PictureAspect = 16.0f / 9;
 constexpr float CardCaptionHeight = 84;
 constexpr float CardBorder = 8;
+constexpr float CardGap = 24;
+/// More to a row, and the cards grow too narrow for their captions: more rows are made instead.
+constexpr std::size_t MostColumns = 5;
+
+/// The playable maps, in a section for each kind that has its heading.
+std::vector<std::span<const Map* const>> MapSections(const std::vector<const Map*>& maps) {
+    const auto firstPvP = std::ranges::find(maps, GameType::Deathmatch, &Map::GameType);
+    std::vector<std::span<const Map* const>> sections{{maps.begin(), firstPvP}};
+    if (firstPvP != maps.end()) {
+        sections.emplace_back(firstPvP, maps.end());
+    }
+    return sections;
+}
+
+float RowsOf(std::span<const Map* const> section, std::size_t columns) {
+    return std::max(static_cast<float>((section.size() + columns - 1) / columns), 1.0f);
+}
 
 Caption MapCaption(MapNames name) {
     switch (name) {
@@ -103,31 +120,33 @@ MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapCh
     return thumbnail;
 }
 
+float MapThumbnailsExtraHeight(float width, MapModes modes) {
+    const std::vector<const Map*> maps = PlayableMaps(modes);
+    const std::vector<std::span<const Map* const>> sections = MapSections(maps);
+    float rows = 0;
+    for (const std::span<const Map* const> section : sections) {
+        rows += RowsOf(section, MostColumns);
+    }
+    const float column = (width - CardGap * (MostColumns - 1)) / MostColumns;
+    const float row = (column - 2 * CardBorder) / PictureAspect + 2 * CardBorder + CardCaptionHeight + CardGap;
+    return std::max(rows - static_cast<float>(sections.size()), 0.0f) * row;
+}
+
 std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMapChooser& chooser, MapModes modes) {
-    constexpr float CardGap = 24;
     constexpr float HeadingHeight = 50;
 
     const std::vector<const Map*> maps = PlayableMaps(modes);
-    const auto firstPvP = std::ranges::find(maps, GameType::Deathmatch, &Map::GameType);
-    std::vector<std::span<const Map* const>> sections{{maps.begin(), firstPvP}};
-    if (firstPvP != maps.end()) {
-        sections.emplace_back(firstPvP, maps.end());
-    }
+    const std::vector<std::span<const Map* const>> sections = MapSections(maps);
     // Every section has the same columns, and a height for each of its rows.
-    // A row for each section while it fits, so that the cards stay large enough for their captions.
-    constexpr std::size_t MostColumns = 5;
-    const int count = std::max(static_cast<int>(maps.size()), 1);
     std::size_t widest = 1;
     for (const std::span<const Map* const> section : sections) {
         widest = std::max(widest, section.size());
     }
-    const int columnCount =
-        widest <= MostColumns ? static_cast<int>(widest) : std::max(CeilToInt(std::sqrt(static_cast<float>(count))), 1);
+    const int columnCount = static_cast<int>(std::min(widest, MostColumns));
     const bool hasHeadings = sections.size() > 1;
     std::vector<float> sectionRows;
     for (const std::span<const Map* const> section : sections) {
-        const std::size_t rows = (section.size() + columnCount - 1) / columnCount;
-        sectionRows.push_back(std::max(static_cast<float>(rows), 1.0f));
+        sectionRows.push_back(RowsOf(section, static_cast<std::size_t>(columnCount)));
     }
     const float headings = hasHeadings ? static_cast<float>(sections.size()) * (HeadingHeight + Area::Gap) : 0;
     const float rowHeight = (area.Size().y - headings - CardGap * static_cast<float>(sections.size() - 1)) /

@@ -19,5 +19,7 @@ MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapCh
 /// player-against-player maps, each kind has a section under its heading.
 std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMapChooser& chooser,
                                                           MapModes modes = MapModes::Every);
+/// How much taller than for one row of each kind an area of that width must be for cards that are five to a row.
+float MapThumbnailsExtraHeight(float width, MapModes modes = MapModes::Every);
 
 } // namespace Halvesk

@@ -93,7 +93,9 @@ MapVotingController& AddMapVote(Scene& scene, SceneObject& menu) {
     object.Add<NetworkView>();
     auto& voting = object.Add<MapVotingController>();
 
-    Area window = AddWindow<MapVotingLocalizer>(menu, "MapVoteWindow", {1320, 760}, &CoreTexts::lbChooseNextMap);
+    constexpr float Width = 1320;
+    Area window = AddWindow<MapVotingLocalizer>(menu, "MapVoteWindow", {Width, 760 + MapThumbnailsExtraHeight(Width)},
+                                                &CoreTexts::lbChooseNextMap);
     auto& chooser = window.Object().Add<MapVoteWindowMController>();
     chooser.mapVotingController = voting;
     voting.MapVoteWindow = window.Object();

@@ -61,8 +61,10 @@ template <class WindowLocalizer>
 ChooseLocationWindowController& AddMapChoice(SceneObject& parent, std::string name, std::string onwardName,
                                              const Caption& onward, void (ChooseLocationWindowController::*onOnward)(),
                                              MapModes modes) {
-    // Tall enough for a row of co-op maps and a row of deathmatch maps, each under its heading.
-    Area window = AddWindow<WindowLocalizer>(parent, std::move(name), {1400, 860}, &CoreTexts::lbSelectMap);
+    // Tall enough for a row of co-op maps and a row of deathmatch maps, each under its heading, and for any more rows.
+    constexpr float Width = 1400;
+    Area window = AddWindow<WindowLocalizer>(
+        parent, std::move(name), {Width, 860 + MapThumbnailsExtraHeight(Width, modes)}, &CoreTexts::lbSelectMap);
     auto& controller = window.Object().Add<ChooseLocationWindowController>();
     const std::vector<Area> buttons = CutButtonRow(window, 2);
     controller.mapThumbnailsControllers = AddMapThumbnails(window, controller, modes);
