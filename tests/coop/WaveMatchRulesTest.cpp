@@ -237,8 +237,10 @@ TEST_P(MapRoutes, EveryKindReachesTheGateInTimeAndCostsItOnce) {
     gate->SetEnemiesThatCanEnter(allowance);
     for (const EnemyData& kind : spawner->enemiesData->enemies) {
         const Ref<RandomRouteSpawner> sender = kind.enemyPrefab.Get<EnemyInfo>()->IsFlying() ? flyers : spawner;
-        // Boats keep to the water, and land their crews far from the gate.
-        if (!sender || kind.enemyPrefab.Get<EnemyInfo>()->EnemyType() == ToText(EnemyType::Boat)) {
+        // Boats keep to the water, and land their crews far from the gate; dragons keep to their own ways, and burn
+        // the gate from above as they pass rather than go through it.
+        const std::string type = kind.enemyPrefab.Get<EnemyInfo>()->EnemyType();
+        if (!sender || type == ToText(EnemyType::Boat) || type == ToText(EnemyType::Dragon)) {
             continue;
         }
         RoutePoint& entrance = *sender->spawnAreaChooser->ChooseSpawnArea();
