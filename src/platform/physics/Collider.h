@@ -49,6 +49,7 @@ public:
 
 private:
     friend class ColliderSet;
+    friend struct ColliderPlacement;
 
     void Enabled() override;
     void Disabled() override;

@@ -14,6 +14,11 @@ ColliderFilter QueryFilter(LayerMask layers, Triggers triggers) {
 
 } // namespace
 
+/// What the world keeps of a collider that is switched on.
+struct ColliderPlacement {
+    static PlacedCollider* Of(const Collider& collider) { return collider.placed; }
+};
+
 void Physics::Prepare(const CollisionMesh& mesh) {
     PhysicsWorld::Current().backend->Prepare(mesh);
 }
@@ -36,6 +41,26 @@ std::optional<RayHit> Physics::Raycast(const Vector3& origin, const Vector3& dir
         }
     }
     return nearest;
+}
+
+std::optional<RayHit> Physics::Raycast(const Collider& target, const Vector3& origin, const Vector3& direction,
+                                       float maxDistance) {
+    const Vector3 heading = Normalized(direction);
+    PlacedCollider* placed = ColliderPlacement::Of(target);
+    if (!placed || heading == Vector3{} || !IsFinite(origin) || !IsFinite(heading)) {
+        return std::nullopt;
+    }
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.colliders.Sync(LayerMask::Of(placed->layer));
+    if (!placed->isInBackend) {
+        return std::nullopt;
+    }
+    const float length =
+        std::min({maxDistance, LongestRay, Distance(origin, placed->bounds.Center()) + Length(placed->bounds.Size())});
+    if (const std::optional<Impact> impact = world.backend->CastRay(origin, origin + heading * length, *placed)) {
+        return RayHit{placed->collider, impact->contact.point, impact->contact.normal, length * impact->fraction};
+    }
+    return std::nullopt;
 }
 
 std::span<Ref<Collider>> Physics::OverlapSphere(const Vector3& center, float radius, std::span<Ref<Collider>> buffer,

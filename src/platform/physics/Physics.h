@@ -28,6 +28,11 @@ inline constexpr Vector3 Gravity{0, -9.81f, 0};
 std::optional<RayHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
                               LayerMask layers = LayerMask::Default(), Triggers triggers = Triggers::Hit);
 
+/// Where a ray meets that one collider alone, whatever its layer and whether it is a trigger; nothing if the collider
+/// is switched off or the ray starts inside it.
+std::optional<RayHit> Raycast(const Collider& target, const Vector3& origin, const Vector3& direction,
+                              float maxDistance = Infinity);
+
 /// Fills `buffer` with as many as it holds of the colliders that touch a sphere, and returns that part of it.
 std::span<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, std::span<Ref<Collider>> buffer,
                                        LayerMask layers = LayerMask::Default(), Triggers triggers = Triggers::Hit);

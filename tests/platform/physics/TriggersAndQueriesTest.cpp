@@ -105,6 +105,31 @@ TEST_F(QueryTest, RaysFindTheSurfaceOfEveryShapeAtItsScale) {
     }
 }
 
+TEST_F(QueryTest, ARayAgainstOneColliderSeesItAloneOnAnyLayerAndNotFromInside) {
+    SceneObject& cover = NewObject("Cover", {0, 5, 0});
+    cover.Add<Collider>(BoxShape{{10, 1, 10}});
+    SceneObject& pond = NewObject("Pond");
+    pond.SetLayer(19);
+    Collider& surface = pond.Add<Collider>(BoxShape{{6, 0.2f, 6}}).SetTrigger();
+    Physics::SetLayersMet(19, {});
+
+    // The cover above is passed by, whatever stands between.
+    const std::optional<RayHit> hit = Physics::Raycast(surface, {1, 10, 1}, {0, -3, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &surface);
+    EXPECT_THAT(hit->point, IsNear({1, 0.1f, 1}, 0.005f));
+    EXPECT_NEAR(hit->distance, 9.9f, 0.005f);
+    EXPECT_FALSE(Physics::Raycast(surface, {1, 10, 1}, Axis::Down, 9.8f)) << "too short";
+    EXPECT_FALSE(Physics::Raycast(surface, {1, 0.05f, 1}, Axis::Right, 20)) << "from inside, along it";
+    EXPECT_FALSE(Physics::Raycast(surface, {1, 1, 1}, Axis::Right, 20)) << "above it, along it";
+
+    // It follows a move at once, and a switched-off collider is met by nothing.
+    pond.SetPosition({0, -2, 0});
+    EXPECT_THAT(Physics::Raycast(surface, {1, 10, 1}, Axis::Down, 20)->point, IsNear({1, -1.9f, 1}, 0.005f));
+    surface.SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(surface, {1, 10, 1}, Axis::Down, 20));
+}
+
 TEST_F(QueryTest, SeeChangesOfTheSameFrameInAPause) {
     Time::SetScale(0);
     SceneObject& menu = NewObject("Menu", {0, 0, 5});

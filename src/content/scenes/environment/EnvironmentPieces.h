@@ -9,6 +9,7 @@ namespace Halvesk {
 class GateExplosionController;
 class Scene;
 class SpecialSoundEffects;
+class WheelController;
 
 /// Each scene gets one of these two, which also applies the music and sound settings.
 void AddMenuMusic(Scene& scene);
@@ -22,6 +23,10 @@ GateExplosionController& AddBurningTown(Scene& scene, const Pose& gate, std::spa
 
 /// A bell in its frame, which rings for the player whose arrow swings it.
 void AddAlarmBell(Scene& scene, const Pose& ground);
+
+/// A mill house by the water with its wheel, whose lowest paddles dip below `water`, the surface under the axle. The
+/// axle runs along Z; arrows on its paddles push the wheel on or back.
+WheelController& AddWaterMill(Scene& scene, const Pose& water);
 
 void AddWaterfallSound(SceneObject& parent, const Vector3& position);
 /// Wind and birds, heard everywhere.

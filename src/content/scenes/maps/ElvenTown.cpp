@@ -3,6 +3,7 @@
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
 #include "content/models/world/Waterfall.h"
+#include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/scenes/maps/Worlds.h"
 
 namespace Halvesk {
@@ -212,6 +213,11 @@ void PlantWoodland(WorldBuilder& map) {
 }
 
 } // namespace
+
+void AddElvenTownWaterMill(Scene& scene, const WaveMapLayout& /*layout*/) {
+    // In the pool at the foot of the waterfall, beside the veil, facing the town.
+    AddWaterMill(scene, {{6.5f, -1.7f, 104}});
+}
 
 const World& ElvenTownWorld() {
     static const World world = [] {

@@ -99,7 +99,7 @@ void RegisterMapScenes() {
                                                   TournamentMenuEnvironment_PC});
     RegisterWaveMap(ElvenTown, ElvenTownWorld,
                     {ElvenTownEnvironmentMobile, ElvenTownEnvironmentQ2, ElvenTownEnvironmentPC},
-                    AddElvenTownDevelopmentTools);
+                    AddElvenTownDevelopmentTools, {.addMore = AddElvenTownWaterMill});
     RegisterWaveMap(HumanCastle, HumanCastleWorld,
                     {HumanCastleEnvironmentMobile, HumanCastleEnvironmentQ2, HumanCastleEnvironmentPC});
     RegisterWaveMap(

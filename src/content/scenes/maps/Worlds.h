@@ -15,6 +15,8 @@ struct DeathMatchWorld {
 
 /// A woodland town in golden light. The orcs come out of the forest and over three bridges.
 const World& ElvenTownWorld();
+/// The water mill in the pool below the town's waterfall, in the level scene, whose arrows turn its wheel.
+void AddElvenTownWaterMill(Scene& scene, const WaveMapLayout& layout);
 /// A castle above a mountain valley. The orcs climb to it from a village by the lake.
 const World& HumanCastleWorld();
 /// A last stronghold on a crag at dusk. The enemy climbs the face by switchbacks and goat paths; dragons come over it.

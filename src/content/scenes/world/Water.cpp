@@ -3,6 +3,7 @@
 #include "content/models/MeshBuilder.h"
 #include "content/models/ParticlePresets.h"
 #include "content/sounds/archery/ArcherySounds.h"
+#include "environment/water/ArrowWaterSplashController.h"
 #include "environment/water/WaterInfo.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
@@ -44,6 +45,37 @@ void BuildSplash(SceneObject& root, bool isBig) {
     sound.playWhenEnabled = true;
 }
 
+/// Where an arrow goes in: a thin spout and a ring. The arrow itself is heard.
+void BuildArrowSplash(SceneObject& root) {
+    root.Add<PrefabPoolElementController>();
+    root.Add<PrefabPoolElementAfterTimeDestroyer>().secondsToDestroy = 1.5f;
+    AddParticles(root, "Spout",
+                 {.isLooping = false,
+                  .rate = 0,
+                  .burst = 18,
+                  .radius = 0.15f,
+                  .cone = 12,
+                  .speed = {3, 6},
+                  .gravity = 14,
+                  .lifetime = {0.4f, 0.8f},
+                  .size = {0.08f, 0.2f},
+                  .color = Spray,
+                  .look = ParticleLook::Disc});
+    ParticleSettings ring = Particles::Puff(Spray.WithAlpha(0.6f), 1.2f);
+    ring.burst = 6;
+    ring.gravity = 0;
+    AddParticles(root, "Ring", ring);
+}
+
+Template ArrowSplashTemplate() {
+    static const Template splash("ArrowWaterSplash", BuildArrowSplash);
+    return splash;
+}
+
+/// How thick the surface that arrows' splashes are placed on is; its top lies just below the volume's.
+constexpr float SurfaceThickness = 0.1f;
+constexpr float SurfaceBelowTop = 0.02f;
+
 } // namespace
 
 SceneObject& AddWaterBody(SceneObject& parent, std::string name, SharedMesh surface, WaterSize size) {
@@ -59,6 +91,17 @@ SceneObject& AddWaterBody(SceneObject& parent, std::string name, SharedMesh surf
     const Vector3 center{(bounds.min.x + bounds.max.x) / 2, bounds.max.y - WaterVolumeDepth / 2,
                          (bounds.min.z + bounds.max.z) / 2};
     water.Add<Collider>(BoxShape{extent}, center).SetTrigger();
+
+    // On a layer that meets nothing, so that only the splashes' rays find it.
+    SceneObject& surfaceObject = water.AddChild("Surface");
+    surfaceObject.SetLayer(LayerType::deathIgnoreLayer);
+    SetTag(surfaceObject, TagType::Water);
+    auto& splashes = water.Add<ArrowWaterSplashController>();
+    splashes.splashPrefab = ArrowSplashTemplate();
+    splashes.waterCollider =
+        surfaceObject.Add<Collider>(BoxShape{{extent.x, SurfaceThickness, extent.z}},
+                                    Vector3{center.x, bounds.max.y - SurfaceBelowTop - SurfaceThickness / 2, center.z});
+    splashes.waterCollider->SetTrigger();
     return water;
 }
 

@@ -15,7 +15,8 @@ enum class WaterSize;
 inline constexpr float WaterVolumeDepth = 8;
 
 /// A body of water: its surface, and below it a volume on the water layer tagged "Water", which arrows and what falls
-/// pass into and which says how big a splash they make. The surface is a flat mesh; the volume covers its bounds.
+/// pass into and which says how big a splash they make. The surface is a flat mesh; the volume covers its bounds. An
+/// arrow that enters splashes where its flight crosses the surface, which a collider that meets nothing marks.
 SceneObject& AddWaterBody(SceneObject& parent, std::string name, SharedMesh surface, WaterSize size);
 
 /// Thrown up where a body falls into water, from the local pool: a tall one for open water, a low one for a pool or

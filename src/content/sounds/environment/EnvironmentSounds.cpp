@@ -187,6 +187,20 @@ const AudioClipRef& EnvironmentSounds::Waterfall() {
     return clip;
 }
 
+const AudioClipRef& EnvironmentSounds::WaterMill() {
+    static constexpr float Length = 6;
+    static const AudioClipRef clip = Synth::Clip("WaterMill", Length, [] {
+        const float made = Length + SeamSeconds;
+        Sound churn = Noise(made, 3).BandPass(900, 0.8f).Tremolo(1.5f, 0.6f).Gain(0.5f);
+        for (float at = 0.4f; at < Length; at += 1.5f) {
+            churn.Add(Synth::Strike(Synth::Body::Wood, 0.6f, 140).Add(Noise(0.5f, 5).BandPass(420, 3), 0, 0.3f), at,
+                      0.5f);
+        }
+        return churn.Loop(SeamSeconds).Normalize(0.5f);
+    });
+    return clip;
+}
+
 const AudioClipRef& EnvironmentSounds::FairDay() {
     static constexpr float Length = 23;
     static const AudioClipRef clip = Synth::StereoClip("FairDay", Length, [] {

@@ -20,6 +20,8 @@ const AudioClipRef& AlarmBell();
 const AudioClipRef& Blaze();
 const AudioClipRef& Rain();
 const AudioClipRef& Waterfall();
+/// A water wheel's churning and the creak of its axle, four times a turn; it loops.
+const AudioClipRef& WaterMill();
 /// A breeze with birds in it.
 const AudioClipRef& FairDay();
 
