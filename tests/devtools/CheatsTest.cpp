@@ -9,6 +9,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/system/DateTime.h"
 #include "progression/experience/PlayerExperience.h"
+#include "progression/gifts/PresentGiftEnabler.h"
 #include "progression/gifts/SackWithDailyReward.h"
 #include "progression/storage/OculusCloudStorage2Controller.h"
 #include "progression/storage/SaveRecord.h"
@@ -113,13 +114,16 @@ TEST_F(DevelopmentMenu, ExperienceGoesToTheSaveFileAsWellAsThePreferences) {
     EXPECT_EQ(Preferences::GetInt("PlayerExperienceKey"), PlayerExperience::cachedExperience);
 }
 
-TEST_F(DevelopmentMenu, TheFortuneBallClearsTheDailyRewardsTimeAndTheScreenButtonTheFirstLaunch) {
+TEST_F(DevelopmentMenu, TheFortuneBallOffersBothGiftsAgainAndTheScreenButtonClearsTheFirstLaunch) {
     Preferences::SetString("DailyRewardTime", "2026-12-29 08:00:00");
     SackWithDailyReward::SetLastDayRewardWasTaken(DateTime::Now().DayOfYear());
+    ASSERT_TRUE(PresentGiftEnabler::SetRewardWasTakenZAZ(true));
     Click("Shop");
     Click("FortuneBall");
     EXPECT_FALSE(Preferences::Has("DailyRewardTime"));
     EXPECT_EQ(SackWithDailyReward::LastDayRewardWasTaken(), -1);
+    EXPECT_FALSE(PresentGiftEnabler::RewardWasTakenZAZ());
+    EXPECT_EQ(Logged("Present Reseted"), 1);
 
     Preferences::SetString("firstTime", "True");
     Do("mouse 400 400 click");

@@ -7,6 +7,7 @@
 #include "devtools/cheats/Cheats.h"
 #include "devtools/debug/DebugLabels.h"
 #include "foundation/layers/LayerType.h"
+#include "progression/gifts/PresentGiftEnabler.h"
 #include "progression/shop/ShopController.h"
 
 namespace Halvesk {
@@ -46,7 +47,7 @@ void AddSpellbookCheats(const MenuPlatform& spellbook) {
         .OnPress(expGiver, [&expGiver] { expGiver.GiveExp(ExperienceGiven); });
 }
 
-void AddShopCheats(const MenuPlatform& shop) {
+void AddShopCheats(const MenuPlatform& shop, PresentGiftEnabler& present) {
     const Ref<ShopController> controller = shop.windows.GetInChildren<ShopController>(Inactive::Include);
     Area board = AddCheatBoard(shop.floor, {6.4f, 2.9f, 3.6f}, 50, 1);
     auto& goldGiver = board.Object().Add<GoldGiver>();
@@ -60,7 +61,11 @@ void AddShopCheats(const MenuPlatform& shop) {
     // Where the menu's lasers reach.
     ball.SetLayer(LayerType::ui);
     ball.Add<Collider>(SphereShape{BallRadius});
-    ball.Add<VrButton>().FireButtonEvent.Add(&reseter, [&reseter] { reseter.ResetFortune(); });
+    // Both gifts are offered again at the next menu load.
+    ball.Add<VrButton>().FireButtonEvent.Add(&reseter, [&reseter, &present] {
+        reseter.ResetFortune();
+        present.ResetPresent();
+    });
     reseter.oculusFortuneResetBall = ball;
 }
 
@@ -77,9 +82,9 @@ void AddRoomLabel(const MenuPlatform& spellbook) {
 
 } // namespace
 
-void AddMenuCheats(const MainMenuAnchors& menu) {
+void AddMenuCheats(const MainMenuAnchors& menu, PresentGiftEnabler& present) {
     AddSpellbookCheats(menu.spellbook);
-    AddShopCheats(menu.shop);
+    AddShopCheats(menu.shop, present);
     menu.scene.Add("ResetFirstTime").Add<ResetFirstTime>();
     if (!BuildSettings().IsReleaseBuild) {
         AddRoomLabel(menu.spellbook);

@@ -163,7 +163,7 @@ PickableInteracter& MakeTakeable(SceneObject& item, const Shape& shape, const Ve
     return interacter;
 }
 
-void AddPresent(const MainMenuAnchors& menu, SceneObject& eye) {
+PresentGiftEnabler& AddPresent(const MainMenuAnchors& menu, SceneObject& eye) {
     SceneObject& stand = menu.main.floor.AddChild("Present", PresentPlace, Euler(0, 30, 0));
     AddModel(stand, "Pedestal", PedestalMesh());
     auto& enabler = stand.Add<PresentGiftEnabler>();
@@ -194,6 +194,7 @@ void AddPresent(const MainMenuAnchors& menu, SceneObject& eye) {
         controller.PickupGift();
         opening.isPickable = false;
     });
+    return enabler;
 }
 
 void AddDailySack(const MainMenuAnchors& menu, SceneObject& eye) {
@@ -209,9 +210,10 @@ void AddDailySack(const MainMenuAnchors& menu, SceneObject& eye) {
 
 } // namespace
 
-void AddMenuGifts(const MainMenuAnchors& menu, SceneObject& eye) {
-    AddPresent(menu, eye);
+PresentGiftEnabler& AddMenuGifts(const MainMenuAnchors& menu, SceneObject& eye) {
+    PresentGiftEnabler& present = AddPresent(menu, eye);
     AddDailySack(menu, eye);
+    return present;
 }
 
 } // namespace Halvesk

@@ -140,8 +140,7 @@ void BuildMainMenuScene(Scene& scene) {
     AddTournamentEntry(anchors);
     AddShop(anchors);
     AddSpellbook(anchors);
-    AddMenuCheats(anchors);
-    AddMenuGifts(anchors, rig.camera.Object());
+    AddMenuCheats(anchors, AddMenuGifts(anchors, rig.camera.Object()));
 
     if (!Addresses::Get().promotedProduct.empty()) {
         AddPromotion(scene, rig.head, Addresses::Get().promotedProduct);
