@@ -1,8 +1,10 @@
+#include "platform/rendering/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Text.h"
 #include "progression/leaderboards/LeaderboardViewController.h"
 #include "support/GameTest.h"
 #include "support/Party.h"
+#include "ui/localization/LanguageChanger.h"
 
 #include <chrono>
 
@@ -75,6 +77,25 @@ std::vector<std::string> Arguments(const ServerProcess& server, const std::strin
 
 class StoreLeaderboardsTest : public GameTest {
 protected:
+    /// With LEADERBOARDS_SHOT set, pictures of the open window in the three languages, named after it.
+    void Picture(const std::string& name) {
+        const char* stem = std::getenv("LEADERBOARDS_SHOT");
+        const Ref<SceneObject> window = Scenes::FindObject("LeaderboardsWindow");
+        if (!stem || !window) {
+            return;
+        }
+        const Vector3 eye = Camera::Main()->Object().Position();
+        for (const char* language : {"en", "zh_cn", "kr"}) {
+            Scenes::Find<LanguageChanger>(Inactive::Include)->ChangeLanguage(language);
+            Step(0.1f);
+            const Vector3 at = window->Position();
+            Do(fmt::format("screenshot {}-{}-{}.png {} {} {} {} {} {}", stem, name, language, eye.x, eye.y, eye.z, at.x,
+                           at.y, at.z));
+        }
+        Scenes::Find<LanguageChanger>(Inactive::Include)->ChangeLanguage("en");
+        Step(0.1f);
+    }
+
     /// Of the rows of the top table that show a name, those painted as the player's own.
     static std::vector<std::string> HighlightedInTop() {
         const Ref<LeaderboardViewController> store = Scenes::Find<LeaderboardViewController>();
@@ -115,6 +136,7 @@ TEST_F(StoreLeaderboardsTest, TwoGamesOnOneServerListEachOtherAndThePlayerWithou
     EXPECT_FALSE(store->PlayerAroundLeaderboard->IsActive());
     EXPECT_LT(Distance(store->GlobalTopLeaderboard->Position(), store->Top10LeaderboardPosition->Position()), 0.01f);
     EXPECT_THAT(HighlightedInTop(), IsEmpty());
+    Picture("store-alone");
     Click("Back");
 
     PlayForPoints(*this, 2);
@@ -122,6 +144,7 @@ TEST_F(StoreLeaderboardsTest, TwoGamesOnOneServerListEachOtherAndThePlayerWithou
     ASSERT_TRUE(AwaitBoards(*this, [&] { return IsLoaded(*this); }));
     EXPECT_THAT(Table(*this, "Top"), ElementsAre("1 Robin 2000", "2 Will 1000"));
     EXPECT_THAT(HighlightedInTop(), ElementsAre("Robin"));
+    Picture("store");
 
     // Will comes back and finds both.
     DriverProcess will(willsFolder.Path(), Arguments(server, "Will", "3"));
@@ -161,6 +184,7 @@ TEST_F(StoreLeaderboardsTest, TheBoardsOutliveTheServerAndWithoutOneTheWindowWai
     ASSERT_TRUE(AwaitBoards(*this, [&] { return Logged("Leaderboards: The room server cannot be reached") > 0; }));
     Step(2);
     EXPECT_TRUE(Shows("Loading the leaderboard"));
+    Picture("store-waiting");
     EXPECT_THAT(Table(*this, "Top"), IsEmpty());
     EXPECT_GT(Logged("Cannot read the leaderboard ElvenTown-WithSpells: The room server cannot be reached"), 0);
 }

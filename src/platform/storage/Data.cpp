@@ -220,4 +220,8 @@ DataCheck::DataCheck(void (*read)()) {
     Checks().push_back(read);
 }
 
+std::string JsonQuoted(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 } // namespace Halvesk

@@ -77,4 +77,7 @@ struct DataCheck {
     explicit DataCheck(void (*read)());
 };
 
+/// The text as a JSON string, quotes and all. Bytes that are not UTF-8 become U+FFFD.
+std::string JsonQuoted(std::string_view text);
+
 } // namespace Halvesk

@@ -5,13 +5,20 @@
 #include "progression/leaderboards/LeaderboardNameGetter.h"
 #include "progression/leaderboards/LeaderboardViewController.h"
 #include "progression/leaderboards/LeaderboardsWindowWSController.h"
+#include "progression/leaderboards/LocalLeaderboard.h"
+#include "progression/leaderboards/LocalLeaderboardView.h"
 #include "progression/leaderboards/OculusLeaderboardsController.h"
+#include "progression/leaderboards/REVozaLeaderboardViewController.h"
+#include "progression/leaderboards/REVozaLeaderboardsController.h"
 #include "progression/leaderboards/UpdateLeaderboards.h"
+#include "pvp/tournament/web/TournamentWebSettings.h"
 
 namespace Halvesk {
 namespace {
 
 constexpr int RowCount = 10;
+/// Of the rows around the player on an arcade's boards.
+constexpr int RivalCount = 6;
 constexpr Color Highlight = Color::Hex(0xB0470F);
 
 /// The columns of every table, as wide as their weights.
@@ -21,8 +28,9 @@ const std::vector<float> ColumnWeights{1.2f, 5, 2.2f, 1.4f};
 std::vector<LeaderboardNameData> BoardNames() {
     using Mode = GameInfoCore::SingleplayerGameType;
     std::vector<LeaderboardNameData> rows;
-    for (const auto& [map, name] : {std::pair{MapNames::ElvenTown, "ElvenTown"},
-                                    std::pair{MapNames::HumanCastle, "HumanCastle"}, std::pair{MapNames::Bay, "Bay"}}) {
+    for (const auto& [map, name] :
+         {std::pair{MapNames::ElvenTown, "ElvenTown"}, std::pair{MapNames::HumanCastle, "HumanCastle"},
+          std::pair{MapNames::TheLastStronghold, "TheLastStronghold"}, std::pair{MapNames::Bay, "Bay"}}) {
         rows.push_back({map, Mode::WithSpells, name + std::string("-WithSpells")});
         rows.push_back({map, Mode::WithoutSpells, name + std::string("-WithoutSpells")});
     }
@@ -73,6 +81,73 @@ Area AddTable(const Area& area, std::string name, const Caption& heading) {
     return table;
 }
 
+/// Two tables side by side on a group of their own; the first moves to the middle when it stands alone.
+struct TablePair {
+    Area room;
+    Area first;
+    Area second;
+    SceneObject& alone;
+};
+
+TablePair AddTablePair(const Area& window, std::string name, const Caption& firstHeading,
+                       const Caption& secondHeading) {
+    const Area room = window.Group(std::move(name));
+    const std::vector<Area> halves = room.Columns(2, 40);
+    const Area first = AddTable(halves[0], "Top", firstHeading);
+    const Area second = AddTable(halves[1], "Around", secondHeading);
+    SceneObject& alone = room.Object().AddChild("Alone", {0, first.Object().LocalPosition().y, 0});
+    first.Object().SetActive(false);
+    second.Object().SetActive(false);
+    return {room, first, second, alone};
+}
+
+SceneObject& AddLoadingSign(const Area& room) {
+    return AddLabel(room.Group("Loading"), &CoreTexts::lbLoadingLeaderboard,
+                    {.size = Kit::LargeText, .color = Kit::FadedInk})
+        .Object();
+}
+
+LeaderboardViewController& AddStoreTables(const Area& window) {
+    TablePair tables = AddTablePair(window, "Store", &CoreTexts::lbTopPlayers, &CoreTexts::lbYourRivals);
+    auto& store = tables.room.Object().Add<LeaderboardViewController>();
+    store.entryCount = RowCount;
+    store.GlobalTop = AddRows(tables.first, RowCount, false);
+    store.GlobalTopLeaderboard = tables.first.Object();
+    store.PlayerAround = AddRows(tables.second, RowCount, false);
+    store.PlayerAroundLeaderboard = tables.second.Object();
+    store.Top10LeaderboardPosition = tables.alone;
+    store.loadingIndicator = AddLoadingSign(tables.room);
+    store.loadingIndicator->SetActive(false);
+    return store;
+}
+
+LocalLeaderboardView& AddLocalTables(const Area& window) {
+    TablePair tables = AddTablePair(window, "Local", &CoreTexts::lbTopPlayers, &CoreTexts::lbCurrentRivals);
+    auto& view = tables.room.Object().Add<LocalLeaderboardView>();
+    view.top10Entries = AddRows(tables.first, RowCount, false);
+    view.top10Object = tables.first.Object();
+    view.rivalsEntries = AddRows(tables.second.Inset(0, 80), RivalCount, false);
+    view.rivalsObject = tables.second.Object();
+    view.Top10LeaderboardPosition = tables.alone;
+    view.loadingIndicator = AddLoadingSign(tables.room);
+    view.loadingIndicator->SetActive(false);
+    return view;
+}
+
+REVozaLeaderboardViewController& AddVenueTables(const Area& window) {
+    TablePair tables = AddTablePair(window, "Venue", &CoreTexts::lbTopPlayers, &CoreTexts::lbCurrentRivals);
+    auto& view = tables.room.Object().Add<REVozaLeaderboardViewController>();
+    view.top10Entries = AddRows(tables.first, RowCount, true);
+    view.top10Object = tables.first.Object();
+    view.rivalsEntries = AddRows(tables.second.Inset(0, 80), RivalCount, true);
+    view.rivalsObject = tables.second.Object();
+    view.Top10LeaderboardPosition = tables.alone;
+    view.loadingIndicator = AddLoadingSign(tables.room);
+    view.loadingIndicator->SetActive(false);
+    view.errorText = AddLabel(tables.room.Group("Error").Centered({1200, 200}), {}, {.color = Kit::RedInk});
+    return view;
+}
+
 } // namespace
 
 LeaderboardsWindow AddLeaderboardsWindow(SceneObject& menu, SceneObject& services) {
@@ -81,24 +156,28 @@ LeaderboardsWindow AddLeaderboardsWindow(SceneObject& menu, SceneObject& service
     AddButton(CutButtonRow(window, 1)[0], "Back", &CoreTexts::btBack)
         .OnPress(controller, &LeaderboardsWindowWSController::OnBack);
 
-    // The store's two tables side by side; the top one moves to the middle when it stands alone.
-    const Area room = window.Group("Store");
-    auto& store = room.Object().Add<LeaderboardViewController>();
-    const std::vector<Area> halves = room.Columns(2, 40);
-    Area top = AddTable(halves[0], "Top", &CoreTexts::lbTopPlayers);
-    store.GlobalTop = AddRows(top, RowCount, false);
-    store.GlobalTopLeaderboard = top.Object();
-    Area around = AddTable(halves[1], "Around", &CoreTexts::lbYourRivals);
-    store.PlayerAround = AddRows(around, RowCount, false);
-    store.PlayerAroundLeaderboard = around.Object();
-    store.Top10LeaderboardPosition = room.Object().AddChild("Alone", {0, top.Object().LocalPosition().y, 0});
-    store.loadingIndicator = AddLabel(room.Group("Loading"), &CoreTexts::lbLoadingLeaderboard,
-                                      {.size = Kit::LargeText, .color = Kit::FadedInk})
-                                 .Object();
-    store.entryCount = RowCount;
-    top.Object().SetActive(false);
-    around.Object().SetActive(false);
+    // A store's boards, this machine's and the venue's, of which the build and the arcade's setting show one.
+    LeaderboardViewController& store = AddStoreTables(window);
+    // An arcade never shows the store's tables, which would otherwise stand behind its own once they were shown.
+    if (GameInfoCore::isArcadeBuild) {
+        store.Object().SetActive(false);
+    }
+    LocalLeaderboardView& local = AddLocalTables(window);
+    REVozaLeaderboardViewController& venue = AddVenueTables(window);
+    auto& localBoard = local.Object().Add<LocalLeaderboard>();
     controller.leaderboardViewController = store;
+    controller.localLeaderboard = localBoard;
+    controller.localLeaderboardView = local;
+    controller.rEVozaLeaderboardViewController = venue;
+
+    SceneObject& otherStores = window.Object().AddChild("Other stores");
+    auto& switcher = window.Object().Add<LeaderboardsLocalViveportSwitcher>();
+    switcher.steamLeaderboardsController = otherStores.AddChild("Steam").Add<SteamLeaderboardsController>();
+    switcher.vivePortLeaderboardsController =
+        otherStores.AddChild("Viveport").Add<ViveportInGameLeaderboardsController>();
+    switcher.leaderboardViewController = store;
+    switcher.localLeaderboard = localBoard;
+    switcher.localLeaderboardView = local;
 
     auto& names = services.Add<LeaderboardNameGetter>();
     names.leaderboardNameDatas = BoardNames();
@@ -106,7 +185,17 @@ LeaderboardsWindow AddLeaderboardsWindow(SceneObject& menu, SceneObject& service
     calls.leaderboardNameGetter = names;
     calls.leaderboardViewController = store;
     store.oculusLeaderboardsController = calls;
-    services.Add<UpdateLeaderboards>().leaderboardViewController = store;
+    auto& results = services.Add<UpdateLeaderboards>();
+    results.leaderboardViewController = store;
+    results.localLeaderboard = localBoard;
+
+    // The venue's poster outlives the match, with a name table of its own.
+    SceneObject& poster = services.AddChild("Venue leaderboard");
+    auto& venueNames = poster.Add<LeaderboardNameGetter>();
+    venueNames.leaderboardNameDatas = BoardNames();
+    auto& venueCalls = poster.Add<REVozaLeaderboardsController>();
+    venueCalls.apiUrl = TournamentWebSettings::Current().venueLeaderboard;
+    venueCalls.leaderboardNameGetter = venueNames;
     return {window, store};
 }
 

@@ -38,6 +38,9 @@ void ReadOver(TournamentWebSettings& settings, const Data& file) {
     if (file.Has("webClock")) {
         settings.webClock = file["webClock"].String();
     }
+    if (file.Has("venueLeaderboard")) {
+        settings.venueLeaderboard = file["venueLeaderboard"].String();
+    }
 }
 
 const DataCheck webServicesAreChecked([] {

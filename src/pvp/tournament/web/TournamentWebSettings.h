@@ -8,11 +8,13 @@
 
 namespace Halvesk {
 
-/// Where the tournament's services are, read from "web-services.json": the game's data/ holds the defaults (all
-/// empty), and a file of that name in the settings folder replaces any of its fields. Only the host needs keys.
+/// Where the tournament's services and an arcade venue's leaderboard are, read from "web-services.json": the game's
+/// data/ holds the defaults (all empty), and a file of that name in the settings folder replaces any of its fields.
+/// Only the host needs keys.
 ///
 ///     {"tournamentApi": {"Prod": "https://...", "Stage": "", "Dev": ""},
-///      "rejoinDatabase": {"Prod": "...", ...}, "apiKeys": {"Prod": "...", ...}, "webClock": "https://..."}
+///      "rejoinDatabase": {"Prod": "...", ...}, "apiKeys": {"Prod": "...", ...}, "webClock": "https://...",
+///      "venueLeaderboard": "http://..."}
 struct TournamentWebSettings {
     static constexpr const char* FileName = "web-services.json";
 
@@ -22,6 +24,8 @@ struct TournamentWebSettings {
     std::array<std::string, 3> apiKeys;
     /// Any server that sends a "date" header.
     std::string webClock;
+    /// The venue's leaderboard service, to which an arcade posts its results.
+    std::string venueLeaderboard;
 
     /// Read at the first call.
     static const TournamentWebSettings& Current();
