@@ -233,8 +233,8 @@ SceneObject& AddEffectsPreviewer(Scene& scene, const PlatformLayout& platform) {
 
     // The same effects by name, from a list that a button of its own also opens and closes. It stands at the side,
     // clear of the windows that open before the player.
-    // Its list opens downwards, so the board stands high enough for the whole list to stay above the floor.
-    SceneObject& stand = tools.AddChild("EffectsList", platform.floor * Pose{{-2.7f, 2.6f, 0.6f}, Euler(0, -75, 0)});
+    // Its list opens downwards, so the board stands high enough for the whole list to stay above the rail.
+    SceneObject& stand = tools.AddChild("EffectsList", platform.floor * Pose{{-2.7f, 3.6f, 0.6f}, Euler(0, -75, 0)});
     Area board = AddBoard(stand, "EffectsListBoard", {520, 230}, "Effects");
     std::vector<std::string> names;
     for (const Template& effect : previewer.particles) {
