@@ -2,6 +2,7 @@
 #include "content/scenes/maps/MapScenes.h"
 #include "content/scenes/maps/Worlds.h"
 #include "content/scenes/world/Water.h"
+#include "content/windows/match/LeaderboardsWindow.h"
 #include "environment/water/WaterInfo.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
@@ -10,6 +11,7 @@
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/storage/Data.h"
 #include "platform/system/Strings.h"
+#include "progression/leaderboards/LeaderboardNameGetter.h"
 #include "support/SceneTest.h"
 
 #include <set>
@@ -236,6 +238,17 @@ TEST_P(WaveMapEntryTest, IsInTheCatalogueWithItsScenesAndTexts) {
                                          {texts.lbMapHasFallenZn, defaults.lbMapHasFallenZn}}) {
         EXPECT_NE(text, standard);
         EXPECT_FALSE(text.empty());
+    }
+    // A single player's result goes to a board of its own for either mode; without one it would wait for ever.
+    SceneObject& services = NewObject("Services");
+    AddLeaderboardsWindow(NewObject("Menu"), services);
+    const Ref<LeaderboardNameGetter> boards = services.GetInChildren<LeaderboardNameGetter>(Inactive::Include);
+    ASSERT_TRUE(boards);
+    for (const auto mode :
+         {GameInfoCore::SingleplayerGameType::WithSpells, GameInfoCore::SingleplayerGameType::WithoutSpells}) {
+        EXPECT_TRUE(std::ranges::any_of(boards->leaderboardNameDatas, [&](const LeaderboardNameData& row) {
+            return row.mapName == GetParam().level && row.gameType == mode && !row.leaderboardName.empty();
+        })) << static_cast<int>(mode);
     }
 }
 

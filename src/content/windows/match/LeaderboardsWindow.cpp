@@ -1,6 +1,8 @@
 #include "content/windows/match/LeaderboardsWindow.h"
 
+#include "content/Builds.h"
 #include "content/windows/WindowKit.h"
+#include "foundation/maps/Maps.h"
 #include "progression/leaderboards/EntryView.h"
 #include "progression/leaderboards/LeaderboardNameGetter.h"
 #include "progression/leaderboards/LeaderboardViewController.h"
@@ -25,14 +27,18 @@ constexpr Color Highlight = Color::Hex(0xB0470F);
 const std::vector<float> ColumnWeights{1.2f, 5, 2.2f, 1.4f};
 
 /// The boards of single-player results, for each wave map with and without spells.
+/// A board for each single-player mode of every wave map in the catalogue, named after the map, so that a map
+/// added to the catalogue has its boards too.
 std::vector<LeaderboardNameData> BoardNames() {
     using Mode = GameInfoCore::SingleplayerGameType;
     std::vector<LeaderboardNameData> rows;
-    for (const auto& [map, name] :
-         {std::pair{MapNames::ElvenTown, "ElvenTown"}, std::pair{MapNames::HumanCastle, "HumanCastle"},
-          std::pair{MapNames::TheLastStronghold, "TheLastStronghold"}, std::pair{MapNames::Bay, "Bay"}}) {
-        rows.push_back({map, Mode::WithSpells, name + std::string("-WithSpells")});
-        rows.push_back({map, Mode::WithoutSpells, name + std::string("-WithoutSpells")});
+    for (const Map& map : MapsCatalogue().Maplist) {
+        if (map.GameType != GameType::Waves) {
+            continue;
+        }
+        const std::string name{EnumName(map.MapName)};
+        rows.push_back({map.MapName, Mode::WithSpells, name + "-WithSpells"});
+        rows.push_back({map.MapName, Mode::WithoutSpells, name + "-WithoutSpells"});
     }
     return rows;
 }
