@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     Register("Horde/800", [] { return MeasureHorde(800); });
     Register("MobileHorde/100", [] { return MeasureHorde(100, "mobile"); });
     Register("Horde/100/TheLastStronghold", [] { return MeasureHorde(100, {}, "TheLastStronghold"); });
+    Register("Horde/100/AncientTemple", [] { return MeasureHorde(100, {}, "AncientTemple"); });
     Register("DragonFire", MeasureDragonFire);
     Register("BayBoats", MeasureBayBoats);
     Register("Traffic/4", [] { return MeasureTraffic(4); });

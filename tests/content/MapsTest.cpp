@@ -177,6 +177,17 @@ TEST_P(WaveMapTest, ItsWaterIsAVolumeTaggedWaterThatSaysHowBigASplashItMakes) {
     EXPECT_GE(volume->WorldBounds().Size().z, surface.Size().z - 0.01f);
 }
 
+TEST_P(WaveMapTest, PlatformsStandAtSeveralHeights) {
+    std::vector<float> heights;
+    for (const PlatformLayout& platform : layout.platforms) {
+        const std::optional<RayHit> ground = Physics::Raycast(platform.floor.position - EyeOffset, Axis::Down);
+        ASSERT_TRUE(ground) << Where(platform.floor.position);
+        heights.push_back(platform.floor.position.y - ground->point.y);
+    }
+    std::ranges::sort(heights);
+    EXPECT_GT(heights.back() - heights.front(), 5) << testing::PrintToString(heights);
+}
+
 // An archer who has just arrived looks out over the roads, not at a wall or a tree in front of his nose.
 TEST_P(WaveMapTest, NoPlatformFacesAWall) {
     for (const PlatformLayout& platform : layout.platforms) {
@@ -192,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(Maps, WaveMapTest,
                          testing::Values(WaveMap{"ElvenTown", ElvenTownWorld, WaterSize::Small},
                                          WaveMap{"HumanCastle", HumanCastleWorld, WaterSize::Big},
                                          WaveMap{"TheLastStronghold", TheLastStrongholdWorld, WaterSize::Big},
-                                         WaveMap{"Bay", BayWorld, WaterSize::Big}),
+                                         WaveMap{"Bay", BayWorld, WaterSize::Big},
+                                         WaveMap{"HumanVillage", HumanVillageWorld, WaterSize::Small},
+                                         WaveMap{"AncientTemple", AncientTempleWorld, WaterSize::Small},
+                                         WaveMap{"WinterMountains", WinterMountainsWorld, WaterSize::Small}),
                          [](const auto& info) { return info.param.name; });
 
 /// A wave map's entry in the catalogue, its scenes, and the designed waves of its own mix of enemies.
@@ -289,15 +303,33 @@ TEST_P(WaveMapEntryTest, ItsWavesBringItsOwnEnemiesEarlyAndEveryKindBackFromTheT
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, WaveMapEntryTest,
-                         testing::Values(WaveMapEntry{MapNames::TheLastStronghold,
-                                                      TheLastStrongholdWorld,
-                                                      {MapNames::TheLastStrongholdEnvironmentMobile,
-                                                       MapNames::TheLastStrongholdEnvironmentQuest2,
-                                                       MapNames::TheLastStrongholdEnvironmentPC},
-                                                      "waves/TheLastStronghold.json",
-                                                      {"Dragon", "OrcKamikaze"}}),
-                         [](const auto& info) { return ToText(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(
+    Maps, WaveMapEntryTest,
+    testing::Values(
+        WaveMapEntry{MapNames::TheLastStronghold,
+                     TheLastStrongholdWorld,
+                     {MapNames::TheLastStrongholdEnvironmentMobile, MapNames::TheLastStrongholdEnvironmentQuest2,
+                      MapNames::TheLastStrongholdEnvironmentPC},
+                     "waves/TheLastStronghold.json",
+                     {"Dragon", "OrcKamikaze"}},
+        WaveMapEntry{MapNames::HumanVillage,
+                     HumanVillageWorld,
+                     {MapNames::HumanVillageEnvironmentMobile, MapNames::HumanVillageEnvironmentQ2,
+                      MapNames::HumanVillageEnvironmentPC},
+                     "waves/HumanVillage.json",
+                     {"Wolf", "OrcKamikaze"}},
+        WaveMapEntry{MapNames::AncientTemple,
+                     AncientTempleWorld,
+                     {MapNames::AncientTempleEnvironmentMobile, MapNames::AncientTempleEnvironmentQ2,
+                      MapNames::AncientTempleEnvironmentPC},
+                     "waves/AncientTemple.json",
+                     {"SkeletonWarrior_Regular", "SkeletonSorcerer_Regular"}},
+        WaveMapEntry{MapNames::WinterMountains,
+                     WinterMountainsWorld,
+                     {MapNames::WinterMountains_Mobile, MapNames::WinterMountains_Quest2, MapNames::WinterMountains_PC},
+                     "waves/WinterMountains.json",
+                     {"Wolf", "Troll"}}),
+    [](const auto& info) { return ToText(info.param.level); });
 
 } // namespace
 } // namespace Halvesk

@@ -358,7 +358,9 @@ TEST_F(HarbourTest, EveryBoatThatTheWavesSendLowersItsBridgeOntoTheQuay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes, testing::Values("ElvenTown", "HumanCastle", "TheLastStronghold", "Bay"));
+INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes,
+                         testing::Values("ElvenTown", "HumanCastle", "TheLastStronghold", "Bay", "HumanVillage",
+                                         "AncientTemple", "WinterMountains"));
 
 } // namespace
 } // namespace Halvesk

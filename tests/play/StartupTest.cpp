@@ -97,7 +97,6 @@ TEST(LaunchTest, WhatCannotBeUnderstoodOrDoneLeadsToTheMenu) {
         {"--store-fails", "start"},
         {"--launch", "Picnic:ElvenTown"},
         {"--launch", "DirectLaunch"},
-        {"--launch", "DirectLaunch:Ruins"},
         {"--launch", "GroupLaunch:ElvenTown"},
         {"--launch", "JoinToUser:Nobody:eu/*"},
     };

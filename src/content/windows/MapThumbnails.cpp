@@ -96,6 +96,8 @@ MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapCh
     AddPlate(card.face, Palette::DarkWood, 12);
     Area picture = card.face.Inset(CardBorder);
     const Area strip = picture.CutBottom(CardCaptionHeight - CardBorder, CardBorder).Inset(8, 0);
+    // A card in a short row keeps its width for the caption, and its picture its shape.
+    picture = picture.Narrowed(std::min(picture.Size().x, picture.Size().y * PictureAspect));
 
     auto& thumbnail = card.object.Add<MapThumbnailController>();
     thumbnail.map = &map;
@@ -165,7 +167,7 @@ std::vector<Ref<MapThumbnailController>> AddMapThumbnails(const Area& area, IMap
             const Vector2 surround{2 * CardBorder, 2 * CardBorder + CardCaptionHeight};
             const Vector2 room = cell.Size() - surround;
             const float height = std::min(room.y, room.x / PictureAspect);
-            const Area card = cell.Centered(Vector2{height * PictureAspect, height} + surround);
+            const Area card = cell.Centered({cell.Size().x, height + surround.y});
             thumbnails.emplace_back(AddMapThumbnail(card, *sections[index][place], chooser));
         }
     }

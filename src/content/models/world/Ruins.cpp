@@ -119,6 +119,49 @@ void BuildRuinedArch(const Site& site, const BuildingStyle& style, float width, 
     site.stone.At({0, height, 0}).Extrude(outline, WallThickness, Paint(style.dressedStone).Mottled(0.05f));
 }
 
+void BuildSteppedTemple(const Site& site, const BuildingStyle& style, float width, int tiers, RandomSource& random) {
+    constexpr float TierHeight = 3.4f;
+    constexpr float Inset = 2.6f;
+    constexpr float StairWidth = 6;
+    float floor = 0;
+    float side = width;
+    for (int tier = 0; tier < tiers; ++tier, floor += TierHeight, side -= Inset * 2) {
+        const float bottom = tier == 0 ? -FoundationDepth : floor;
+        BuildMasonry(site.stone, {0, bottom, 0}, {side, floor + TierHeight - bottom, side}, style.stone);
+        site.stone.Box({0, floor + TierHeight, 0}, {side + 0.4f, 0.35f, side + 0.4f},
+                       Paint(style.dressedStone).Mottled(0.05f));
+        // Corners have fallen from the terraces here and there.
+        if (random.Chance(0.5f)) {
+            const float corner = side / 2 + 1.2f;
+            site.stone.At({random.Chance(0.5f) ? corner : -corner, floor + 0.6f, side / 2 - 1}, Euler(12, 30, 0))
+                .BevelledBox({}, {1.6f, 1.1f, 1.2f}, 0.15f, WeatheredPaint(style.stone, random));
+        }
+    }
+    // The stair climbs the front at the slope of the terraces' edges.
+    const float top = floor;
+    const float reach = width / 2 - side / 2 - Inset;
+    const int steps = static_cast<int>(top / 0.6f);
+    for (int step = 0; step < steps; ++step) {
+        const float share = static_cast<float>(step) / static_cast<float>(steps);
+        const float z = width / 2 + 0.6f - share * reach;
+        site.stone.Box({0, share * top + 0.3f - 0.6f, z - 0.9f}, {StairWidth, 1.2f, 1.8f},
+                       Paint(style.dressedStone.Shaded(step % 2 ? 0.96f : 1.0f)).Mottled(0.05f));
+    }
+    for (const MeshBuilder& flank : site.stone.BothSides()) {
+        flank.Beam({StairWidth / 2 + 0.4f, 0.6f, width / 2 + 0.6f},
+                   {StairWidth / 2 + 0.4f, top + 0.6f, side / 2 + Inset}, {0.8f, 1.2f},
+                   Paint(style.stone).Mottled(0.08f));
+    }
+    // The shrine, with a dark doorway under a lintel.
+    const float shrine = std::max(side + Inset, 5.0f);
+    BuildMasonry(site.stone, {0, top, -0.4f}, {shrine, 5.5f, shrine - 0.8f}, style.stone);
+    site.stone.Box({0, top + 5.8f, -0.4f}, {shrine + 0.8f, 0.6f, shrine}, Paint(style.dressedStone).Mottled(0.05f));
+    site.stone.TaperedBox({0, top + 6.1f, -0.4f}, {shrine - 0.4f, shrine - 1.2f}, {1.2f, 1.2f}, 3.2f,
+                          Paint(style.stone.Shaded(0.95f)).Mottled(0.08f));
+    site.backdrop.Box({0, top + 1.7f, shrine / 2 - 0.35f}, {2, 3.4f, 0.1f}, Palette::Charcoal);
+    site.stone.Box({0, top + 3.6f, shrine / 2 - 0.2f}, {3.2f, 0.5f, 0.5f}, style.dressedStone);
+}
+
 void BuildRubble(const Site& site, const BuildingStyle& style, RandomSource& random) {
     for (int i = 0; i < 6; ++i) {
         const Vector2 spot = random.InsideUnitCircle() * 1.4f;

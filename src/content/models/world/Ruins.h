@@ -20,6 +20,9 @@ void BuildRuinedLookout(const Site& site, const BuildingStyle& style, float radi
 void BuildBrokenColumn(const Site& site, const BuildingStyle& style, float height, RandomSource& random);
 /// An arch across X, `width` wide, on two piers.
 void BuildRuinedArch(const Site& site, const BuildingStyle& style, float width, float height);
+/// A temple of `tiers` square terraces, the lowest `width` wide, with a stair up its +Z face to a shrine on the top,
+/// whose doorway faces +Z. Each terrace is about 3.4 high.
+void BuildSteppedTemple(const Site& site, const BuildingStyle& style, float width, int tiers, RandomSource& random);
 /// Blocks and stones fallen in a heap about 3 wide.
 void BuildRubble(const Site& site, const BuildingStyle& style, RandomSource& random);
 

@@ -40,6 +40,9 @@ SpawnController& AddBaySpawners(Scene& scene, const std::vector<Ref<RoutePoint>>
 /// As the siege's, from data/waves/TheLastStronghold.json.
 SpawnController& AddTheLastStrongholdSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
                                               const std::vector<Ref<RoutePoint>>& airEntrances = {});
+/// As the siege's, from data/waves/MAP.json: each wave map's own mix of enemies.
+SpawnController& AddWaveMapSpawners(Scene& scene, std::string_view map, const std::vector<Ref<RoutePoint>>& entrances,
+                                    const std::vector<Ref<RoutePoint>>& airEntrances);
 
 /// The spawners of data/waves/TemplateWave.json, each of which sends the one kind that it begins with, or the kind
 /// last picked on the development range's panel.

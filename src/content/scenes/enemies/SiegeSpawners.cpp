@@ -122,7 +122,8 @@ std::vector<SpawnerRules> ReadSpawners(const std::string& file = "waves/siege.js
 
 const DataCheck spawnersAreChecked([] {
     for (const char* file : {"waves/siege.json", "waves/Bay.json", "waves/TheLastStronghold.json",
-                             "waves/EscortThePayload_HV_LS.json", "waves/DwarfMine.json", "waves/TemplateWave.json"}) {
+                             "waves/EscortThePayload_HV_LS.json", "waves/DwarfMine.json", "waves/TemplateWave.json",
+                             "waves/HumanVillage.json", "waves/AncientTemple.json", "waves/WinterMountains.json"}) {
         ReadSpawners(file);
     }
 });
@@ -257,6 +258,12 @@ SpawnController& AddBaySpawners(Scene& scene, const std::vector<Ref<RoutePoint>>
 SpawnController& AddTheLastStrongholdSpawners(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances,
                                               const std::vector<Ref<RoutePoint>>& airEntrances) {
     return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, "waves/TheLastStronghold.json", {entrances},
+                                                       airEntrances);
+}
+
+SpawnController& AddWaveMapSpawners(Scene& scene, std::string_view map, const std::vector<Ref<RoutePoint>>& entrances,
+                                    const std::vector<Ref<RoutePoint>>& airEntrances) {
+    return AddSpawners<SiegeEnemySpawnDelayCalculator>(scene, fmt::format("waves/{}.json", map), {entrances},
                                                        airEntrances);
 }
 

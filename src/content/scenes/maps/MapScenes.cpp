@@ -108,6 +108,21 @@ void RegisterMapScenes() {
         nullptr, {.addSpawners = AddTheLastStrongholdSpawners});
     RegisterWaveMap(Bay, BayWorld, {BayEnvironmentMobile, BayEnvironmentQuest2, BayEnvironmentPC}, nullptr,
                     {.addSpawners = AddBayEnemies, .addMore = AddBayWaterAndArrows});
+    RegisterWaveMap(HumanVillage, HumanVillageWorld,
+                    {HumanVillageEnvironmentMobile, HumanVillageEnvironmentQ2, HumanVillageEnvironmentPC}, nullptr,
+                    {.addSpawners = [](Scene& scene, const auto& entrances, const auto& air) -> SpawnController& {
+                        return AddWaveMapSpawners(scene, "HumanVillage", entrances, air);
+                    }});
+    RegisterWaveMap(AncientTemple, AncientTempleWorld,
+                    {AncientTempleEnvironmentMobile, AncientTempleEnvironmentQ2, AncientTempleEnvironmentPC}, nullptr,
+                    {.addSpawners = [](Scene& scene, const auto& entrances, const auto& air) -> SpawnController& {
+                        return AddWaveMapSpawners(scene, "AncientTemple", entrances, air);
+                    }});
+    RegisterWaveMap(WinterMountains, WinterMountainsWorld,
+                    {WinterMountains_Mobile, WinterMountains_Quest2, WinterMountains_PC}, nullptr,
+                    {.addSpawners = [](Scene& scene, const auto& entrances, const auto& air) -> SpawnController& {
+                        return AddWaveMapSpawners(scene, "WinterMountains", entrances, air);
+                    }});
     RegisterDeathMatchMap(DeathMatchMap, DeathMatchMapWorld,
                           {DeathMatchMapEnvironmentMobile, DeathMatchMapEnvironmentQ2, DeathMatchMapEnvironmentPC});
     RegisterDeathMatchMap(

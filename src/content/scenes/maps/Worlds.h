@@ -21,6 +21,12 @@ void AddElvenTownWaterMill(Scene& scene, const WaveMapLayout& layout);
 const World& HumanCastleWorld();
 /// A last stronghold on a crag at dusk. The enemy climbs the face by switchbacks and goat paths; dragons come over it.
 const World& TheLastStrongholdWorld();
+/// A farming village behind a low wall, among fields, a watermill and a windmill under a broad sky.
+const World& HumanVillageWorld();
+/// A ruined temple city of pale stone in a jungle gorge, under a hazy noon.
+const World& AncientTempleWorld();
+/// A snowed pass under a cold, clear morning, with a hold across it, pines, and a frozen lake and waterfall.
+const World& WinterMountainsWorld();
 /// A walled harbour town on a cliff above a bay. The enemy lands on the quays below, and comes by the coast road.
 const World& BayWorld();
 /// An archers' camp at dusk, around the main menu.

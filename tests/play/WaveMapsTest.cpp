@@ -1,0 +1,111 @@
+#include "support/Party.h"
+
+#include <set>
+
+namespace Halvesk {
+namespace {
+
+using testing::IsEmpty;
+
+struct WaveMapPlay {
+    std::string map;
+    std::string environment;
+    /// Kinds that this map sends in its first five waves, and others never.
+    std::set<std::string> ownKinds;
+    /// Kinds that other maps send, and this one never.
+    std::set<std::string> otherKinds;
+    std::string fallenText;
+};
+
+class WaveMapPlayTest : public testing::TestWithParam<WaveMapPlay> {};
+
+std::set<std::string> KindsOn(DriverProcess& game) {
+    std::set<std::string> kinds;
+    const Json enemies = game.Do("find EnemyInfo");
+    for (const Json& enemy : enemies["objects"]) {
+        kinds.insert(enemy["path"].get<std::string>());
+    }
+    return kinds;
+}
+
+TEST_P(WaveMapPlayTest, FromTheMapChoiceThroughFiveWavesOfItsOwnEnemiesToTheFallOfTheGateAndBack) {
+    const TemporaryFolder folder;
+    DriverProcess game(folder.Path(), {"--seed", "3"});
+    game.StartMatch(GetParam().map);
+    EXPECT_EQ(game.Logged("Loaded scene: " + GetParam().environment), 1);
+    game.Do("autoplay on");
+    std::set<std::string> seen;
+    for (int seconds = 0; seconds < 900 && game.Logged("##### Wave 6 ") == 0; seconds += 2) {
+        game.Step(2);
+        seen.merge(KindsOn(game));
+    }
+    game.Until("##### Wave 6 ", 0);
+    EXPECT_EQ(game.Logged("GameController state: Over"), 0) << "the gate fell while the archer held it";
+    for (const std::string& kind : GetParam().ownKinds) {
+        EXPECT_TRUE(seen.contains(kind)) << kind << " never came; these did: " << testing::PrintToString(seen);
+    }
+    for (const std::string& kind : GetParam().otherKinds) {
+        EXPECT_FALSE(seen.contains(kind)) << kind;
+    }
+
+    game.Do("autoplay off");
+    game.Until("GameController state: Over", 900);
+    game.Step(8);
+    EXPECT_TRUE(game.Shows(GetParam().fallenText));
+    game.Click("Quit");
+    game.Click("Yes");
+    game.Until("Loaded scene: MainMenu");
+    game.Step(1);
+    EXPECT_TRUE(game.HasButton("Singleplayer"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_P(WaveMapPlayTest, TheSameSeedPlaysTheSameWaves) {
+    const auto play = [](const std::string& seed) {
+        const TemporaryFolder folder;
+        DriverProcess game(folder.Path(), {"--seed", seed});
+        game.StartMatch(GetParam().map);
+        game.Do("autoplay on");
+        game.Until("##### Wave 3 ", 300);
+        game.Step(20);
+        EXPECT_THAT(game.Errors(), IsEmpty());
+        const Json enemies = game.Do("find EnemyInfo");
+        EXPECT_FALSE(enemies["objects"].empty());
+        return Json{game.Log(), game.Texts(), enemies};
+    };
+    const Json first = play("7");
+    EXPECT_EQ(play("7"), first);
+}
+
+TEST(WaveMapLinks, TheRuinsOpenTheAncientTemple) {
+    const ServerProcess server;
+    const TemporaryFolder folder;
+    DriverProcess game(folder.Path(), {"--launch", "DirectLaunch:Ruins", "--server", server.Address()});
+    game.Until("Loaded scene: AncientTempleEnvironmentPC", 30);
+    const Json room = game.Do("room");
+    EXPECT_EQ(room["maxPlayers"], 4);
+    EXPECT_EQ(room["properties"]["gameMap"], 7) << room.dump();
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, WaveMapPlayTest,
+    testing::Values(WaveMapPlay{.map = "HumanVillage",
+                                .environment = "HumanVillageEnvironmentPC",
+                                .ownKinds = {"Wolf", "OrcKamikaze"},
+                                .otherKinds = {"SkeletonWarrior_Regular", "SkeletonSorcerer_Regular"},
+                                .fallenText = "The Human Village has fallen"},
+                    WaveMapPlay{.map = "AncientTemple",
+                                .environment = "AncientTempleEnvironmentPC",
+                                .ownKinds = {"SkeletonWarrior_Regular", "SkeletonSorcerer_Regular"},
+                                .otherKinds = {"Wolf", "OrcKamikaze"},
+                                .fallenText = "The Ancient Temple has fallen"},
+                    WaveMapPlay{.map = "WinterMountains",
+                                .environment = "WinterMountains_PC",
+                                .ownKinds = {"Wolf", "Troll"},
+                                .otherKinds = {"SkeletonWarrior_Regular", "OrcKamikaze"},
+                                .fallenText = "The mountain hold has fallen"}),
+    [](const auto& info) { return info.param.map; });
+
+} // namespace
+} // namespace Halvesk
