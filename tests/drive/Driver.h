@@ -50,6 +50,9 @@ private:
     void SetAutoplay(Words& words, Json& answer);
     void SetHeadset(Words& words, Json& answer);
     void SetPose(Words& words, Json& answer);
+    void Reach(Words& words, Json& answer);
+    void RaiseToMouth(Words& words, Json& answer);
+    void SetMicrophone(Words& words, Json& answer);
     void SetInput(Words& words, Json& answer);
     void PressKey(Words& words, Json& answer);
     void MoveMouse(Words& words, Json& answer);

@@ -1,8 +1,10 @@
 #include "drive/Driver.h"
 
 #include "archery/bow/BowController.h"
+#include "platform/audio/Microphone.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
+#include "platform/input/TrackedPoseDriver.h"
 #include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
 #include "platform/system/Application.h"
@@ -14,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <map>
 
 namespace Halvesk {
@@ -194,6 +197,50 @@ void Driver::SetPose(Words& words, Json&) {
         puppet.PoseHand(device == "left" ? Hand::Left : Hand::Right, pose);
     } else {
         throw std::runtime_error("only head, left and right have a pose");
+    }
+}
+
+void Driver::Reach(Words& words, Json&) {
+    const std::string device = words.Take("left or right");
+    const Vector3 point = words.TakeVector();
+    words.ExpectEnd();
+    if (device != "left" && device != "right") {
+        throw std::runtime_error("only the left and the right hand reach");
+    }
+    const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
+    if (!playArea) {
+        throw std::runtime_error("there is no play area to reach from");
+    }
+    puppet.PoseHand(device == "left" ? Hand::Left : Hand::Right,
+                    {playArea->InverseTransformPoint(point), Quaternion{}});
+}
+
+void Driver::RaiseToMouth(Words& words, Json&) {
+    const std::string device = words.Take("left or right");
+    words.ExpectEnd();
+    if (device != "left" && device != "right") {
+        throw std::runtime_error("only the left or the right hand holds a thing to the mouth");
+    }
+    puppet.PoseHand(device == "left" ? Hand::Left : Hand::Right, SimulatedArms::AtMouth(puppet.Head()));
+}
+
+void Driver::SetMicrophone(Words& words, Json&) {
+    const std::string heard = words.Take("a level, a WAV file or none");
+    words.ExpectEnd();
+    if (heard == "none") {
+        Microphone::SetInput(nullptr);
+        return;
+    }
+    float level = 0;
+    const auto [end, error] = std::from_chars(heard.data(), heard.data() + heard.size(), level);
+    if (error == std::errc{} && end == heard.data() + heard.size()) {
+        if (level < 0 || level > 1) {
+            throw std::runtime_error("a microphone's level lies between 0 and 1");
+        }
+        // A square wave of that amplitude, whose mean amplitude is the level itself.
+        Microphone::Feed({level, -level});
+    } else if (!Microphone::FeedFromFile(heard)) {
+        throw std::runtime_error(fmt::format("{} is no 16-bit WAV file", heard));
     }
 }
 

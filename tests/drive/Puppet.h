@@ -26,6 +26,8 @@ public:
     /// The time that such an arrow takes.
     float FlightTime(const Vector3& target);
     Vector3 Eye() const;
+    /// In the play area.
+    const Pose& Head() const { return held.head; }
 
     // These hold until they are set again; a hand's pose and trigger, until the arms next point or aim.
     void PoseHead(const Pose& pose);

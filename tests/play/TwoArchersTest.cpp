@@ -78,7 +78,14 @@ protected:
         return {players.at(0).position, players.at(1).position};
     }
 
-    static Vector3 TorchSeenBy(Client& client) { return client.Find("PickableItemHandleController").at(0).position; }
+    static Vector3 TorchSeenBy(Client& client) {
+        for (const FoundObject& item : client.Find("PickableItemHandleController")) {
+            if (item.path.ends_with("/Torch")) {
+                return item.position;
+            }
+        }
+        throw std::runtime_error("the match has no torch in its rack");
+    }
 
     void ReachForTorch(Client& player) {
         Reach(player, "right", RackTorch().Object().Position(), Platform(0));

@@ -45,7 +45,13 @@ TeleportCollider& Platform(int id) {
 }
 
 PickableItemHandleController& RackTorch() {
-    return *Scenes::Find<PickableItemHandleController>();
+    // Other items hang in racks too, such as the war horn.
+    for (const Ref<PickableItemHandleController>& item : Scenes::FindAll<PickableItemHandleController>()) {
+        if (item->Object().name == "Torch") {
+            return *item;
+        }
+    }
+    throw std::runtime_error("the match has no torch in its rack");
 }
 
 bool IsInRack(const PickableItemHandleController& item) {

@@ -56,6 +56,9 @@ std::span<const LegendLine> DesktopRig::Legend() {
         legend.push_back({"lbLeftButton", "lbHoldToDraw", true});
         legend.push_back({"1 2 3 4", spellSlot < 0 ? "lbChooseSpell" : SlotKeys[spellSlot].choice});
         legend.push_back({"F", "lbHoldToGrab"});
+        if (devices.IsDown(Key::F) || devices.IsDown(Key::RightButton)) {
+            legend.push_back({"B", "lbRaiseToMouth"});
+        }
         legend.push_back({"Esc", "lbOpenMenu"});
         legend.push_back({"W A S D", "lbStepToDodge"});
     } else {
@@ -94,7 +97,8 @@ void DesktopRig::Poll(InputState& state) {
                .fire = devices.IsDown(Key::LeftButton) && !devices.pointer,
                .spell = spellSlot < 0 ? Vector2{} : SlotKeys[spellSlot].stick * ChoosingTilt,
                .grab = grab,
-               .item = grab ? senses.ItemAhead(state.head) : std::nullopt},
+               .item = grab ? senses.ItemAhead(state.head) : std::nullopt,
+               .toMouth = grab && devices.IsDown(Key::B)},
               feel, Time::UnscaledDelta(), state);
     PressButtons(state);
 

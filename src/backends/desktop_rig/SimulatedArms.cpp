@@ -11,6 +11,8 @@ constexpr Vector3 LoweredBowTilt{38, -12, -30};
 constexpr Vector3 RestingHandPlace{0.42f, -0.4f, 0.3f};
 constexpr Vector3 LaserHandPlace{0.26f, -0.3f, 0.45f};
 constexpr Vector3 CarryingHandPlace{0.45f, -0.28f, 0.6f};
+/// Below the eyes and a hand's breadth before the lips.
+constexpr Vector3 MouthPlace{0, -0.1f, 0.12f};
 /// In the main menu this hand carries the bow, which must not hide the windows.
 constexpr Vector3 IdleHandPlace{0.52f, -0.42f, 0.62f};
 constexpr Vector3 IdleHandTilt{10, 10, -50};
@@ -83,6 +85,10 @@ void SimulatedArms::Move(const ArmsIntent& intent, const HandsFeel& feel, float 
 
 Vector3 SimulatedArms::BowGrip(const Pose& head, Hand dominant) {
     return BeforeEyes(head, BowPlace, dominant);
+}
+
+Pose SimulatedArms::AtMouth(const Pose& head) {
+    return {head.TransformPoint(MouthPlace), head.rotation};
 }
 
 void SimulatedArms::Enter(Stage next) {
@@ -181,7 +187,8 @@ void SimulatedArms::ReachOut(const ArmsIntent& intent, const HandsFeel& feel, fl
         return;
     }
     ControllerState& hand = state[feel.dominant];
-    const Vector3 carried = BeforeEyes(state.head, CarryingHandPlace, feel.dominant);
+    const Vector3 carried =
+        intent.toMouth ? AtMouth(state.head).position : BeforeEyes(state.head, CarryingHandPlace, feel.dominant);
     const Vector3 reached = Lerp(hand.pose.position, intent.item.value_or(carried), secondsGrabbing / GrabTime);
     hand.pose = {Lerp(reached, carried, (secondsGrabbing - ReturningTime) / GrabTime), state.head.rotation};
     hand.Set(Control::Grip, secondsGrabbing > ClosingTime ? 1 : 0);

@@ -15,6 +15,8 @@ struct ArmsIntent {
     /// Reach for the item if there is one, close the hand, and hold it up.
     bool grab = false;
     std::optional<Vector3> item;
+    /// Hold what the hand carries to the mouth, as a horn is blown.
+    bool toMouth = false;
 };
 
 /// Moves two controllers as an archer's arms would. The desktop rig and the test driver both shoot with it.
@@ -25,6 +27,8 @@ public:
 
     /// Where the bow is held, and so where its arrows start.
     static Vector3 BowGrip(const Pose& head, Hand dominant);
+    /// Where a hand holds a thing to the lips, pointing ahead.
+    static Pose AtMouth(const Pose& head);
 
     bool IsAtRest() const { return stage == Stage::Resting; }
     bool IsFullyDrawn() const { return stage == Stage::Drawing && draw == 1; }

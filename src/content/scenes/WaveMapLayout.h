@@ -70,6 +70,17 @@ struct WaterRouteLayout {
     std::vector<HarbourLayout> harbours;
 };
 
+/// Catapults that throw at one point of a road, worked from a platform beside them by their levers, and all at once
+/// by a war horn on a rack there.
+struct CatapultBatteryLayout {
+    /// The number of the platform.
+    std::size_t platform = 0;
+    /// On the platform's floor, in its space: where each catapult stands, on a bastion of its own.
+    std::vector<Vector3> catapults;
+    /// On the road, where orcs crowd.
+    Vector3 target;
+};
+
 /// Where the things are that the rules of a wave match care about. A map draws its scenery around the same layout.
 struct WaveMapLayout {
     std::vector<RoadLayout> roads;
@@ -89,6 +100,7 @@ struct WaveMapLayout {
     std::vector<Pose> scoreboards;
     /// The roofs that catch fire when the gate falls.
     std::vector<Vector3> fires;
+    std::vector<CatapultBatteryLayout> catapultBatteries;
 };
 
 } // namespace Halvesk

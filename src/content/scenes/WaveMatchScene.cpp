@@ -9,6 +9,7 @@
 #include "content/scenes/lobby/Votes.h"
 #include "content/scenes/player/PlayerPieces.h"
 #include "content/scenes/progression/MatchProgression.h"
+#include "content/scenes/siege/CatapultBattery.h"
 #include "content/scenes/ui/MatchDisplays.h"
 #include "content/sounds/environment/EnvironmentSounds.h"
 #include "content/templates/archery/ArrowTemplates.h"
@@ -65,7 +66,7 @@ SceneObject& AddGateVolume(SceneObject& gate, std::string name, float width, flo
     return volume;
 }
 
-void AddTownGate(Scene& scene, const WaveMapLayout& layout, const GateDisplay& display) {
+SpecialSoundEffects& AddTownGate(Scene& scene, const WaveMapLayout& layout, const GateDisplay& display) {
     SceneObject& root = AddNetworkedRoot(scene, "Gate", layout.gate);
     auto& gate = root.Add<GateController>(GateAllowance);
     gate.healthSlider = display.healthSlider;
@@ -77,8 +78,9 @@ void AddTownGate(Scene& scene, const WaveMapLayout& layout, const GateDisplay& d
     blow.minDistance = 60;
     blow.maxDistance = 600;
     gate.blowSound = blow;
-    AddGateVolume(root, "Alarm", layout.gateWidth, 1).Add<BreakingInIndicationTrigger>().SpecialSoundsEffects =
-        AddSpecialSounds(scene, layout.gate);
+    SpecialSoundEffects& sounds = AddSpecialSounds(scene, layout.gate);
+    AddGateVolume(root, "Alarm", layout.gateWidth, 1).Add<BreakingInIndicationTrigger>().SpecialSoundsEffects = sounds;
+    return sounds;
 }
 
 /// The state and the wave loop share a view, so that a client never sees one ahead of the other.
@@ -138,7 +140,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
         AddGatePlaque(scene, platform, display);
     }
     variant.addSpawners(scene, AddRoutes(scene, layout), AddAirRoutes(scene, layout));
-    AddTownGate(scene, layout, display);
+    SpecialSoundEffects& sounds = AddTownGate(scene, layout, display);
     AddWaveRules(scene, display.wavesUI);
 
     MatchSceneController& match = AddMatchServices(scene);
@@ -165,6 +167,9 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
     // which a torch standing on the right hid as the orcs came to it.
     AddTorchRack(scene, spawn.floor * Pose{Euler(0, -75, 0) * Axis::Forward * (spawn.radius * 0.55f)});
     AddTournamentPortal(scene, spawn.floor);
+    for (const CatapultBatteryLayout& battery : layout.catapultBatteries) {
+        AddCatapultBattery(scene, battery, layout.platforms.at(battery.platform), sounds);
+    }
     if (variant.addMore) {
         variant.addMore(scene, layout);
     }

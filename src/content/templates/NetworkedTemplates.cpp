@@ -4,6 +4,7 @@
 #include "content/templates/enemies/EnemyTemplates.h"
 #include "content/templates/escort/CartTemplates.h"
 #include "content/templates/player/PlayerTemplate.h"
+#include "content/templates/siege/CatapultRockTemplate.h"
 #include "content/templates/spells/SpellTemplates.h"
 
 namespace Halvesk {
@@ -11,8 +12,8 @@ namespace Halvesk {
 const PrefabsContainerScriptableObject& NetworkedTemplates() {
     static const PrefabsContainerScriptableObject container = [] {
         std::vector<Template> templates = {
-            PlayerTemplate(),     DeathMatchPlayerTemplate(), ArrowTemplate(),         DeathMatchArrowTemplate(),
-            EnemyArrowTemplate(), CarriageCartTemplate(),     DwarfTroopCartTemplate()};
+            PlayerTemplate(),     DeathMatchPlayerTemplate(), ArrowTemplate(),          DeathMatchArrowTemplate(),
+            EnemyArrowTemplate(), CarriageCartTemplate(),     DwarfTroopCartTemplate(), CatapultRockTemplate()};
         for (const std::vector<Template>& group : {EnemyTemplates(), SpellTemplates()}) {
             templates.insert(templates.end(), group.begin(), group.end());
         }

@@ -32,6 +32,7 @@ private:
 struct MicrophoneState {
     std::unique_ptr<AudioInput> input;
     bool isRecording = false;
+    bool isMetering = false;
     std::vector<float> captured;
     /// The amplitudes of the last tenth of a second.
     std::array<float, AudioSampleRate / 10> meter{};
@@ -58,6 +59,18 @@ void ClearMeter() {
     microphone.level = microphone.peak = 0;
 }
 
+bool IsOpen() {
+    return microphone.isRecording || microphone.isMetering;
+}
+
+/// Closes the device once nothing needs it any more.
+void CloseUnlessNeeded(bool wasOpen) {
+    if (wasOpen && !IsOpen() && microphone.input) {
+        microphone.input->Close();
+        ClearMeter();
+    }
+}
+
 } // namespace
 
 bool Microphone::IsConnected() {
@@ -65,10 +78,15 @@ bool Microphone::IsConnected() {
 }
 
 void Microphone::SetRecording(bool recording) {
-    if (std::exchange(microphone.isRecording, recording) && !recording && microphone.input) {
-        microphone.input->Close();
-        ClearMeter();
-    }
+    const bool wasOpen = IsOpen();
+    microphone.isRecording = recording;
+    CloseUnlessNeeded(wasOpen);
+}
+
+void Microphone::SetMetering(bool metering) {
+    const bool wasOpen = IsOpen();
+    microphone.isMetering = metering;
+    CloseUnlessNeeded(wasOpen);
 }
 
 bool Microphone::IsRecording() {
@@ -101,14 +119,16 @@ void Microphone::SetInput(std::unique_ptr<AudioInput> input) {
 }
 
 void Microphone::Poll(float seconds) {
-    if (!microphone.isRecording || !microphone.input) {
+    if (!IsOpen() || !microphone.input) {
         return;
     }
     microphone.captured.clear();
     microphone.input->Capture(seconds, microphone.captured);
     if (!microphone.captured.empty()) {
         Meter(microphone.captured);
-        OnSamples(microphone.captured);
+        if (microphone.isRecording) {
+            OnSamples(microphone.captured);
+        }
     }
 }
 

@@ -18,7 +18,9 @@ public:
     /// The device is open only while recording. Recording sends nothing anywhere; it feeds the meter and the event.
     static void SetRecording(bool recording);
     static bool IsRecording();
-    /// The mean and the largest amplitude, 0..1, of the last tenth of a second; 0 while not recording.
+    /// Keeps the device open and the meter running without recording: for what listens to the player's breath.
+    static void SetMetering(bool metering);
+    /// The mean and the largest amplitude, 0..1, of the last tenth of a second; 0 while neither recording nor metering.
     static float Level();
     static float Peak();
 

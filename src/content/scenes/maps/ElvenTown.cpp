@@ -225,7 +225,11 @@ const World& ElvenTownWorld() {
         BuildElvenDefences(map);
         BuildElvenHomes(map);
         PlantWoodland(map);
-        return map.Finish(GoldenHour);
+        World built = map.Finish(GoldenHour);
+        // Beside the platform to the right of the gate, throwing at the road where it comes in to the gate.
+        built.layout.catapultBatteries = {
+            {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {1, 0, 42}}};
+        return built;
     }();
     return world;
 }

@@ -187,7 +187,11 @@ const World& HumanCastleWorld() {
         BuildDragonSkyways(map);
         BuildValleyFarms(map);
         PlantValley(map);
-        return map.Finish(MountainMorning);
+        World built = map.Finish(MountainMorning);
+        // Beside the platform to the right of the gate, throwing at the road where it comes in to the gate.
+        built.layout.catapultBatteries = {
+            {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {2, 9.6f, 43}}};
+        return built;
     }();
     return world;
 }

@@ -12,6 +12,9 @@
 #include "content/templates/player/PlayerHands.h"
 #include "content/templates/player/StreakFlames.h"
 #include "content/templates/ui/PlayerDisplays.h"
+#include "content/windows/Icons.h"
+#include "content/windows/WindowKit.h"
+#include "coop/siege/HornMicrophone.h"
 #include "devtools/capture/DevelopmentInputs.h"
 #include "devtools/capture/ViewPointPerformanceTests.h"
 #include "environment/weather/RainController.h"
@@ -23,6 +26,7 @@
 #include "platform/network/TransformStream.h"
 #include "platform/physics/Collider.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/widgets/Canvas.h"
 #include "player/PlayerController.h"
 #include "player/devices/PlatformTypeContainer.h"
 #include "player/haptics/HapticSuitPlayer.h"
@@ -140,6 +144,25 @@ void AddViewPointTests(const TrackedRig& rig, const HandSetAnchors& rightHanded,
     tests.SetEnabled(false);
 }
 
+/// What the war horn needs of its holder: an ear on the microphone, its help texts, and a microphone low on the right
+/// of the view that follows the head a little behind, while the horn waits at the mouth.
+void AddHornListening(SceneObject& root, SceneObject& mouth, SceneObject& head) {
+    mouth.Add<SalvaPlayerMicrophoneController>();
+    auto& texts = root.Add<SalvaTextController>();
+    SceneObject& indicator = root.AddChild("HornMicrophone");
+    indicator.SetActive(false);
+    auto& inertia = indicator.Add<MicrophoneUIInertia>();
+    inertia.mainCamera = head;
+    inertia.rotationSpeed = 140;
+    SceneObject& holder = indicator.AddChild("Icon", {0.5f, -0.45f, 1.8f});
+    holder.SetLocalScale(0.3f);
+    const Area area = AddCanvas(holder, "Canvas", {96, 96});
+    area.Object().Get<Canvas>()->isOnTop = true;
+    AddPlate(area, Color::Hex(0x2A2628, 0.7f), 48);
+    AddIcon(area.Inset(18), Icons::Microphone(), Palette::Gold);
+    texts.microphoneIndicator = indicator;
+}
+
 void BuildPlayer(SceneObject& root, bool isDeathMatch) {
     root.Add<NetworkView>();
     root.Add<PhotonPrefabPoolElement>();
@@ -158,6 +181,9 @@ void BuildPlayer(SceneObject& root, bool isDeathMatch) {
     parts.equipmentChangerRightHanded = anchors.rightHanded.root.Get<EquipmentChanger>();
     parts.equipmentChangerLeftHanded = anchors.leftHanded.root.Get<EquipmentChanger>();
     parts.voiceChatController = AddVoice(anchors);
+    if (!isDeathMatch) {
+        AddHornListening(root, parts.voiceChatController->Object(), rig.head);
+    }
     parts.rainController = AddRain(root);
     WirePlayer(player, parts, rig.head);
     AddPlayerBody(parts, rig, anchors, isDeathMatch);

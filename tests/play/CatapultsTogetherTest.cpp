@@ -1,0 +1,141 @@
+#include "coop/siege/CatapultController.h"
+#include "coop/siege/CatapultRock.h"
+#include "coop/siege/WarHorn.h"
+#include "platform/audio/WavFile.h"
+#include "platform/network/Network.h"
+#include "platform/scene/Scenes.h"
+#include "player/PlayersManager.h"
+#include "player/items/PickableInteracter.h"
+#include "player/items/PickableItemHandleController.h"
+#include "support/Field.h"
+#include "support/GameTest.h"
+#include "support/Party.h"
+#include "support/PlayerActs.h"
+
+namespace Halvesk {
+namespace {
+
+constexpr int BatteryPlatform = 1;
+
+/// The host, in this process, is master of a match on the elven town; a guest with a quiet microphone joins it from
+/// another process and stands at the catapults.
+class CatapultsTogether : public GameTest {
+protected:
+    void SetUp() override {
+        const std::vector<std::int16_t> hush(4800, 0);
+        ASSERT_TRUE(WriteWavFile(folder.Path() / "hush.wav", hush, 1));
+        Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:ElvenTown", "--group", "27"});
+        party.Include(*this);
+        ASSERT_TRUE(party.StepUntil([&] { return Logged("state: Menu") > 0 && HasButton("Start"); }, 60));
+        party.Step(1);
+        Click("Start");
+        guest = &party.Add("Guest", {"--launch", "DirectLaunch:ElvenTown", "--group", "27", "--microphone",
+                                     (folder.Path() / "hush.wav").string()});
+        party.pace = 0.3f;
+        ASSERT_TRUE(party.StepUntil(
+            [&] { return guest->Logged("state: Playing") > 0 && PlayersManager::Instance()->players.size() == 2; },
+            60));
+        party.pace = 0.1f;
+        party.Step(2);
+        ClearField();
+        ShootAtPlatform(*guest, Platform(BatteryPlatform));
+        ASSERT_TRUE(party.StepUntil(
+            [] { return std::ranges::all_of(Catapults(), &CatapultController::IsLoadedWithCatapultRock); }));
+        party.Step(2);
+        StandStill(*guest);
+        guest->Do("sent");
+        Do("sent");
+    }
+
+    static std::vector<Ref<CatapultController>> Catapults() { return Scenes::FindAll<CatapultController>(); }
+    static SalvaHandleController& Horn() { return *Scenes::Find<SalvaHandleController>(); }
+    int GuestActor() const { return guest->Do("room")["players"].back()["actor"]; }
+
+    static int Count(Client& client, const std::string& name) {
+        const Json answer = client.Do("sent");
+        const Json& messages = answer["messages"];
+        return static_cast<int>(
+            std::ranges::count_if(messages, [&](const Json& message) { return message["name"] == name; }));
+    }
+
+    /// Where the guest sees the catapults' rocks, in their order.
+    std::vector<Vector3> RocksSeenByGuest() {
+        std::vector<Vector3> rocks;
+        for (const FoundObject& rock : guest->Find("CatapultRockController")) {
+            rocks.push_back(rock.position);
+        }
+        return rocks;
+    }
+
+    TemporaryFolder folder;
+    Party party;
+    DriverProcess* guest = nullptr;
+};
+
+TEST_F(CatapultsTogether, ForgedCallsNamingAnotherChangeNothingAndTheGuestsOwnShotIsHis) {
+    CatapultController& catapult = *Catapults().front();
+    const int view = catapult.ViewId();
+    const int hostActor = Network::LocalPlayer()->ActorNumber();
+    const Ref<SceneObject> rock = catapult.RockInCatapult();
+    ASSERT_TRUE(rock);
+
+    // A shot in the host's name, a throw and a rock of the guest's own, and the horn spent by one who never took it.
+    guest->Do(fmt::format("call {} RpcRequestShot Master [{}]", view, hostActor));
+    guest->Do(fmt::format("call {} RpcShoot All []", view));
+    guest->Do(fmt::format("call {} RpcAttachRock All [{}]", view,
+                          Catapults().back()->RockInCatapult()->Get<NetworkView>()->Id()));
+    guest->Do(fmt::format("call {} SendWasUsedtoMaster Master []", Horn().ViewId()));
+    party.Step(2);
+    EXPECT_TRUE(catapult.IsLoadedWithCatapultRock());
+    EXPECT_EQ(catapult.RockInCatapult(), rock);
+    EXPECT_FALSE(rock->Get<CatapultRockController>()->HasBeenThrown());
+    EXPECT_FALSE(Horn().WasUsed());
+    EXPECT_EQ(Count(*this, "RpcShoot"), 0);
+
+    guest->Do(fmt::format("call {} RpcRequestShot Master [{}]", view, GuestActor()));
+    ASSERT_TRUE(party.StepUntil([&] { return rock->Get<CatapultRockController>()->HasBeenThrown(); }));
+    EXPECT_EQ(rock->Get<NetworkView>()->OwnerActorNumber(), GuestActor());
+}
+
+TEST_F(CatapultsTogether, TwoPullsAtOnceGetOneShotWhichTheGuestSeesFlyAsTheHostDoes) {
+    CatapultController& catapult = *Catapults().front();
+    const Ref<SceneObject> rock = catapult.RockInCatapult();
+    ASSERT_TRUE(rock);
+    const Vector3 lever = catapult.pickableInteracter->Object().Position();
+    guest->Do(fmt::format("reach right {} {} {}", lever.x, lever.y, lever.z));
+    party.Step(0.3f);
+    // Both hands close on it in the same slice; the host is master, so his own request is served first.
+    guest->Do("input right.grip 1");
+    catapult.RequestShot();
+    party.Step(1);
+    EXPECT_EQ(Count(*this, "RpcShoot"), 1);
+
+    ASSERT_TRUE(party.StepUntil([&] { return Distance(rock->Position(), catapult.Object().Position()) > 10; }));
+    const std::vector<Vector3> seen = RocksSeenByGuest();
+    EXPECT_TRUE(std::ranges::any_of(seen, [&](const Vector3& position) {
+        return Distance(position, rock->Position()) < 3;
+    })) << "the guest's copy of the rock flies where the host's does";
+    guest->Do("input right.grip 0");
+}
+
+TEST_F(CatapultsTogether, AGuestHoldingTheHornFiresOnceWhileHisBlowLastsUntilTheMastersMarkArrives) {
+    SalvaHandleController& horn = Horn();
+    const Vector3 rack = horn.Object().Position();
+    guest->Do(fmt::format("reach right {} {} {}", rack.x, rack.y, rack.z));
+    party.Step(0.3f);
+    guest->Do("input right.grip 1");
+    ASSERT_TRUE(party.StepUntil([&] { return horn.TakerID() == GuestActor(); }));
+    party.Step(1);
+    guest->Do("raise right");
+    party.Step(1);
+    guest->Do("sent");
+    // A long blow: loud on frame after frame, before the master's mark can have come back.
+    guest->Do("microphone 0.4");
+    party.Step(3);
+    EXPECT_EQ(Count(*guest, "RpcRequestShot"), 2) << "one request for each catapult";
+    EXPECT_TRUE(horn.WasUsed());
+    EXPECT_TRUE(std::ranges::none_of(Catapults(), &CatapultController::IsLoadedWithCatapultRock));
+}
+
+} // namespace
+} // namespace Halvesk
