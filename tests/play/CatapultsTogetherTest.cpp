@@ -137,5 +137,41 @@ TEST_F(CatapultsTogether, AGuestHoldingTheHornFiresOnceWhileHisBlowLastsUntilThe
     EXPECT_TRUE(std::ranges::none_of(Catapults(), &CatapultController::IsLoadedWithCatapultRock));
 }
 
+/// A player who joins while a rock is in the air sees no rock left hanging in its catapult.
+TEST_F(GameTest, ALatecomerSeesNoThrownRockHangingInItsCatapult) {
+    Party party;
+    Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:ElvenTown", "--group", "28"});
+    party.Include(*this);
+    ASSERT_TRUE(party.StepUntil([&] { return Logged("state: Menu") > 0 && HasButton("Start"); }, 60));
+    party.Step(1);
+    Click("Start");
+    ASSERT_TRUE(party.StepUntil([] {
+        const std::vector<Ref<CatapultController>> catapults = Scenes::FindAll<CatapultController>();
+        return !catapults.empty() && catapults.front()->IsLoadedWithCatapultRock();
+    }));
+    CatapultController& catapult = *Scenes::FindAll<CatapultController>().front();
+    const Ref<SceneObject> rock = catapult.RockInCatapult();
+    const int thrown = rock->Get<NetworkView>()->Id();
+    const Vector3 bucket = rock->Position();
+    catapult.RequestShot();
+
+    DriverProcess& guest = party.Add("Guest", {"--launch", "DirectLaunch:ElvenTown", "--group", "28"});
+    const auto guestsRock = [&]() -> std::optional<Vector3> {
+        for (const FoundObject& found : guest.Find("CatapultRockController")) {
+            if (found.viewId == thrown) {
+                return found.position;
+            }
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(party.StepUntil([&] { return guest.Logged("state: Playing") > 0 && guestsRock(); }, 60))
+        << "the guest came after the rock was gone";
+    ASSERT_TRUE(rock->Get<CatapultRockController>()->HasBeenThrown());
+    party.Step(0.5f);
+    if (const std::optional<Vector3> seen = guestsRock()) {
+        EXPECT_GT(Distance(*seen, bucket), 100) << "it is out of sight, far above";
+    }
+}
+
 } // namespace
 } // namespace Halvesk

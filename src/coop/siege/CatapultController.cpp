@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/network/Network.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/system/Log.h"
 #include "player/items/PickableInteracter.h"
 
 namespace Halvesk {
@@ -105,6 +106,7 @@ void CatapultController::RpcShoot() {
 }
 
 Routine CatapultController::Shoot() {
+    Log::Info("Catapult {} shoots", ViewId());
     isLoadedWithCatapultRock = false;
     if (animator) {
         animator->Play(ShotState);

@@ -8,6 +8,7 @@
 #include "platform/audio/Microphone.h"
 #include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
+#include "platform/system/Log.h"
 #include "player/items/PickableInteracter.h"
 #include "player/items/PickableItemHandleController.h"
 
@@ -150,6 +151,7 @@ void SalvaHandleController::TryToFire() {
         return;
     }
     hasFiredHere = true;
+    Log::Info("War horn blown");
     for (const Ref<CatapultController>& catapult : catapults) {
         catapult->RequestShot();
     }

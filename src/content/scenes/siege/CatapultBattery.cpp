@@ -1,11 +1,9 @@
 #include "content/scenes/siege/CatapultBattery.h"
 
 #include "content/models/MeshBuilder.h"
-#include "content/models/SpritePainter.h"
 #include "content/models/siege/CatapultModels.h"
 #include "content/sounds/siege/CatapultSounds.h"
 #include "content/templates/siege/CatapultRockTemplate.h"
-#include "content/windows/WindowKit.h"
 #include "coop/siege/CatapultController.h"
 #include "coop/siege/HornMicrophone.h"
 #include "coop/siege/WarHorn.h"
@@ -21,7 +19,6 @@
 #include "player/items/OutlineController.h"
 #include "player/items/PickableInteracter.h"
 #include "player/items/PickableItemHandleController.h"
-#include "ui/indicators/InteractableItemIcon.h"
 
 namespace Halvesk {
 namespace {
@@ -37,42 +34,6 @@ constexpr Vector3 CatapultRelease{0, 3.65f, 0.5f};
 constexpr float LeverInset = 0.45f;
 constexpr float HornRackHeight = 2.2f;
 constexpr float AimMarkRadius = 3;
-
-/// A rock in flight over a parapet: over a catapult while it is loaded.
-Sprite CatapultIcon() {
-    static const Sprite sprite = PaintSprite([](SpritePainter& icon) {
-        icon.Disc({}, 0.96f, Color::Hex(0x2A2628, 0.75f));
-        icon.Arc({-0.35f, -0.75f}, 1.05f, 20, 75, 0.09f, Palette::Sand);
-        icon.Disc({0.38f, 0.42f}, 0.22f, Palette::PaleStone);
-        icon.Box({0, -0.55f}, {1.3f, 0.2f}, Palette::Gold);
-        icon.Line({{-0.5f, -0.45f}, {-0.05f, 0.2f}}, 0.12f, Palette::Gold);
-    });
-    return sprite;
-}
-
-/// A horn: over the rack while the horn may be blown.
-Sprite HornIcon() {
-    static const Sprite sprite = PaintSprite([](SpritePainter& icon) {
-        icon.Disc({}, 0.96f, Color::Hex(0x2A2628, 0.75f));
-        icon.Polygon({{-0.65f, -0.1f}, {0.35f, 0.25f}, {0.62f, 0.62f}, {0.7f, -0.2f}, {0.3f, -0.12f}, {-0.65f, -0.22f}},
-                     Palette::Bone);
-        icon.Line({{-0.68f, -0.16f}, {-0.5f, -0.16f}}, 0.16f, Palette::Bronze);
-        icon.Line({{0.55f, 0.62f}, {0.72f, -0.22f}}, 0.08f, Palette::Bronze);
-    });
-    return sprite;
-}
-
-/// An icon that pulses over the thing while it can be used, turned to whoever looks at it.
-void AddUseIcon(SceneObject& parent, const Vector3& at, Sprite sprite, IWithIcon& usable) {
-    SceneObject& holder = parent.AddChild("IconHolder", at);
-    SceneObject& icon = holder.AddChild("Icon");
-    icon.SetLocalScale(0.011f);
-    const Area area = AddCanvas(icon, "Canvas", {96, 96});
-    Image& image = AddPicture(area, std::move(sprite));
-    auto& pulse = image.Object().Add<InteractableItemIcon>();
-    pulse.connectedObject = &usable;
-    pulse.positionOffset = 0;
-}
 
 const AnimatorGraphRef& CatapultGraph() {
     static const AnimatorGraphRef graph = [] {
@@ -150,7 +111,6 @@ CatapultController& AddCatapult(Scene& scene, const CatapultPlace& place, const 
     reload.minDistance = 8;
     catapult.catapultReloadAudio = reload;
     catapult.catapultLoadingClips = CatapultReloadSounds();
-    AddUseIcon(root, {0, 6, 0}, CatapultIcon(), catapult);
     return catapult;
 }
 
@@ -183,9 +143,9 @@ void AddWarHorn(Scene& scene, const Pose& floor, const std::vector<Ref<CatapultC
     auto& item = horn.Add<PickableItemHandleController>();
     item.pickableInteracter = AddGrip(horn, CapsuleShape{.radius = 0.2f, .height = 1}, {0, 0.08f, 0.4f}, 0.01f);
     item.mainItemTransform = horn;
-    // The mouthpiece close to the fingers, the bell out beyond the hand.
+    // The mouthpiece close to the fingers, the bell raised and turned aside, out of the line of sight.
     item.rightHandleOnOculusControllerPlacement = item.leftHandleOnOculusControllerPlacement =
-        rack.AddChild("PoseInHand", {0, 0.05f, -0.1f}, Euler(-10, 0, 0));
+        rack.AddChild("PoseInHand", {0, 0.05f, -0.1f}, Euler(20, 20, 0));
 
     auto& salva = horn.Add<SalvaHandleController>();
     salva.pickableInteracter = item.pickableInteracter;
@@ -197,8 +157,6 @@ void AddWarHorn(Scene& scene, const Pose& floor, const std::vector<Ref<CatapultC
     SceneObject& mouthpiece = horn.AddChild("Mouthpiece");
     mouthpiece.Add<Collider>(SphereShape{0.3f}).SetTrigger();
     mouthpiece.Add<HeadColliderController>().salvaHandleController = salva;
-
-    AddUseIcon(rack, {0, HornRackHeight + 1.6f, 0}, HornIcon(), salva);
 
     SceneObject& mark = scene.Add("VolleyMark", target);
     AddModel(mark, "Ring", VolleyMarkMesh(AimMarkRadius));
