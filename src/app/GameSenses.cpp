@@ -13,6 +13,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/widgets/Canvas.h"
+#include "player/PlayerController.h"
+#include "player/PlayersManager.h"
 #include "player/hands/HandsController.h"
 #include "player/hands/HandsDominanceSwitcher.h"
 #include "player/items/PickableInteracter.h"
@@ -69,6 +71,12 @@ Ref<SceneObject> FirstStartWindow() {
 HandsFeel GameSenses::Feel() {
     const bool isLeftHanded = SettingsUtility::IsLeftHanded();
     HandsFeel feel{.dominant = isLeftHanded ? Hand::Left : Hand::Right};
+    if (const Ref<PlayersManager> players = PlayersManager::Instance()) {
+        if (const Ref<PlayerController> local = players->LocalPlayer().As<PlayerController>()) {
+            const Ref<HandsController> hands = local->handsDominanceSwitcher->HandsController();
+            feel.holdsItem = hands && hands->IsHoldingItem();
+        }
+    }
     const Ref<OffsetSetter> aim = AimOfHeldBow();
     if (!aim) {
         return feel;
@@ -102,6 +110,27 @@ float GameSenses::DistanceAhead(const Pose& eye) {
                                LongestSight, LayerMask::Of(LayerType::ui));
     }
     return (hit ? hit->distance : LongestSight) / UnitsPerMetre;
+}
+
+std::optional<Handles> GameSenses::HandlesAhead(const Pose& eye) {
+    constexpr float HalfReach = 0.7f;
+    const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
+    if (!playArea) {
+        return std::nullopt;
+    }
+    std::array<Ref<Collider>, 16> buffer;
+    const Vector3 center = playArea->TransformPoint(eye.TransformPoint(Axis::Forward * HalfReach));
+    for (const Ref<Collider>& near :
+         Physics::OverlapSphere(center, HalfReach * UnitsPerMetre, buffer, LayerMask::Of(LayerType::controller))) {
+        const Ref<PickableInteracter> item = near->Get<PickableInteracter>();
+        if (item && item->IsTwoHanded() && item->leftHandle && item->rightHandle && !item->IsTaken) {
+            const Ref<SceneObject> turning = item->Object().Parent();
+            return Handles{playArea->InverseTransformPoint(item->leftHandle->Position()),
+                           playArea->InverseTransformPoint(item->rightHandle->Position()),
+                           playArea->InverseTransformPoint(turning ? turning->Position() : item->Object().Position())};
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Vector3> GameSenses::ItemAhead(const Pose& eye) {

@@ -17,6 +17,7 @@ public:
     HandsFeel Feel() override;
     float DistanceAhead(const Pose& eye) override;
     std::optional<Vector3> ItemAhead(const Pose& eye) override;
+    std::optional<Handles> HandlesAhead(const Pose& eye) override;
     Situation Notice() override;
 
     /// Empty while the player holds none.

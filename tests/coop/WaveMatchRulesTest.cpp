@@ -184,7 +184,9 @@ TEST_F(WaveMatch, TheMenuButtonLeadsBackOutOfThePausesWindowsOneAtATime) {
 
 TEST_F(WaveMatch, ARoomMaySkipToWaveThirty) {
     GoToMainMenu();
-    Network::OnJoinedRoom.Add([] { Network::CurrentRoom()->SetProperty("isSkippingInitialWaves", true); });
+    // The handler goes with the test, so that the matches of the next tests in this process start at the first wave.
+    const Referable test;
+    Network::OnJoinedRoom.Add(&test, [] { Network::CurrentRoom()->SetProperty("isSkippingInitialWaves", true); });
     EnterMatch();
     Click("Start");
     Until("##### Wave 30 ");

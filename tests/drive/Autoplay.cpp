@@ -39,7 +39,7 @@ Vector3 HeadOf(const EnemyInfo& enemy) {
 }
 
 /// The first collider along the sight, triggers too, passing over what a hand takes from its place, such as the rack's
-/// torch: an arrow flies through it, and where it stands must not change whom the archer sees.
+/// torch, which burns: an arrow flies through it, and where it stands must not change whom the archer sees.
 std::optional<RayHit> FirstAlong(const Vector3& eye, const Vector3& sight) {
     constexpr float Beyond = 0.01f;
     constexpr int MostPassed = 4;
@@ -47,7 +47,8 @@ std::optional<RayHit> FirstAlong(const Vector3& eye, const Vector3& sight) {
     float left = Length(sight);
     for (int passed = 0; passed < MostPassed; ++passed) {
         std::optional<RayHit> hit = Physics::Raycast(from, sight, left);
-        if (!hit || !HasTag(hit->collider->Object(), TagType::Item)) {
+        if (!hit ||
+            (!HasTag(hit->collider->Object(), TagType::Item) && !HasTag(hit->collider->Object(), TagType::Fire))) {
             return hit;
         }
         from = hit->point + Normalized(sight) * Beyond;

@@ -50,6 +50,8 @@ std::string Driver::Execute(std::string_view line) {
         {"autoplay", &Driver::SetAutoplay},
         {"headset", &Driver::SetHeadset},
         {"pose", &Driver::SetPose},
+        {"grip", &Driver::GripBoth},
+        {"touch", &Driver::Touch},
         {"input", &Driver::SetInput},
         {"find", &Driver::Find},
         {"room", &Driver::Room},

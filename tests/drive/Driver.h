@@ -53,6 +53,8 @@ private:
     void Reach(Words& words, Json& answer);
     void RaiseToMouth(Words& words, Json& answer);
     void SetMicrophone(Words& words, Json& answer);
+    void GripBoth(Words& words, Json& answer);
+    void Touch(Words& words, Json& answer);
     void SetInput(Words& words, Json& answer);
     void PressKey(Words& words, Json& answer);
     void MoveMouse(Words& words, Json& answer);

@@ -215,6 +215,28 @@ void Driver::Reach(Words& words, Json&) {
                     {playArea->InverseTransformPoint(point), Quaternion{}});
 }
 
+void Driver::GripBoth(Words& words, Json&) {
+    const std::string choice = words.Take("both or none");
+    words.ExpectEnd();
+    if (choice == "none") {
+        puppet.LetGoOfBoth();
+    } else if (choice != "both") {
+        throw std::runtime_error("grip either both or none");
+    } else if (!puppet.GripBoth()) {
+        throw std::runtime_error("no two-handed item is within reach ahead");
+    }
+}
+
+void Driver::Touch(Words& words, Json&) {
+    const std::string choice = words.Take("on or off");
+    words.ExpectEnd();
+    if (choice != "on" && choice != "off") {
+        throw std::runtime_error("touch is either on or off");
+    }
+    puppet.touch = choice == "on";
+    puppet.FreeHands();
+}
+
 void Driver::RaiseToMouth(Words& words, Json&) {
     const std::string device = words.Take("left or right");
     words.ExpectEnd();

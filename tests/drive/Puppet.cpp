@@ -71,6 +71,17 @@ void Puppet::PoseHead(const Pose& pose) {
     armsTarget = pose.TransformPoint(Axis::Forward * ArmsIntent().target.z);
 }
 
+bool Puppet::GripBoth() {
+    const std::optional<Handles> handles = senses.HandlesAhead(held.head);
+    if (!handles) {
+        return false;
+    }
+    const Vector3 look = EulerAngles(held.head.rotation);
+    bothHands = TwoHandedGrip{*handles, Euler(look.x, look.y, 0)};
+    posedHands = {};
+    return true;
+}
+
 void Puppet::HoldKey(Key key, bool isDown) {
     const auto bit = static_cast<std::size_t>(key);
     if (isDown && !heldKeys[bit]) {
@@ -84,7 +95,8 @@ void Puppet::Poll(InputState& state) {
     taps.reset();
     state.head = held.head;
     state.menu = held.menu;
-    arms.Move({.target = armsTarget, .fire = fire, .spell = spell}, senses.Feel(), Time::UnscaledDelta(), state);
+    arms.Move({.target = armsTarget, .fire = fire, .spell = spell, .bothHands = bothHands, .touch = touch},
+              senses.Feel(), Time::UnscaledDelta(), state);
 
     for (std::size_t hand = 0; hand < state.controllers.size(); ++hand) {
         ControllerState& controller = state.controllers[hand];

@@ -18,6 +18,8 @@ public:
     // What the arms do.
     bool fire = false;
     Vector2 spell{};
+    /// Reaches the carried item out along the line of sight.
+    bool touch = false;
 
     /// Turns the head to a point of the world, and has the arms point there.
     void PointAt(const Vector3& target);
@@ -32,6 +34,12 @@ public:
     // These hold until they are set again; a hand's pose and trigger, until the arms next point or aim.
     void PoseHead(const Pose& pose);
     void PoseHand(Hand hand, const Pose& pose) { posedHands[static_cast<std::size_t>(hand)] = pose; }
+    /// Takes the handles of the two-handed item ahead in both hands, which then aim it as the head turns. False if
+    /// there is none within reach.
+    bool GripBoth();
+    void LetGoOfBoth() { bothHands.reset(); }
+    /// The hands go where the arms take them, and no longer where they were posed.
+    void FreeHands() { posedHands = {}; }
     void SetControl(Hand hand, Control control, const Vector2& value) { held[hand].Set(control, value); }
     void SetMenuButton(bool isDown) { held.menu = isDown; }
     /// Held until let go.
@@ -59,6 +67,7 @@ private:
     Vector3 armsTarget = ArmsIntent().target;
     InputState held;
     std::array<std::optional<Pose>, 2> posedHands;
+    std::optional<TwoHandedGrip> bothHands;
     std::array<int, 2> pulses{};
     KeyboardAndMouse desktop;
     KeyboardAndMouse::Keys heldKeys;

@@ -25,6 +25,7 @@
 #include "support/Party.h"
 #include "support/PlayerActs.h"
 #include "support/SceneTest.h"
+#include "support/WaveParty.h"
 
 namespace Halvesk {
 namespace {
@@ -52,20 +53,7 @@ public:
 /// Robin hosts a running match from another process. Marian has joined it from this one.
 class TwoArchersTest : public GameTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(party.StepUntil([&] { return robin.HasButton("Start"); }));
-        const std::string room = robin.Do("room")["name"];
-        Launch({"--server", party.server.Address(), "--name", "Marian", "--launch", "JoinToUser:" + room + ":eu"});
-        party.Include(*this);
-        ASSERT_TRUE(party.StepUntil(
-            [] { return PlayersManager::Instance() && PlayersManager::Instance()->players.size() == 2; }));
-        party.Step(1);
-        robin.Click("Start");
-        ASSERT_TRUE(party.StepUntil([&] { return Body().HoldsBow() && LocalPlayer().PlayerId() == 1; }));
-        StandStill(robin);
-        StandStill(*this);
-        party.Step(0.5f);
-    }
+    void SetUp() override { JoinAsMarian(*this, party, robin); }
 
     static PlayerController& Robin() { return *PlayersManager::Instance()->otherPlayers.at(0).As<PlayerController>(); }
 

@@ -5,6 +5,7 @@
 #include "platform/storage/Preferences.h"
 #include "player/PlayersManager.h"
 #include "support/Field.h"
+#include "support/PlayerActs.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,24 @@ void HostWithFireArcher(InProcessGame& host, Party& party, const std::string& ma
     party.pace = 0.1f;
     ClearField();
     party.Step(1);
+}
+
+void JoinAsMarian(InProcessGame& guest, Party& party, DriverProcess& host) {
+    ASSERT_TRUE(party.StepUntil([&] { return host.HasButton("Start"); }));
+    const std::string room = host.Do("room")["name"];
+    guest.Launch({"--server", party.server.Address(), "--name", "Marian", "--launch", "JoinToUser:" + room + ":eu"});
+    party.Include(guest);
+    ASSERT_TRUE(
+        party.StepUntil([] { return PlayersManager::Instance() && PlayersManager::Instance()->players.size() == 2; }));
+    party.Step(1);
+    host.Click("Start");
+    ASSERT_TRUE(party.StepUntil([&] {
+        const Ref<PlayerControllerCore> local = PlayersManager::Instance()->LocalPlayer();
+        return guest.Body().HoldsBow() && local && local->PlayerId() == 1;
+    }));
+    StandStill(host);
+    StandStill(guest);
+    party.Step(0.5f);
 }
 
 } // namespace Halvesk

@@ -10,4 +10,8 @@ namespace Halvesk {
 void HostWithFireArcher(InProcessGame& host, Party& party, const std::string& map, const std::string& group,
                         DriverProcess*& guest);
 
+/// The host, in a process of his own, has opened a wave match; `guest`, in this process, joins his room by its name as
+/// Marian, and once both stand on the first platform the host starts the match. Both then stand still.
+void JoinAsMarian(InProcessGame& guest, Party& party, DriverProcess& host);
+
 } // namespace Halvesk

@@ -42,7 +42,7 @@ void ArrowEnemyHitController::OnArrowCollision(const Collision& collision) {
     if (ability) {
         ability->InvokeAbility(collision);
     }
-    if (isSpellOverriding || HasTag(*collision.object, TagType::Item)) {
+    if (isSpellOverriding || HasTag(*collision.object, TagType::Item) || HasTag(*collision.object, TagType::Fire)) {
         return;
     }
     const Ref<EnemyGetHitController> enemy = collision.object->GetInParents<EnemyGetHitController>();

@@ -52,7 +52,11 @@ std::span<const LegendLine> DesktopRig::Legend() {
         legend.push_back({"H", "lbShowKeys"});
         return legend;
     }
-    if (feel.holdsBow) {
+    if (bothHands) {
+        legend.push_back({"lbMouse", "lbAimTheMachine", true});
+        legend.push_back({"lbLeftButton", "lbShootTheMachine", true});
+        legend.push_back({"F", "lbLetGo"});
+    } else if (feel.holdsBow) {
         legend.push_back({"lbLeftButton", "lbHoldToDraw", true});
         legend.push_back({"1 2 3 4", spellSlot < 0 ? "lbChooseSpell" : SlotKeys[spellSlot].choice});
         legend.push_back({"F", "lbHoldToGrab"});
@@ -65,6 +69,9 @@ std::span<const LegendLine> DesktopRig::Legend() {
         legend.push_back({"lbLeftButton", "lbClick", true});
         legend.push_back({"lbWheel", "lbScroll", true});
         legend.push_back({"W A S D", "lbStep"});
+    }
+    if (feel.holdsItem) {
+        legend.push_back({"T", "lbTouchWithItem"});
     }
     if (situation.canSnapTurn) {
         legend.push_back({"Q E", "lbSnapTurn"});
@@ -92,13 +99,23 @@ void DesktopRig::Poll(InputState& state) {
     ChooseSpell();
 
     const bool grab = devices.IsDown(Key::F) || devices.IsDown(Key::RightButton);
+    // A two-handed item ahead is taken with both hands, and then aimed with the view.
+    if (!grab) {
+        bothHands.reset();
+    } else if (!bothHands && (devices.WasPressed(Key::F) || devices.WasPressed(Key::RightButton))) {
+        if (const std::optional<Handles> handles = senses.HandlesAhead(state.head)) {
+            bothHands = TwoHandedGrip{*handles, state.head.rotation};
+        }
+    }
     const float distance = feel.holdsBow ? SightingDistance : senses.DistanceAhead(state.head);
     arms.Move({.target = state.head.TransformPoint(Axis::Forward * distance),
                .fire = devices.IsDown(Key::LeftButton) && !devices.pointer,
                .spell = spellSlot < 0 ? Vector2{} : SlotKeys[spellSlot].stick * ChoosingTilt,
-               .grab = grab,
-               .item = grab ? senses.ItemAhead(state.head) : std::nullopt,
-               .toMouth = grab && devices.IsDown(Key::B)},
+               .grab = grab && !bothHands,
+               .item = grab && !bothHands ? senses.ItemAhead(state.head) : std::nullopt,
+               .toMouth = grab && !bothHands && devices.IsDown(Key::B),
+               .bothHands = bothHands,
+               .touch = devices.IsDown(Key::T)},
               feel, Time::UnscaledDelta(), state);
     PressButtons(state);
 

@@ -63,6 +63,8 @@ private:
     /// The number key of the slot for the next shot, from 0.
     int spellSlot = -1;
     bool hasShot = false;
+    /// Both hands on a two-handed item, while the grab is held.
+    std::optional<TwoHandedGrip> bothHands;
     float scroll = 0;
     bool showsLegend = true;
     std::vector<LegendLine> legend;

@@ -17,6 +17,8 @@ struct HandsFeel {
     bool hasArrow = false;
     /// That arrow is on the bow, or on its way there.
     bool isNocked = false;
+    /// The drawing hand carries something taken from a rack.
+    bool holdsItem = false;
 
     /// From the grip back to the string at rest, and from there to a full draw.
     float stringRest = 0.15f;
@@ -24,6 +26,13 @@ struct HandsFeel {
     /// The bow aims from a point beside the drawing hand: this far to the left at a full draw, and this far above.
     float aimOffsetLeft = 0;
     float aimOffsetUp = 0;
+};
+
+/// Where a two-handed item is taken, in the play area: a handle for each hand, and the point about which it turns.
+struct Handles {
+    Vector3 left;
+    Vector3 right;
+    Vector3 pivot;
 };
 
 /// What a player knows of the game around them.
@@ -51,6 +60,8 @@ public:
     virtual float DistanceAhead(const Pose& eye) = 0;
     /// Where in the play area something lies that can be picked up, within reach in front of that pose.
     virtual std::optional<Vector3> ItemAhead(const Pose& eye) = 0;
+    /// The handles of a two-handed item within reach in front of that pose.
+    virtual std::optional<Handles> HandlesAhead(const Pose& eye) = 0;
     virtual Situation Notice() = 0;
 };
 

@@ -31,6 +31,8 @@ constexpr float FollowThroughTime = 0.14f;
 /// Long enough for a physics step to see the hand outside the nocking trigger.
 constexpr float RestTime = 0.05f;
 constexpr float GrabTime = 0.15f;
+/// How far the hand takes a carried item out along the line of sight, in metres.
+constexpr float TouchReach = 0.45f;
 /// However slowly frames come, the game must see every stage of a motion.
 constexpr float LongestStep = 0.1f;
 
@@ -81,6 +83,10 @@ void SimulatedArms::Move(const ArmsIntent& intent, const HandsFeel& feel, float 
         PoseForLaser(intent, feel, state);
     }
     ReachOut(intent, feel, seconds, state);
+    HoldBoth(intent, feel, seconds, state);
+    if (intent.touch && feel.holdsItem) {
+        Touch(feel, state);
+    }
 }
 
 Vector3 SimulatedArms::BowGrip(const Pose& head, Hand dominant) {
@@ -176,6 +182,35 @@ void SimulatedArms::PoseForLaser(const ArmsIntent& intent, const HandsFeel& feel
     const Hand idle = OtherHand(feel.dominant);
     state[idle].pose = {BeforeEyes(head, IdleHandPlace, idle),
                         head.rotation * Euler(IdleHandTilt * Vector3{1, Handedness(idle), Handedness(idle)})};
+}
+
+void SimulatedArms::HoldBoth(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state) {
+    // Both go to their handles at once, which keeps the bow away from the drawing hand, and each rests there for
+    // longer than the slowest frame before it closes, the drawing hand first.
+    constexpr float ClosingTime = GrabTime + LongestStep;
+    secondsHoldingBoth = intent.bothHands ? secondsHoldingBoth + seconds : 0;
+    if (!intent.bothHands) {
+        return;
+    }
+    const Handles& handles = intent.bothHands->handles;
+    const Quaternion turn = Euler(0, EulerAngles(state.head.rotation).y, 0) *
+                            Euler(EulerAngles(state.head.rotation).x, 0, 0) * Inverse(intent.bothHands->view);
+    const auto take = [&](Hand hand, float from) {
+        const Vector3 handle = hand == Hand::Left ? handles.left : handles.right;
+        ControllerState& controller = state[hand];
+        controller.pose = {handles.pivot + turn * (handle - handles.pivot), turn * intent.bothHands->view};
+        controller.Set(Control::Grip, secondsHoldingBoth > from + ClosingTime ? 1 : 0);
+    };
+    take(feel.dominant, 0);
+    take(OtherHand(feel.dominant), ClosingTime + LongestStep);
+    state[feel.dominant].Set(Control::Trigger, intent.fire ? 1 : 0);
+}
+
+void SimulatedArms::Touch(const HandsFeel& feel, InputState& state) const {
+    // The item stands up from the fist: tipped forward, it points where the eyes look.
+    const Pose& head = state.head;
+    state[feel.dominant].pose = {head.TransformPoint(Axis::Forward * TouchReach), head.rotation * Euler(90, 0, 0)};
+    state[feel.dominant].Set(Control::Grip, 1);
 }
 
 void SimulatedArms::ReachOut(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state) {

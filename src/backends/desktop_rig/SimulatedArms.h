@@ -4,6 +4,13 @@
 
 namespace Halvesk {
 
+/// Both hands on a two-handed item, as they took it.
+struct TwoHandedGrip {
+    Handles handles;
+    /// The way the head looked then: the hands turn about the pivot as the head has turned since.
+    Quaternion view;
+};
+
 /// What the owner of the arms wants in this frame.
 struct ArmsIntent {
     /// The point in the play area that the bow or the laser aims at.
@@ -17,6 +24,10 @@ struct ArmsIntent {
     std::optional<Vector3> item;
     /// Hold what the hand carries to the mouth, as a horn is blown.
     bool toMouth = false;
+    /// Takes both handles, the drawing hand first, and aims the item with the head; `fire` is then its trigger.
+    std::optional<TwoHandedGrip> bothHands;
+    /// Reaches the carried item out along the line of sight, as far as an arm goes, to touch what the view is on.
+    bool touch = false;
 };
 
 /// Moves two controllers as an archer's arms would. The desktop rig and the test driver both shoot with it.
@@ -45,6 +56,8 @@ private:
     void PoseForLaser(const ArmsIntent& intent, const HandsFeel& feel, InputState& state) const;
     void ReachOut(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state);
     Vector3 DrawingHand(const Vector3& eye, const Pose& bow, const HandsFeel& feel) const;
+    void HoldBoth(const ArmsIntent& intent, const HandsFeel& feel, float seconds, InputState& state);
+    void Touch(const HandsFeel& feel, InputState& state) const;
 
     Stage stage = Stage::Resting;
     float secondsInStage = 0;
@@ -54,6 +67,7 @@ private:
     /// The button must go up once after a menu closes, or the click that closed it would shoot.
     bool isFireSpent = false;
     float secondsGrabbing = 0;
+    float secondsHoldingBoth = 0;
     /// From the lowered bow at 0 to the bow on the aim line at 1.
     float raised = 1;
 };

@@ -81,6 +81,27 @@ struct CatapultBatteryLayout {
     Vector3 target;
 };
 
+/// A tower that rolls from its start to the walls, where its door comes down.
+struct SiegeTowerLayout {
+    Pose start;
+    Pose destination;
+    /// Of the drawbridge's hinge above the tower's foot, so that it comes down on the battlements.
+    float doorHeight = 13;
+};
+
+/// The engines that players work from the platforms.
+struct ArtilleryLayout {
+    /// The platform at whose front a ballista stands, covering what its floor faces.
+    std::optional<std::size_t> ballistaPlatform;
+    /// The platform of a cannon and the torch rack beside it, at these bearings from its facing, in degrees.
+    std::optional<std::size_t> cannonPlatform;
+    float cannonBearing = 0;
+    float torchBearing = -60;
+    /// Where on the road the cannon's shot lands.
+    Vector3 cannonTarget{};
+    std::optional<SiegeTowerLayout> siegeTower;
+};
+
 /// Where the things are that the rules of a wave match care about. A map draws its scenery around the same layout.
 struct WaveMapLayout {
     std::vector<RoadLayout> roads;
@@ -101,6 +122,7 @@ struct WaveMapLayout {
     /// The roofs that catch fire when the gate falls.
     std::vector<Vector3> fires;
     std::vector<CatapultBatteryLayout> catapultBatteries;
+    ArtilleryLayout artillery;
 };
 
 } // namespace Halvesk

@@ -9,6 +9,7 @@
 #include "content/scenes/lobby/Votes.h"
 #include "content/scenes/player/PlayerPieces.h"
 #include "content/scenes/progression/MatchProgression.h"
+#include "content/scenes/siege/Artillery.h"
 #include "content/scenes/siege/CatapultBattery.h"
 #include "content/scenes/ui/MatchDisplays.h"
 #include "content/sounds/environment/EnvironmentSounds.h"
@@ -170,6 +171,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
     for (const CatapultBatteryLayout& battery : layout.catapultBatteries) {
         AddCatapultBattery(scene, battery, layout.platforms.at(battery.platform), sounds);
     }
+    AddArtillery(scene, layout);
     if (variant.addMore) {
         variant.addMore(scene, layout);
     }

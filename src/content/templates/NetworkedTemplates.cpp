@@ -12,8 +12,9 @@ namespace Halvesk {
 const PrefabsContainerScriptableObject& NetworkedTemplates() {
     static const PrefabsContainerScriptableObject container = [] {
         std::vector<Template> templates = {
-            PlayerTemplate(),     DeathMatchPlayerTemplate(), ArrowTemplate(),          DeathMatchArrowTemplate(),
-            EnemyArrowTemplate(), CarriageCartTemplate(),     DwarfTroopCartTemplate(), CatapultRockTemplate()};
+            PlayerTemplate(),          DeathMatchPlayerTemplate(), ArrowTemplate(),
+            DeathMatchArrowTemplate(), EnemyArrowTemplate(),       CarriageCartTemplate(),
+            DwarfTroopCartTemplate(),  CatapultRockTemplate(),     BallistaBoltTemplate()};
         for (const std::vector<Template>& group : {EnemyTemplates(), SpellTemplates()}) {
             templates.insert(templates.end(), group.begin(), group.end());
         }
@@ -24,7 +25,7 @@ const PrefabsContainerScriptableObject& NetworkedTemplates() {
 
 std::vector<std::string> PlayerTemplateNames() {
     std::vector<std::string> names{PlayerTemplate().Name(), DeathMatchPlayerTemplate().Name(), ArrowTemplate().Name(),
-                                   DeathMatchArrowTemplate().Name()};
+                                   DeathMatchArrowTemplate().Name(), BallistaBoltTemplate().Name()};
     for (const Template& spell : SpellTemplates()) {
         names.push_back(spell.Name());
     }

@@ -29,6 +29,9 @@ public:
     bool HasLimitedRange = false;
     float LimitedRangeDistance = 0;
     Ref<Collider> collider;
+    /// Where the hands take a two-handed item, which turns about this object's parent.
+    Ref<SceneObject> leftHandle;
+    Ref<SceneObject> rightHandle;
 
     bool IsTaken = false;
 

@@ -52,6 +52,22 @@ SharedMesh PlainArrowMesh() {
     return mesh;
 }
 
+SharedMesh BallistaBoltMesh() {
+    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& bolt) {
+        constexpr float tail = ArrowTipX - 2.9f;
+        const Paint iron = Paint(Palette::Iron).Shiny(0.5f);
+        bolt.Rod({tail, 0, 0}, {ArrowTipX - 0.4f, 0, 0}, 0.055f, Palette::Wood, 6);
+        bolt.Cone({ArrowTipX - 0.45f, 0, 0}, {ArrowTipX, 0, 0}, 0.11f, iron, 4);
+        bolt.Rod({ArrowTipX - 0.5f, 0, 0}, {ArrowTipX - 0.4f, 0, 0}, 0.075f, iron, 6);
+        for (const float roll : {0.0f, 120.0f, 240.0f}) {
+            bolt.At({}, Euler(roll, 0, 0))
+                .Extrude({{tail, 0.05f}, {tail + 0.55f, 0.05f}, {tail + 0.2f, 0.2f}, {tail - 0.05f, 0.2f}}, 0.015f,
+                         Palette::PaleWood);
+        }
+    });
+    return mesh;
+}
+
 SharedMesh OrcArrowMesh() {
     static const SharedMesh mesh = BuildArrow({Palette::Charcoal, Palette::Rust, Palette::Red, 0.028f, 4, true});
     return mesh;

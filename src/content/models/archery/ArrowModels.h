@@ -13,5 +13,7 @@ SharedMesh ArrowMesh();
 SharedMesh PlainArrowMesh();
 /// Black, barbed and ragged.
 SharedMesh OrcArrowMesh();
+/// The ballista's bolt, three times as long and thick as an arrow, with the same tip.
+SharedMesh BallistaBoltMesh();
 
 } // namespace Halvesk

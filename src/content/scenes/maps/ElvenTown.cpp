@@ -229,6 +229,8 @@ const World& ElvenTownWorld() {
         // Beside the platform to the right of the gate, throwing at the road where it comes in to the gate.
         built.layout.catapultBatteries = {
             {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {1, 0, 42}}};
+        // The ballista at the front of the same platform looks down the road to the bridges.
+        built.layout.artillery.ballistaPlatform = 1;
         return built;
     }();
     return world;

@@ -8,6 +8,7 @@ namespace Halvesk {
 namespace {
 
 constexpr float CastleLevel = 12;
+constexpr float WallHeight = 11;
 constexpr Vector2 Hillside{0, 48};
 constexpr Color Granite = Color::Hex(0x8D9099);
 
@@ -70,8 +71,8 @@ Landscape Valley() {
 
 void BuildCastle(WorldBuilder& map) {
     map.AddGate({0, 0});
-    map.AddWall({{-62, -40}, {-62, -4}, {-42, 28}, {-30, 2}, {-Gatehouse::HalfSpan, 0}}, 11);
-    map.AddWall({{Gatehouse::HalfSpan, 0}, {30, 2}, {40, 26}, {62, -4}, {62, -40}}, 11);
+    map.AddWall({{-62, -40}, {-62, -4}, {-42, 28}, {-30, 2}, {-Gatehouse::HalfSpan, 0}}, WallHeight);
+    map.AddWall({{Gatehouse::HalfSpan, 0}, {30, 2}, {40, 26}, {62, -4}, {62, -40}}, WallHeight);
     for (const Vector2& place : {Vector2{-62, -4}, {62, -4}, {-62, -40}, {62, -40}, {-30, 2}, {30, 2}}) {
         BuildTower(map.Plot(place, 0, 8), Fortress, 4.2f, 21);
     }
@@ -150,6 +151,24 @@ void BuildValleyFarms(WorldBuilder& map) {
     }
 }
 
+/// The attackers' tower rolls up the slope to the west wall, clear of the road and of the platforms' view of it. Its
+/// way is kept free of trees.
+SiegeTowerLayout PlaceSiegeTower(WorldBuilder& map) {
+    // Out from the middle of the wall between the west towers, clear of its buttresses by half the tower.
+    constexpr float Battlement = 2.4f;
+    const Vector2 outwards = Vector2{-32, 20} / std::hypot(32.0f, 20.0f);
+    const Vector2 wall{-52, 12};
+    const Vector2 destination = wall + outwards * 6.5f;
+    const Vector2 start = destination + outwards * 28.0f;
+    for (int step = 0; step <= 4; ++step) {
+        map.Plot(start + (destination - start) * (static_cast<float>(step) / 4), 0, 5);
+    }
+    const float yaw = Degrees(std::atan2(destination.x - start.x, destination.y - start.y));
+    return {.start = {map.Ground(start), Euler(0, yaw, 0)},
+            .destination = {map.Ground(destination), Euler(0, yaw, 0)},
+            .doorHeight = map.Ground(wall).y + WallHeight + Battlement - map.Ground(destination).y};
+}
+
 void PlantValley(WorldBuilder& map) {
     map.StrewCrags(Hillside, 100);
     map.Strew({.center = Hillside,
@@ -186,11 +205,20 @@ const World& HumanCastleWorld() {
         BuildCastle(map);
         BuildDragonSkyways(map);
         BuildValleyFarms(map);
+        const SiegeTowerLayout tower = PlaceSiegeTower(map);
         PlantValley(map);
         World built = map.Finish(MountainMorning);
         // Beside the platform to the right of the gate, throwing at the road where it comes in to the gate.
         built.layout.catapultBatteries = {
             {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {2, 9.6f, 43}}};
+        // The ballista on the west wall covers the climb from the market; the cannon on the gate's east platform
+        // sweeps the bend below, where the roads from the market part for the forecourt.
+        built.layout.artillery = {.ballistaPlatform = 2,
+                                  .cannonPlatform = 1,
+                                  .cannonBearing = -30,
+                                  .torchBearing = 60,
+                                  .cannonTarget = {-4, 5.5f, 66},
+                                  .siegeTower = tower};
         return built;
     }();
     return world;

@@ -64,7 +64,8 @@ PickableItemHandleController& AddTorchRack(Scene& scene, const Pose& floor) {
     AddModel(rack, "Stand", TorchStandMesh());
 
     SceneObject& torch = AddModel(rack, "Torch", HandTorchMesh(), {0, TorchGripHeight, 0}).Object();
-    SetTag(torch, TagType::Item);
+    // What burns lights a cannon's fuse; as an item, an arrow that strikes it hurts nobody.
+    SetTag(torch, TagType::Fire);
     Light& light = AddParticles(torch, "Flame", Particles::Fire(0.28f), {0, 0.75f, 0}).Object().Add<Light>();
     light.range = 4;
     light.intensity = 0.6f;

@@ -26,6 +26,7 @@
 #include "content/models/archery/ArrowModels.h"
 #include "content/sounds/archery/ArcherySounds.h"
 #include "content/templates/archery/ElementParticles.h"
+#include "coop/siege/BalistaParts.h"
 #include "enemies/death/DeathFXController.h"
 #include "enemies/flyers/FlyingEnemyReferenceSetter.h"
 #include "enemies/flyers/WyvernFall.h"
@@ -282,6 +283,35 @@ Template EnemyArrowTemplate() {
         root.Add<LifetimeDestroyer>().timeToDestroy = 20;
     });
     return arrow;
+}
+
+Template BoltDustTemplate() {
+    static const Template dust("BoltDust", [](SceneObject& root) {
+        root.Add<PrefabPoolElementController>();
+        root.Add<PrefabPoolElementAfterTimeDestroyer>().secondsToDestroy = 1.5f;
+        AddParticles(root, "Dust", Particles::Puff(Palette::Earth, 0.7f)).isLooping = false;
+        AddParticles(root, "Chips", Particles::Debris(Palette::Stone, 0.5f)).isLooping = false;
+    });
+    return dust;
+}
+
+Template BallistaBoltTemplate() {
+    static const Template bolt("BallistaBolt", [](SceneObject& root) {
+        ArrowFlyController& flight = AddFlight(root);
+        flight.shouldTeleport = false;
+        root.Add<ProjectileCollisionDisabler>();
+        root.Add<ArrowResetController>();
+        AddEnemyHits(root, flight);
+        AddModel(root, "Model", BallistaBoltMesh());
+        flight.trailRendererEnabler->trailOnArrow->startWidth = 0.3f;
+
+        auto& effects = root.Add<BalistaBoltEffectsController>();
+        effects.collisionEvents = flight.collisionEvents;
+        effects.trailRenderer = flight.trailRendererEnabler->trailOnArrow;
+        effects.dustPrefab = BoltDustTemplate();
+        root.Add<BalistaBoltRemover>();
+    });
+    return bolt;
 }
 
 void AddArrowsRemover(SceneObject& parent) {

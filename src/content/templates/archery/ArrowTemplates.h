@@ -11,6 +11,9 @@ Template DeathMatchArrowTemplate();
 /// The orc archers' arrow, which kills a player.
 Template EnemyArrowTemplate();
 
+/// The ballista's bolt, which flies and strikes as an arrow does.
+Template BallistaBoltTemplate();
+
 /// The cap on the arrows that lie about, for a scene in which bows are shot.
 void AddArrowsRemover(SceneObject& parent);
 

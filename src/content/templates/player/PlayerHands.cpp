@@ -6,6 +6,7 @@
 #include "content/models/player/GloveModel.h"
 #include "content/templates/archery/ArcheryHands.h"
 #include "content/templates/ui/PlayerDisplays.h"
+#include "coop/siege/BalistaParts.h"
 #include "platform/input/Input.h"
 #include "player/gestures/GesturesController.h"
 #include "player/gestures/GesturesInputController.h"
@@ -144,6 +145,13 @@ PlayerAnchors AddPlayerHands(PlayerInitializer& parts, const TrackedRig& rig) {
     const PlayerAnchors anchors{root, rig.head, AddHandSet(root, rig.head, right, left),
                                 AddHandSet(root, rig.head, left, right)};
     HandOverSets(parts, anchors.rightHanded.hands, anchors.leftHanded.hands);
+
+    // A two-handed machine hides these hands while the player works it, and gives them back.
+    auto& machineHands = root.Add<BalistaHandsPositionReference>();
+    machineHands.leftHand = rig.leftHand;
+    machineHands.rightHand = rig.rightHand;
+    machineHands.handsControllerRightHanded = anchors.rightHanded.hands;
+    machineHands.handsControllerLeftHanded = anchors.leftHanded.hands;
     return anchors;
 }
 
