@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     Register("MobileHorde/100", [] { return MeasureHorde(100, "mobile"); });
     Register("Horde/100/TheLastStronghold", [] { return MeasureHorde(100, {}, "TheLastStronghold"); });
     Register("Horde/100/AncientTemple", [] { return MeasureHorde(100, {}, "AncientTemple"); });
+    Register("Horde/100/Castle", [] { return MeasureHorde(100, {}, "Castle"); });
+    Register("Horde/100/DarkVillage", [] { return MeasureHorde(100, {}, "DarkVillage"); });
     Register("DragonFire", MeasureDragonFire);
     Register("BayBoats", MeasureBayBoats);
     Register("Traffic/4", [] { return MeasureTraffic(4); });

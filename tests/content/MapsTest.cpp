@@ -206,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(Maps, WaveMapTest,
                                          WaveMap{"Bay", BayWorld, WaterSize::Big},
                                          WaveMap{"HumanVillage", HumanVillageWorld, WaterSize::Small},
                                          WaveMap{"AncientTemple", AncientTempleWorld, WaterSize::Small},
-                                         WaveMap{"WinterMountains", WinterMountainsWorld, WaterSize::Small}),
+                                         WaveMap{"WinterMountains", WinterMountainsWorld, WaterSize::Small},
+                                         WaveMap{"Castle", CastleWorld, WaterSize::Big},
+                                         WaveMap{"DarkVillage", DarkVillageWorld, WaterSize::Small}),
                          [](const auto& info) { return info.param.name; });
 
 /// A wave map's entry in the catalogue, its scenes, and the designed waves of its own mix of enemies.
@@ -328,7 +330,18 @@ INSTANTIATE_TEST_SUITE_P(
                      WinterMountainsWorld,
                      {MapNames::WinterMountains_Mobile, MapNames::WinterMountains_Quest2, MapNames::WinterMountains_PC},
                      "waves/WinterMountains.json",
-                     {"Wolf", "Troll"}}),
+                     {"Wolf", "Troll"}},
+        WaveMapEntry{
+            MapNames::Castle,
+            CastleWorld,
+            {MapNames::CastleEnvironmentMobile, MapNames::CastleEnvironmentMobile, MapNames::CastleEnvironmentPC},
+            "waves/Castle.json",
+            {"Troll", "Wyvern", "OrcKamikaze"}},
+        WaveMapEntry{MapNames::DarkVillage,
+                     DarkVillageWorld,
+                     {MapNames::DarkVillage_Mobile, MapNames::DarkVillage_Mobile, MapNames::DarkVillage_PC},
+                     "waves/DarkVillage.json",
+                     {"SkeletonWarrior_Regular", "BatDemon_Regular", "Wolf", "UndeadDragon_Tier1"}}),
     [](const auto& info) { return ToText(info.param.level); });
 
 } // namespace

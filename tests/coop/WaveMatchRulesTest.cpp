@@ -362,7 +362,7 @@ TEST_F(HarbourTest, EveryBoatThatTheWavesSendLowersItsBridgeOntoTheQuay) {
 
 INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes,
                          testing::Values("ElvenTown", "HumanCastle", "TheLastStronghold", "Bay", "HumanVillage",
-                                         "AncientTemple", "WinterMountains"));
+                                         "AncientTemple", "WinterMountains", "Castle", "DarkVillage"));
 
 } // namespace
 } // namespace Halvesk

@@ -104,7 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 .environment = "WinterMountains_PC",
                                 .ownKinds = {"Wolf", "Troll"},
                                 .otherKinds = {"SkeletonWarrior_Regular", "OrcKamikaze"},
-                                .fallenText = "The mountain hold has fallen"}),
+                                .fallenText = "The mountain hold has fallen"},
+                    WaveMapPlay{.map = "Castle",
+                                .environment = "CastleEnvironmentPC",
+                                .ownKinds = {"Troll", "Wyvern", "OrcKamikaze", "OrcArcher"},
+                                .otherKinds = {"SkeletonWarrior_Regular", "Wolf"},
+                                .fallenText = "The Castle on the Lake has fallen"},
+                    WaveMapPlay{
+                        .map = "DarkVillage",
+                        .environment = "DarkVillage_PC",
+                        .ownKinds = {"SkeletonWarrior_Regular", "BatDemon_Regular", "Wolf", "UndeadDragon_Tier1"},
+                        .otherKinds = {"OrcKamikaze", "Troll"},
+                        .fallenText = "The Dark Village has fallen"}),
     [](const auto& info) { return info.param.map; });
 
 } // namespace

@@ -47,6 +47,8 @@ Caption MapCaption(MapNames name) {
     case MapNames::Bay: return &GameTexts::lbDefendBay;
     case MapNames::WinterMountains: return &GameTexts::lbWinterMountains;
     case MapNames::TheLastStronghold: return &GameTexts::lbDefendLastStronghold;
+    case MapNames::Castle: return &GameTexts::lbDefendCastle;
+    case MapNames::DarkVillage: return &GameTexts::lbDefendDarkVillage;
     case MapNames::DwarfMine: return &GameTexts::lbEscortTheDwarves;
     case MapNames::EscortThePayload_HV_LS: return &GameTexts::lbEscortTheCarriage;
     case MapNames::DeathMatchMap: return &CoreTexts::lbDeathmatch;

@@ -121,9 +121,10 @@ std::vector<SpawnerRules> ReadSpawners(const std::string& file = "waves/siege.js
 }
 
 const DataCheck spawnersAreChecked([] {
-    for (const char* file : {"waves/siege.json", "waves/Bay.json", "waves/TheLastStronghold.json",
-                             "waves/EscortThePayload_HV_LS.json", "waves/DwarfMine.json", "waves/TemplateWave.json",
-                             "waves/HumanVillage.json", "waves/AncientTemple.json", "waves/WinterMountains.json"}) {
+    for (const char* file :
+         {"waves/siege.json", "waves/Bay.json", "waves/TheLastStronghold.json", "waves/EscortThePayload_HV_LS.json",
+          "waves/DwarfMine.json", "waves/TemplateWave.json", "waves/HumanVillage.json", "waves/AncientTemple.json",
+          "waves/WinterMountains.json", "waves/Castle.json", "waves/DarkVillage.json"}) {
         ReadSpawners(file);
     }
 });

@@ -24,12 +24,16 @@ namespace {
 using WorldSource = const World& (*)();
 using DeathMatchWorldSource = const DeathMatchWorld& (*)();
 
-/// The scenes are those of the low, the medium and the high tier.
+/// The scenes are those of the low, the medium and the high tier. A map with one mobile scene names it twice, and
+/// both headsets of that tier see the low tier's.
 template <typename Source>
 void RegisterEnvironments(Source world, const std::array<MapNames, 3>& scenes) {
     for (const SceneryDetail detail : {SceneryDetail::Low, SceneryDetail::Medium, SceneryDetail::High}) {
-        Scenes::Register(ToText(scenes[static_cast<std::size_t>(detail)]),
-                         [world, detail](Scene& scene) { world().scenery.AddTo(scene, detail); });
+        const auto tier = static_cast<std::size_t>(detail);
+        if (tier > 0 && scenes[tier] == scenes[tier - 1]) {
+            continue;
+        }
+        Scenes::Register(ToText(scenes[tier]), [world, detail](Scene& scene) { world().scenery.AddTo(scene, detail); });
     }
 }
 
@@ -122,6 +126,15 @@ void RegisterMapScenes() {
                     {WinterMountains_Mobile, WinterMountains_Quest2, WinterMountains_PC}, nullptr,
                     {.addSpawners = [](Scene& scene, const auto& entrances, const auto& air) -> SpawnController& {
                         return AddWaveMapSpawners(scene, "WinterMountains", entrances, air);
+                    }});
+    RegisterWaveMap(Castle, CastleWorld, {CastleEnvironmentMobile, CastleEnvironmentMobile, CastleEnvironmentPC},
+                    nullptr,
+                    {.addSpawners = [](Scene& scene, const auto& entrances, const auto& air) -> SpawnController& {
+                        return AddWaveMapSpawners(scene, "Castle", entrances, air);
+                    }});
+    RegisterWaveMap(DarkVillage, DarkVillageWorld, {DarkVillage_Mobile, DarkVillage_Mobile, DarkVillage_PC}, nullptr,
+                    {.addSpawners = [](Scene& scene, const auto& entrances, const auto& air) -> SpawnController& {
+                        return AddWaveMapSpawners(scene, "DarkVillage", entrances, air);
                     }});
     RegisterDeathMatchMap(DeathMatchMap, DeathMatchMapWorld,
                           {DeathMatchMapEnvironmentMobile, DeathMatchMapEnvironmentQ2, DeathMatchMapEnvironmentPC});

@@ -10,7 +10,7 @@ namespace Halvesk {
 namespace {
 
 constexpr Vector2 Pass{0, 75};
-constexpr Color Basalt = Color::Hex(0x5C6270);
+constexpr Color PassBasalt = Color::Hex(0x5C6270);
 constexpr Vector2 Lake{-44, 104};
 constexpr float FrozenLakeRadius = 11;
 
@@ -69,7 +69,7 @@ Landscape SnowedPass() {
             .colors = {.grass = Color::Hex(0xEFF3F8),
                        .otherGrass = Color::Hex(0xDDE6F0),
                        .road = Color::Hex(0xB6B0A8),
-                       .rock = Basalt,
+                       .rock = PassBasalt,
                        .strata = Color::Hex(0x4C525E),
                        .shore = Color::Hex(0xC8D2DE),
                        .water = Color::Hex(0x1E4E78)},
@@ -133,10 +133,10 @@ void BuildLakeAndIce(WorldBuilder& map) {
 void PlantSnowedPass(WorldBuilder& map) {
     RandomSource random(5);
     for (const Vector2& place : {Vector2{-4, 150}, {34, 150}, {56, 62}, {-52, 70}}) {
-        BuildTor(map.Plot(place, random.Range(0.0f, 360.0f), 5), Basalt, random.Range(9.0f, 14.0f), random);
+        BuildTor(map.Plot(place, random.Range(0.0f, 360.0f), 5), PassBasalt, random.Range(9.0f, 14.0f), random);
     }
     for (const Vector2& place : {Vector2{-8, 52}, {54, 128}, {-24, 128}}) {
-        BuildCairn(map.Plot(place, 0, 2), Basalt, random);
+        BuildCairn(map.Plot(place, 0, 2), PassBasalt, random);
     }
     struct Bank {
         Vector2 middle;
@@ -165,7 +165,7 @@ void PlantSnowedPass(WorldBuilder& map) {
          .clumps = 50},
         [](const Site& site, RandomSource& random) { BuildDistantTree(site, Color::Hex(0x2E5A4A), true, random); });
     map.Strew({.center = Pass, .radius = 120, .innerRadius = 20, .count = 80, .room = 2, .scale = {0.5f, 1.3f}},
-              [](const Site& site, RandomSource& random) { BuildSnowyRocks(site, Basalt, random); });
+              [](const Site& site, RandomSource& random) { BuildSnowyRocks(site, PassBasalt, random); });
     map.Strew({.center = Pass, .radius = 90, .count = 40, .room = 1},
               [](const Site& site, RandomSource& random) { BuildBush(site, Color::Hex(0x4A6A5A), random); });
 

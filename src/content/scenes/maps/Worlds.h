@@ -29,6 +29,10 @@ const World& AncientTempleWorld();
 const World& WinterMountainsWorld();
 /// A walled harbour town on a cliff above a bay. The enemy lands on the quays below, and comes by the coast road.
 const World& BayWorld();
+/// A stone castle on a lake, over a moat and a drawbridge. The orcs come round the shore and along the fields.
+const World& CastleWorld();
+/// A dark village under a purple night, among dead trees, lanterns and mist. The undead come down its lanes.
+const World& DarkVillageWorld();
 /// An archers' camp at dusk, around the main menu.
 const World& MenuWorld();
 /// The field of a tournament at noon, with its pavilions, stands and targets, and the castle that holds it.
