@@ -90,7 +90,7 @@ SharedMesh StallMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& stall) {
         constexpr float width = 1.7f;
         constexpr float depth = 0.8f;
-        constexpr float roof = 4.3f;
+        constexpr float roof = 3.1f;
         const Paint wood = Paint(Palette::Wood).Mottled(0.15f);
         stall.Box({0, CounterHeight - 0.04f, 0}, {width, 0.08f, depth}, Palette::PaleWood);
         stall.Box({0, CounterHeight / 2, 0.05f}, {width - 0.1f, CounterHeight - 0.1f, depth - 0.15f}, wood);
