@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     Register("Horde/100/AncientTemple", [] { return MeasureHorde(100, {}, "AncientTemple"); });
     Register("Horde/100/Castle", [] { return MeasureHorde(100, {}, "Castle"); });
     Register("Horde/100/DarkVillage", [] { return MeasureHorde(100, {}, "DarkVillage"); });
+    Register("Horde/100/Town", [] { return MeasureHorde(100, {}, "Town"); });
     Register("DragonFire", MeasureDragonFire);
     Register("BayBoats", MeasureBayBoats);
     Register("Traffic/4", [] { return MeasureTraffic(4); });

@@ -208,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, WaveMapTest,
                                          WaveMap{"AncientTemple", AncientTempleWorld, WaterSize::Small},
                                          WaveMap{"WinterMountains", WinterMountainsWorld, WaterSize::Small},
                                          WaveMap{"Castle", CastleWorld, WaterSize::Big},
-                                         WaveMap{"DarkVillage", DarkVillageWorld, WaterSize::Small}),
+                                         WaveMap{"DarkVillage", DarkVillageWorld, WaterSize::Small},
+                                         WaveMap{"Town", TownWorld, WaterSize::Small}),
                          [](const auto& info) { return info.param.name; });
 
 /// A wave map's entry in the catalogue, its scenes, and the designed waves of its own mix of enemies.
@@ -341,7 +342,12 @@ INSTANTIATE_TEST_SUITE_P(
                      DarkVillageWorld,
                      {MapNames::DarkVillage_Mobile, MapNames::DarkVillage_Mobile, MapNames::DarkVillage_PC},
                      "waves/DarkVillage.json",
-                     {"SkeletonWarrior_Regular", "BatDemon_Regular", "Wolf", "UndeadDragon_Tier1"}}),
+                     {"SkeletonWarrior_Regular", "BatDemon_Regular", "Wolf", "UndeadDragon_Tier1"}},
+        WaveMapEntry{MapNames::Town,
+                     TownWorld,
+                     {MapNames::TownEnvironmentMobile, MapNames::TownEnvironmentMobile, MapNames::TownEnvironmentPC},
+                     "waves/Town.json",
+                     {"Wolf", "OrcKamikaze"}}),
     [](const auto& info) { return ToText(info.param.level); });
 
 } // namespace

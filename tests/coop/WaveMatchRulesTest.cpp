@@ -362,7 +362,7 @@ TEST_F(HarbourTest, EveryBoatThatTheWavesSendLowersItsBridgeOntoTheQuay) {
 
 INSTANTIATE_TEST_SUITE_P(WaveMaps, MapRoutes,
                          testing::Values("ElvenTown", "HumanCastle", "TheLastStronghold", "Bay", "HumanVillage",
-                                         "AncientTemple", "WinterMountains", "Castle", "DarkVillage"));
+                                         "AncientTemple", "WinterMountains", "Castle", "DarkVillage", "Town"));
 
 } // namespace
 } // namespace Halvesk

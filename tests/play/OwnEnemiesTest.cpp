@@ -81,7 +81,8 @@ TEST_P(OwnEnemiesTest, TheSameSeedPlaysTheSameWaves) {
 
 INSTANTIATE_TEST_SUITE_P(WaveMaps, OwnEnemiesTest,
                          testing::Values(PlayedMap{"TheLastStronghold", "TheLastStrongholdEnvironmentPC", "Dragon",
-                                                   "The Last Stronghold has fallen"}),
+                                                   "The Last Stronghold has fallen"},
+                                         PlayedMap{"Town", "TownEnvironmentPC", "Wolf", "The Market Town has fallen"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

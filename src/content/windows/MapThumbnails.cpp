@@ -49,6 +49,7 @@ Caption MapCaption(MapNames name) {
     case MapNames::TheLastStronghold: return &GameTexts::lbDefendLastStronghold;
     case MapNames::Castle: return &GameTexts::lbDefendCastle;
     case MapNames::DarkVillage: return &GameTexts::lbDefendDarkVillage;
+    case MapNames::Town: return &GameTexts::lbDefendTown;
     case MapNames::DwarfMine: return &GameTexts::lbEscortTheDwarves;
     case MapNames::EscortThePayload_HV_LS: return &GameTexts::lbEscortTheCarriage;
     case MapNames::DeathMatchMap: return &CoreTexts::lbDeathmatch;

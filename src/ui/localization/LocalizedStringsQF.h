@@ -11,7 +11,7 @@
     TEXT(nounArcher) TEXT(nounStalker) TEXT(nounGuardian) TEXT(nounDefender) TEXT(nounBow) TEXT(nounHero) \
     TEXT(nounChampion) TEXT(lbDefendElvenTown) TEXT(lbSupportHumanVillage) TEXT(lbSupportHumanCastle) \
     TEXT(lbDefendAncientTemple) TEXT(lbDefendBay) TEXT(lbWinterMountains) TEXT(lbDefendLastStronghold) \
-    TEXT(lbDefendCastle) TEXT(lbDefendDarkVillage) \
+    TEXT(lbDefendCastle) TEXT(lbDefendDarkVillage) TEXT(lbDefendTown) \
     TEXT(lbEscortTheDwarves) TEXT(lbEscortTheCarriage) TEXT(lbWinterMountainsDeathmatch) TEXT(lbComingSoon) \
     TEXT(lbBow_WoodenBow_Default) TEXT(lbBow_SteelDefender) TEXT(lbBow_NaturesCall) TEXT(lbBow_BowOfAlliance) \
     TEXT(lbHelmet_Barbuta_default) TEXT(lbHelmet_ArchersHelmet) TEXT(lbHelmet_GiftOfTheSea) \

@@ -164,4 +164,83 @@ void BuildMarketStall(const Site& site, const Color& stripe) {
     }
 }
 
+void BuildTownHouse(const Site& site, const BuildingStyle& style, int storeys) {
+    constexpr float ShopFront = 4.2f;
+    Vector2 size{7.2f, 10.5f};
+    // The shop's stone front, with its door and its wide window under a little awning.
+    BuildMasonry(site.stone, {0, -FoundationDepth, 0}, {size.x, ShopFront + FoundationDepth, size.y}, style.stone);
+    const Site front = site.At({0, 0, size.y / 2});
+    BuildDoor(front.At({-1.9f, 0, 0}), style);
+    front.backdrop.Box({1.4f, 2.1f, 0.05f}, {2.8f, 1.8f, 0.2f}, Paint(Color::Hex(0x34404C)).Shiny());
+    front.backdrop.Box({1.4f, 2.1f, 0.1f}, {0.18f, 1.9f, 0.25f}, style.timber);
+    front.trim.Sheet({{-3.4f, 3.9f, 0}, {3.4f, 3.9f, 0}, {3.4f, 3.1f, 1.5f}, {-3.4f, 3.1f, 1.5f}}, style.banner);
+
+    float floor = ShopFront;
+    for (int storey = 0; storey < storeys; ++storey, floor += StoreyHeight) {
+        // Each storey juts out over the one below, most towards the street.
+        size += Vector2{0.5f, 0.7f};
+        const Vector3 middle{0, floor + StoreyHeight / 2, 0.35f * static_cast<float>(storey + 1)};
+        site.wood.Box(middle, {size.x, StoreyHeight, size.y}, style.plaster);
+        ForEachAngle(4, 0, [&](float angle) {
+            const bool isGable = std::fmod(angle, 180.0f) == 0;
+            BuildTimberFrame(
+                site.At(Vector3{0, 0, middle.z} + Around(angle, (isGable ? size.y : size.x) / 2, floor), angle), style,
+                isGable ? size.x : size.y, false);
+        });
+    }
+
+    const float overhang = 0.35f * static_cast<float>(storeys);
+    const float roof = 7.5f;
+    BuildGableRoof(site.At({0, floor - 0.3f, overhang}), style, {size.x + 1.6f, roof, size.y + 1.2f});
+    // The gable end above the top storey, framed like the walls below.
+    const Site gable = site.At({0, floor - 0.3f, overhang + size.y / 2 - 0.1f});
+    gable.wood.Extrude({{-size.x / 2, 0}, {size.x / 2, 0}, {0, roof - 0.4f}}, 0.3f, style.plaster);
+    gable.backdrop.Beam({0, 0, 0.2f}, {0, roof - 0.5f, 0.2f}, {0.3f, 0.3f}, style.timber);
+    gable.backdrop.Beam({-size.x / 2, 0.2f, 0.2f}, {0, roof - 0.6f, 0.2f}, {0.32f, 0.3f}, style.timber);
+    gable.backdrop.Beam({size.x / 2, 0.2f, 0.2f}, {0, roof - 0.6f, 0.2f}, {0.32f, 0.3f}, style.timber);
+    BuildWindow(gable.At({0, 1.4f, 0.1f}, 0, 0.7f), style);
+    const Vector3 chimney{-size.x / 4, floor + roof * 0.7f, -1.8f};
+    site.stone.TaperedBox({chimney.x, floor, chimney.z}, {1.5f, 1.5f}, {1.2f, 1.2f}, roof * 0.75f, style.stone);
+}
+
+void BuildMarketHall(const Site& site, const BuildingStyle& style) {
+    constexpr Vector2 Size{13, 19};
+    constexpr float Arches = 4.5f;
+    site.stone.Box({0, 0.2f - FoundationDepth / 2, 0}, {Size.x + 1, FoundationDepth + 0.4f, Size.y + 1},
+                   Paint(style.dressedStone).Mottled(0.05f));
+    // Piers of stone carry the hall; the market meets between them.
+    for (float x : {-1.0f, 1.0f}) {
+        for (float z = -Size.y / 2; z <= Size.y / 2 + 0.1f; z += Size.y / 3) {
+            BuildMasonry(site.stone, {x * (Size.x / 2 - 0.6f), 0.4f, z}, {1.2f, Arches, 1.2f}, style.stone);
+        }
+    }
+    for (float z : {-Size.y / 2, Size.y / 2}) {
+        BuildMasonry(site.stone, {0, 0.4f, z}, {1.2f, Arches, 1.2f}, style.stone);
+    }
+    site.wood.Box({0, Arches + 0.6f, 0}, {Size.x + 0.6f, 0.5f, Size.y + 0.6f}, style.timber);
+    const float floor = Arches + 0.85f;
+    site.wood.Box({0, floor + StoreyHeight / 2, 0}, {Size.x + 1, StoreyHeight, Size.y + 1}, style.plaster);
+    ForEachAngle(4, 0, [&](float angle) {
+        const bool isGable = std::fmod(angle, 180.0f) == 0;
+        const float width = isGable ? Size.x + 1 : Size.y + 1;
+        const Site wall = site.At(Around(angle, (isGable ? Size.y + 1 : Size.x + 1) / 2, floor), angle);
+        for (float x = -width / 3; x <= width / 3 + 0.1f; x += width / 3) {
+            BuildTimberFrame(wall.At({x, 0, 0}), style, width / 3, false);
+        }
+    });
+    const float eaves = floor + StoreyHeight;
+    site.wood.TaperedBox({0, eaves - 0.2f, 0}, {Size.x + 3, Size.y + 3}, {1.5f, Size.y - Size.x + 3}, 6.5f,
+                         Paint(style.roof).Mottled(0.06f));
+    // The bell turret on the ridge, and the clock under its roof.
+    const Vector3 turret{0, eaves + 6.1f, 0};
+    site.wood.Box(turret + Axis::Up * 1.3f, {2.4f, 2.6f, 2.4f}, style.plaster);
+    for (const float angle : {0.0f, 180.0f}) {
+        const Site face = site.At(turret + Around(angle, 1.25f, 1.4f), angle);
+        face.backdrop.Box({0, 0, 0.05f}, {1.5f, 1.5f, 0.1f}, style.dressedStone);
+        face.backdrop.Box({0, 0.3f, 0.12f}, {0.12f, 0.6f, 0.05f}, style.timber);
+        face.backdrop.Box({0.2f, 0, 0.12f}, {0.4f, 0.1f, 0.05f}, style.timber);
+    }
+    BuildSpire(site.At(turret + Axis::Up * 2.6f), style, 1.9f, 4.5f);
+}
+
 } // namespace Halvesk

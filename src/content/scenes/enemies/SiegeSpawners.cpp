@@ -124,7 +124,7 @@ const DataCheck spawnersAreChecked([] {
     for (const char* file :
          {"waves/siege.json", "waves/Bay.json", "waves/TheLastStronghold.json", "waves/EscortThePayload_HV_LS.json",
           "waves/DwarfMine.json", "waves/TemplateWave.json", "waves/HumanVillage.json", "waves/AncientTemple.json",
-          "waves/WinterMountains.json", "waves/Castle.json", "waves/DarkVillage.json"}) {
+          "waves/WinterMountains.json", "waves/Castle.json", "waves/DarkVillage.json", "waves/Town.json"}) {
         ReadSpawners(file);
     }
 });

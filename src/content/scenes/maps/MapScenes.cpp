@@ -136,6 +136,10 @@ void RegisterMapScenes() {
                     {.addSpawners = [](Scene& scene, const auto& entrances, const auto& air) -> SpawnController& {
                         return AddWaveMapSpawners(scene, "DarkVillage", entrances, air);
                     }});
+    RegisterWaveMap(Town, TownWorld, {TownEnvironmentMobile, TownEnvironmentMobile, TownEnvironmentPC}, nullptr,
+                    {.addSpawners = [](Scene& scene, const auto& entrances, const auto& air) -> SpawnController& {
+                        return AddWaveMapSpawners(scene, "Town", entrances, air);
+                    }});
     RegisterDeathMatchMap(DeathMatchMap, DeathMatchMapWorld,
                           {DeathMatchMapEnvironmentMobile, DeathMatchMapEnvironmentQ2, DeathMatchMapEnvironmentPC});
     RegisterDeathMatchMap(

@@ -33,6 +33,8 @@ const World& BayWorld();
 const World& CastleWorld();
 /// A dark village under a purple night, among dead trees, lanterns and mist. The undead come down its lanes.
 const World& DarkVillageWorld();
+/// A market town of timber and plaster on a river, in the rain. The enemy comes over the fields and along the bank.
+const World& TownWorld();
 /// An archers' camp at dusk, around the main menu.
 const World& MenuWorld();
 /// The field of a tournament at noon, with its pavilions, stands and targets, and the castle that holds it.
