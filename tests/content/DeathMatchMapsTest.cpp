@@ -1,4 +1,5 @@
 #include "content/Builds.h"
+#include "content/MapEntryChecks.h"
 #include "content/scenes/maps/MapScenes.h"
 #include "content/scenes/maps/Worlds.h"
 #include "foundation/layers/TagType.h"
@@ -57,22 +58,7 @@ protected:
 };
 
 TEST_P(DeathMatchMapTest, IsInTheCatalogueWithItsScenes) {
-    ChooseBuild("development");
-    RegisterMapScenes();
-    const Map* map = MapsCatalogue().GetMapObjectBasedOnGivenMapName(GetParam().level);
-    ASSERT_TRUE(map);
-    EXPECT_EQ(map->GameType, GameType::Deathmatch);
-    EXPECT_EQ(map->MaximumNumberOfPlayersAllowed, 4);
-    EXPECT_TRUE(map->IsMapAvailable);
-    EXPECT_TRUE(map->isSpilttedIntoDifferentScenes);
-    const auto [low, high, pc] = GetParam().environments;
-    EXPECT_EQ(map->enviroMobile, std::vector{low});
-    EXPECT_EQ(map->enviroMobileQ2, std::vector{high});
-    EXPECT_EQ(map->enviroPC, std::vector{pc});
-    for (const MapNames scene : GetParam().environments) {
-        EXPECT_TRUE(Scenes::Exists(ToText(scene))) << ToText(scene);
-    }
-    EXPECT_TRUE(map->SelectedSprite);
+    CheckCatalogueEntry(GetParam().level, GameType::Deathmatch, GetParam().environments);
 }
 
 TEST_P(DeathMatchMapTest, PlatformsStandApartOnSeveralHeightsWithOpenFloors) {

@@ -1,4 +1,5 @@
 #include "content/Builds.h"
+#include "content/MapEntryChecks.h"
 #include "content/scenes/maps/MapScenes.h"
 #include "content/scenes/maps/Worlds.h"
 #include "content/scenes/world/Water.h"
@@ -226,24 +227,9 @@ struct WaveMapEntry {
 class WaveMapEntryTest : public SceneTest, public testing::WithParamInterface<WaveMapEntry> {};
 
 TEST_P(WaveMapEntryTest, IsInTheCatalogueWithItsScenesAndTexts) {
-    ChooseBuild("development");
-    RegisterMapScenes();
-    const Map* map = MapsCatalogue().GetMapObjectBasedOnGivenMapName(GetParam().level);
+    const Map* map = CheckCatalogueEntry(GetParam().level, GameType::Waves, GetParam().environments);
     ASSERT_TRUE(map);
-    EXPECT_EQ(map->GameType, GameType::Waves);
-    EXPECT_EQ(map->MaximumNumberOfPlayersAllowed, 4);
-    EXPECT_TRUE(map->IsMapAvailable);
     EXPECT_TRUE(map->IsSkippingWaves);
-    EXPECT_TRUE(map->isSpilttedIntoDifferentScenes);
-    EXPECT_TRUE(Scenes::Exists(ToText(GetParam().level)));
-    const auto [low, high, pc] = GetParam().environments;
-    EXPECT_EQ(map->enviroMobile, std::vector{low});
-    EXPECT_EQ(map->enviroMobileQ2, std::vector{high});
-    EXPECT_EQ(map->enviroPC, std::vector{pc});
-    for (const MapNames scene : GetParam().environments) {
-        EXPECT_TRUE(Scenes::Exists(ToText(scene))) << ToText(scene);
-    }
-    EXPECT_TRUE(map->SelectedSprite);
     // Its own words for its health and its fall, not the defaults.
     const MapRealtedTranslations defaults;
     const MapRealtedTranslations& texts = map->MapRealtedTranslations;

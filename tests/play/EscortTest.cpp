@@ -1,3 +1,4 @@
+#include "play/WaveWalk.h"
 #include "support/Friends.h"
 #include "support/Party.h"
 
@@ -122,12 +123,7 @@ TEST_P(EscortAlone, AutoplayTakesTheCartThroughEveryStageAndTheWayLeadsBack) {
     game.Until("GameController state: Menu");
     game.Step(2);
     game.Press("menu");
-    game.Click("Quit");
-    game.Click("Yes");
-    game.Until("Loaded scene: MainMenu");
-    game.Step(1);
-    EXPECT_TRUE(game.HasButton("Singleplayer"));
-    EXPECT_THAT(game.Errors(), IsEmpty());
+    QuitToTheMainMenu(game);
 }
 
 TEST_P(EscortAlone, UndefendedTheCartIsDestroyedAndTheMatchEnds) {

@@ -1,3 +1,4 @@
+#include "play/WaveWalk.h"
 #include "support/Party.h"
 
 #include <set>
@@ -17,51 +18,21 @@ struct PlayedMap {
 
 class OwnEnemiesTest : public testing::TestWithParam<PlayedMap> {};
 
-/// The kinds of enemy now on the map, by the names of their objects.
-std::set<std::string> KindsOn(Client& game) {
-    std::set<std::string> kinds;
-    const Json enemies = game.Do("find EnemyInfo");
-    for (const Json& enemy : enemies["objects"]) {
-        const std::string path = enemy["path"];
-        kinds.insert(path.substr(path.rfind('/') + 1));
-    }
-    return kinds;
-}
-
 TEST_P(OwnEnemiesTest, FromTheMapChoiceThroughFiveWavesOfItsOwnEnemiesToTheFallOfTheGateAndBack) {
     const PlayedMap& map = GetParam();
     const TemporaryFolder folder;
     DriverProcess game(folder.Path(), {"--seed", "3"});
     game.StartMatch(map.name);
     EXPECT_EQ(game.Logged(fmt::format("Loaded scene: {}", map.environment)), 1);
-    game.Do("autoplay on");
     std::set<std::string> seen;
-    for (int seconds = 0; seconds < 900 && game.Logged("##### Wave 6 ") == 0; seconds += 5) {
-        game.Step(5);
-        seen.merge(KindsOn(game));
-    }
-    game.Until("##### Wave 6 ", 0);
+    AutoplayToTheSixthWave(game, 5, 900, [&] { seen.merge(EnemyKindsOn(game)); });
     EXPECT_TRUE(std::ranges::any_of(seen, [&](const std::string& kind) { return kind.starts_with(map.signature); }))
         << testing::PrintToString(seen);
 
     game.Do("autoplay off");
-    game.Until("GameController state: Over", 900);
-    game.Step(8);
-    EXPECT_TRUE(game.Shows(map.hasFallen));
-    game.Click("Restart");
-    game.Click("Yes");
-    game.Until("GameController state: Menu");
-    game.Step(2);
-    EXPECT_TRUE(game.Shows("100%"));
-    game.Click("Start");
-    game.Until("##### Wave 1 ");
-    game.Press("menu");
-    game.Click("Quit");
-    game.Click("Yes");
-    game.Until("Loaded scene: MainMenu");
-    game.Step(1);
-    EXPECT_TRUE(game.HasButton("Singleplayer"));
-    EXPECT_THAT(game.Errors(), IsEmpty());
+    WatchTheGateFall(game, map.hasFallen, 900);
+    RestartTheMatch(game);
+    QuitFromTheFirstWave(game);
 }
 
 TEST_P(OwnEnemiesTest, TheSameSeedPlaysTheSameWaves) {

@@ -1,3 +1,4 @@
+#include "play/WaveWalk.h"
 #include "support/Party.h"
 
 #include <set>
@@ -12,15 +13,12 @@ TEST(SinglePlayer, FromLaunchThroughFiveWavesToTheFallOfTheGateAndBack) {
     // An axe thrower who lives long enough to throw comes in about every other seed's five waves; this one's does.
     DriverProcess game(folder.Path(), {"--seed", "2"});
     game.StartMatch();
-    game.Do("autoplay on");
     std::set<std::string> sent;
-    for (int seconds = 0; seconds < 600 && game.Logged("##### Wave 6 ") == 0; seconds += 10) {
-        game.Step(10);
+    AutoplayToTheSixthWave(game, 10, 600, [&] {
         for (const Json answer = game.Do("sent"); const Json& message : answer["messages"]) {
             sent.insert(message.value("name", ""));
         }
-    }
-    game.Until("##### Wave 6 ", 0);
+    });
     EXPECT_TRUE(sent.contains("ReleaseEnemyArrow")) << "no archer shot back";
     EXPECT_TRUE(sent.contains("StartAxePlyRPC")) << "no axe was thrown";
 
@@ -33,25 +31,10 @@ TEST(SinglePlayer, FromLaunchThroughFiveWavesToTheFallOfTheGateAndBack) {
     EXPECT_EQ(game.Do("find EnemyInfo"), frozen);
     game.Click("Continue");
 
-    game.Until("GameController state: Over", 600);
-    game.Step(8);
-    EXPECT_TRUE(game.Shows("has fallen"));
-    game.Click("Restart");
-    game.Click("Yes");
-    game.Until("GameController state: Menu");
-    game.Step(2);
-    EXPECT_TRUE(game.Shows("100%"));
+    WatchTheGateFall(game, "has fallen", 600);
+    RestartTheMatch(game);
     EXPECT_THAT(game.Find("EnemyInfo"), IsEmpty());
-
-    game.Click("Start");
-    game.Until("##### Wave 1 ");
-    game.Press("menu");
-    game.Click("Quit");
-    game.Click("Yes");
-    game.Until("Loaded scene: MainMenu");
-    game.Step(1);
-    EXPECT_TRUE(game.HasButton("Singleplayer"));
-    EXPECT_THAT(game.Errors(), IsEmpty());
+    QuitFromTheFirstWave(game);
 }
 
 TEST(SinglePlayer, TheSameSeedPlaysTheSameMatch) {

@@ -1,3 +1,4 @@
+#include "play/WaveWalk.h"
 #include "support/Party.h"
 
 #include <set>
@@ -19,27 +20,13 @@ struct WaveMapPlay {
 
 class WaveMapPlayTest : public testing::TestWithParam<WaveMapPlay> {};
 
-std::set<std::string> KindsOn(DriverProcess& game) {
-    std::set<std::string> kinds;
-    const Json enemies = game.Do("find EnemyInfo");
-    for (const Json& enemy : enemies["objects"]) {
-        kinds.insert(enemy["path"].get<std::string>());
-    }
-    return kinds;
-}
-
 TEST_P(WaveMapPlayTest, FromTheMapChoiceThroughFiveWavesOfItsOwnEnemiesToTheFallOfTheGateAndBack) {
     const TemporaryFolder folder;
     DriverProcess game(folder.Path(), {"--seed", "3"});
     game.StartMatch(GetParam().map);
     EXPECT_EQ(game.Logged("Loaded scene: " + GetParam().environment), 1);
-    game.Do("autoplay on");
     std::set<std::string> seen;
-    for (int seconds = 0; seconds < 900 && game.Logged("##### Wave 6 ") == 0; seconds += 2) {
-        game.Step(2);
-        seen.merge(KindsOn(game));
-    }
-    game.Until("##### Wave 6 ", 0);
+    AutoplayToTheSixthWave(game, 2, 900, [&] { seen.merge(EnemyKindsOn(game)); });
     EXPECT_EQ(game.Logged("GameController state: Over"), 0) << "the gate fell while the archer held it";
     for (const std::string& kind : GetParam().ownKinds) {
         EXPECT_TRUE(seen.contains(kind)) << kind << " never came; these did: " << testing::PrintToString(seen);
@@ -49,15 +36,8 @@ TEST_P(WaveMapPlayTest, FromTheMapChoiceThroughFiveWavesOfItsOwnEnemiesToTheFall
     }
 
     game.Do("autoplay off");
-    game.Until("GameController state: Over", 900);
-    game.Step(8);
-    EXPECT_TRUE(game.Shows(GetParam().fallenText));
-    game.Click("Quit");
-    game.Click("Yes");
-    game.Until("Loaded scene: MainMenu");
-    game.Step(1);
-    EXPECT_TRUE(game.HasButton("Singleplayer"));
-    EXPECT_THAT(game.Errors(), IsEmpty());
+    WatchTheGateFall(game, GetParam().fallenText, 900);
+    QuitToTheMainMenu(game);
 }
 
 TEST_P(WaveMapPlayTest, TheSameSeedPlaysTheSameWaves) {
