@@ -81,7 +81,7 @@ TEST_F(EnemyTemplatesShapeTest, EveryKindBuildsTheSameTreeOfObjectsAndComponents
         {"GiantTroll", 0x3d1dceaa5b5932baULL},
         {"SkeletonSorcerer_Regular", 0xdf4d0a698984beb1ULL},
         {"OrcKamikaze", 0x8f141a52116abc6fULL},
-        {"Wolf", 0x4469f532f4671db5ULL},
+        {"Wolf", 0x1b13f8a9d0bf8ef7ULL},
         {"Wyvern", 0x94ddb9743475840fULL},
         {"BatDemon_Regular", 0x23b0a6701c6a11f4ULL},
         {"BatBig_Regular", 0xac844c424e94f93dULL},

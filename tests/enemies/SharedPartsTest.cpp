@@ -20,6 +20,10 @@ namespace {
 
 using SharedPartsTest = Battlefield;
 
+std::string Where(const Vector3& point) {
+    return testing::PrintToString(point);
+}
+
 TEST_F(SharedPartsTest, OnlyThoseWhoDieAboardGoBackToThePoolWithTheirCarrier) {
     SceneObject& carrier = SendEnemy(EnemyPoolType::OrcGnur);
     SceneObject& aboard = SendEnemy(EnemyPoolType::Orc2Hit);
@@ -70,12 +74,32 @@ TEST_F(SharedPartsTest, IceThatFallsBreaksOnTheGround) {
     EXPECT_TRUE(breaker->IsBroken());
 }
 
-TEST_F(SharedPartsTest, AFastRunnerPitchesWithTheSlopeAndLeansByItsBearingFromTheOrigin) {
-    SceneObject& runner = NewObject("Runner", {10, 0, 0});
+TEST_F(SharedPartsTest, AWolfRunsAlongTheSlopeAndLevelFromSideToSideWhereverTheMapLies) {
+    SceneObject& wolf = SendEnemy(EnemyPoolType::Wolf);
+    EXPECT_TRUE(dynamic_cast<FastGroundMovement*>(wolf.Get<EnemyMovementController>()->movementProcessor.Get()));
+    SceneObject& orc = SendEnemy(EnemyPoolType::Orc2Hit);
+    EXPECT_FALSE(dynamic_cast<FastGroundMovement*>(orc.Get<EnemyMovementController>()->movementProcessor.Get()));
+
+    SceneObject& runner = NewObject("Runner");
     auto& movement = runner.Add<FastGroundMovement>();
-    EXPECT_THAT(EulerAngles(movement.CalculateRotation(runner, {{10, 0, 10}, 1, nullptr, 0})),
-                IsNear({0, 0, 45}, 0.01f));
-    EXPECT_NEAR(EulerAngles(movement.CalculateRotation(runner, {{10, -10, 10}, 1, nullptr, 0})).x, 45, 0.01f);
+    const struct {
+        Vector3 from;
+        Vector3 to;
+    } runs[] = {
+        {{10, 0, 0}, {10, 0, 10}},          // Straight ahead, beside the origin.
+        {{0.5f, 0, 0}, {-0.5f, 0, 3}},      // Across it.
+        {{-300, 40, 120}, {-290, 45, 140}}, // Up a slope, far from it.
+        {{60, 8, -20}, {40, 0, -25}},       // Down one, turned about.
+    };
+    for (const auto& [from, to] : runs) {
+        runner.SetPose({from, Euler(0, 90, 0)});
+        const Quaternion turned = movement.CalculateRotation(runner, {to, 1, nullptr, 0});
+        EXPECT_THAT(turned * Axis::Forward, IsNear(Normalized(to - from), 1e-3f)) << Where(from);
+        EXPECT_NEAR((turned * Axis::Right).y, 0, 1e-3f) << Where(from) << " rolls";
+    }
+    runner.SetPose({{3, 0, 3}, Euler(0, 40, 0)});
+    EXPECT_THAT(EulerAngles(movement.CalculateRotation(runner, {{3, 0, 3}, 1, nullptr, 0})), IsNear({0, 40, 0}, 0.01f))
+        << "at its target it keeps its heading";
 }
 
 TEST_F(SharedPartsTest, AnAxeSticksInATargetWithItsHandleOutwards) {

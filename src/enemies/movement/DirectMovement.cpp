@@ -12,10 +12,15 @@ Vector3 GroundMovement::CalculatePosition(SceneObject& mover, const MovementStep
     return MoveTowards(mover.Position(), step.target, step.distanceToMove);
 }
 
+// A lean measured between the runner's and the target's places as seen from the world's origin would depend on where
+// the map lies: on a road ten units from it a runner bound straight ahead lay at 45 degrees on its side. It runs level
+// from side to side.
 Quaternion FastGroundMovement::CalculateRotation(SceneObject& mover, const TurningStep& step) {
-    Vector3 angles = EulerAngles(LookRotation(Normalized(step.target - mover.Position())));
-    angles.z += SignedAngle(mover.Position(), step.target, mover.Forward());
-    return Slerp(mover.Rotation(), Euler(angles), step.rotationSpeed);
+    const Vector3 toward = step.target - mover.Position();
+    if (Length(toward) < 1e-5f) {
+        return mover.Rotation();
+    }
+    return Slerp(mover.Rotation(), LookRotation(Normalized(toward)), step.rotationSpeed);
 }
 
 Quaternion AirMovement::CalculateRotation(SceneObject& mover, const TurningStep& step) {

@@ -12,7 +12,7 @@ public:
     Vector3 CalculatePosition(SceneObject& mover, const MovementStep& step) override;
 };
 
-/// Runs straight at the target, pitching with the slope and leaning a little.
+/// Runs straight at the target, pitching with the slope: a beast on four legs, whose body lies along the ground.
 class FastGroundMovement : public GroundMovement {
 public:
     Quaternion CalculateRotation(SceneObject& mover, const TurningStep& step) override;

@@ -89,14 +89,18 @@ void AddIdentity(SceneObject& root, const HumanoidKind& kind) {
     gold.goldDropChance = kind.goldChance;
 }
 
-void AddWalking(SceneObject& root, const HumanoidKind& kind) {
+void AddWalking(SceneObject& root, const HumanoidKind& kind, Ref<IMovementProcessor> processor) {
     const HumanoidAssembly::AnyPart part{root};
     auto& route = root.Add<RouteController>();
     route.routeFinder = root.Add<SimpleRouteFinder>();
 
     auto& movement = root.Add<EnemyMovementController>();
     movement.routeController = route;
-    movement.movementProcessor = root.Add<GroundMovement>();
+    if (processor) {
+        movement.movementProcessor = processor;
+    } else {
+        movement.movementProcessor = root.Add<GroundMovement>();
+    }
     movement.lowSpeed = kind.SpeedOf(MarchingGait);
     movement.normalSpeed = kind.SpeedOf(GaitOf(kind.tread));
     movement.highSpeed = movement.normalSpeed * 1.3f;

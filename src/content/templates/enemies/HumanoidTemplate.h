@@ -2,6 +2,7 @@
 
 #include "content/models/enemies/HumanoidModel.h"
 #include "content/templates/enemies/HumanoidKind.h"
+#include "enemies/movement/IMovementProcessor.h"
 #include "foundation/layers/TagType.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/physics/Shapes.h"
@@ -77,8 +78,8 @@ StatueBumpers AddStatueBumps(SceneObject& root, SceneObject& figure, FreezeContr
                              Ref<IFrozenEnemyBreakable> breakable, float height, float front, float back);
 /// What throws an axe or a ball at a player in sight, cued by the throwing clip.
 EnemyThrowingController& AddThrower(const HumanoidAssembly& humanoid);
-/// Its route and the way it goes along it.
-void AddWalking(SceneObject& root, const HumanoidKind& kind);
+/// Its route and the way it goes along it: upright, or as the processor given goes.
+void AddWalking(SceneObject& root, const HumanoidKind& kind, Ref<IMovementProcessor> processor = nullptr);
 /// What clears it away once it has died or passed the gate.
 void AddLifeCycle(SceneObject& root);
 void AddHumanoidBody(const HumanoidAssembly& humanoid);

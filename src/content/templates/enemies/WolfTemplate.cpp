@@ -31,6 +31,7 @@
 #include "enemies/lifecycle/BodyDissapearController.h"
 #include "enemies/lifecycle/EnemyAnimatorStateController.h"
 #include "enemies/lifecycle/EnemyEnableController.h"
+#include "enemies/movement/DirectMovement.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/wolves/WolfControllers.h"
 #include "foundation/layers/LayerType.h"
@@ -220,7 +221,8 @@ void BuildWolf(SceneObject& root, const BeastKind& kind, const WolfModel& model)
     root.Get<EnemyInfo>()->enemyType = ToText(EnemyType::Wolf);
     // A wolf reaches no higher than an orc's chest.
     root.GetInChildren<HealthBarController>()->Object().SetLocalPosition(Axis::Up * (3.2f * kind.rules.look.size));
-    AddWalking(root, kind.rules);
+    // It runs on four legs, along the slope of the ground under it.
+    AddWalking(root, kind.rules, root.Add<FastGroundMovement>());
     auto& movement = *root.Get<EnemyMovementController>();
     movement.normalSpeed = kind.speed;
     movement.lowSpeed = kind.speed * 0.6f;
