@@ -1,5 +1,8 @@
 #include "devtools/range/DevelopmentSpawners.h"
+#include "devtools/range/PickedEnemyStatue.h"
 #include "enemies/identity/EnemyInfo.h"
+#include "platform/rendering/Drawable.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "player/PlayersManager.h"
 #include "support/GameTest.h"
@@ -99,8 +102,8 @@ TEST_F(DevelopmentRangeTest, AReleasePlayerWhoFollowsTheRoomPlaysAPlainWaveMapWi
     EXPECT_GE(tuck.Logged("Loaded scene: TemplateWave"), 1);
     ASSERT_TRUE(party.StepUntil([&] { return tuck.Find("EnemyInfo").size() >= 3; }, 60)) << "the range's waves come";
 
-    for (const char* tool :
-         {"TesterNewEnemies", "OrcKillerController", "SpawnParticles", "Spawner", "DisableObjOnButton", "SpawnVoice"}) {
+    for (const char* tool : {"TesterNewEnemies", "PickedEnemyStatue", "OrcKillerController", "SpawnParticles",
+                             "Spawner", "DisableObjOnButton", "SpawnVoice"}) {
         EXPECT_FALSE(Find(tool).empty()) << tool;
         EXPECT_TRUE(tuck.Find(tool).empty()) << tool;
     }
@@ -158,6 +161,33 @@ TEST_F(DevelopmentRangeAloneTest, ThePreviewerStepsRoundItsEffectsWithTheArrowKe
     Do("key Space tap");
     Step(0.1f);
     EXPECT_TRUE(targets->IsActiveSelf());
+}
+
+TEST_F(DevelopmentRangeAloneTest, EachPickedKindStandsBesideThePanelAsAFigureThatIsOnlySeen) {
+    const PickedEnemyStatue& plinth = *Scenes::Find<PickedEnemyStatue>();
+    EXPECT_FALSE(plinth.Statue());
+    std::vector<float> tops;
+    // A humanoid, a beast, the largest, and one that carries a charge of its own.
+    for (const std::string kind : {"OrcKanit", "Wolf", "GiantTroll", "OrcKamikaze"}) {
+        Click("Pick" + kind);
+        Step(0.5f);
+        const Ref<SceneObject> statue = plinth.Statue();
+        ASSERT_TRUE(statue) << kind;
+        EXPECT_EQ(statue->name, kind + "Statue");
+        EXPECT_EQ(plinth.Object().Children().size(), 1U) << "the figure before it is gone";
+        float top = -Infinity;
+        for (const Ref<MeshRenderer>& renderer : statue->GetAllInChildren<MeshRenderer>()) {
+            top = std::max(top, renderer->WorldBounds().max.y);
+        }
+        tops.push_back(top - plinth.Object().Position().y);
+        for (const Ref<Component>& part : statue->GetAllInChildren<Component>(Inactive::Include)) {
+            EXPECT_TRUE(dynamic_cast<const Drawable*>(part.Get())) << kind << ": " << part->Object().Path();
+        }
+        EXPECT_TRUE(statue->IsActive());
+    }
+    EXPECT_LT(std::ranges::max(tops) - std::ranges::min(tops), 0.3f) << "the giant stands no taller than the wolf";
+    EXPECT_THAT(Find("EnemyInfo"), testing::IsEmpty()) << "a figure is no enemy of the match";
+    EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
 TEST_F(DevelopmentRangeAloneTest, TheEffectsListOpensFromItsOwnButtonAndShowsTheEffectPicked) {

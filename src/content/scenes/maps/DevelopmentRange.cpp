@@ -15,6 +15,7 @@
 #include "devtools/debug/DisableObjOnButton.h"
 #include "devtools/debug/DropdownDebug.h"
 #include "devtools/range/DevelopmentSpawners.h"
+#include "devtools/range/PickedEnemyStatue.h"
 #include "enemies/identity/EnemiesData.h"
 #include "foundation/objects/Destroyer.h"
 #include "foundation/startup/MainNonBuildGameObjectDisabler.h"
@@ -170,6 +171,17 @@ std::vector<EnemyPoolType> PickableEnemies() {
 
 constexpr int PanelRows = 6;
 
+constexpr float PlinthHeight = 1.1f;
+
+SharedMesh PlinthMesh() {
+    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& stone) {
+        stone.BevelledBox({0, 0.06f, 0}, {0.9f, 0.12f, 0.9f}, 0.03f, Palette::DarkStone);
+        stone.TaperedBox({0, 0.12f, 0}, {0.6f, 0.6f}, {0.5f, 0.5f}, PlinthHeight - 0.24f, Palette::Stone);
+        stone.BevelledBox({0, PlinthHeight - 0.06f, 0}, {0.8f, 0.12f, 0.8f}, 0.03f, Palette::DarkStone);
+    });
+    return mesh;
+}
+
 SceneObject& AddEnemyPicker(Scene& scene, const PlatformLayout& platform) {
     const std::vector<EnemyPoolType> kinds = PickableEnemies();
     const int columns = (static_cast<int>(kinds.size()) + PanelRows - 1) / PanelRows;
@@ -188,6 +200,12 @@ SceneObject& AddEnemyPicker(Scene& scene, const PlatformLayout& platform) {
     picker.buttonStep = {0, -80, 0};
     picker.columnStep = {316, 0, 0};
     picker.buttonsInColumn = PanelRows;
+
+    // A figurine of the kind picked last, on a plinth beside the board.
+    SceneObject& plinth = stand.AddChild("Plinth", {size.x * Kit::Scale / 2 + 0.9f, -2.3f, 0});
+    AddModel(plinth, "Stone", PlinthMesh());
+    auto& statue = plinth.AddChild("Figurine", {0, PlinthHeight, 0}).Add<PickedEnemyStatue>();
+    statue.enemyTemplates = EnemyTemplates();
     return stand;
 }
 
