@@ -8,6 +8,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/DateTime.h"
+#include "progression/experience/LevelFunction.h"
 #include "progression/experience/PlayerExperience.h"
 #include "progression/gifts/PresentGiftEnabler.h"
 #include "progression/gifts/SackWithDailyReward.h"
@@ -47,8 +48,12 @@ TEST(MenuCheats, GiveGoldToTheBoardAndGoldAndExperienceToTheStores) {
 
     game.Click("Menu");
     game.Click("Spellbook");
+    // The board tells the level that the stored experience comes to, before and after the gift.
+    EXPECT_TRUE(game.Shows("level " + std::to_string(LevelFunction::GetLevelFromExp(experience))));
     game.Click("GiveExperience");
     EXPECT_EQ(PrefInt(game, "PlayerExperienceKey"), experience + 5000);
+    game.Step(0.1f);
+    EXPECT_TRUE(game.Shows("level " + std::to_string(LevelFunction::GetLevelFromExp(experience + 5000))));
 
     EXPECT_TRUE(HasScreenButton(game, "ResetFirstTime"));
 }
@@ -58,7 +63,7 @@ TEST(MenuCheats, AReleaseBuildHasNoneOfTheDevelopersTools) {
     DriverProcess game(folder.Path(), {"--build", "pc"});
     game.GoToMainMenu();
     for (const char* tool : {"FpsMeasureController", "ProfilerDataSaver", "UIDebug", "ResetFirstTime", "SpellsGiver",
-                             "ExpGiver", "GoldGiver", "FortuneReseter"}) {
+                             "ExpGiver", "ProgressBarController", "GoldGiver", "FortuneReseter"}) {
         EXPECT_TRUE(game.Find(tool).empty()) << tool;
     }
     EXPECT_FALSE(HasScreenButton(game, "ResetFirstTime"));

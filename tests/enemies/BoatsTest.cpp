@@ -27,7 +27,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Strings.h"
+#include "platform/widgets/Image.h"
 #include "support/WireClient.h"
+#include "ui/health/HealthBarGenericController.h"
 
 #include <limits>
 
@@ -298,6 +300,40 @@ TEST_F(BoatsTest, AShotBoatBurnsSinksWithItsCaptainAndFadesOnceUnderWater) {
     EXPECT_GT(DistanceCovered(boat, 1), 2) << "at full speed";
     EXPECT_NE(Captain(boat).OrcCaptain(), nullptr);
     EXPECT_TRUE(Captain(boat).OrcCaptain()->Get<HealthStateController>()->IsAlive());
+}
+
+TEST_F(BoatsTest, AWoundShowsTheBoatsHealthAboveItsMastForAWhileAndASunkBoatShowsNone) {
+    SceneObject& boat = SendBoat();
+    Step(3);
+    HealthBarGenericController& bar = *boat.GetInChildren<HealthBarGenericController>();
+    EXPECT_FALSE(bar.IsHealthBarVisible()) << "unhurt";
+    EXPECT_GT(bar.Object().Position().y, boat.Position().y + 9) << "above the mast";
+
+    const float full = Health(boat);
+    const auto fill = [&] { return bar.FillBarPart->Object().LocalScale().x; };
+    Shoot(boat, 500);
+    Settle();
+    ASSERT_TRUE(bar.IsHealthBarVisible());
+    EXPECT_NEAR(fill(), (full - 50) / full, 0.001f) << "of the full health that its crew gave it";
+    // A second wound before the bar has faded gives it its whole time again.
+    Step(bar.timeToShowHealthBarAfterHit - 0.5f);
+    Shoot(boat, 500);
+    Settle();
+    EXPECT_NEAR(fill(), (full - 100) / full, 0.001f);
+    Step(bar.timeToShowHealthBarAfterHit - 0.5f);
+    EXPECT_TRUE(bar.IsHealthBarVisible());
+    Step(1);
+    EXPECT_FALSE(bar.IsHealthBarVisible());
+
+    Shoot(boat, 500);
+    Settle();
+    EXPECT_TRUE(bar.IsHealthBarVisible());
+    Sink(boat);
+    EXPECT_FALSE(bar.IsHealthBarVisible()) << "at once";
+    ASSERT_TRUE(SailUntil([&] { return !boat.IsActive(); }, 25));
+    ASSERT_EQ(&SendBoat(), &boat);
+    StepFrames(3);
+    EXPECT_FALSE(bar.IsHealthBarVisible()) << "its next life starts without a bar";
 }
 
 TEST_F(BoatsTest, ABoatKeepsToItsOwnKindOfHarbourAndAForkWithoutOneEndsItsWay) {

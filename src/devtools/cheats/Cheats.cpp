@@ -6,7 +6,9 @@
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/ScreenButtons.h"
 #include "progression/equipment/PlayerEquipment.h"
+#include "progression/experience/PlayerExperience.h"
 #include "progression/experience/PlayerExperienceGiver.h"
+#include "progression/experience/ProgressBarController.h"
 #include "progression/shop/ShopController.h"
 #include "progression/storage/SaturatedSum.h"
 #include "progression/storage/TypedPrefs.h"
@@ -31,10 +33,23 @@ void SpellsGiver::UnlockAllSpells() {
     }
 }
 
+void ExpGiver::Start() {
+    CheatObject::Start();
+    ShowLevel();
+}
+
 void ExpGiver::GiveExp(int amount) {
     PlayerExperienceGiver::AddToStoredExperience(amount);
     if (spellController) {
         spellController->UpdatePlayerExp();
+    }
+    ShowLevel();
+}
+
+void ExpGiver::ShowLevel() {
+    if (levelIndicator) {
+        levelIndicator->level = static_cast<unsigned>(PlayerExperience::Level());
+        levelIndicator->mySliderInt = PlayerExperience::NextLevelProgress();
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace Halvesk {
 
+class ProgressBarController;
 class ShopController;
 class SpellsMenuController;
 
@@ -26,8 +27,14 @@ public:
 class ExpGiver : public CheatObject {
 public:
     Ref<SpellsMenuController> spellController;
+    /// Beside the button, with the level that the stored experience gives; may be absent.
+    Ref<ProgressBarController> levelIndicator;
 
     void GiveExp(int amount);
+
+private:
+    void Start() override;
+    void ShowLevel();
 };
 
 /// Adds 10000 gold.

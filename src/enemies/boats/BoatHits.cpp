@@ -15,6 +15,7 @@
 #include "platform/rendering/ParticleSystem.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Log.h"
+#include "ui/health/HealthBarGenericController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,16 @@ void BoatHullTriggerController::TriggerEntered(Collider& other) {
     if (particlesFader) {
         particlesFader->SetEnabled(true);
     }
+}
+
+void BoatHealthBarShower::Enabled() {
+    // A boat that comes out of its pool must not wear the bar of its last voyage.
+    healthBar->HideHealthBar();
+    WhileEnabled(healthStateController->OnHealthPointsChanged, &BoatHealthBarShower::Show);
+}
+
+void BoatHealthBarShower::Show(float currentHealth) {
+    healthBar->ShowHealthBar(healthStateController->FullHealthPoints(), currentHealth);
 }
 
 void BoatRippleEffectEnabler::Enabled() {

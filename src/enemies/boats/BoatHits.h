@@ -14,6 +14,7 @@ class BoatController;
 class BoatEnemySpawner;
 class BoatInitializer;
 class EnemyMovementController;
+class HealthBarGenericController;
 class HealthStateController;
 class OnJoinPositionSynchronizer;
 class ParticleSystem;
@@ -80,6 +81,18 @@ public:
 
 private:
     void Enabled() override;
+};
+
+/// Shows the boat's health above its mast after each wound, on every client. The bar leans against the boat's rocking.
+class BoatHealthBarShower : public Component {
+public:
+    // Set by the template.
+    Ref<HealthStateController> healthStateController;
+    Ref<HealthBarGenericController> healthBar;
+
+private:
+    void Enabled() override;
+    void Show(float currentHealth);
 };
 
 /// What a boat draws on one asset tier.

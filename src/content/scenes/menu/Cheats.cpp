@@ -7,6 +7,8 @@
 #include "devtools/cheats/Cheats.h"
 #include "devtools/debug/DebugLabels.h"
 #include "foundation/layers/LayerType.h"
+#include "platform/widgets/Image.h"
+#include "progression/experience/ProgressBarController.h"
 #include "progression/gifts/PresentGiftEnabler.h"
 #include "progression/shop/ShopController.h"
 
@@ -31,9 +33,23 @@ Area AddCheatBoard(SceneObject& parent, const Vector3& position, float yaw, int 
     return board.Narrowed(500);
 }
 
+/// What the stored experience comes to: the level, and the way to the next one.
+ProgressBarController& AddLevelIndicator(const Area& area) {
+    const Area row = area.Group("LevelIndicator");
+    auto& indicator = row.Object().Add<ProgressBarController>();
+    Area rest = row.Centered({row.Size().x, 56});
+    indicator.levelText = AddLabel(rest.CutLeft(150), {}, {.size = 40, .color = Kit::Ink, .typeface = Typeface::Bold});
+    AddPlate(rest, Palette::DarkLeather, 12);
+    const Area fill = rest.Inset(7);
+    indicator.fillImage = AddPlate(fill, Palette::Gold, 0);
+    indicator.fillImage->fillMethod = FillMethod::Horizontal;
+    indicator.fillImage->bottomShade = 0.7f;
+    return indicator;
+}
+
 void AddSpellbookCheats(const MenuPlatform& spellbook) {
     const Ref<SpellsMenuController> book = spellbook.floor.Get<SpellsMenuController>();
-    Area board = AddCheatBoard(spellbook.floor, {-6.4f, 2.9f, 3.6f}, -50, 2);
+    Area board = AddCheatBoard(spellbook.floor, {-6.4f, 2.9f, 3.6f}, -50, 3);
 
     // On the board, which a release build switches off with them.
     auto& spellsGiver = board.Object().Add<SpellsGiver>();
@@ -45,6 +61,7 @@ void AddSpellbookCheats(const MenuPlatform& spellbook) {
     expGiver.spellController = book;
     AddButton(board.CutTop(Kit::ButtonHeight * 1.25f).Narrowed(480), "GiveExperience", "Give 5000 experience")
         .OnPress(expGiver, [&expGiver] { expGiver.GiveExp(ExperienceGiven); });
+    expGiver.levelIndicator = AddLevelIndicator(board.CutTop(Kit::ButtonHeight * 1.25f).Narrowed(480));
 }
 
 void AddShopCheats(const MenuPlatform& shop, PresentGiftEnabler& present) {
@@ -71,7 +88,9 @@ void AddShopCheats(const MenuPlatform& shop, PresentGiftEnabler& present) {
 
 /// Over the spellbook's board, outside release builds: the name of the room that this client made last.
 void AddRoomLabel(const MenuPlatform& spellbook) {
-    SceneObject& plate = spellbook.floor.AddChild("RoomDebug", {-6.4f, 4.25f, 3.6f}, Euler(0, -50, 0));
+    // Clear of the top of the board below, which grows both ways from its middle.
+    const float aboveBoard = 4.25f + Kit::ButtonHeight * 1.25f * Kit::Scale / 2;
+    SceneObject& plate = spellbook.floor.AddChild("RoomDebug", {-6.4f, aboveBoard, 3.6f}, Euler(0, -50, 0));
     const Area canvas = AddCanvas(plate, "Canvas", {560, 150});
     AddPlate(canvas, Palette::DarkLeather.Shaded(0.6f).WithAlpha(0.9f), 24);
     Area lines = canvas.Narrowed(520);

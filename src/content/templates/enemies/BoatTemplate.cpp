@@ -9,6 +9,7 @@
 #include "content/sounds/enemies/BoatSounds.h"
 #include "content/templates/enemies/EnemyTemplates.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
+#include "content/templates/ui/HealthBars.h"
 #include "coop/waves/SiegeRules.h"
 #include "enemies/boats/BoatController.h"
 #include "enemies/boats/BoatCrew.h"
@@ -37,6 +38,7 @@
 #include "platform/storage/Data.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Strings.h"
+#include "ui/health/HealthBarGenericController.h"
 
 namespace Halvesk {
 namespace {
@@ -313,6 +315,11 @@ void BuildBoat(SceneObject& root, const BoatKind& kind) {
     captain.boatController = controller;
     root.Get<BoatRouteFinder>()->boatController = controller;
     root.Add<BoatReturnTimer>().boatController = controller;
+
+    // Above the sail, where it is seen from the shore over the boat's crew.
+    auto& healthBar = root.Add<BoatHealthBarShower>();
+    healthBar.healthStateController = boat.Part();
+    healthBar.healthBar = AddCarriedHealthBar(*boat.model.body, (MastHeight + 1.5f) * size);
 
     auto& hits = root.Add<BoatHitController>();
     hits.healthStateController = boat.Part();

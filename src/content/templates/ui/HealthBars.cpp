@@ -4,6 +4,7 @@
 #include "content/windows/WindowKit.h"
 #include "ui/health/CanvasBasedHealthbarController.h"
 #include "ui/health/HealthBarController.h"
+#include "ui/health/HealthBarGenericController.h"
 
 namespace Halvesk {
 
@@ -11,11 +12,10 @@ namespace {
 
 /// On a canvas of its own. The fill and the frame are children of the background.
 template <class Bar>
-Bar& AddFramedBar(SceneObject& parent, HealthStateController& health, float height, float width, const Color& frame) {
+Bar& AddFramedBar(SceneObject& parent, float height, float width, const Color& frame) {
     const Area canvas = AddCanvas(parent, "Health bar", {width, 56});
     canvas.Object().SetLocalPosition({0, height, 0});
     auto& bar = canvas.Object().Add<Bar>();
-    bar.healthStateController = health;
     bar.BackgroundPart = AddPlate(canvas, Palette::Charcoal, 12);
 
     // The fill grows from its left end.
@@ -32,17 +32,27 @@ Bar& AddFramedBar(SceneObject& parent, HealthStateController& health, float heig
 } // namespace
 
 HealthBarController& AddHealthBar(SceneObject& parent, HealthStateController& health, float height) {
-    auto& bar = AddFramedBar<HealthBarController>(parent, health, height, 400, Palette::Bone);
+    auto& bar = AddFramedBar<HealthBarController>(parent, height, 400, Palette::Bone);
+    bar.healthStateController = health;
     bar.healthBarScalingFactor = 0.035f;
     return bar;
 }
 
 CanvasBasedHealthbarController& AddBossHealthBar(SceneObject& parent, HealthStateController& health, float height) {
-    auto& bar = AddFramedBar<CanvasBasedHealthbarController>(parent, health, height, 560, Palette::Gold);
+    auto& bar = AddFramedBar<CanvasBasedHealthbarController>(parent, height, 560, Palette::Gold);
+    bar.healthStateController = health;
     bar.parentToRotate = bar.Object();
     bar.parentObjtoScale = bar.BackgroundPart->Object();
     bar.healthBarScalingFactor = 0.04f;
     bar.timeToShowHealthBarAfterHit = 6;
+    return bar;
+}
+
+HealthBarGenericController& AddCarriedHealthBar(SceneObject& carrier, float height) {
+    auto& bar = AddFramedBar<HealthBarGenericController>(carrier, height, 480, Palette::Bone);
+    bar.healthBaredObject = carrier;
+    bar.healthBarScalingFactor = 0.035f;
+    bar.HideHealthBar();
     return bar;
 }
 
