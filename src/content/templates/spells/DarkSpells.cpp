@@ -45,6 +45,12 @@ Template SwirlTemplate() {
         hole.destroyTime = DarkPortal::DamageWindow;
         root.SetLocalScale(hole.scaleRange.x);
         root.Add<MeshRenderer>(VoidMesh());
+        // A violet glow round the black, brightest at its edge, so the hole reads against dark ground and at range.
+        MeshRenderer& horizon = AddModel(root, "Horizon", VoidMesh());
+        horizon.Object().SetLocalScale(1.3f);
+        horizon.castsShadows = false;
+        horizon.SetMaterial(MakeMaterial(
+            {.color = Color::Hex(0xC890FF), .shading = Shading::Unlit, .blending = Blending::Additive, .rim = 1}));
         for (const float size : {0.7f, 0.85f, 1.0f}) {
             SceneObject& ring = AddModel(root, "Ring", VoidRingMesh(), {}, Euler(size * 400, size * 700, 0)).Object();
             ring.SetLocalScale(size);
@@ -142,8 +148,7 @@ void BuildDarkPortal(SceneObject& root, const SpellDescription& description) {
     spell.audioSource = AddSpellSound(root, SpellSounds::Vortex(), 0.55f);
     spell.aOECollider = AddSpellArea(root, SphereShape{radius});
 
-    ParticleSettings halo = Particles::Halo(Palette::DarkMagic, radius * 3.6f);
-    halo.glow = 0.3f;
+    ParticleSettings halo = Particles::Halo(Palette::DarkMagic, radius * 4.2f);
     const ParticleSettings inrush = {.speed = 0,
                                      .lifetime = 0.8f,
                                      .size = radius * 4,
