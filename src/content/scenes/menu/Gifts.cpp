@@ -85,35 +85,31 @@ SharedMesh SackMesh() {
     return mesh;
 }
 
-/// A little trader's stall under a striped awning, open towards -Z.
+/// A little trader's counter, open towards -Z, with a striped cloth hung along its front. It has no awning: one at
+/// the height of the player's eyes hid the way to the shop, and one above his head came into the view straight up.
 SharedMesh StallMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& stall) {
         constexpr float width = 1.7f;
         constexpr float depth = 0.8f;
-        constexpr float roof = 3.1f;
+        constexpr float clothDrop = 0.55f;
         const Paint wood = Paint(Palette::Wood).Mottled(0.15f);
         stall.Box({0, CounterHeight - 0.04f, 0}, {width, 0.08f, depth}, Palette::PaleWood);
         stall.Box({0, CounterHeight / 2, 0.05f}, {width - 0.1f, CounterHeight - 0.1f, depth - 0.15f}, wood);
-        stall.Box({0, CounterHeight - 0.35f, -depth / 2 + 0.03f}, {width - 0.1f, 0.06f, 0.04f}, Palette::DarkWood);
         for (const float x : {-width / 2 + 0.05f, width / 2 - 0.05f}) {
             for (const float z : {-depth / 2, depth / 2}) {
-                stall.Beam({x, 0, z}, {x, roof - (z < 0 ? 0.2f : 0), z}, {0.08f, 0.08f}, Palette::DarkWood);
+                stall.Beam({x, 0, z}, {x, CounterHeight - 0.08f, z}, {0.08f, 0.08f}, Palette::DarkWood);
             }
         }
         constexpr int stripes = 6;
+        constexpr float front = -depth / 2 - 0.02f;
         for (int stripe = 0; stripe < stripes; ++stripe) {
-            const float from = -width / 2 - 0.1f + (width + 0.2f) * static_cast<float>(stripe) / stripes;
-            const float to = from + (width + 0.2f) / stripes;
+            const float from = -width / 2 + width * static_cast<float>(stripe) / stripes;
+            const float to = from + width / stripes;
             const Paint cloth = stripe % 2 == 0 ? Paint(Palette::Linen) : Paint(Palette::Blue);
-            stall.Sheet({{from, roof - 0.35f, -depth / 2 - 0.35f},
-                         {to, roof - 0.35f, -depth / 2 - 0.35f},
-                         {to, roof, depth / 2 + 0.05f},
-                         {from, roof, depth / 2 + 0.05f}},
-                        cloth);
-            stall.Sheet({{from, roof - 0.55f, -depth / 2 - 0.35f},
-                         {to, roof - 0.55f, -depth / 2 - 0.35f},
-                         {to, roof - 0.35f, -depth / 2 - 0.35f},
-                         {from, roof - 0.35f, -depth / 2 - 0.35f}},
+            stall.Sheet({{from, CounterHeight - 0.08f - clothDrop, front},
+                         {to, CounterHeight - 0.08f - clothDrop, front},
+                         {to, CounterHeight - 0.08f, front},
+                         {from, CounterHeight - 0.08f, front}},
                         cloth);
         }
         // A chest and a heap of coins at the far end of the counter.
