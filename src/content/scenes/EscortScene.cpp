@@ -242,11 +242,13 @@ PayloadGate& AddGate(SceneObject& parent, const EscortStageLayout& stage, std::s
 /// The platforms of every stage, those of the first first, so that the players start there.
 std::vector<std::vector<Ref<TeleportCollider>>> AddStagePlatforms(Scene& scene, const EscortMapLayout& layout) {
     std::vector<PlatformLayout> platforms;
+    std::vector<std::size_t> stageSizes;
     for (const EscortStageLayout& stage : layout.stages) {
         platforms.insert(platforms.end(), stage.platforms.begin(), stage.platforms.end());
+        stageSizes.push_back(stage.platforms.size());
     }
-    const TeleportCollider& first = AddTeleportPlatforms(scene, platforms, PlayerTemplate());
-    const std::vector<Ref<TeleportCollider>>& all = first.Object().Parent()->Get<TeleportsManager>()->teleportColliders;
+    const TeleportCollider& first = AddTeleportPlatforms(scene, platforms, PlayerTemplate(), true, stageSizes);
+    const std::vector<Ref<TeleportCollider>>& all = first.Object().Root().Get<TeleportsManager>()->teleportColliders;
 
     std::vector<std::vector<Ref<TeleportCollider>>> byStage;
     std::size_t next = 0;

@@ -3,6 +3,7 @@
 #include "content/models/ParticlePresets.h"
 #include "content/scenes/player/PlayerPieces.h"
 #include "content/templates/ui/PlayerDisplays.h"
+#include "environment/authoring/NameGivers.h"
 #include "foundation/layers/LayerType.h"
 #include "platform/physics/Collider.h"
 #include "player/devices/PlatformModelSelector.h"
@@ -102,7 +103,8 @@ void AddPlatformWarnings(SceneObject& platform, float radius) {
 }
 
 TeleportCollider& AddPlatform(SceneObject& parent, const PlatformLayout& layout, std::size_t index, bool hasHint) {
-    SceneObject& object = parent.AddChild("Platform" + std::to_string(index), layout.floor);
+    // Named with the others once all stand. A stage stands where the root does, so the floor is its own pose too.
+    SceneObject& object = parent.AddChild("Platform", layout.floor);
     object.SetLayer(LayerType::ignoreRaycast);
     object.Add<NetworkView>();
 
@@ -138,15 +140,25 @@ const PlatformLayout* PlatformForHint(std::span<const PlatformLayout> platforms)
 } // namespace
 
 TeleportCollider& AddTeleportPlatforms(Scene& scene, std::span<const PlatformLayout> platforms, const Template& player,
-                                       bool hasHint) {
+                                       bool hasHint, std::span<const std::size_t> stageSizes) {
     SceneObject& root = scene.Add("Teleports");
     root.Add<NetworkView>();
     root.Add<TeleportController>();
     auto& manager = root.Add<TeleportsManager>();
-    for (const PlatformLayout& layout : platforms) {
-        manager.teleportColliders.emplace_back(AddPlatform(root, layout, manager.teleportColliders.size(),
-                                                           hasHint && &layout == PlatformForHint(platforms)));
+    std::vector<SceneObject*> parents;
+    for (const std::size_t size : stageSizes) {
+        SceneObject& stage = root.AddChild("Stage");
+        parents.insert(parents.end(), size, &stage);
     }
+    parents.resize(platforms.size(), &root);
+    for (const PlatformLayout& layout : platforms) {
+        const std::size_t index = manager.teleportColliders.size();
+        manager.teleportColliders.emplace_back(
+            AddPlatform(*parents[index], layout, index, hasHint && &layout == PlatformForHint(platforms)));
+    }
+    auto& names = root.Add<TeleportNameGiver>();
+    names.AreTeleportsSplitedIntoStages = !stageSizes.empty();
+    names.SetNames();
 
     auto& spawner = root.Add<PlayerSpawnOnStartController>();
     spawner.playerPrefab = player;
