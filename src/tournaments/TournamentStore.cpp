@@ -1,72 +1,23 @@
 #include "tournaments/TournamentStore.h"
 
+#include "sqlstore/SqlStatement.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
 
 namespace Halvesk {
 
-/// A prepared statement whose parameters are bound in order, from 1.
-class TournamentStore::Statement {
-public:
-    Statement(sqlite3* database, const char* sql) : database(database) {
-        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(std::string("the database refused a statement: ") + sqlite3_errmsg(database));
-        }
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(statement); }
-
-    Statement& Bind(const std::string& text) {
-        Check(sqlite3_bind_text(statement, ++bound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
-        return *this;
-    }
-    Statement& Bind(std::int64_t number) {
-        Check(sqlite3_bind_int64(statement, ++bound, number));
-        return *this;
-    }
-
-    /// True while there is a row to read; false when the statement is done.
-    bool Step() {
-        const int result = sqlite3_step(statement);
-        if (result == SQLITE_ROW) {
-            return true;
-        }
-        if (result != SQLITE_DONE) {
-            Check(result);
-        }
-        return false;
-    }
-
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
-    }
-    std::int64_t Number(int column) const { return sqlite3_column_int64(statement, column); }
-    bool IsNull(int column) const { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
-
-    ScheduledTournament Tournament() const {
-        ScheduledTournament tournament{Text(0), Text(1), Number(2), std::nullopt};
-        if (!IsNull(3)) {
-            tournament.finished = Number(3);
-        }
-        return tournament;
-    }
-
-private:
-    void Check(int result) const {
-        if (result != SQLITE_OK) {
-            throw std::runtime_error(std::string("the database failed: ") + sqlite3_errmsg(database));
-        }
-    }
-
-    sqlite3* database;
-    sqlite3_stmt* statement = nullptr;
-    int bound = 0;
-};
-
 namespace {
+
+/// A row of TournamentColumns.
+ScheduledTournament TournamentAt(const SqlStatement& row) {
+    ScheduledTournament tournament{row.Text(0), row.Text(1), row.Number(2), std::nullopt};
+    if (!row.IsNull(3)) {
+        tournament.finished = row.Number(3);
+    }
+    return tournament;
+}
 
 constexpr const char* TournamentColumns = "SELECT id, region, starts, finished FROM tournaments ";
 
@@ -116,80 +67,81 @@ TournamentStore::~TournamentStore() {
 
 bool TournamentStore::Schedule(const ScheduledTournament& tournament) {
     const std::lock_guard lock(mutex);
-    Statement statement(database, "INSERT INTO tournaments (id, region, starts) VALUES (?, ?, ?) "
-                                  "ON CONFLICT (id) DO NOTHING");
+    SqlStatement statement(database, "INSERT INTO tournaments (id, region, starts) VALUES (?, ?, ?) "
+                                     "ON CONFLICT (id) DO NOTHING");
     statement.Bind(tournament.id).Bind(tournament.region).Bind(tournament.starts).Step();
     return sqlite3_changes(database) == 1;
 }
 
 std::optional<ScheduledTournament> TournamentStore::Find(const std::string& id) {
     const std::lock_guard lock(mutex);
-    Statement statement(database, (std::string(TournamentColumns) + "WHERE id = ?").c_str());
+    SqlStatement statement(database, (std::string(TournamentColumns) + "WHERE id = ?").c_str());
     if (statement.Bind(id).Step()) {
-        return statement.Tournament();
+        return TournamentAt(statement);
     }
     return std::nullopt;
 }
 
 std::optional<ScheduledTournament> TournamentStore::NextUnfinished(const std::string& region) {
     const std::lock_guard lock(mutex);
-    Statement statement(
+    SqlStatement statement(
         database,
         (std::string(TournamentColumns) + "WHERE region = ? AND finished IS NULL ORDER BY starts, id LIMIT 1").c_str());
     if (statement.Bind(region).Step()) {
-        return statement.Tournament();
+        return TournamentAt(statement);
     }
     return std::nullopt;
 }
 
 std::optional<ScheduledTournament> TournamentStore::UnderWay(const std::string& region, std::int64_t now) {
     const std::lock_guard lock(mutex);
-    Statement statement(database, (std::string(TournamentColumns) +
-                                   "WHERE (region = ? OR region = 'all') AND finished IS NULL AND starts <= ? "
-                                   "ORDER BY starts DESC, id DESC LIMIT 1")
-                                      .c_str());
+    SqlStatement statement(database, (std::string(TournamentColumns) +
+                                      "WHERE (region = ? OR region = 'all') AND finished IS NULL AND starts <= ? "
+                                      "ORDER BY starts DESC, id DESC LIMIT 1")
+                                         .c_str());
     if (statement.Bind(region).Bind(now).Step()) {
-        return statement.Tournament();
+        return TournamentAt(statement);
     }
     return std::nullopt;
 }
 
 std::vector<ScheduledTournament> TournamentStore::FinishedWithQualified(const std::string& region) {
     const std::lock_guard lock(mutex);
-    Statement statement(database, (std::string(TournamentColumns) +
-                                   "WHERE (region = ? OR region = 'all') AND finished IS NOT NULL "
-                                   "AND EXISTS (SELECT 1 FROM qualified WHERE qualified.tournament = tournaments.id) "
-                                   "ORDER BY starts, id")
-                                      .c_str());
+    SqlStatement statement(database,
+                           (std::string(TournamentColumns) +
+                            "WHERE (region = ? OR region = 'all') AND finished IS NOT NULL "
+                            "AND EXISTS (SELECT 1 FROM qualified WHERE qualified.tournament = tournaments.id) "
+                            "ORDER BY starts, id")
+                               .c_str());
     statement.Bind(region);
     std::vector<ScheduledTournament> tournaments;
     while (statement.Step()) {
-        tournaments.push_back(statement.Tournament());
+        tournaments.push_back(TournamentAt(statement));
     }
     return tournaments;
 }
 
 TournamentStore::Finishing TournamentStore::Finish(const std::string& id, std::int64_t now) {
     const std::lock_guard lock(mutex);
-    Statement update(database, "UPDATE tournaments SET finished = ? WHERE id = ? AND finished IS NULL");
+    SqlStatement update(database, "UPDATE tournaments SET finished = ? WHERE id = ? AND finished IS NULL");
     update.Bind(now).Bind(id).Step();
     if (sqlite3_changes(database) == 1) {
         return Finishing::Finished;
     }
-    Statement find(database, "SELECT 1 FROM tournaments WHERE id = ?");
+    SqlStatement find(database, "SELECT 1 FROM tournaments WHERE id = ?");
     return find.Bind(id).Step() ? Finishing::AlreadyFinished : Finishing::Unknown;
 }
 
 void TournamentStore::AddQualified(const QualifiedList& list) {
     const std::lock_guard lock(mutex);
-    Statement statement(database, "INSERT INTO qualified (tournament, region, players, posted) VALUES (?, ?, ?, ?)");
+    SqlStatement statement(database, "INSERT INTO qualified (tournament, region, players, posted) VALUES (?, ?, ?, ?)");
     statement.Bind(list.tournament).Bind(list.region).Bind(list.players).Bind(list.posted).Step();
 }
 
 std::optional<QualifiedList> TournamentStore::LastQualified(const std::string& tournament) {
     const std::lock_guard lock(mutex);
-    Statement statement(database, "SELECT tournament, region, players, posted FROM qualified WHERE tournament = ? "
-                                  "ORDER BY number DESC LIMIT 1");
+    SqlStatement statement(database, "SELECT tournament, region, players, posted FROM qualified WHERE tournament = ? "
+                                     "ORDER BY number DESC LIMIT 1");
     if (statement.Bind(tournament).Step()) {
         return QualifiedList{statement.Text(0), statement.Text(1), statement.Text(2), statement.Number(3)};
     }
@@ -198,17 +150,17 @@ std::optional<QualifiedList> TournamentStore::LastQualified(const std::string& t
 
 std::vector<ScheduledTournament> TournamentStore::Schedule() {
     const std::lock_guard lock(mutex);
-    Statement statement(database, (std::string(TournamentColumns) + "ORDER BY starts, id").c_str());
+    SqlStatement statement(database, (std::string(TournamentColumns) + "ORDER BY starts, id").c_str());
     std::vector<ScheduledTournament> tournaments;
     while (statement.Step()) {
-        tournaments.push_back(statement.Tournament());
+        tournaments.push_back(TournamentAt(statement));
     }
     return tournaments;
 }
 
 std::vector<QualifiedList> TournamentStore::QualifiedLists() {
     const std::lock_guard lock(mutex);
-    Statement statement(database, "SELECT tournament, region, players, posted FROM qualified ORDER BY number");
+    SqlStatement statement(database, "SELECT tournament, region, players, posted FROM qualified ORDER BY number");
     std::vector<QualifiedList> lists;
     while (statement.Step()) {
         lists.push_back({statement.Text(0), statement.Text(1), statement.Text(2), statement.Number(3)});

@@ -57,8 +57,6 @@ public:
     std::vector<QualifiedList> QualifiedLists();
 
 private:
-    class Statement;
-
     std::mutex mutex;
     sqlite3* database = nullptr;
 };

@@ -1,61 +1,13 @@
 #include "venue/VenueBoards.h"
 
+#include "sqlstore/SqlStatement.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace Halvesk {
-
-/// A prepared statement whose parameters are bound in order, from 1.
-class VenueBoards::Statement {
-public:
-    Statement(sqlite3* database, const char* sql) : database(database) {
-        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(std::string("the database refused a statement: ") + sqlite3_errmsg(database));
-        }
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(statement); }
-
-    Statement& Bind(const std::string& text) {
-        Check(sqlite3_bind_text(statement, ++bound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
-        return *this;
-    }
-    Statement& Bind(std::int64_t number) {
-        Check(sqlite3_bind_int64(statement, ++bound, number));
-        return *this;
-    }
-
-    bool Step() {
-        const int result = sqlite3_step(statement);
-        if (result == SQLITE_ROW) {
-            return true;
-        }
-        if (result != SQLITE_DONE) {
-            Check(result);
-        }
-        return false;
-    }
-
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
-    }
-    std::int64_t Number(int column) const { return sqlite3_column_int64(statement, column); }
-
-private:
-    void Check(int result) const {
-        if (result != SQLITE_OK) {
-            throw std::runtime_error(std::string("the database failed: ") + sqlite3_errmsg(database));
-        }
-    }
-
-    sqlite3* database;
-    sqlite3_stmt* statement = nullptr;
-    int bound = 0;
-};
 
 namespace {
 
@@ -72,9 +24,9 @@ VenueBoards::VenueBoards(const std::filesystem::path& file) {
         throw std::runtime_error("cannot open " + file.string() + ": " + why);
     }
     sqlite3_busy_timeout(database, 5000);
-    Statement(database, "CREATE TABLE IF NOT EXISTS entries (park TEXT NOT NULL, map TEXT NOT NULL, "
-                        "guid TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL, wave INTEGER NOT NULL, "
-                        "date INTEGER NOT NULL, PRIMARY KEY (park, map, guid))")
+    SqlStatement(database, "CREATE TABLE IF NOT EXISTS entries (park TEXT NOT NULL, map TEXT NOT NULL, "
+                           "guid TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL, wave INTEGER NOT NULL, "
+                           "date INTEGER NOT NULL, PRIMARY KEY (park, map, guid))")
         .Step();
 }
 
@@ -84,10 +36,10 @@ VenueBoards::~VenueBoards() {
 
 bool VenueBoards::Keep(const VenueEntry& entry) {
     const std::lock_guard lock(mutex);
-    Statement statement(database, "INSERT INTO entries (park, map, guid, name, score, wave, date) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (park, map, guid) DO UPDATE SET "
-                                  "name = excluded.name, score = excluded.score, wave = excluded.wave, "
-                                  "date = excluded.date WHERE excluded.score > entries.score");
+    SqlStatement statement(database, "INSERT INTO entries (park, map, guid, name, score, wave, date) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (park, map, guid) DO UPDATE SET "
+                                     "name = excluded.name, score = excluded.score, wave = excluded.wave, "
+                                     "date = excluded.date WHERE excluded.score > entries.score");
     statement.Bind(entry.parkCode).Bind(entry.mapName).Bind(entry.playerGuid).Bind(entry.playerName);
     statement.Bind(entry.score).Bind(entry.waveNumber).Bind(entry.date).Step();
     return sqlite3_changes(database) > 0;
@@ -95,9 +47,9 @@ bool VenueBoards::Keep(const VenueEntry& entry) {
 
 std::vector<VenueEntry> VenueBoards::Ranked(const std::string& parkCode, const std::string& mapName,
                                             std::int64_t offset, std::int64_t count) {
-    Statement statement(database, (std::string("SELECT ") + Columns + " FROM entries WHERE park = ? AND map = ? " +
-                                   Order + " LIMIT ? OFFSET ?")
-                                      .c_str());
+    SqlStatement statement(database, (std::string("SELECT ") + Columns + " FROM entries WHERE park = ? AND map = ? " +
+                                      Order + " LIMIT ? OFFSET ?")
+                                         .c_str());
     statement.Bind(parkCode).Bind(mapName).Bind(count).Bind(offset);
     std::vector<VenueEntry> entries;
     while (statement.Step()) {
@@ -117,11 +69,11 @@ std::vector<VenueEntry> VenueBoards::Around(const std::string& parkCode, const s
                                             const std::string& playerGuid) {
     const std::lock_guard lock(mutex);
     // The player's place: those who stand before him.
-    Statement place(database, "SELECT (SELECT COUNT(*) FROM entries AS other WHERE other.park = own.park AND "
-                              "other.map = own.map AND (other.score > own.score OR (other.score = own.score AND "
-                              "(other.date < own.date OR (other.date = own.date AND other.rowid < own.rowid))))), "
-                              "(SELECT COUNT(*) FROM entries WHERE park = own.park AND map = own.map) "
-                              "FROM entries AS own WHERE park = ? AND map = ? AND guid = ?");
+    SqlStatement place(database, "SELECT (SELECT COUNT(*) FROM entries AS other WHERE other.park = own.park AND "
+                                 "other.map = own.map AND (other.score > own.score OR (other.score = own.score AND "
+                                 "(other.date < own.date OR (other.date = own.date AND other.rowid < own.rowid))))), "
+                                 "(SELECT COUNT(*) FROM entries WHERE park = own.park AND map = own.map) "
+                                 "FROM entries AS own WHERE park = ? AND map = ? AND guid = ?");
     place.Bind(parkCode).Bind(mapName).Bind(playerGuid);
     if (!place.Step()) {
         return {};

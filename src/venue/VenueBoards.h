@@ -46,8 +46,6 @@ public:
                                    const std::string& playerGuid);
 
 private:
-    class Statement;
-
     std::vector<VenueEntry> Ranked(const std::string& parkCode, const std::string& mapName, std::int64_t offset,
                                    std::int64_t count);
 
