@@ -107,10 +107,40 @@ TablePair AddTablePair(const Area& window, std::string name, const Caption& firs
     return {room, first, second, alone};
 }
 
+/// Hidden until a board is asked for.
 SceneObject& AddLoadingSign(const Area& room) {
-    return AddLabel(room.Group("Loading"), &CoreTexts::lbLoadingLeaderboard,
-                    {.size = Kit::LargeText, .color = Kit::FadedInk})
-        .Object();
+    SceneObject& sign = AddLabel(room.Group("Loading"), &CoreTexts::lbLoadingLeaderboard,
+                                 {.size = Kit::LargeText, .color = Kit::FadedInk})
+                            .Object();
+    sign.SetActive(false);
+    return sign;
+}
+
+template <class View>
+struct TopAndRivals {
+    View& view;
+    Area room;
+};
+
+/// The top ten beside fewer rows of rivals, which an arcade's views show, on a component of its own.
+template <class View>
+TopAndRivals<View> AddTopAndRivals(const Area& window, std::string name, bool hasWave) {
+    TablePair tables = AddTablePair(window, std::move(name), &CoreTexts::lbTopPlayers, &CoreTexts::lbCurrentRivals);
+    auto& view = tables.room.Object().Add<View>();
+    view.top10Entries = AddRows(tables.first, RowCount, hasWave);
+    view.top10Object = tables.first.Object();
+    view.rivalsEntries = AddRows(tables.second.Inset(0, 80), RivalCount, hasWave);
+    view.rivalsObject = tables.second.Object();
+    view.Top10LeaderboardPosition = tables.alone;
+    view.loadingIndicator = AddLoadingSign(tables.room);
+    return {view, tables.room};
+}
+
+/// The names of the boards, on an object of their own.
+LeaderboardNameGetter& AddBoardNames(SceneObject& object) {
+    auto& names = object.Add<LeaderboardNameGetter>();
+    names.leaderboardNameDatas = BoardNames();
+    return names;
 }
 
 LeaderboardViewController& AddStoreTables(const Area& window) {
@@ -123,34 +153,12 @@ LeaderboardViewController& AddStoreTables(const Area& window) {
     store.PlayerAroundLeaderboard = tables.second.Object();
     store.Top10LeaderboardPosition = tables.alone;
     store.loadingIndicator = AddLoadingSign(tables.room);
-    store.loadingIndicator->SetActive(false);
     return store;
 }
 
-LocalLeaderboardView& AddLocalTables(const Area& window) {
-    TablePair tables = AddTablePair(window, "Local", &CoreTexts::lbTopPlayers, &CoreTexts::lbCurrentRivals);
-    auto& view = tables.room.Object().Add<LocalLeaderboardView>();
-    view.top10Entries = AddRows(tables.first, RowCount, false);
-    view.top10Object = tables.first.Object();
-    view.rivalsEntries = AddRows(tables.second.Inset(0, 80), RivalCount, false);
-    view.rivalsObject = tables.second.Object();
-    view.Top10LeaderboardPosition = tables.alone;
-    view.loadingIndicator = AddLoadingSign(tables.room);
-    view.loadingIndicator->SetActive(false);
-    return view;
-}
-
 REVozaLeaderboardViewController& AddVenueTables(const Area& window) {
-    TablePair tables = AddTablePair(window, "Venue", &CoreTexts::lbTopPlayers, &CoreTexts::lbCurrentRivals);
-    auto& view = tables.room.Object().Add<REVozaLeaderboardViewController>();
-    view.top10Entries = AddRows(tables.first, RowCount, true);
-    view.top10Object = tables.first.Object();
-    view.rivalsEntries = AddRows(tables.second.Inset(0, 80), RivalCount, true);
-    view.rivalsObject = tables.second.Object();
-    view.Top10LeaderboardPosition = tables.alone;
-    view.loadingIndicator = AddLoadingSign(tables.room);
-    view.loadingIndicator->SetActive(false);
-    view.errorText = AddLabel(tables.room.Group("Error").Centered({1200, 200}), {}, {.color = Kit::RedInk});
+    const auto [view, room] = AddTopAndRivals<REVozaLeaderboardViewController>(window, "Venue", true);
+    view.errorText = AddLabel(room.Group("Error").Centered({1200, 200}), {}, {.color = Kit::RedInk});
     return view;
 }
 
@@ -168,7 +176,7 @@ LeaderboardsWindow AddLeaderboardsWindow(SceneObject& menu, SceneObject& service
     if (GameInfoCore::isArcadeBuild) {
         store.Object().SetActive(false);
     }
-    LocalLeaderboardView& local = AddLocalTables(window);
+    LocalLeaderboardView& local = AddTopAndRivals<LocalLeaderboardView>(window, "Local", false).view;
     REVozaLeaderboardViewController& venue = AddVenueTables(window);
     auto& localBoard = local.Object().Add<LocalLeaderboard>();
     controller.leaderboardViewController = store;
@@ -185,8 +193,7 @@ LeaderboardsWindow AddLeaderboardsWindow(SceneObject& menu, SceneObject& service
     switcher.localLeaderboard = localBoard;
     switcher.localLeaderboardView = local;
 
-    auto& names = services.Add<LeaderboardNameGetter>();
-    names.leaderboardNameDatas = BoardNames();
+    LeaderboardNameGetter& names = AddBoardNames(services);
     auto& calls = services.Add<OculusLeaderboardsController>();
     calls.leaderboardNameGetter = names;
     calls.leaderboardViewController = store;
@@ -197,11 +204,9 @@ LeaderboardsWindow AddLeaderboardsWindow(SceneObject& menu, SceneObject& service
 
     // The venue's poster outlives the match, with a name table of its own.
     SceneObject& poster = services.AddChild("Venue leaderboard");
-    auto& venueNames = poster.Add<LeaderboardNameGetter>();
-    venueNames.leaderboardNameDatas = BoardNames();
     auto& venueCalls = poster.Add<REVozaLeaderboardsController>();
     venueCalls.apiUrl = TournamentWebSettings::Current().venueLeaderboard;
-    venueCalls.leaderboardNameGetter = venueNames;
+    venueCalls.leaderboardNameGetter = AddBoardNames(poster);
     return {window, store};
 }
 
