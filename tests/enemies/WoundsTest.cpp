@@ -154,8 +154,10 @@ TEST_F(WoundsTest, EveryKindComesBackFromEveryDeathAsGoodAsNew) {
             ASSERT_EQ(&SendEnemy(kind.enemyPoolType), &enemy);
             EXPECT_NEAR(DistanceCovered(enemy, 0.5f), speed, 0.1f);
             EXPECT_EQ(Health(enemy), health);
-            EXPECT_TRUE((Plays(enemy, "Run") || Plays(enemy, "Walk")) && Body(enemy).IsActiveAndEnabled() &&
-                        Body(enemy).castsShadows);
+            // A walker's blob shadow stands in for the sun's; a flyer casts the sun's.
+            const Ref<SceneObject> blob = enemy.FindChild("BlobShadow");
+            const bool isShaded = blob ? blob->IsActiveSelf() && !Body(enemy).castsShadows : Body(enemy).castsShadows;
+            EXPECT_TRUE((Plays(enemy, "Run") || Plays(enemy, "Walk")) && Body(enemy).IsActiveAndEnabled() && isShaded);
             EXPECT_FALSE(Body(enemy).Properties().opacity || Body(enemy).Properties().iceAmount);
             EXPECT_EQ(Body(enemy).GetMaterial()->iceAmount, 0);
         }

@@ -9,6 +9,7 @@ namespace Halvesk {
 
 void BodyDissapearController::SetReferences(Ref<EnemyRenderers> body, bool castsShadows) {
     enemyRenderers = body;
+    castsShadowsWhole = castsShadows;
     for (const Ref<MeshRenderer>& renderer : body->Renderers()) {
         renderer->castsShadows = castsShadows;
     }
@@ -18,7 +19,7 @@ void BodyDissapearController::ResetInitialValues() {
     timer = defaultTimer;
     SetAlpha(std::nullopt);
     for (const Ref<MeshRenderer>& renderer : renderers) {
-        renderer->castsShadows = true;
+        renderer->castsShadows = castsShadowsWhole;
         renderer->SetEnabled(true);
     }
 }

@@ -36,6 +36,8 @@ private:
 
     Ref<EnemyRenderers> enemyRenderers;
     std::vector<Ref<MeshRenderer>> renderers; ///< Those that fade: none on the mobile tier.
+    /// What the body's renderers go back to when it leaves the pool again.
+    bool castsShadowsWhole = true;
     float timer = 0;
 };
 

@@ -1,17 +1,22 @@
 #include "content/templates/enemies/EnemyEffects.h"
 
+#include "archery/hits/HealthStateController.h"
+#include "content/models/MeshBuilder.h"
 #include "content/models/Palette.h"
 #include "content/models/ParticlePresets.h"
+#include "content/models/SpritePainter.h"
 #include "content/models/enemies/EnemyWeapons.h"
 #include "content/sounds/enemies/EnemySounds.h"
 #include "enemies/death/ExplodeObject.h"
 #include "enemies/death/PortalLightController.h"
 #include "enemies/freezing/IceFragmentController.h"
+#include "environment/rendering/BlobShadow.h"
 #include "environment/sound/AudioItem.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/pools/PrefabPoolElementController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/rendering/MeshRenderer.h"
 
 namespace Halvesk {
 namespace {
@@ -80,6 +85,43 @@ ExplodeObject& AddIceBody(SceneObject& whole, std::span<const IceChunk> chunks) 
         burst.listOfAllRenderers.emplace_back(renderer);
     }
     return burst;
+}
+
+void AddBlobShadow(SceneObject& root, float radius) {
+    // A unit disc lying face up, darkest in its middle and clear at its rim.
+    static const SharedMesh disc = BuildMesh([](const MeshBuilder& mesh) {
+        mesh.At({}, Euler(90, 0, 0)).Quad({}, {2, 2}, Paint());
+    });
+    static const SharedMaterial shade = MakeMaterial({
+        .color = Color{0, 0, 0, 0.6f},
+        .shading = Shading::Unlit,
+        .blending = Blending::Alpha,
+        // Solid to half its radius, then fading out to the rim.
+        .texture = PaintSprite(
+            [](SpritePainter& paint) {
+                paint.Pattern([](const Vector2& point) {
+                    const float share = Clamp((1 - Length(point)) / 0.5f, 0, 1);
+                    return Color{1, 1, 1, share * share * (3 - 2 * share)};
+                });
+            },
+            64),
+        // All of them one after the other, just after the water, so that they are drawn in one call.
+        .drawOrder = -90,
+    });
+    const Ref<HealthStateController> health = root.Get<HealthStateController>();
+    // The ray to the ground starts at the knees, above a bridge's planks, over which a road runs a little below them.
+    SceneObject& shadow = root.AddChild("BlobShadow", Axis::Up * 1.0f);
+    SceneObject& flat = shadow.AddChild("Disc", Axis::Down * 0.95f);
+    flat.SetLocalScale(Vector3{radius});
+    flat.Add<MeshRenderer>(disc, shade).castsShadows = false;
+    auto& adjuster = shadow.Add<ShadowAdjuster>();
+    adjuster.healthStateController = health;
+    adjuster.disc = flat;
+    shadow.SetActive(false);
+
+    auto& disabler = root.Add<ShadowDisabler>();
+    disabler.shadow = shadow;
+    disabler.healthStateController = health;
 }
 
 } // namespace Halvesk

@@ -25,6 +25,11 @@ struct IceChunk {
     Vector3 size;
 };
 
+/// A soft dark disc of that radius on the ground under the enemy at `root`, which needs its health already. Every
+/// enemy's disc is the same mesh and material, so all of them are one draw call. It follows slopes while the enemy
+/// lives, goes a little after it dies, and is not switched on for enemies of late waves.
+void AddBlobShadow(SceneObject& root, float radius);
+
 /// A child of `whole` that bursts into those chunks of ice.
 ExplodeObject& AddIceBody(SceneObject& whole, std::span<const IceChunk> chunks);
 

@@ -214,8 +214,9 @@ void ConnectReferences(const HumanoidAssembly& humanoid, OrcReferenceSetter& set
     setter.orcAnimatorController = humanoid.Part();
     setter.frozenEnemyBreakOnCollisionController = humanoid.Part();
     setter.enemyAnimatorStateController = humanoid.Part();
+    // Its blob shadow stands in for the sun's on every tier: with both, one figure had two shadows.
+    setter.orcReferencesPC.CastsShadows = false;
     setter.orcReferencesMobile = setter.orcReferencesPC;
-    setter.orcReferencesMobile.CastsShadows = false;
 }
 
 void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidModel& model) {
@@ -228,6 +229,7 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidMo
     AddWalking(root, kind);
     AddActing(humanoid);
     AddLifeCycle(root);
+    AddBlobShadow(root, 0.95f * kind.look.size);
     // Any of them may come ashore from a boat, which counts it as it steps off or dies.
     root.Add<OrcOnBoatTracker>().healthStateController = root.Get<HealthStateController>();
     if (kind.look.weapon != HumanoidLook::Weapon::Bow) {

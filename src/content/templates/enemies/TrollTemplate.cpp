@@ -139,9 +139,11 @@ void BuildOgre(const HumanoidAssembly& ogre) {
     movement.highSpeed = movement.normalSpeed * 1.2f;
     movement.rotationSpeed = 3;
     AddLifeCycle(ogre.root);
+    AddBlobShadow(ogre.root, 1.5f * ogre.kind.look.size);
     AddHumanoidBody(ogre);
     ogre.figure.Get<Animator>()->speed = ogre.kind.pace;
-    ogre.root.Get<BodyDissapearController>()->SetReferences(ogre.references.EnemyRenderers, true);
+    // Its blob shadow stands in for the sun's.
+    ogre.root.Get<BodyDissapearController>()->SetReferences(ogre.references.EnemyRenderers, false);
     AddHeavyTread(ogre);
     AddSlowing(ogre);
     AddOgreHitHandlers(ogre);
@@ -184,7 +186,7 @@ void BuildTroll(SceneObject& root, const HumanoidKind& kind, const HumanoidModel
                                       .addMaterial = PlainEnemyMaterial(),
                                       .bodyMaterial = PlainEnemyMaterial(),
                                       .skinQuality = SkinQuality::Bone4,
-                                      .ShadowCastingMode = true};
+                                      .ShadowCastingMode = false};
     setter.trollReferencesMobile = setter.trollReferencesMobilePC;
     setter.trollReferencesMobile.skinQuality = SkinQuality::Bone2;
     setter.trollReferencesMobile.ShadowCastingMode = false;
@@ -268,7 +270,7 @@ void BuildGiantTroll(SceneObject& root, const HumanoidKind& kind, const Humanoid
                                       .BodyMaterial = PlainEnemyMaterial(),
                                       .SkinQuality = SkinQuality::Bone4,
                                       .EnemyRenderers = scratch.parts.EnemyRenderers,
-                                      .ShadowCastingMode = true};
+                                      .ShadowCastingMode = false};
     setter.trollReferencesMobile = setter.trollReferencesMobilePC;
     setter.trollReferencesMobile.SkinQuality = SkinQuality::Bone2;
     setter.trollReferencesMobile.ShadowCastingMode = false;

@@ -229,6 +229,7 @@ void BuildWolf(SceneObject& root, const BeastKind& kind, const WolfModel& model)
     movement.highSpeed = kind.speed * 1.2f;
     movement.rotationSpeed = 8;
     AddLifeCycle(root);
+    AddBlobShadow(root, 1.1f * kind.rules.look.size);
 
     figure.Add<WolfAnimatorController>();
     AddWolfBody(wolf);
@@ -244,8 +245,9 @@ void BuildWolf(SceneObject& root, const BeastKind& kind, const WolfModel& model)
     setter.bodyDissapearController = wolf.Part();
     setter.iceExplosionParticlesController = wolf.Part();
     setter.frozenEnemyBreakOnCollisionController = wolf.Part();
+    // Its blob shadow stands in for the sun's on every tier.
+    setter.wolfPCReferences.ShadowCastingMode = false;
     setter.wolfMobileReferences = setter.wolfPCReferences;
-    setter.wolfMobileReferences.ShadowCastingMode = false;
 }
 
 } // namespace
