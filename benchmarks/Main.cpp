@@ -12,7 +12,7 @@ namespace {
 bool hasAnyFailed = false;
 
 /// One iteration is one whole measurement, staging included, so the results are the counters and not the time.
-void Register(const char* name, const std::function<Counters()>& measure) {
+void Register(const std::string& name, const std::function<Counters()>& measure) {
     const auto run = [measure](benchmark::State& state) {
         for ([[maybe_unused]] const auto iteration : state) {
             try {
@@ -26,7 +26,7 @@ void Register(const char* name, const std::function<Counters()>& measure) {
             }
         }
     };
-    benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kSecond);
 }
 
 } // namespace
@@ -39,11 +39,13 @@ int main(int argc, char** argv) {
     Register("Horde/400", [] { return MeasureHorde(400); });
     Register("Horde/800", [] { return MeasureHorde(800); });
     Register("MobileHorde/100", [] { return MeasureHorde(100, "mobile"); });
-    Register("Horde/100/TheLastStronghold", [] { return MeasureHorde(100, {}, "TheLastStronghold"); });
-    Register("Horde/100/AncientTemple", [] { return MeasureHorde(100, {}, "AncientTemple"); });
-    Register("Horde/100/Castle", [] { return MeasureHorde(100, {}, "Castle"); });
-    Register("Horde/100/DarkVillage", [] { return MeasureHorde(100, {}, "DarkVillage"); });
-    Register("Horde/100/Town", [] { return MeasureHorde(100, {}, "Town"); });
+    // Every other wave map, on both tiers: what each shows of its scenery differs most.
+    for (const char* map : {"HumanCastle", "TheLastStronghold", "Bay", "HumanVillage", "AncientTemple",
+                            "WinterMountains", "Castle", "DarkVillage", "Town"}) {
+        const std::string name = map;
+        Register("Horde/100/" + name, [name] { return MeasureHorde(100, {}, name); });
+        Register("MobileHorde/100/" + name, [name] { return MeasureHorde(100, "mobile", name); });
+    }
     Register("DragonFire", MeasureDragonFire);
     Register("BayBoats", MeasureBayBoats);
     Register("Traffic/4", [] { return MeasureTraffic(4); });

@@ -172,7 +172,7 @@ void MeshRenderer::Draw(DrawList& list) const {
     static const Material plain;
     const std::uint32_t firstPose = AddPoses(list, {});
     // The plainer mesh has the same bones and slots.
-    const SharedMesh* seen = shadowMesh && list.WantsPlainerAt(ball.center) ? &shadowMesh : &mesh;
+    const SharedMesh* seen = shadowMesh && isPlainerAfar && list.WantsPlainerAt(ball.center) ? &shadowMesh : &mesh;
     for (int index = 0; index < SlotCount(); ++index) {
         const Slot& slot = SlotAt(index);
         const Material& material = slot.material ? *slot.material : plain;

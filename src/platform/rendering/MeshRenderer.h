@@ -18,6 +18,9 @@ public:
     bool castsShadows = true;
     /// If set, it casts the shadow in the mesh's place: a plainer one, with the same bones and slots.
     SharedMesh shadowMesh;
+    /// Whether the shadow mesh is also shown in the mesh's place where the tier draws figures plainer. A shadow mesh
+    /// that holds only a part of the mesh is not.
+    bool isPlainerAfar = true;
 
     MeshRenderer() = default;
     /// Without a material the mesh is lit, opaque and in its own colours.

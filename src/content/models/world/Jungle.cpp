@@ -44,7 +44,7 @@ void BuildPalm(const Site& site, const Color& fronds, RandomSource& random) {
 }
 
 void BuildFern(const Site& site, const Color& fronds, RandomSource& random) {
-    const MeshBuilder fern = site.cover.At({}, Euler(0, random.Range(0.0f, 360.0f), 0));
+    const MeshBuilder fern = site.undergrowth.At({}, Euler(0, random.Range(0.0f, 360.0f), 0));
     ForEachAngle(7, 0, [&](float angle) {
         const Paint paint = Paint(fronds.Shaded(random.Range(0.8f, 1.1f))).Swaying(0.3f);
         BuildFrond(fern.At({0, 0.1f, 0}, Euler(-35, angle, 0)), random.Range(1.6f, 2.3f), 0.35f, 1.1f, paint);
@@ -52,7 +52,7 @@ void BuildFern(const Site& site, const Color& fronds, RandomSource& random) {
 }
 
 void BuildBigLeaves(const Site& site, const Color& leaves, RandomSource& random) {
-    const MeshBuilder clump = site.cover.At({}, Euler(0, random.Range(0.0f, 360.0f), 0));
+    const MeshBuilder clump = site.undergrowth.At({}, Euler(0, random.Range(0.0f, 360.0f), 0));
     ForEachAngle(5, 0, [&](float angle) {
         const float height = random.Range(1.6f, 2.8f);
         const Vector3 tip = Around(angle, 0.9f, height);

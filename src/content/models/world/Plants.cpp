@@ -147,15 +147,15 @@ void BuildDistantTree(const Site& site, const Color& leaves, bool isPine, Random
 }
 
 void BuildBush(const Site& site, const Color& leaves, RandomSource& random) {
-    BuildLeafMass(site.trim, {0, 0.7f, 0}, 1.7f, leaves, random);
-    BuildLeafMass(site.trim, {1.5f, 0.4f, 0.4f}, 1.15f, leaves, random);
+    BuildLeafMass(site.bushes, {0, 0.7f, 0}, 1.7f, leaves, random);
+    BuildLeafMass(site.bushes, {1.5f, 0.4f, 0.4f}, 1.15f, leaves, random);
 }
 
 void BuildGrassTuft(const Site& site, const Color& color) {
     static const SharedMesh tuft = BuildMesh([](const MeshBuilder& grass) {
         BuildBlades(grass, 4, 0.95f, Paint(Colors::White).Swaying(0.12f).Glowing(0.3f));
     });
-    site.cover.Add(tuft, color);
+    site.undergrowth.Add(tuft, color);
 }
 
 void BuildFlowers(const Site& site, const Color& color) {
@@ -168,13 +168,13 @@ void BuildFlowers(const Site& site, const Color& color) {
                      5);
         });
     });
-    site.cover.Add(flowers, color);
+    site.undergrowth.Add(flowers, color);
 }
 
 void BuildReeds(const Site& site) {
-    BuildBlades(site.cover, 6, 2.4f, Paint(Palette::Leaf).Swaying(0.2f).Glowing(0.2f));
-    site.cover.Cone({}, {0.2f, 3.1f, 0}, 0.06f, Paint(Palette::Leaf).Swaying(0.2f), 3);
-    site.cover.Rod({0.14f, 2.1f, 0}, {0.18f, 2.75f, 0}, 0.12f, Paint(Palette::DarkWood).Swaying(0.2f), 4);
+    BuildBlades(site.undergrowth, 6, 2.4f, Paint(Palette::Leaf).Swaying(0.2f).Glowing(0.2f));
+    site.undergrowth.Cone({}, {0.2f, 3.1f, 0}, 0.06f, Paint(Palette::Leaf).Swaying(0.2f), 3);
+    site.undergrowth.Rod({0.14f, 2.1f, 0}, {0.18f, 2.75f, 0}, 0.12f, Paint(Palette::DarkWood).Swaying(0.2f), 4);
 }
 
 void BuildToadstools(const Site& site) {

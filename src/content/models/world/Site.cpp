@@ -5,8 +5,8 @@ namespace Halvesk {
 Site Site::At(const Vector3& position, float yaw, float scale) const {
     const Quaternion turn = Euler(0, yaw, 0);
     Site moved = *this;
-    for (MeshBuilder* builder :
-         {&moved.stone, &moved.wood, &moved.bark, &moved.straw, &moved.trim, &moved.backdrop, &moved.cover}) {
+    for (MeshBuilder* builder : {&moved.stone, &moved.wood, &moved.bark, &moved.straw, &moved.trim, &moved.backdrop,
+                                 &moved.cover, &moved.bushes, &moved.undergrowth}) {
         *builder = builder->At(position, turn, scale);
     }
     moved.pose = {WorldPoint(position), pose.rotation * turn};

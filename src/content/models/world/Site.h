@@ -51,6 +51,11 @@ public:
     MeshBuilder backdrop;
     /// Small things that a slow machine can do without.
     MeshBuilder cover;
+    // Foliage: bushes, grass and flowers, shown apart from the rest so that the late waves can do without it.
+    /// Bushes, which cast shadows. Arrows pass through them.
+    MeshBuilder bushes;
+    /// Grass, flowers, ferns and reeds, which a slow machine can do without too.
+    MeshBuilder undergrowth;
 
     Site At(const Vector3& position, float yaw = 0, float scale = 1) const;
     Vector3 WorldPoint(const Vector3& local) const { return pose.TransformPoint(local * size); }

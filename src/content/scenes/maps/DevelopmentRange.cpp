@@ -289,7 +289,8 @@ SceneObject& AddDecoration(SceneObject& parent, std::string name, const std::fun
     Site site;
     build(site);
     SceneObject& object = parent.AddChild(std::move(name));
-    for (const MeshBuilder* part : {&site.stone, &site.wood, &site.bark, &site.straw, &site.trim, &site.cover}) {
+    for (const MeshBuilder* part :
+         {&site.stone, &site.wood, &site.bark, &site.straw, &site.trim, &site.cover, &site.bushes, &site.undergrowth}) {
         if (SharedMesh mesh = part->Build(); !mesh->indices.empty()) {
             AddModel(object, "Part", std::move(mesh));
         }

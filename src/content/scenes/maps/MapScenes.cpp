@@ -27,13 +27,14 @@ using DeathMatchWorldSource = const DeathMatchWorld& (*)();
 /// The scenes are those of the low, the medium and the high tier. A map with one mobile scene names it twice, and
 /// both headsets of that tier see the low tier's.
 template <typename Source>
-void RegisterEnvironments(Source world, const std::array<MapNames, 3>& scenes) {
+void RegisterEnvironments(Source world, const std::array<MapNames, 3>& scenes, SceneryUse use = SceneryUse::Other) {
     for (const SceneryDetail detail : {SceneryDetail::Low, SceneryDetail::Medium, SceneryDetail::High}) {
         const auto tier = static_cast<std::size_t>(detail);
         if (tier > 0 && scenes[tier] == scenes[tier - 1]) {
             continue;
         }
-        Scenes::Register(ToText(scenes[tier]), [world, detail](Scene& scene) { world().scenery.AddTo(scene, detail); });
+        Scenes::Register(ToText(scenes[tier]),
+                         [world, detail, use](Scene& scene) { world().scenery.AddTo(scene, detail, use); });
     }
 }
 
@@ -48,7 +49,7 @@ void RegisterWaveMap(MapNames level, WorldSource world, const std::array<MapName
             developmentTools(scene, world().layout);
         }
     });
-    RegisterEnvironments(world, environments);
+    RegisterEnvironments(world, environments, SceneryUse::WaveMatch);
     EditMap(level).SelectedSprite = EditMap(level).NotSelectedSprite = MapPicture(level);
 }
 

@@ -7,12 +7,16 @@
 #include "content/scenes/world/Water.h"
 #include "environment/effects/TextureAnim.h"
 #include "environment/rendering/MobileLayout.h"
+#include "environment/toggles/FoliageDisabler.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Light.h"
 #include "platform/scene/Scene.h"
+
+#include <map>
+#include <tuple>
 
 namespace Halvesk {
 namespace {
@@ -112,7 +116,144 @@ void AddFixtures(SceneObject& root, const Site::Fixtures& fixtures, SceneryDetai
     }
 }
 
+/// Layers alike in these are merged into the same pieces.
+struct Drawing {
+    SceneryDetail leastDetail;
+    bool isFoliage;
+
+    auto operator<=>(const Drawing&) const = default;
+};
+
+std::string PieceName(const Drawing& drawing, const std::string& firstLayer) {
+    if (drawing.isFoliage) {
+        return firstLayer;
+    }
+    return drawing.leastDetail == SceneryDetail::Low ? "Land" : "Cover";
+}
+
+/// Where the layers are shown: foliage under its own object, which a wave match switches off in the late waves.
+SceneObject& ParentOf(SceneObject& root, bool isFoliage, SceneryUse use, Ref<SceneObject>& foliage) {
+    if (!isFoliage) {
+        return root;
+    }
+    if (!foliage) {
+        foliage = &root.AddChild("Foliage");
+        if (use == SceneryUse::WaveMatch) {
+            foliage->Add<FoliageDisabler>();
+        }
+    }
+    return *foliage;
+}
+
 } // namespace
+
+std::vector<ScenePiece> DivideByPlace(std::span<const SharedMesh> meshes, std::span<const bool> casting,
+                                      std::size_t mostTriangles) {
+    struct Triangle {
+        Vector2 middle; // (x, z)
+        std::uint32_t mesh;
+        std::uint32_t first;
+    };
+    std::vector<Triangle> triangles;
+    for (std::uint32_t at = 0; at < meshes.size(); ++at) {
+        const Mesh& mesh = *meshes[at];
+        for (std::uint32_t first = 0; first + 3 <= mesh.indices.size(); first += 3) {
+            const Vector3 middle =
+                (mesh.vertices[mesh.indices[first]].position + mesh.vertices[mesh.indices[first + 1]].position +
+                 mesh.vertices[mesh.indices[first + 2]].position) /
+                3.0f;
+            triangles.push_back({{middle.x, middle.z}, at, first});
+        }
+    }
+
+    // Cuts each run across its longer side, along X or Z, into two of as many pieces each as their triangles need,
+    // until no piece holds more than the most: where the scenery is dense its pieces are small, and where it is
+    // sparse they are large.
+    using Run = std::span<Triangle>;
+    std::vector<Run> runs;
+    const std::size_t most = std::max<std::size_t>(mostTriangles, 1);
+    const std::function<void(Run)> cut = [&](Run run) {
+        const std::size_t count = (run.size() + most - 1) / most;
+        if (count <= 1) {
+            if (!run.empty()) {
+                runs.push_back(run);
+            }
+            return;
+        }
+        Vector2 least{Infinity};
+        Vector2 greatest{-Infinity};
+        for (const Triangle& triangle : run) {
+            least = glm::min(least, triangle.middle);
+            greatest = glm::max(greatest, triangle.middle);
+        }
+        const int axis = greatest.x - least.x >= greatest.y - least.y ? 0 : 1;
+        const auto middle = run.begin() + static_cast<std::ptrdiff_t>(run.size() * (count / 2) / count);
+        std::ranges::nth_element(run, middle, [axis](const Triangle& one, const Triangle& other) {
+            return std::tuple(one.middle[axis], one.mesh, one.first) <
+                   std::tuple(other.middle[axis], other.mesh, other.first);
+        });
+        cut(Run(run.begin(), middle));
+        cut(Run(middle, run.end()));
+    };
+    cut(triangles);
+
+    constexpr std::uint32_t Unused = ~0u;
+    std::vector<std::vector<std::uint32_t>> renumbered(meshes.size());
+    for (std::uint32_t at = 0; at < meshes.size(); ++at) {
+        renumbered[at].assign(meshes[at]->vertices.size(), Unused);
+    }
+    std::vector<ScenePiece> pieces;
+    for (const Run run : runs) {
+        // In the order in which they were built, as the whole mesh had them.
+        std::ranges::sort(run, {}, [](const Triangle& triangle) { return std::pair(triangle.mesh, triangle.first); });
+        const auto castsShadow = [&](const Triangle& triangle) {
+            return triangle.mesh < casting.size() && casting[triangle.mesh];
+        };
+        const auto build = [&](bool onlyCasting) {
+            auto piece = std::make_shared<Mesh>();
+            for (const Triangle& triangle : run) {
+                if (onlyCasting && !castsShadow(triangle)) {
+                    continue;
+                }
+                const Mesh& mesh = *meshes[triangle.mesh];
+                for (std::uint32_t corner = 0; corner < 3; ++corner) {
+                    const std::uint32_t index = mesh.indices[triangle.first + corner];
+                    std::uint32_t& to = renumbered[triangle.mesh][index];
+                    if (to == Unused) {
+                        to = static_cast<std::uint32_t>(piece->vertices.size());
+                        piece->vertices.push_back(mesh.vertices[index]);
+                        piece->bounds.Include(mesh.vertices[index].position);
+                    }
+                    piece->indices.push_back(to);
+                }
+            }
+            for (const Triangle& triangle : run) {
+                const Mesh& mesh = *meshes[triangle.mesh];
+                for (std::uint32_t corner = 0; corner < 3; ++corner) {
+                    renumbered[triangle.mesh][mesh.indices[triangle.first + corner]] = Unused;
+                }
+            }
+            piece->sections.push_back({0, static_cast<std::uint32_t>(piece->indices.size())});
+            return SharedMesh(std::move(piece));
+        };
+        ScenePiece piece{build(false)};
+        if (std::ranges::all_of(run, castsShadow)) {
+            piece.shadow = piece.mesh;
+        } else if (std::ranges::any_of(run, castsShadow)) {
+            piece.shadow = build(true);
+        }
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+std::vector<SharedMesh> DivideByPlace(std::span<const SharedMesh> meshes, std::size_t mostTriangles) {
+    std::vector<SharedMesh> divided;
+    for (ScenePiece& piece : DivideByPlace(meshes, {}, mostTriangles)) {
+        divided.push_back(std::move(piece.mesh));
+    }
+    return divided;
+}
 
 void Scenery::Take(const Site& site) {
     AddSolid("Stonework", site.stone.Build(), TagType::Wall);
@@ -125,6 +266,12 @@ void Scenery::Take(const Site& site) {
                       .mesh = site.cover.Build(),
                       .castsShadows = false,
                       .leastDetail = SceneryDetail::Medium});
+    layers.push_back({.name = "Bushes", .mesh = site.bushes.Build(), .isFoliage = true});
+    layers.push_back({.name = "Undergrowth",
+                      .mesh = site.undergrowth.Build(),
+                      .castsShadows = false,
+                      .leastDetail = SceneryDetail::Medium,
+                      .isFoliage = true});
     fixtures = site.AllFixtures();
 }
 
@@ -142,22 +289,60 @@ void Scenery::PrepareSolids() const {
     }
 }
 
-void Scenery::AddTo(Scene& scene, SceneryDetail detail) const {
+void Scenery::DivideByPlace(std::size_t mostTriangles) {
+    std::map<Drawing, std::vector<Layer*>> alike;
+    for (Layer& layer : layers) {
+        if (!layer.keepsWhole) {
+            alike[{layer.leastDetail, layer.isFoliage}].push_back(&layer);
+        }
+    }
+    for (const auto& [drawing, group] : alike) {
+        std::vector<SharedMesh> meshes;
+        const auto casting = std::make_unique<bool[]>(group.size());
+        for (std::size_t at = 0; at < group.size(); ++at) {
+            meshes.push_back(std::exchange(group[at]->mesh, nullptr));
+            casting[at] = group[at]->castsShadows;
+        }
+        const std::string name = PieceName(drawing, group.front()->name);
+        for (ScenePiece& piece : Halvesk::DivideByPlace(meshes, {casting.get(), group.size()}, mostTriangles)) {
+            pieces.push_back(
+                {name, std::move(piece.mesh), std::move(piece.shadow), drawing.leastDetail, drawing.isFoliage});
+        }
+    }
+}
+
+void Scenery::AddTo(Scene& scene, SceneryDetail detail, SceneryUse use) const {
     SceneObject& root = scene.Add("Scenery");
     if (atmosphere) {
         root.Add<Atmosphere>(*atmosphere);
         AddMobileSky(root, *atmosphere);
     }
+    Ref<SceneObject> foliage;
     for (const Layer& layer : layers) {
-        if (detail < layer.leastDetail) {
+        // A divided layer's pieces show it, and its own object only collides.
+        if (detail < layer.leastDetail || (!layer.mesh && !layer.solid)) {
             continue;
         }
-        MeshRenderer& renderer = AddModel(root, layer.name, layer.mesh);
-        renderer.castsShadows = layer.castsShadows;
+        SceneObject& parent = ParentOf(root, layer.isFoliage, use, foliage);
+        SceneObject& object =
+            layer.mesh ? AddModel(parent, layer.name, layer.mesh).Object() : parent.AddChild(layer.name);
+        if (const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>()) {
+            renderer->castsShadows = layer.castsShadows;
+        }
         if (layer.solid) {
-            renderer.Object().SetLayer(LayerType::terrain);
-            SetTag(renderer.Object(), *layer.tag);
-            renderer.Object().Add<Collider>(MeshShape{layer.solid});
+            object.SetLayer(LayerType::terrain);
+            SetTag(object, *layer.tag);
+            object.Add<Collider>(MeshShape{layer.solid});
+        }
+    }
+    for (const Piece& piece : pieces) {
+        if (detail >= piece.leastDetail) {
+            MeshRenderer& renderer = AddModel(ParentOf(root, piece.isFoliage, use, foliage), piece.name, piece.mesh);
+            renderer.castsShadows = piece.shadow != nullptr;
+            if (piece.shadow != piece.mesh) {
+                renderer.shadowMesh = piece.shadow;
+                renderer.isPlainerAfar = false;
+            }
         }
     }
     if (water) {

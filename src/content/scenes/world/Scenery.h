@@ -17,6 +17,9 @@ enum class SceneryDetail {
     High,
 };
 
+/// Where a scenery is added. Its foliage goes in the late waves of a wave match, and nowhere else.
+enum class SceneryUse { Other, WaveMatch };
+
 /// Everything that stands still in a place, merged into a few meshes. It is made once, and added to many scenes.
 struct Scenery {
     struct Layer {
@@ -27,6 +30,20 @@ struct Scenery {
         std::optional<TagType> tag;
         bool castsShadows = true;
         SceneryDetail leastDetail = SceneryDetail::Low;
+        /// Bushes, grass and flowers: shown under an object of their own.
+        bool isFoliage = false;
+        /// Shown as one mesh even when the rest is divided by place: what lies beyond the land.
+        bool keepsWhole = false;
+    };
+
+    /// A piece of ground, holding what the layers alike in detail and foliage show there.
+    struct Piece {
+        std::string name;
+        SharedMesh mesh;
+        /// What of it casts shadows, the mesh itself when all does, or none.
+        SharedMesh shadow;
+        SceneryDetail leastDetail = SceneryDetail::Low;
+        bool isFoliage = false;
     };
 
     /// A part of a place that is loaded beside others has none.
@@ -35,13 +52,34 @@ struct Scenery {
     SharedMesh water;
     WaterSize waterSize{};
     Site::Fixtures fixtures;
+    /// Once the scenery is divided by place, these show what the layers showed, and the layers only collide.
+    std::vector<Piece> pieces;
 
     /// Takes over what has been built on a site.
     void Take(const Site& site);
     void AddSolid(std::string name, SharedMesh mesh, TagType tag, bool castsShadows = true);
-    void AddTo(Scene& scene, SceneryDetail detail) const;
+    /// Cuts what the layers show into pieces of ground of at most that many triangles, merging the layers of one
+    /// detail, so that what lies out of view or out of the shadows' reach is left out a piece at a time. A layer
+    /// that keeps whole is shown as it is.
+    void DivideByPlace(std::size_t mostTriangles);
+    void AddTo(Scene& scene, SceneryDetail detail, SceneryUse use = SceneryUse::Other) const;
     /// Works out the search trees of what can be hit, on any thread, before the scenery is added anywhere.
     void PrepareSolids() const;
 };
+
+struct ScenePiece {
+    SharedMesh mesh;
+    /// The triangles of the meshes that cast shadows; the mesh itself if all do, and empty if none does.
+    SharedMesh shadow;
+};
+
+/// DivideByPlace below, where `casting[i]` tells whether the triangles of `meshes[i]` cast shadows.
+std::vector<ScenePiece> DivideByPlace(std::span<const SharedMesh> meshes, std::span<const bool> casting,
+                                      std::size_t mostTriangles);
+
+/// The triangles of the meshes, shared out by where their middles stand into pieces of ground of at most that many: a
+/// run of them is halved across its longer side, along X or Z, until each is small enough. A piece keeps the vertices
+/// it uses, and its triangles in the order of the meshes.
+std::vector<SharedMesh> DivideByPlace(std::span<const SharedMesh> meshes, std::size_t mostTriangles);
 
 } // namespace Halvesk

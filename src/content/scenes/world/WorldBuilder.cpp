@@ -13,6 +13,9 @@ namespace Halvesk {
 namespace {
 
 constexpr float SteepestPlanting = 0.72f;
+/// The most triangles of a piece of the scenery: the view and the shadows each leave out what lies beyond them a piece
+/// at a time, and each piece is another draw call.
+constexpr std::size_t SceneryPiece = 8'000;
 /// Things are set this deep, so that they do not hover on a slope.
 constexpr float PlantingDepth = 0.08f;
 
@@ -213,7 +216,8 @@ Scenery WorldBuilder::FinishScenery(const AtmosphereSettings& atmosphere) const 
     Scenery finished{.atmosphere = atmosphere};
     finished.AddSolid("Ground", terrain.BuildPlains(), TagType::Terrain, false);
     finished.AddSolid("Slopes", terrain.BuildSlopes(), TagType::Terrain);
-    finished.layers.push_back({.name = "Distance", .mesh = terrain.BuildDistance(), .castsShadows = false});
+    finished.layers.push_back(
+        {.name = "Distance", .mesh = terrain.BuildDistance(), .castsShadows = false, .keepsWhole = true});
     finished.Take(world);
     if (const Landscape& land = terrain.Land(); std::isfinite(land.waterLevel)) {
         finished.water = BuildMesh([&](const MeshBuilder& water) {
@@ -222,6 +226,7 @@ Scenery WorldBuilder::FinishScenery(const AtmosphereSettings& atmosphere) const 
         });
         finished.waterSize = land.waterSize;
     }
+    finished.DivideByPlace(SceneryPiece);
     return finished;
 }
 

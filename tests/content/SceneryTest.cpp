@@ -1,0 +1,163 @@
+#include "content/scenes/world/Scenery.h"
+#include "content/models/world/Plants.h"
+#include "coop/waves/WavesController.h"
+#include "environment/toggles/FoliageDisabler.h"
+#include "foundation/layers/TagType.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "support/GameTest.h"
+#include "support/SceneTest.h"
+
+#include <set>
+
+namespace Halvesk {
+namespace {
+
+SharedMesh MeshOf(std::vector<Vector3> corners, std::vector<std::uint32_t> indices) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const Vector3& corner : corners) {
+        mesh->vertices.push_back({.position = corner});
+        mesh->bounds.Include(corner);
+    }
+    mesh->indices = std::move(indices);
+    mesh->sections.push_back({0, static_cast<std::uint32_t>(mesh->indices.size())});
+    return mesh;
+}
+
+std::vector<Vector3> CornersOf(const Mesh& mesh) {
+    std::vector<Vector3> corners;
+    for (const std::uint32_t index : mesh.indices) {
+        corners.push_back(mesh.vertices.at(index).position);
+    }
+    return corners;
+}
+
+TEST(DivideByPlace, CutsAcrossTheLongerSideUntilNoPieceHasTooManyAndKeepsWhatCastsShadowsApart) {
+    // Two triangles that share an edge near X = 2, and two near X = 20, one of a mesh that casts no shadow. All lie
+    // within 4 along Z, so the cut is across X.
+    const SharedMesh casting = MeshOf({{1, 0, 1}, {4, 0, 1}, {4, 0, 4}, {1, 0, 4}, {20, 0, 1}, {22, 0, 3}, {21, 0, 5}},
+                                      {0, 1, 2, 0, 2, 3, 4, 5, 6});
+    const SharedMesh flat = MeshOf({{19, 0, 0}, {24, 0, 0}, {23, 0, 2}}, {0, 1, 2});
+    const std::array meshes{casting, flat};
+    const std::array<const bool, 2> casts{true, false};
+
+    const std::vector<ScenePiece> halves = DivideByPlace(meshes, casts, 2);
+
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(CornersOf(*halves[0].mesh),
+              (std::vector<Vector3>{{1, 0, 1}, {4, 0, 1}, {4, 0, 4}, {1, 0, 1}, {4, 0, 4}, {1, 0, 4}}));
+    EXPECT_EQ(halves[0].mesh->vertices.size(), 4u) << "a corner that two triangles share is kept once";
+    EXPECT_EQ(halves[0].shadow, halves[0].mesh) << "all of it casts";
+    EXPECT_EQ(CornersOf(*halves[1].mesh),
+              (std::vector<Vector3>{{20, 0, 1}, {22, 0, 3}, {21, 0, 5}, {19, 0, 0}, {24, 0, 0}, {23, 0, 2}}))
+        << "in the order of the meshes";
+    ASSERT_TRUE(halves[1].shadow);
+    EXPECT_EQ(CornersOf(*halves[1].shadow), (std::vector<Vector3>{{20, 0, 1}, {22, 0, 3}, {21, 0, 5}}));
+    EXPECT_EQ(halves[1].mesh->bounds.min, (Vector3{19, 0, 0}));
+    EXPECT_EQ(halves[1].mesh->bounds.max, (Vector3{24, 0, 5}));
+    for (const ScenePiece& half : halves) {
+        ASSERT_EQ(half.mesh->sections.size(), 1u);
+        EXPECT_EQ(half.mesh->sections[0].indexCount, half.mesh->indices.size());
+    }
+
+    const std::vector<ScenePiece> whole = DivideByPlace(meshes, std::array<const bool, 2>{false, false}, 4);
+    ASSERT_EQ(whole.size(), 1u) << "four triangles are not too many";
+    EXPECT_EQ(whole[0].mesh->indices.size(), 12u);
+    EXPECT_FALSE(whole[0].shadow) << "none of it casts";
+    EXPECT_EQ(DivideByPlace(meshes, 1).size(), 4u);
+    EXPECT_TRUE(DivideByPlace(std::array{MeshOf({}, {})}, 10).empty());
+}
+
+/// Two walls far apart, and a bush and a tuft of grass beside the first.
+Scenery TwoWallsWithFoliage() {
+    Site site;
+    site.stone.Box({30, 2, 30}, {4, 4, 1}, Palette::Stone);
+    site.stone.Box({230, 2, 30}, {4, 4, 1}, Palette::Stone);
+    // Flat stones before each, which cast no shadow.
+    for (const float x : {30.0f, 230.0f}) {
+        site.backdrop.Face({{x - 3, 0, 27}, {x - 3, 0, 29}, {x + 3, 0, 29}, {x + 3, 0, 27}}, Palette::Stone);
+    }
+    RandomSource random;
+    BuildBush(site.At({30, 0, 36}), Palette::Leaf, random);
+    BuildGrassTuft(site.At({32, 0, 36}), Palette::Grass);
+    Scenery scenery;
+    scenery.Take(site);
+    // A box is 12 triangles, and a flat stone 2.
+    scenery.DivideByPlace(14);
+    return scenery;
+}
+
+std::vector<std::string> ShownUnder(const SceneObject& parent) {
+    std::vector<std::string> shown;
+    for (const SceneObject* child : parent.Children()) {
+        if (child->Get<MeshRenderer>()) {
+            shown.push_back(child->name);
+        }
+    }
+    std::ranges::sort(shown);
+    return shown;
+}
+
+using SceneryTest = SceneTest;
+
+TEST_F(SceneryTest, ADividedSceneryShowsItInPiecesAndStillCollidesEverywhereWithItsLayersTags) {
+    const Scenery scenery = TwoWallsWithFoliage();
+    for (const auto& [detail, foliage] :
+         {std::pair{SceneryDetail::Low, std::vector<std::string>{"Bushes"}},
+          std::pair{SceneryDetail::Medium, std::vector<std::string>{"Bushes", "Undergrowth"}}}) {
+        Scenes::Register("Scenery", [&, detail](Scene& scene) { scenery.AddTo(scene, detail); });
+        Scenes::Load("Scenery");
+        StepFrames();
+        const Ref<SceneObject> root = Scenes::FindObject("Scenery");
+        ASSERT_TRUE(root);
+        EXPECT_EQ(ShownUnder(*root), (std::vector<std::string>{"Land", "Land"}));
+        std::vector<std::size_t> shadowed;
+        for (const SceneObject* piece : root->Children()) {
+            if (const Ref<MeshRenderer> land = piece->Get<MeshRenderer>(); land && land->castsShadows) {
+                shadowed.push_back((land->shadowMesh ? land->shadowMesh : land->mesh)->indices.size() / 3);
+            }
+        }
+        EXPECT_EQ(shadowed, (std::vector<std::size_t>{12, 12})) << "the flat stones cast none";
+        const Ref<SceneObject> bushes = root->FindChild("Foliage");
+        ASSERT_TRUE(bushes);
+        const std::vector<std::string> shown = ShownUnder(*bushes);
+        EXPECT_EQ(std::set(shown.begin(), shown.end()), std::set(foliage.begin(), foliage.end()));
+        EXPECT_FALSE(bushes->Get<FoliageDisabler>()) << "only a wave match switches its foliage off";
+
+        for (const float x : {30.0f, 230.0f}) {
+            const std::optional<RayHit> hit = Physics::Raycast({x, 2, 20}, Axis::Forward, 20);
+            ASSERT_TRUE(hit) << x;
+            EXPECT_TRUE(HasTag(hit->collider->Object(), TagType::Wall)) << x;
+            EXPECT_EQ(hit->collider->Object().name, "Stonework");
+            EXPECT_FALSE(hit->collider->Get<MeshRenderer>()) << "its pieces show it";
+        }
+        EXPECT_FALSE(Physics::Raycast({30, 1, 42}, Axis::Back, 8)) << "arrows pass through bushes";
+    }
+}
+
+using FoliageInAWaveMatch = GameTest;
+
+TEST_F(FoliageInAWaveMatch, GoesOffWithinTheFrameThatTheFifteenthWaveBeginsAndStaysOff) {
+    StartMatch();
+    const Ref<WavesController> waves = Scenes::Find<WavesController>();
+    ASSERT_TRUE(waves);
+    const Ref<FoliageDisabler> disabler = Scenes::Find<FoliageDisabler>();
+    ASSERT_TRUE(disabler);
+    SceneObject& foliage = disabler->Object();
+    EXPECT_EQ(foliage.name, "Foliage");
+    EXPECT_FALSE(ShownUnder(foliage).empty());
+
+    waves->SetActiveWaveIndex(13);
+    Step(1);
+    EXPECT_TRUE(foliage.IsActive()) << "the 14th wave keeps it";
+    waves->SetActiveWaveIndex(14);
+    Step(1.0f / 90);
+    EXPECT_FALSE(foliage.IsActive()) << "the 15th wave";
+    waves->SetActiveWaveIndex(3);
+    Step(1);
+    EXPECT_FALSE(foliage.IsActive()) << "nothing switches it on again in the scene";
+}
+
+} // namespace
+} // namespace Halvesk
