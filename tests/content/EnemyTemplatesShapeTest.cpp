@@ -55,7 +55,7 @@ using EnemyTemplatesShapeTest = SceneTest;
 /// kinds must leave every one of them as it was; a change that is meant gives it the digest that a failure prints.
 TEST_F(EnemyTemplatesShapeTest, EveryKindBuildsTheSameTreeOfObjectsAndComponents) {
     const std::map<std::string, std::uint64_t> expected{
-        {"OrcAxe", 0xb7b4556f5482ce46ULL},
+        {"OrcAxe", 0x27c025278e1506c3ULL},
         {"SorcererBall", 0xba73c6c9c69292aeULL},
         {"Orc1HitNoArmor", 0x10a41d61081e2f6eULL},
         {"Orc1HitArmor", 0xa8830c1567ce80b3ULL},

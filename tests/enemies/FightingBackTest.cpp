@@ -9,6 +9,7 @@
 #include "enemies/spawning/RandomRouteSpawner.h"
 #include "enemies/spawning/SpawnController.h"
 #include "foundation/layers/LayerType.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
 #include "platform/rendering/Camera.h"
@@ -125,10 +126,19 @@ TEST_F(FightingBackTest, AWoundedAxemanThrowsOnceKillsAndWalksOnWithHisSword) {
     SceneObject& axeman = Send(EnemyPoolType::OrcRedAxeman, 45);
     Wound(*this, axeman);
     ASSERT_TRUE(StepUntil([this] { return Find("AxeController").size() == 1; }, 4));
+    SceneObject& axe = Scenes::Find<AxeController>()->Object();
+    SceneObject& flesh = *axe.FindChild("FleshSound");
     ASSERT_TRUE(StepUntil([] { return Player().IsPlayerDead(); }, 4));
     EXPECT_FALSE(axeman.FindChild("OrcAxe")->IsActive());
     EXPECT_TRUE(axeman.FindChild("Weapon")->IsActive());
     EXPECT_TRUE(axeman.Get<EnemyMovementController>()->CanMove());
+
+    // Alone, the blow is heard where it struck, and its sound goes back into the axe with it.
+    EXPECT_FALSE(flesh.IsWithin(axe));
+    EXPECT_TRUE(flesh.Get<AudioSource>()->IsPlaying());
+    Network::Destroy(axe);
+    EXPECT_EQ(flesh.Parent(), &axe);
+    EXPECT_THAT(flesh.LocalPosition(), IsNear({}));
 }
 
 TEST_F(FightingBackTest, AnAxemanAboutToThrowThrowsNothingOnceTheCartIsDestroyed) {

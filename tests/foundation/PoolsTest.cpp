@@ -127,16 +127,19 @@ TEST_F(NetworkedPoolTest, ALostPartComesBackAndANetworkedOneTakesItsCarrierAlong
     templates.Prefabs.emplace_back("Boat", [](SceneObject& root) {
         root.Add<NetworkView>();
         root.Add<PhotonPrefabPoolElement>();
-        root.AddChild("Oar").Add<ParentReseter>();
+        root.AddChild("Oar", {1, 0, 2}).Add<ParentReseter>();
         root.AddChild("Rower").Add<ChildOfPoolElement>();
     });
     SceneObject& boat = *Network::Instantiate("Boat");
     SceneObject& oar = *boat.FindChild("Oar");
     SceneObject& rower = *boat.FindChild("Rower");
 
+    boat.SetPosition({40, 0, 0});
     oar.SetParent(nullptr);
+    oar.SetPosition({-5, 3, 0});
     Network::Destroy(boat);
     EXPECT_EQ(oar.Parent(), &boat);
+    EXPECT_THAT(oar.LocalPosition(), IsNear({1, 0, 2})) << "in its place in the boat";
 
     Network::Instantiate("Boat");
     rower.SetActive(false);

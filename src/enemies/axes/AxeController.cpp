@@ -76,8 +76,6 @@ void AxeController::ResetElement() {
     axeWhoosh->mute = false;
     axeWhoosh->loop = true;
     rotationSpeed = StartingRotationSpeed;
-    playerFlesh->Object().SetParent(&Object(), Keep::LocalPose);
-    playerFlesh->Object().SetLocalPosition({});
     lifeTime = 0;
     axeMeshRenderer->SetEnabled(true);
     axeMeshRenderer->SetMaterial(defaultAxeMeshRendererMaterial);

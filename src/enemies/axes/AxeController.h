@@ -31,7 +31,7 @@ public:
     bool isRotating = true;
     float StartingRotationSpeed = 900; ///< Degrees a second.
     Ref<AudioSource> axeWhoosh;
-    Ref<AudioSource> playerFlesh; ///< On an object of its own.
+    Ref<AudioSource> playerFlesh; ///< On an object of its own, which a `ParentReseter` brings back.
     Ref<AudioSource> woodHit;
     Ref<AudioSource> stoneHit;
     Ref<MeshRenderer> axeMeshRenderer;

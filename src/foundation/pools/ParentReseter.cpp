@@ -4,9 +4,11 @@ namespace Halvesk {
 
 void ParentReseter::ResetElement() {
     if (initialParent) {
-        Object().SetParent(initialParent);
+        Object().SetParent(initialParent, Keep::LocalPose);
+        Object().SetLocalPose(initialLocalPose);
     } else {
         initialParent = Object().Parent();
+        initialLocalPose = {Object().LocalPosition(), Object().LocalRotation()};
     }
 }
 

@@ -10,6 +10,7 @@
 #include "enemies/axes/AxeSnapper.h"
 #include "enemies/death/ExplodeObject.h"
 #include "foundation/layers/LayerType.h"
+#include "foundation/pools/ParentReseter.h"
 #include "foundation/pools/PhotonPrefabPoolElement.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -72,7 +73,10 @@ void BuildThrownAxe(SceneObject& root) {
     axe.axeWhoosh = root.Add<AudioSource>(AxeWhooshSound(), 0.4f);
     axe.woodHit = root.Add<AudioSource>(AxeInWoodSound(), 0.6f);
     axe.stoneHit = root.Add<AudioSource>(AxeOnStoneSound(), 0.5f);
-    axe.playerFlesh = root.AddChild("FleshSound").Add<AudioSource>(AxeInFleshSound(), 0.4f);
+    // Offline it is left behind, to be heard where the axe struck, and comes back with the axe to its pool.
+    SceneObject& flesh = root.AddChild("FleshSound");
+    flesh.Add<ParentReseter>();
+    axe.playerFlesh = flesh.Add<AudioSource>(AxeInFleshSound(), 0.4f);
 
     SceneObject& handle = root.AddChild("Handle", Axis::Down * 0.3f);
     handle.Add<Collider>(BoxShape{{0.15f, 1, 0.15f}}).SetTrigger();
