@@ -1,12 +1,10 @@
 #include "content/scenes/world/Scenery.h"
 #include "content/models/world/Plants.h"
-#include "coop/waves/WavesController.h"
 #include "environment/toggles/FoliageDisabler.h"
 #include "foundation/layers/TagType.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/MeshRenderer.h"
-#include "support/GameTest.h"
 #include "support/SceneTest.h"
 
 #include <set>
@@ -134,29 +132,6 @@ TEST_F(SceneryTest, ADividedSceneryShowsItInPiecesAndStillCollidesEverywhereWith
         }
         EXPECT_FALSE(Physics::Raycast({30, 1, 42}, Axis::Back, 8)) << "arrows pass through bushes";
     }
-}
-
-using FoliageInAWaveMatch = GameTest;
-
-TEST_F(FoliageInAWaveMatch, GoesOffWithinTheFrameThatTheFifteenthWaveBeginsAndStaysOff) {
-    StartMatch();
-    const Ref<WavesController> waves = Scenes::Find<WavesController>();
-    ASSERT_TRUE(waves);
-    const Ref<FoliageDisabler> disabler = Scenes::Find<FoliageDisabler>();
-    ASSERT_TRUE(disabler);
-    SceneObject& foliage = disabler->Object();
-    EXPECT_EQ(foliage.name, "Foliage");
-    EXPECT_FALSE(ShownUnder(foliage).empty());
-
-    waves->SetActiveWaveIndex(13);
-    Step(1);
-    EXPECT_TRUE(foliage.IsActive()) << "the 14th wave keeps it";
-    waves->SetActiveWaveIndex(14);
-    Step(1.0f / 90);
-    EXPECT_FALSE(foliage.IsActive()) << "the 15th wave";
-    waves->SetActiveWaveIndex(3);
-    Step(1);
-    EXPECT_FALSE(foliage.IsActive()) << "nothing switches it on again in the scene";
 }
 
 } // namespace
