@@ -294,8 +294,16 @@ TEST_F(HarbourTest, EveryKindOfBoatSailsACurvedWayOverOpenWaterToAQuayOnEachSide
         EXPECT_EQ(quays[type].size(), 2U) << static_cast<int>(type);
     }
 
-    // Every leg bends, has a length and samples, and runs over water deep enough for a hull.
-    const std::vector<Ref<BezierRoutePartInfo>> legs = Scenes::FindAll<BezierRoutePartInfo>();
+    // Every leg bends, has a length and samples, and runs over water deep enough for a hull. The converter leaves an
+    // empty one on each way's last point, which leads nowhere.
+    std::vector<Ref<BezierRoutePartInfo>> legs;
+    for (const Ref<BezierRoutePartInfo>& leg : Scenes::FindAll<BezierRoutePartInfo>()) {
+        if (leg->curve) {
+            legs.push_back(leg);
+        } else {
+            EXPECT_TRUE(leg->Get<RoutePoint>()->allNextRoutePoints.empty());
+        }
+    }
     ASSERT_GE(legs.size(), 8U);
     for (const Ref<BezierRoutePartInfo>& leg : legs) {
         const Bezier& curve = *leg->curve;

@@ -3,14 +3,18 @@
 #include "enemies/curves/Bezier.h"
 #include "enemies/curves/BezierArrowFollower.h"
 #include "enemies/curves/BezierCubicCurve.h"
+#include "enemies/curves/BezierFollower.h"
 #include "enemies/curves/BezierRoutePart.h"
 #include "enemies/curves/BezierRoutePartInfo.h"
+#include "enemies/curves/BezierSmoothConnector.h"
+#include "enemies/curves/BezierSpline.h"
 #include "enemies/curves/MovingDirectionArrowController.h"
 #include "enemies/curves/SplineCreator.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/movement/SplineMovement.h"
 #include "enemies/routes/RouteController.h"
 #include "enemies/routes/RoutePoint.h"
+#include "platform/physics/RigidBody.h"
 
 namespace Halvesk {
 namespace {
@@ -172,6 +176,82 @@ TEST_F(CurvesTest, AnArrowFadesBeforeItHidesItselfOrOnlyItsModel) {
     Step(3);
     EXPECT_TRUE(arrow.Object().IsActiveSelf());
     EXPECT_TRUE(arrow.arrowModel->IsActiveSelf());
+}
+
+TEST_F(CurvesTest, ABodyFollowsItsChainOverTheGroundTurnsAtTheJunctionAndStopsAtTheEnd) {
+    // Ten along Z, then ten along X while climbing five, which the body does not.
+    BezierRoutePart& first = Straight({}, {0, 0, 10});
+    BezierRoutePart& second = Straight({0, 0, 10}, {10, 5, 10});
+    SceneObject& body = NewObject("Body", {3, 7, -4});
+    body.SetRotation(Euler(5, 40, 3));
+    auto& follower = body.Add<BezierFollower>();
+    follower.cartRigidbody = body.Add<RigidBody>(RigidBody::Kinematic);
+    int finished = 0;
+    follower.OnRouteFinished.Add(&follower, [&] { ++finished; });
+    follower.SelectRoute({first, second});
+    const auto tilt = [&] { return Vector2{EulerAngles(body.Rotation()).x, EulerAngles(body.Rotation()).z}; };
+
+    EXPECT_THAT(body.Position(), IsNear({0, 7, 0}));
+    follower.UpdatePositonByDistance(4);
+    EXPECT_THAT(body.Position(), IsNear({0, 7, 4}));
+    EXPECT_NEAR(EulerAngles(body.Rotation()).y, 0, 0.01f);
+    EXPECT_NEAR(tilt().x, 5, 0.01f);
+    EXPECT_NEAR(tilt().y, 3, 0.01f);
+
+    // Within the last samples of the first it already turns towards the second.
+    follower.UpdatePositonByDistance(5.5f);
+    EXPECT_GT(EulerAngles(body.Rotation()).y, 60);
+    follower.UpdatePositonByDistance(3);
+    EXPECT_EQ(follower.actualRoutePartIndex, 1);
+    EXPECT_FALSE(follower.IsNextRoute());
+    EXPECT_THAT(body.Position(), IsNear({2.5f, 7, 10}));
+    EXPECT_NEAR(EulerAngles(body.Rotation()).y, 90, 0.01f);
+    EXPECT_FLOAT_EQ(follower.DistanceFromStart(), 12.5f);
+
+    follower.UpdatePositonByDistance(10);
+    EXPECT_EQ(finished, 1);
+    EXPECT_THAT(body.Position(), IsNear({2.5f, 7, 10})) << "not moved by the step that ends the chain";
+}
+
+TEST_F(CurvesTest, CurvesMadeOneAfterAnotherJoinWithoutAKink) {
+    BezierCurvePoint& end = NewObject("End", {10, 0, 0}).Add<BezierCurvePoint>();
+    end.point = end.Object();
+    end.constraint = NewObject("Handle", {7, 0, 4});
+    BezierCurvePoint& start = NewObject("Start", {-3, 2, 0}).Add<BezierCurvePoint>();
+    start.point = start.Object();
+    start.constraint = NewObject("Handle", {5, 5, 5});
+    start.constraintWeight = 10;
+    BezierSmoothConnector::ConnectPointsSmoothly(start, end);
+    EXPECT_THAT(start.point->Position(), IsNear({10, 0, 0}));
+    EXPECT_THAT(start.constraint->Position(), IsNear({16, 0, -8}));
+
+    auto& spline = NewObject("Spline", {0, 0, 0}).Add<BezierSpline>();
+    spline.bezierPrefab = Template("Leg", [](SceneObject& root) {
+        auto& curve = root.Add<BezierCubicCurve>();
+        curve.startPoint = root.AddChild("Start");
+        curve.midpoint1 = root.AddChild("Handle1");
+        curve.midpoint2 = root.AddChild("Handle2");
+        curve.endPoint = root.AddChild("End");
+        for (const auto& [point, handle] :
+             {std::pair{curve.startPoint, curve.midpoint1}, std::pair{curve.endPoint, curve.midpoint2}}) {
+            auto& end = point->Add<BezierCurvePoint>();
+            end.point = point;
+            end.constraint = handle;
+        }
+        root.Add<BezierSmoothConnector>();
+    });
+    for (const Vector3& corner : {Vector3{30, 0, 0}, Vector3{30, 0, 30}, Vector3{0, 0, 0}}) {
+        spline.AddCurve(corner);
+    }
+    spline.CloseLoop();
+    const std::vector<Ref<BezierCubicCurve>>& curves = spline.BezierCurves();
+    ASSERT_EQ(curves.size(), 3);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const BezierCubicCurve& before = *curves[i];
+        const BezierCubicCurve& after = *curves[(i + 1) % curves.size()];
+        EXPECT_THAT(after.startPoint->Position(), IsNear(before.endPoint->Position())) << i;
+        EXPECT_THAT(after.GetDirection(0), IsNear(before.GetDirection(0.999f), 0.01f)) << i;
+    }
 }
 
 TEST_F(CurvesTest, APlatformTurnsAboutTheVerticalToTheNearestPointOfTheRoad) {

@@ -128,6 +128,24 @@ TEST_F(DragonsOnMapTest, OneWhoLeavesInTimeIsSparedAndTheDragonBurnsTheGateFromA
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(DragonsOnMapTest, APlatformZoneEnteredBeforeTheGateBurnsTakesOverAndTheGateLosesNothing) {
+    Begin();
+    StandOn(BlastPlatform(0));
+    // Held and carried from zone to zone within the half second before the gate's fire strikes: a dragon that reaches
+    // the platforms any later has already cost the gate its share.
+    SceneObject& dragon = SendDragon();
+    dragon.Get<EnemyMovementController>()->SetCanMove(false);
+    const int allowance = Gate().EnemiesThatCanEnter();
+    dragon.SetPosition(Scenes::FindAll<DragonCastleAttackCollider>().at(0)->Object().Position());
+    ASSERT_TRUE(StepUntil([&] { return dragon.Get<DragonAttackControler>()->AttackedCastleLocally(); }, 1));
+    dragon.SetPosition(FireZone().Object().Position());
+    ASSERT_TRUE(StepUntil([] { return LocalPlayer().IsPlayerDead(); }, 1));
+    Step(2);
+    EXPECT_EQ(Gate().EnemiesThatCanEnter(), allowance) << "The gate's fire was put out before it struck";
+    EXPECT_FALSE(IsBurning(dragon));
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(DragonsOnMapTest, ADragonKilledBeforeTheGateTurnsForTheDeathPointAndOneKilledAfterFliesOn) {
     Begin();
     const Ref<RoutePoint> deathPoint = Scenes::FindAll<DragonSpawnPoint>().at(0)->dragonDeathPoint;

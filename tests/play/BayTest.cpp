@@ -1,6 +1,7 @@
 #include "support/Party.h"
 
 #include <map>
+#include <optional>
 
 namespace Halvesk {
 namespace {
@@ -13,6 +14,43 @@ std::map<int, std::string> EnemiesOf(Client& player) {
         enemies[enemy.viewId] = enemy.path;
     }
     return enemies;
+}
+
+std::vector<std::string> BayLaunch(const std::string& group) {
+    return {"--launch", "DirectLaunch:Bay", "--group", group};
+}
+
+/// Once the host's start window shows, he starts the match.
+bool Started(Party& party, DriverProcess& host) {
+    if (!party.StepUntil([&] { return host.Logged("state: Menu") > 0 && host.HasButton("Start"); }, 60)) {
+        return false;
+    }
+    party.Step(1);
+    host.Click("Start");
+    return true;
+}
+
+/// Whether a player who has come plays in the match with that many in the room. The party steps more slowly while he
+/// loads.
+bool Playing(Party& party, DriverProcess& player, std::size_t players) {
+    party.pace = 0.3f;
+    const bool playing = party.StepUntil(
+        [&] {
+            const Json room = player.Do("room");
+            return player.Logged("state: Playing") > 0 && room["players"].size() == players;
+        },
+        60);
+    party.pace = 0.1f;
+    return playing;
+}
+
+/// Where the player sees the fisher who sails outside the harbour, if he sees exactly one.
+std::optional<Vector3> FisherOf(Client& player) {
+    const std::vector<FoundObject> seen = player.Find("BezierFollower");
+    if (seen.size() != 1) {
+        return std::nullopt;
+    }
+    return seen[0].position;
 }
 
 TEST(Bay, TheSameSeedPlaysTheSameWavesOnTheHarbour) {
@@ -36,20 +74,22 @@ TEST(Bay, TheSameSeedPlaysTheSameWavesOnTheHarbour) {
 /// Two players in their own processes, with the real server.
 TEST(Bay, TwoPlayersHoldTheHarbourAndSeeTheSameEnemies) {
     Party party;
-    DriverProcess& host = party.Add("Host", {"--launch", "DirectLaunch:Bay", "--group", "4"});
-    ASSERT_TRUE(party.StepUntil([&] { return host.Logged("state: Menu") > 0 && host.HasButton("Start"); }, 60));
-    party.Step(1);
-    host.Click("Start");
-    DriverProcess& guest = party.Add("Guest", {"--launch", "DirectLaunch:Bay", "--group", "4"});
-    party.pace = 0.3f;
-    ASSERT_TRUE(party.StepUntil(
-        [&] {
-            const Json room = guest.Do("room");
-            return guest.Logged("state: Playing") > 0 && room["players"].size() == 2;
-        },
-        60));
-    party.pace = 0.1f;
+    DriverProcess& host = party.Add("Host", BayLaunch("4"));
+    ASSERT_TRUE(Started(party, host));
+    DriverProcess& guest = party.Add("Guest", BayLaunch("4"));
+    ASSERT_TRUE(Playing(party, guest, 2));
     EXPECT_EQ(guest.Logged("Loaded scene: BayEnvironmentPC"), 1);
+
+    // The fisher out past the mole sails on the master's word: the guest sees him beside the master's, under way.
+    const std::optional<Vector3> setOut = FisherOf(host);
+    ASSERT_TRUE(setOut);
+    EXPECT_TRUE(party.StepUntil(
+        [&] {
+            const std::optional<Vector3> hosts = FisherOf(host);
+            const std::optional<Vector3> guests = FisherOf(guest);
+            return hosts && guests && Distance(*hosts, *setOut) > 5 && Distance(*hosts, *guests) < 1.5f;
+        },
+        20));
 
     host.Do("autoplay on");
     guest.Do("autoplay on");
@@ -112,19 +152,10 @@ bool SeesTheSame(Client& first, Client& other, int view, float distance) {
 /// Host and guest in their own processes, with the real server, and a third player who comes while a boat is docked.
 TEST(Bay, EveryPlayerSeesTheBoatsSailDockOpenTheirBridgeAndSinkAsTheMasterDoes) {
     Party party;
-    DriverProcess& host = party.Add("Host", {"--launch", "DirectLaunch:Bay", "--group", "5"});
-    ASSERT_TRUE(party.StepUntil([&] { return host.Logged("state: Menu") > 0 && host.HasButton("Start"); }, 60));
-    party.Step(1);
-    host.Click("Start");
-    DriverProcess& guest = party.Add("Guest", {"--launch", "DirectLaunch:Bay", "--group", "5"});
-    party.pace = 0.3f;
-    ASSERT_TRUE(party.StepUntil(
-        [&] {
-            const Json room = guest.Do("room");
-            return guest.Logged("state: Playing") > 0 && room["players"].size() == 2;
-        },
-        60));
-    party.pace = 0.1f;
+    DriverProcess& host = party.Add("Host", BayLaunch("5"));
+    ASSERT_TRUE(Started(party, host));
+    DriverProcess& guest = party.Add("Guest", BayLaunch("5"));
+    ASSERT_TRUE(Playing(party, guest, 2));
     host.Do("autoplay on");
     guest.Do("autoplay on");
 
@@ -147,15 +178,8 @@ TEST(Bay, EveryPlayerSeesTheBoatsSailDockOpenTheirBridgeAndSinkAsTheMasterDoes) 
     EXPECT_TRUE(party.StepUntil([&] { return SeesTheSame(host, guest, boat, 0.05f); }, 10)) << "at the quay";
 
     // A latecomer finds it at the quay with its bridge down.
-    DriverProcess& latecomer = party.Add("Latecomer", {"--launch", "DirectLaunch:Bay", "--group", "5"});
-    party.pace = 0.3f;
-    ASSERT_TRUE(party.StepUntil(
-        [&] {
-            const Json room = latecomer.Do("room");
-            return latecomer.Logged("state: Playing") > 0 && room["players"].size() == 3;
-        },
-        60));
-    party.pace = 0.1f;
+    DriverProcess& latecomer = party.Add("Latecomer", BayLaunch("5"));
+    ASSERT_TRUE(Playing(party, latecomer, 3));
     EXPECT_TRUE(party.StepUntil(
         [&] {
             const std::map<int, BoatSeen> boats = BoatsOf(host);

@@ -12,7 +12,7 @@ Vector3 BezierCubicCurve::GetDirection(float t) const {
     return Normalized(GetPoint(t + directionPrecision) - GetPoint(t));
 }
 
-float BezierCubicCurve::GetTFromDistance(float startingT, float distanceToPast) const {
+float BezierCubicCurve::GetTFromDistance(float startingT, float distanceToPast, bool /*isConsideringY*/) const {
     const float step = 1 / static_cast<float>(numberOfPoints);
     float t = startingT;
     for (float passed = 0; passed < distanceToPast; t += step) {

@@ -17,8 +17,9 @@ public:
 
     Vector3 GetPoint(float t) const;
     Vector3 GetDirection(float t) const;
-    /// The first step that lies at least that far along the curve from `startingT`.
-    float GetTFromDistance(float startingT, float distanceToPast) const;
+    /// The first step that lies at least that far along the curve from `startingT`. Heights always count:
+    /// `isConsideringY` is kept for the callers that name it.
+    float GetTFromDistance(float startingT, float distanceToPast, bool isConsideringY = true) const;
 };
 
 } // namespace Halvesk

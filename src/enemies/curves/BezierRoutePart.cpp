@@ -81,4 +81,8 @@ Vector3 BezierRoutePart::GetDirection(float t) const {
     return curve->GetDirection(t);
 }
 
+float BezierRoutePart::GetTFromDistance(float startingT, float distanceToPast, bool /*isConsideringY*/) const {
+    return curve->GetTFromDistance(startingT, distanceToPast, false);
+}
+
 } // namespace Halvesk

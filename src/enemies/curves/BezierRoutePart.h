@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Color.h"
-#include "platform/scene/Component.h"
+#include "platform/network/NetworkedComponent.h"
 
 #include <vector>
 
@@ -17,8 +17,9 @@ struct BezierPoint {
     Vector3 direction{};
 };
 
-/// A stretch of road made of one cubic curve, sampled once into points that can be looked up by distance.
-class BezierRoutePart : public Component {
+/// A stretch of road made of one cubic curve, sampled once into points that can be looked up by distance. A part
+/// that a follower may be sent along has a view, whose id names it to the other clients.
+class BezierRoutePart : public NetworkedComponent {
 public:
     // Set by the scene.
     Ref<BezierCubicCurve> curve;
@@ -44,6 +45,8 @@ public:
     BezierPoint GetPoint2D(float distanceFromCurveStart, int& indexToStartSearching) const;
     Vector3 GetPoint(float t) const;
     Vector3 GetDirection(float t) const;
+    /// Over the curve itself, heights included.
+    float GetTFromDistance(float startingT, float distanceToPast, bool isConsideringY) const;
 
 private:
     void Awake() override {

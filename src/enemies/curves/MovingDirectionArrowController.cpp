@@ -24,6 +24,7 @@ void MovingDirectionArrowController::ReportReachedEnd() {
 
 void MovingDirectionArrowController::Appear(bool shouldActivate) {
     hiding.Stop();
+    deactivating.Stop();
     if (arrowModel) {
         arrowModel->SetActive(true);
     }
@@ -40,14 +41,21 @@ void MovingDirectionArrowController::Disappear(bool shouldDeactivate) {
         animator->SetBool("ShouldAppear", false);
     }
     hiding.Stop();
-    hiding = CallAfter(HidingSeconds, [this, shouldDeactivate] {
-        if (arrowModel) {
-            arrowModel->SetActive(false);
-        }
-        if (shouldDeactivate) {
-            Object().SetActive(false);
-        }
-    });
+    deactivating.Stop();
+    hiding = CallAfter(HidingSeconds, [this] { HideSelf(); });
+    if (shouldDeactivate) {
+        deactivating = CallAfter(HidingSeconds, [this] { DeactivateSelf(); });
+    }
+}
+
+void MovingDirectionArrowController::HideSelf() {
+    if (arrowModel) {
+        arrowModel->SetActive(false);
+    }
+}
+
+void MovingDirectionArrowController::DeactivateSelf() {
+    Object().SetActive(false);
 }
 
 } // namespace Halvesk

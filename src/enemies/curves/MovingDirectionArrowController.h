@@ -31,8 +31,12 @@ private:
     void Start() override;
     void FixedUpdate() override;
     void ReportReachedEnd();
+    /// Once it has faded.
+    void HideSelf();
+    void DeactivateSelf();
 
     RoutineHandle hiding;
+    RoutineHandle deactivating;
 };
 
 } // namespace Halvesk

@@ -37,6 +37,16 @@ void BuildHull(const MeshBuilder& wood, float length, float beam, float depth, c
     }
 }
 
+/// A fishing boat's hull, deck, wheelhouse, mast and boom, along Z, with its gunwale at the builder's origin.
+void BuildFishingHull(const MeshBuilder& boat, const Color& hull) {
+    BuildHull(boat, 13, 4.4f, 2.2f, hull);
+    boat.Box({0, -0.3f, 0}, {4, 0.14f, 11}, Paint(Palette::PaleWood).Mottled());
+    boat.Box({0, 0.5f, -4.2f}, {3.2f, 1.6f, 2.6f}, Paint(Palette::Wood).Mottled());
+    boat.Box({0, 1.35f, -4.2f}, {3.6f, 0.14f, 3}, Palette::DarkWood);
+    boat.Rod({0, -0.3f, 1.2f}, {0, 11, 1.2f}, 0.17f, Palette::Wood, 6);
+    boat.Rod({0, 3, 1.4f}, {0, 3.6f, -4.8f}, 0.12f, Palette::Wood, 5);
+}
+
 } // namespace
 
 void BuildQuayWall(const Site& site, const BuildingStyle& style, float length, float depth) {
@@ -86,19 +96,23 @@ void BuildRowingBoat(const Site& site, const Color& hull) {
 }
 
 void BuildFishingBoat(const Site& site, const Color& hull, const Color& sail) {
-    const MeshBuilder boat = site.wood.At({0, 0.7f, 0}, Euler(-1.5f, 0, -2));
-    BuildHull(boat, 13, 4.4f, 2.2f, hull);
-    boat.Box({0, -0.3f, 0}, {4, 0.14f, 11}, Paint(Palette::PaleWood).Mottled());
-    boat.Box({0, 0.5f, -4.2f}, {3.2f, 1.6f, 2.6f}, Paint(Palette::Wood).Mottled());
-    boat.Box({0, 1.35f, -4.2f}, {3.6f, 0.14f, 3}, Palette::DarkWood);
-    boat.Rod({0, -0.3f, 1.2f}, {0, 11, 1.2f}, 0.17f, Palette::Wood, 6);
-    boat.Rod({0, 3, 1.4f}, {0, 3.6f, -4.8f}, 0.12f, Palette::Wood, 5);
+    BuildFishingHull(site.wood.At({0, 0.7f, 0}, Euler(-1.5f, 0, -2)), hull);
     // The furled sail along its boom, and a pennant at the masthead.
     site.trim.At({0, 0.7f, 0}, Euler(-1.5f, 0, -2))
         .Ellipsoid({0, 3.75f, -1.8f}, {0.42f, 0.42f, 3.1f}, Paint(sail).Mottled(0.08f), 6);
     BuildPennant(site.At({0, 10.2f, 1.2f}), sail.Shaded(0.7f), 2);
     site.trim.Beam({0, 11.4f, 1.2f}, {0, 1.2f, 7}, {0.04f, 0.04f}, Palette::Rope);
     site.trim.Beam({0, 11.4f, 1.2f}, {0, 1.6f, -6.2f}, {0.04f, 0.04f}, Palette::Rope);
+}
+
+SharedMesh FishingBoatUnderSail(const Color& hull, const Color& sail) {
+    return BuildMesh([&](const MeshBuilder& mesh) {
+        const MeshBuilder boat = mesh.At({0, 0.7f, 0});
+        BuildFishingHull(boat, hull);
+        // The sail set between the mast and the boom.
+        boat.Sheet({{0, 10.4f, 1.05f}, {0, 3.2f, 1.05f}, {0.2f, 3.65f, -4.5f}}, Paint(sail).Mottled(0.08f));
+        boat.Beam({0, 11.4f, 1.2f}, {0, 1.2f, 7}, {0.04f, 0.04f}, Palette::Rope);
+    });
 }
 
 void BuildLighthouse(const Site& site, const BuildingStyle& style, float height, float depth) {

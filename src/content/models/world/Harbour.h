@@ -16,6 +16,8 @@ void BuildJetty(const Site& site, const BuildingStyle& style, float length, floa
 void BuildRowingBoat(const Site& site, const Color& hull);
 /// A fishing boat with a mast and a furled sail, at anchor; the bow towards +Z.
 void BuildFishingBoat(const Site& site, const Color& hull, const Color& sail);
+/// The same boat out at sea, its sail set, as a mesh of its own that can move; its waterline at the origin.
+SharedMesh FishingBoatUnderSail(const Color& hull, const Color& sail);
 /// A round stone light tower, with a fire in its lantern, standing from that deep.
 void BuildLighthouse(const Site& site, const BuildingStyle& style, float height, float depth);
 /// Nets drying on a frame, with baskets of the catch.

@@ -43,26 +43,19 @@ RoutePoint& AddWaterPoint(SceneObject& route, const Vector3& place, const Vector
     return object.Add<RoutePoint>();
 }
 
-/// A curved leg from one point to the next, bent towards `bend`.
+/// A leg from one point to the next, bent towards `bend`: the point's curve and its control point. The route's
+/// converter makes the curved legs of them once every point has its own.
 void AddLeg(RoutePoint& from, RoutePoint& to, const Vector3& bend) {
     SceneObject& object = from.Object();
     SceneObject& control = object.AddChild("Bend");
     control.SetPosition(bend);
     auto& curve = object.Add<Bezier>();
-    curve.start = object;
-    curve.end = to.Object();
-    curve.controlPoint = control;
     const float length = Bezier::CalculateBezierCurveLength(object.Position(), to.Object().Position(),
                                                             control.Position(), curve.curveSmoothness);
     curve.EnableBezierCurve(std::max(CeilToInt(length / SampleSpacing), 1));
-    auto& leg = object.Add<BezierRoutePartInfo>();
-    leg.startRoutePoint = from;
-    leg.endRoutePoint = to;
-    leg.curve = curve;
     from.allNextRoutePoints = {to};
     from.ControlPointForBezierCurve = control;
     from.BezierCurve = curve;
-    from.nextBezierRouteParts = {leg};
 }
 
 void AddHarbour(SceneObject& route, RoutePoint& dock, const HarbourLayout& layout,
@@ -130,6 +123,8 @@ std::vector<Ref<RoutePoint>> AddWaterRoutes(Scene& scene, const WaveMapLayout& l
         for (std::size_t index = 1; index < points.size(); ++index) {
             AddLeg(*points[index - 1], *points[index], way.bends.at(index - 1));
         }
+        // Before the harbours add their points, so that the route's children are its own points alone.
+        route.Add<ConvertToNewBezier>().Convert();
         for (const HarbourLayout& harbour : way.harbours) {
             AddHarbour(route, *points.at(harbour.routePoint), harbour, roads);
         }

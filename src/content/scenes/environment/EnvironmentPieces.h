@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Color.h"
 #include "platform/scene/SceneObject.h"
 
 #include <span>
@@ -27,6 +28,10 @@ void AddAlarmBell(Scene& scene, const Pose& ground);
 /// A mill house by the water with its wheel, whose lowest paddles dip below `water`, the surface under the axle. The
 /// axle runs along Z; arrows on its paddles push the wheel on or back.
 WheelController& AddWaterMill(Scene& scene, const Pose& water);
+
+/// A fishing boat under sail that goes round and round through those points on the water, in curves joined without a
+/// kink, the same on every client.
+void AddSailingFishingBoat(Scene& scene, std::span<const Vector3> round, const Color& hull, const Color& sail);
 
 void AddWaterfallSound(SceneObject& parent, const Vector3& position);
 /// Wind and birds, heard everywhere.

@@ -6,6 +6,7 @@
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
 #include "content/scenes/enemies/EnemyPieces.h"
+#include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/scenes/maps/Worlds.h"
 #include "content/scenes/world/Water.h"
 #include "environment/water/WaterInfo.h"
@@ -381,6 +382,11 @@ void AddBayWaterAndArrows(Scene& scene, const WaveMapLayout& layout) {
         surface.At({Pool.x, PoolLevel, Pool.y}, Euler(90, 0, 0)).Quad({}, Vector2{14}, Color::Hex(0x2A8A9C));
     });
     AddWaterBody(scene.Add("Pool"), "Water", pool, WaterSize::Small);
+    // Out past the east mole, clear of the ways in, a fisher sails round his grounds.
+    AddSailingFishingBoat(scene,
+                          std::array{Vector3{110, 0, 230}, Vector3{165, 0, 255}, Vector3{180, 0, 310},
+                                     Vector3{125, 0, 345}, Vector3{95, 0, 290}},
+                          Color::Hex(0x8C3A2E), Palette::Linen);
     AddDirectionArrows(scene, layout,
                        {layout.roads.at(WestQuayRoad).points.front(), layout.roads.at(EastQuayRoad).points.front()});
 }
