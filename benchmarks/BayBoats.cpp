@@ -7,6 +7,7 @@
 #include "measuring/FrameMeter.h"
 #include "staging/EndlessHorde.h"
 #include "staging/EndlessVolley.h"
+#include "staging/Siege.h"
 #include "support/InProcessGame.h"
 
 namespace Halvesk {
@@ -54,10 +55,7 @@ Counters MeasureBayBoats() {
     InProcessGame game;
     game.StartMatch("Bay");
     FrameMeter meter;
-    SceneObject& stage = Scenes::Active().Add("Stage");
-    auto& horde = stage.Add<EndlessHorde>(Orcs);
-    meter.RunFor(EndlessHorde::GatheringSeconds);
-    const auto& volley = stage.Add<EndlessVolley>(Arrows, horde);
+    const auto [horde, volley] = StageSiege(meter, Orcs, Arrows);
     const std::vector<Ref<BoatController>> boats = LaunchTheBoats();
     // The west quay's two berths, below the first platform.
     game.Body().PointAt({-45, 2, 92});
@@ -88,20 +86,11 @@ Counters MeasureBayBoats() {
                         walking.Least(), inFlight.Least(), afloat.Least(), boatCount, docked.Median()));
     }
 
-    const FrameMeter::Readings& frames = meter.readings;
-    return {{"mean_ms", frames.milliseconds.Mean()},
-            {"p99_ms", frames.milliseconds.Quantile(0.99)},
-            {"cpu_mean_ms", frames.processorMilliseconds.Mean()},
-            {"cpu_p99_ms", frames.processorMilliseconds.Quantile(0.99)},
-            {"allocs_per_frame", frames.allocations.Median()},
-            {"allocs_mean", frames.allocations.Mean()},
-            {"draw_calls", frames.drawCalls.Greatest()},
-            {"triangles", frames.triangles.Greatest()},
-            {"orcs", walking.Least()},
-            {"arrows", inFlight.Least()},
-            {"boats", afloat.Least()},
-            {"docked_most", docked.Greatest()},
-            {"docked_mean", docked.Mean()}};
+    return FrameCounters(meter.readings, {{"orcs", walking.Least()},
+                                          {"arrows", inFlight.Least()},
+                                          {"boats", afloat.Least()},
+                                          {"docked_most", docked.Greatest()},
+                                          {"docked_mean", docked.Mean()}});
 }
 
 } // namespace Halvesk

@@ -7,6 +7,7 @@
 #include "platform/rendering/ParticleSystem.h"
 #include "staging/EndlessHorde.h"
 #include "staging/EndlessVolley.h"
+#include "staging/Siege.h"
 #include "support/Field.h"
 #include "support/InProcessGame.h"
 
@@ -43,10 +44,7 @@ Counters MeasureDragonFire() {
     InProcessGame game;
     game.StartMatch("HumanCastle");
     FrameMeter meter;
-    SceneObject& stage = Scenes::Active().Add("Stage");
-    auto& horde = stage.Add<EndlessHorde>(Orcs);
-    meter.RunFor(EndlessHorde::GatheringSeconds);
-    const auto& volley = stage.Add<EndlessVolley>(Arrows, horde);
+    const auto [horde, volley] = StageSiege(meter, Orcs, Arrows);
     SceneObject& dragon = HoldBreathingDragon();
     game.Body().PointAt(dragon.Position());
     meter.RunFor(SettlingSeconds);
@@ -68,17 +66,7 @@ Counters MeasureDragonFire() {
                                              walking.Least(), inFlight.Least(), burning.Mean()));
     }
 
-    const FrameMeter::Readings& frames = meter.readings;
-    return {{"mean_ms", frames.milliseconds.Mean()},
-            {"p99_ms", frames.milliseconds.Quantile(0.99)},
-            {"cpu_mean_ms", frames.processorMilliseconds.Mean()},
-            {"cpu_p99_ms", frames.processorMilliseconds.Quantile(0.99)},
-            {"allocs_per_frame", frames.allocations.Median()},
-            {"allocs_mean", frames.allocations.Mean()},
-            {"draw_calls", frames.drawCalls.Greatest()},
-            {"triangles", frames.triangles.Greatest()},
-            {"orcs", walking.Least()},
-            {"arrows", inFlight.Least()}};
+    return FrameCounters(meter.readings, {{"orcs", walking.Least()}, {"arrows", inFlight.Least()}});
 }
 
 } // namespace Halvesk

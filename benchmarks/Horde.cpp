@@ -2,6 +2,7 @@
 #include "measuring/FrameMeter.h"
 #include "staging/EndlessHorde.h"
 #include "staging/EndlessVolley.h"
+#include "staging/Siege.h"
 #include "support/InProcessGame.h"
 
 namespace Halvesk {
@@ -18,10 +19,7 @@ Counters MeasureHorde(int orcs, const std::string& build, const std::string& map
     }
     game.StartMatch(map);
     FrameMeter meter;
-    SceneObject& stage = Scenes::Active().Add("Stage");
-    auto& horde = stage.Add<EndlessHorde>(orcs, Flyers);
-    meter.RunFor(EndlessHorde::GatheringSeconds);
-    const auto& volley = stage.Add<EndlessVolley>(Arrows, horde);
+    const auto [horde, volley] = StageSiege(meter, orcs, Arrows, Flyers);
     game.Body().PointAt(horde.Center());
     meter.RunFor(SettlingSeconds);
 
@@ -40,18 +38,8 @@ Counters MeasureHorde(int orcs, const std::string& build, const std::string& map
         throw std::runtime_error(fmt::format("down to {} orcs and {} arrows", walking.Least(), inFlight.Least()));
     }
 
-    const FrameMeter::Readings& frames = meter.readings;
-    return {{"mean_ms", frames.milliseconds.Mean()},
-            {"p99_ms", frames.milliseconds.Quantile(0.99)},
-            {"cpu_mean_ms", frames.processorMilliseconds.Mean()},
-            {"cpu_p99_ms", frames.processorMilliseconds.Quantile(0.99)},
-            {"allocs_per_frame", frames.allocations.Median()},
-            {"allocs_mean", frames.allocations.Mean()},
-            {"draw_calls", frames.drawCalls.Greatest()},
-            {"triangles", frames.triangles.Greatest()},
-            {"orcs", walking.Least()},
-            {"arrows", inFlight.Least()},
-            {"flyers", flying.Mean()}};
+    return FrameCounters(meter.readings,
+                         {{"orcs", walking.Least()}, {"arrows", inFlight.Least()}, {"flyers", flying.Mean()}});
 }
 
 } // namespace Halvesk

@@ -2,11 +2,13 @@
 #include "archery/hits/HealthStateController.h"
 #include "coop/gate/GateController.h"
 #include "enemies/dragons/DragonControllers.h"
+#include "enemies/dragons/DragonReferenceSetter.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/routes/RouteController.h"
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/RandomRouteSpawner.h"
 #include "enemies/spawning/SpawnController.h"
+#include "foundation/game/GameInfoCore.h"
 #include "platform/network/Network.h"
 #include "platform/network/NetworkView.h"
 #include "platform/rendering/ParticleSystem.h"
@@ -143,6 +145,30 @@ TEST_F(DragonsOnMapTest, APlatformZoneEnteredBeforeTheGateBurnsTakesOverAndTheGa
     Step(2);
     EXPECT_EQ(Gate().EnemiesThatCanEnter(), allowance) << "The gate's fire was put out before it struck";
     EXPECT_FALSE(IsBurning(dragon));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DragonsOnMapTest, OnTheMobileTierADragonBurnsAndDiesWithTheFireAndFigureOfItsTier) {
+    struct BackToPC {
+        ~BackToPC() { GameInfoCore::GameQuality = Quality::PC; }
+    } backToPC;
+    Launch({"--build", "mobile"});
+    Begin();
+    ASSERT_EQ(GameInfoCore::GameQuality, Quality::Mobile);
+    StandOn(BlastPlatform(0));
+    SceneObject& dragon = SendDragon();
+    const DragonReferences& mobile = dragon.Get<DragonReferenceSetter>()->dragonReferencesMobile;
+    EXPECT_EQ(dragon.Get<DragonAttackControler>()->fireParticles, mobile.breathParticles);
+    EXPECT_EQ(dragon.Get<DragonAnimatorController>()->Animator(), mobile.animator);
+
+    ASSERT_TRUE(StepUntil([&] { return IsBurning(dragon); }, 60));
+    EXPECT_TRUE(StepUntil([] { return LocalPlayer().IsPlayerDead(); }, 1)) << "Its fire burns on this tier too";
+    EXPECT_TRUE(StepUntil([&] { return !IsBurning(dragon); }, 2));
+    dragon.Get<EnemyGetKilledController>()->GetKilled({.KillType = KillType::Simple});
+    EXPECT_TRUE(dragon.Get<DragonAnimatorController>()->DeadAnimPlayed());
+    EXPECT_TRUE(mobile.animator->IsEnabled());
+    Step(0.5f);
+    EXPECT_EQ(Logged("A dragon is dying"), 1);
     EXPECT_TRUE(Errors().empty());
 }
 

@@ -22,17 +22,6 @@ bool IsFromMaster(const Sender& sender) {
     return synchronizer ? synchronizer->IsSynchronizedBy(sender) : sender.isMaster;
 }
 
-template <class Processor>
-void Register(Processor& processor, bool add) {
-    if (const Ref<OnJoinSynchronizerController> synchronizer = OnJoinSynchronizerController::Instance()) {
-        if (add) {
-            synchronizer->AddObjectToSynchronize(&processor);
-        } else {
-            synchronizer->RemoveObjectToSynchronize(&processor);
-        }
-    }
-}
-
 /// The turn from `from` towards `to` by that share, which a large frame may
 /// take past the whole.
 Quaternion TurnTowards(const Quaternion& from, const Quaternion& to, float share) {
@@ -41,16 +30,33 @@ Quaternion TurnTowards(const Quaternion& from, const Quaternion& to, float share
 
 } // namespace
 
+void CurveSailing::Enabled() {
+    if (const Ref<OnJoinSynchronizerController> synchronizer = OnJoinSynchronizerController::Instance()) {
+        synchronizer->AddObjectToSynchronize(this);
+    }
+}
+
+void CurveSailing::Disabled() {
+    if (const Ref<OnJoinSynchronizerController> synchronizer = OnJoinSynchronizerController::Instance()) {
+        synchronizer->RemoveObjectToSynchronize(this);
+    }
+}
+
+int CurveSailing::CurrentRoutePointIndex() const {
+    return currentRoutePoint ? currentRoutePoint->Index() : -1;
+}
+
+void CurveSailing::ReceiveSynchronization(const Sender& sender, float newT, int currentRoutePointIndex) {
+    if (!IsFromMaster(sender) || !std::isfinite(newT) ||
+        (currentRoutePointIndex != -1 && !PointNumbered(currentRoutePointIndex))) {
+        return;
+    }
+    t = newT;
+    currentRoutePoint = PointNumbered(currentRoutePointIndex);
+}
+
 void BoatMovement::DeclareCalls(RemoteCalls<BoatMovement>& calls) {
     calls.Add<&BoatMovement::RPCBoatMovementSynchronize>("RPCBoatMovementSynchronize", From::Anyone);
-}
-
-void BoatMovement::Enabled() {
-    Register(*this, true);
-}
-
-void BoatMovement::Disabled() {
-    Register(*this, false);
 }
 
 Vector3 BoatMovement::CalculatePosition(SceneObject& mover, const MovementStep& step) {
@@ -92,28 +98,15 @@ Quaternion BoatMovement::CalculateRotation(SceneObject& mover, const TurningStep
 }
 
 void BoatMovement::Synchronize(Ref<NetworkPlayer> player) {
-    Call<&BoatMovement::RPCBoatMovementSynchronize>(player, t, currentRoutePoint ? currentRoutePoint->Index() : -1);
+    Call<&BoatMovement::RPCBoatMovementSynchronize>(player, t, CurrentRoutePointIndex());
 }
 
 void BoatMovement::RPCBoatMovementSynchronize(Sender sender, float newT, int currentRoutePointIndex) {
-    if (!IsFromMaster(sender) || !std::isfinite(newT) ||
-        (currentRoutePointIndex != -1 && !PointNumbered(currentRoutePointIndex))) {
-        return;
-    }
-    t = newT;
-    currentRoutePoint = PointNumbered(currentRoutePointIndex);
+    ReceiveSynchronization(sender, newT, currentRoutePointIndex);
 }
 
 void BezierMovementProcessor::DeclareCalls(RemoteCalls<BezierMovementProcessor>& calls) {
     calls.Add<&BezierMovementProcessor::RPCSynchronizeMovement>("RPCSynchronizeMovement", From::Anyone);
-}
-
-void BezierMovementProcessor::Enabled() {
-    Register(*this, true);
-}
-
-void BezierMovementProcessor::Disabled() {
-    Register(*this, false);
 }
 
 Vector3 BezierMovementProcessor::CalculatePosition(SceneObject& mover, const MovementStep& step) {
@@ -161,17 +154,11 @@ Quaternion BezierMovementProcessor::CalculateRotation(SceneObject& mover, const 
 }
 
 void BezierMovementProcessor::Synchronize(Ref<NetworkPlayer> player) {
-    Call<&BezierMovementProcessor::RPCSynchronizeMovement>(player, t,
-                                                           currentRoutePoint ? currentRoutePoint->Index() : -1);
+    Call<&BezierMovementProcessor::RPCSynchronizeMovement>(player, t, CurrentRoutePointIndex());
 }
 
 void BezierMovementProcessor::RPCSynchronizeMovement(Sender sender, float newT, int currentRoutePointIndex) {
-    if (!IsFromMaster(sender) || !std::isfinite(newT) ||
-        (currentRoutePointIndex != -1 && !PointNumbered(currentRoutePointIndex))) {
-        return;
-    }
-    t = newT;
-    currentRoutePoint = PointNumbered(currentRoutePointIndex);
+    ReceiveSynchronization(sender, newT, currentRoutePointIndex);
 }
 
 } // namespace Halvesk

@@ -8,14 +8,35 @@ namespace Halvesk {
 
 class RoutePoint;
 
-/// Sails each leg on the quadratic curve that bends from its start point towards that point's control point, and
-/// turns about the vertical only, so that the hull stays upright.
-class BoatMovement : public NetworkedComponent, public IMovementProcessor, public ISynchronizable {
+/// What both ways of sailing a leg's curve share: how far along the curve the boat is and on which leg, kept while it
+/// registers for joiners, to whom the master sends both.
+class CurveSailing : public NetworkedComponent, public IMovementProcessor, public ISynchronizable {
 public:
-    static constexpr float minDistanceToTravel = 0.01f; ///< The shortest step the boat takes.
-
     float T() const { return t; }
     Ref<RoutePoint> CurrentRoutePoint() const { return currentRoutePoint; }
+
+protected:
+    /// -1 for none.
+    int CurrentRoutePointIndex() const;
+    /// Takes both from the master, or from a former one answering this client's request, unless either is no such
+    /// thing: -1 keeps its meaning of no leg.
+    void ReceiveSynchronization(const Sender& sender, float newT, int currentRoutePointIndex);
+
+    float t = 0;
+    Ref<RoutePoint> currentRoutePoint;
+    Vector3 nextPosition{};
+    Vector3 lastPosition{};
+
+private:
+    void Enabled() override;
+    void Disabled() override;
+};
+
+/// Sails each leg on the quadratic curve that bends from its start point towards that point's control point, and
+/// turns about the vertical only, so that the hull stays upright.
+class BoatMovement : public CurveSailing {
+public:
+    static constexpr float minDistanceToTravel = 0.01f; ///< The shortest step the boat takes.
 
     Quaternion CalculateRotation(SceneObject& mover, const TurningStep& step) override;
     Vector3 CalculatePosition(SceneObject& mover, const MovementStep& step) override;
@@ -24,23 +45,12 @@ public:
     static void DeclareCalls(RemoteCalls<BoatMovement>& calls);
 
 private:
-    void Enabled() override;
-    void Disabled() override;
-
     void RPCBoatMovementSynchronize(Sender sender, float newT, int currentRoutePointIndex);
-
-    float t = 0;
-    Ref<RoutePoint> currentRoutePoint;
-    Vector3 nextPosition{};
-    Vector3 lastPosition{};
 };
 
 /// Sails routes whose legs are curved route parts of their own, pitching with the curve.
-class BezierMovementProcessor : public NetworkedComponent, public IMovementProcessor, public ISynchronizable {
+class BezierMovementProcessor : public CurveSailing {
 public:
-    float T() const { return t; }
-    Ref<RoutePoint> CurrentRoutePoint() const { return currentRoutePoint; }
-
     Quaternion CalculateRotation(SceneObject& mover, const TurningStep& step) override;
     Vector3 CalculatePosition(SceneObject& mover, const MovementStep& step) override;
     void Synchronize(Ref<NetworkPlayer> player) override;
@@ -48,16 +58,9 @@ public:
     static void DeclareCalls(RemoteCalls<BezierMovementProcessor>& calls);
 
 private:
-    void Enabled() override;
-    void Disabled() override;
-
     void RPCSynchronizeMovement(Sender sender, float newT, int currentRoutePointIndex);
 
-    float t = 0;
     float lastT = 0;
-    Ref<RoutePoint> currentRoutePoint;
-    Vector3 nextPosition{};
-    Vector3 lastPosition{};
 };
 
 } // namespace Halvesk

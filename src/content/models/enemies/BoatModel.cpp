@@ -83,29 +83,34 @@ void AddHull(const MeshBuilder& boat, const BoatLook& look) {
     }
 }
 
-void AddRigging(const MeshBuilder& boat, const BoatLook& look) {
+void AddRigging(const MeshBuilder& boat) {
     const Vector3 foot{0, DeckHeight, 0.6f};
     boat.Rod(foot, foot + Axis::Up * (MastHeight - DeckHeight), 0.16f, Palette::DarkWood, 8);
     boat.Rod({-2.4f, MastHeight - 0.6f, 0.75f}, {2.4f, MastHeight - 0.6f, 0.75f}, 0.09f, Palette::DarkWood);
     boat.Rod({-2.2f, 3.1f, 0.75f}, {2.2f, 3.1f, 0.75f}, 0.07f, Palette::DarkWood);
-    // The sail bellies a little forward.
-    const Paint sail = Paint(look.sail).Swaying(0.4f).Mottled(0.04f);
-    boat.Sheet(
-        {{-2.2f, MastHeight - 0.7f, 0.8f}, {2.2f, MastHeight - 0.7f, 0.8f}, {2.1f, 5.5f, 1.3f}, {-2.1f, 5.5f, 1.3f}},
-        sail);
-    boat.Sheet({{-2.1f, 5.5f, 1.3f}, {2.1f, 5.5f, 1.3f}, {2.2f, 3.2f, 0.85f}, {-2.2f, 3.2f, 0.85f}}, sail);
-    // A painted stripe on the sail tells the kinds apart from afar.
-    const Color stripe = look.kind == BoatType::BoatMetal ? Palette::DarkIron : Palette::Blood;
-    boat.Sheet({{-0.4f, MastHeight - 0.75f, 0.86f},
-                {0.4f, MastHeight - 0.75f, 0.86f},
-                {0.4f, 3.3f, 0.95f},
-                {-0.4f, 3.3f, 0.95f}},
-               Paint(stripe).Swaying(0.4f));
     for (const float side : {-1.0f, 1.0f}) {
         boat.Rod({0, MastHeight - 0.3f, 0.6f}, {side * Beam * 0.45f, DeckHeight + 0.2f, -3.5f}, 0.025f, Palette::Rope,
                  4);
     }
     boat.Rod({0, MastHeight - 0.3f, 0.6f}, {0, DeckHeight + 0.6f, 5.8f}, 0.025f, Palette::Rope, 4);
+}
+
+/// The sail, hung from its yard at the builder's origin, that the animator brails up to the yard at the quay.
+void AddSail(const MeshBuilder& yard, const BoatLook& look) {
+    const MeshBuilder sail = yard.At(Vector3{0, -(MastHeight - 0.7f), 0});
+    // The sail bellies a little forward.
+    const Paint cloth = Paint(look.sail).Swaying(0.4f).Mottled(0.04f);
+    sail.Sheet(
+        {{-2.2f, MastHeight - 0.7f, 0.8f}, {2.2f, MastHeight - 0.7f, 0.8f}, {2.1f, 5.5f, 1.3f}, {-2.1f, 5.5f, 1.3f}},
+        cloth);
+    sail.Sheet({{-2.1f, 5.5f, 1.3f}, {2.1f, 5.5f, 1.3f}, {2.2f, 3.2f, 0.85f}, {-2.2f, 3.2f, 0.85f}}, cloth);
+    // A painted stripe on the sail tells the kinds apart from afar.
+    const Color stripe = look.kind == BoatType::BoatMetal ? Palette::DarkIron : Palette::Blood;
+    sail.Sheet({{-0.4f, MastHeight - 0.75f, 0.86f},
+                {0.4f, MastHeight - 0.75f, 0.86f},
+                {0.4f, 3.3f, 0.95f},
+                {-0.4f, 3.3f, 0.95f}},
+               Paint(stripe).Swaying(0.4f));
 }
 
 /// Two anchors hung at the bow, one on each side.
@@ -144,10 +149,12 @@ const SharedMesh& MeshOf(const BoatLook& look, int part) {
         mesh = BuildMesh([&look, part](const MeshBuilder& boat) {
             if (part == 0) {
                 AddHull(boat, look);
-                AddRigging(boat, look);
+                AddRigging(boat);
                 AddAnchors(boat);
-            } else {
+            } else if (part == 1) {
                 AddBridgePlank(boat, look, look.Side());
+            } else {
+                AddSail(boat, look);
             }
         });
     }
@@ -164,6 +171,8 @@ BoatFigure AddBoatModel(SceneObject& figure, const BoatLook& look) {
     SceneObject& bridge = body.AddChild("Bridge", {look.Side() * Beam * 0.48f, DeckHeight + 0.05f, -0.6f});
     parts.bridge = bridge;
     parts.renderers.emplace_back(&AddModel(bridge, "Plank", MeshOf(look, 1)));
+    SceneObject& sail = body.AddChild("Sail", {0, MastHeight - 0.7f, 0});
+    parts.renderers.emplace_back(&AddModel(sail, "Cloth", MeshOf(look, 2)));
     return parts;
 }
 

@@ -8,10 +8,14 @@ namespace {
 constexpr float BridgeRaised = 80; ///< Degrees from lying flat.
 constexpr float BridgeTime = 1.6f;
 
-AnimationClip Rocking(const char* name, float roll, float pitch, float heave, float period) {
+/// At the quay the sail is brailed up to its yard, clear of the bridge and of those who cross it.
+constexpr Vector3 SailBrailed{1, 0.28f, 1};
+
+AnimationClip Rocking(const char* name, float roll, float pitch, float heave, float period, const Vector3& sail) {
     AnimationClip clip(name, period, AnimationClip::Loops);
     clip.Swing("Body", {pitch, 0, roll}).Swing("Body", {0, 0, roll * 0.4f}, 0.3f, 2);
     clip.Bob("Body", {0, heave, 0}, 0.25f);
+    clip.Scale("Sail", {{0, sail}});
     return clip;
 }
 
@@ -41,8 +45,8 @@ AnimatorGraphRef BoatGraph() {
     static const AnimatorGraphRef graph = [] {
         AnimatorGraph boat;
         AnimatorLayer& body = boat.AddLayer();
-        body.State(Rocking("Idle", 2.5f, 1.2f, 0.12f, 4.2f));
-        body.State(Rocking("Docked", 0.8f, 0.3f, 0.05f, 5.5f));
+        body.State(Rocking("Idle", 2.5f, 1.2f, 0.12f, 4.2f, Vector3{1}));
+        body.State(Rocking("Docked", 0.8f, 0.3f, 0.05f, 5.5f, SailBrailed));
         body.State(Sinking());
         body.FromAny("Sinking").On("IsSinking").Fade(0.6f);
         body.Transition("Idle", "Docked").On("IsDocked").Fade(1.2f);
