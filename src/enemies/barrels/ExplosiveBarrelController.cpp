@@ -60,6 +60,7 @@ void ExplosiveBarrelController::Extinguish() {
 void ExplosiveBarrelController::RPCShowExplodeVisualEffect() {
     Log::Info("{}'s barrel goes off", Object().name);
     SetIsActive(false);
+    isAwaitingOwner = View() && !IsMine();
     PrefabPoolController::Instance()->InstantiateFromPool(explosionEffectPrefab, barrelModel->Position(), {});
 }
 
@@ -67,6 +68,7 @@ void ExplosiveBarrelController::ResetElement() {
     StopAllRoutines();
     SetIsActive(true);
     canExplode = true;
+    isAwaitingOwner = false;
 }
 
 void ExplosiveBarrelController::Awake() {
@@ -87,7 +89,14 @@ void ExplosiveBarrelController::Enabled() {
 }
 
 void ExplosiveBarrelController::Exchange(Stream& stream) {
-    stream.Value(isActive, this, &ExplosiveBarrelController::SetIsActive);
+    stream.Value(isActive, [this](bool whole) {
+        if (!whole) {
+            isAwaitingOwner = false;
+        } else if (isAwaitingOwner) {
+            return;
+        }
+        SetIsActive(whole);
+    });
 }
 
 Routine ExplosiveBarrelController::HitEnemiesAfterExplosionCoroutine(Ref<NetworkPlayer> hitter) {

@@ -72,6 +72,9 @@ private:
     std::vector<Ref<IAttackTarget>> attackTargets;
     AttackInfo attackInfo;
     bool canExplode = true;
+    /// Spent here, by this client's arrow or blast, before the carrier's owner has heard of it: until the owner's
+    /// stream says so too, its word that the barrel is whole is stale, and would let it go off a second time.
+    bool isAwaitingOwner = false;
 };
 
 } // namespace Halvesk
