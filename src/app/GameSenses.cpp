@@ -22,6 +22,7 @@
 #include "player/teleport/TeleportPlatformHolder.h"
 #include "pvp/scoreboards/DeathMatchMiniScoreboard.h"
 #include "ui/first_start/FirstWindowsTransitionController.h"
+#include "ui/keyboards/VRKeyboardDemo.h"
 
 namespace Halvesk {
 namespace {
@@ -152,7 +153,8 @@ std::optional<Vector3> GameSenses::ItemAhead(const Pose& eye) {
 Situation GameSenses::Notice() {
     Situation situation{.canSnapTurn = SettingsUtility::IsSnapTurnEnabled(),
                         .hasCompany = Network::InRoom() && !Network::IsOffline(),
-                        .hasStandingsOnHand = HasStandingsOnHand()};
+                        .hasStandingsOnHand = HasStandingsOnHand(),
+                        .isTyping = VRKeyboardDemo::TakesTheKeys()};
     const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
     const Ref<PauseMenuManager> menu = PauseMenuManager::Instance();
     // The first main menu's player only ever points.

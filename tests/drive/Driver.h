@@ -57,6 +57,7 @@ private:
     void Touch(Words& words, Json& answer);
     void SetInput(Words& words, Json& answer);
     void PressKey(Words& words, Json& answer);
+    void TypeText(Words& words, Json& answer);
     void MoveMouse(Words& words, Json& answer);
     void SendCall(Words& words, Json& answer);
     // Looking.

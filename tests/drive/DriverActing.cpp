@@ -281,6 +281,12 @@ void Driver::PressKey(Words& words, Json&) {
     }
 }
 
+void Driver::TypeText(Words& words, Json&) {
+    puppet.Type(words.Take("TEXT"));
+    words.ExpectEnd();
+    RunFrames(2);
+}
+
 void Driver::MoveMouse(Words& words, Json&) {
     const Vector2 point{words.TakeNumber("X"), words.TakeNumber("Y")};
     const std::string after = words.IsEmpty() ? "" : words.Take("click");

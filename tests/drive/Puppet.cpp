@@ -91,7 +91,7 @@ void Puppet::HoldKey(Key key, bool isDown) {
 }
 
 void Puppet::Poll(InputState& state) {
-    desktop = {.down = heldKeys | taps, .pressed = taps, .pointer = pointer};
+    desktop = {.down = heldKeys | taps, .pressed = taps, .pointer = pointer, .typed = std::exchange(typed, {})};
     taps.reset();
     state.head = held.head;
     state.menu = held.menu;

@@ -46,6 +46,8 @@ public:
     void HoldKey(Key key, bool isDown);
     /// Down in the next frame alone.
     void TapKey(Key key) { taps.set(static_cast<std::size_t>(key)); }
+    /// Typed in the next frame, as a window hands over what its keyboard's layout made.
+    void Type(std::string text) { typed += text; }
     /// A free mouse at that point of the view, in its pixels; none steers the head.
     void SetPointer(std::optional<Vector2> point) { pointer = point; }
 
@@ -72,6 +74,7 @@ private:
     KeyboardAndMouse desktop;
     KeyboardAndMouse::Keys heldKeys;
     KeyboardAndMouse::Keys taps;
+    std::string typed;
     std::optional<Vector2> pointer;
 };
 

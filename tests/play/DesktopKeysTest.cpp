@@ -219,6 +219,36 @@ TEST_F(DesktopKeys, EachFirstStartWindowOpensInTheMiddleOfTheView) {
     }
 }
 
+TEST_F(DesktopKeys, AnOpenKeyboardTakesTheLettersAndDigitsWhichThenDoNotWalk) {
+    GoToMainMenu();
+    Click("Settings");
+    Click("PlayerName");
+    SitDown();
+    Step(1);
+    const Vector3 eye = Eye().Position();
+    for (const auto& [key, character] : {std::pair{Key::Q, "Q"},
+                                         {Key::W, "w"},
+                                         {Key::E, "e"},
+                                         {Key::Space, " "},
+                                         {Key::Seven, "7"},
+                                         {Key::One, "!"}}) {
+        RunFrameWith({.pressed = KeyboardAndMouse::Only(key), .typed = character});
+    }
+    Hold(Key::W, 0.3f);
+    Hold(Key::A, 0.3f);
+    LetGo(0.1f);
+    Tap(Key::Backspace);
+    RunFrameWith({.pressed = KeyboardAndMouse::Only(Key::X), .typed = "x"});
+    EXPECT_TRUE(Shows("Qwe x")) << "a character that the keyboard has no key for is not typed";
+    EXPECT_LT(Distance(Eye().Position(), eye), 0.01f);
+
+    WindowsTransitionController::ActiveController()->CloseAllWindows();
+    Step(0.1f);
+    Hold(Key::W, 0.3f);
+    LetGo(0.1f);
+    EXPECT_GT(Distance(Eye().Position(), eye), 0.1f) << "with the keyboard closed, W walks again";
+}
+
 class DesktopKeysOnMaps : public DesktopKeys, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DesktopKeysOnMaps, TheRackTorchStandsClearOfTheRoadAheadAndOfTheGateBehind) {

@@ -185,6 +185,15 @@ TEST_F(RoomOptionsTest, APrivateRoomNeedsItsWholePasswordWhichIsNeverShown) {
     EXPECT_EQ(Option<std::string>(RoomKeys::password), StringHasher::GetStringSha256Hash("42"));
 }
 
+TEST_F(RoomOptionsTest, ThePasswordPadTakesTheDigitsTypedOnTheDesktopAndNothingElse) {
+    Do("type x2y9");
+    EXPECT_TRUE(Shows("••")) << "the second digit ends the password";
+    Do("key Backspace tap");
+    Do("type 7");
+    Click("Create");
+    EXPECT_EQ(Option<std::string>(RoomKeys::password), StringHasher::GetStringSha256Hash("47"));
+}
+
 TEST_F(RoomOptionsTest, AnOpenRoomListsNoPasswordThatWasTypedBefore) {
     for (const char* button : {"2", "Back", "Create", "Private", "SkipWaves", "Create"}) {
         Click(button);

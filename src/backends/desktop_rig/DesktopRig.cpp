@@ -88,11 +88,28 @@ std::span<const LegendLine> DesktopRig::Legend() {
     return legend;
 }
 
+namespace {
+
+KeyboardAndMouse::Keys TypingKeys() {
+    KeyboardAndMouse::Keys keys;
+    for (auto key = static_cast<std::size_t>(Key::A); key <= static_cast<std::size_t>(Key::Nine); ++key) {
+        keys.set(key);
+    }
+    return keys.set(static_cast<std::size_t>(Key::Space));
+}
+
+} // namespace
+
 void DesktopRig::Poll(InputState& state) {
     feel = senses.Feel();
     const bool wasMenuOpen = situation.menu.has_value();
     const int previousPlatform = situation.platform;
     situation = senses.Notice();
+    if (situation.isTyping) {
+        // Those keys type, and neither walk, turn, choose a spell, talk nor pause.
+        devices.down &= ~TypingKeys();
+        devices.pressed &= ~TypingKeys();
+    }
     TurnToMenu(wasMenuOpen);
     FaceNewPlatform(previousPlatform);
     state.head = MoveHead();

@@ -45,6 +45,8 @@ struct Situation {
     bool hasCompany = false;
     /// The bow hand carries the standings, which show while its second face button is held.
     bool hasStandingsOnHand = false;
+    /// A keyboard of the game is open for a line of text, which the desktop's letters, digits and space type.
+    bool isTyping = false;
     /// The platform underfoot, if any, and the way it faces in the play area: towards the fight it was built for.
     int platform = -1;
     std::optional<Vector3> platformFacing;

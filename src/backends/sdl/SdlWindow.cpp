@@ -12,25 +12,34 @@ namespace {
 constexpr glm::ivec2 FirstWindowSize{1280, 720};
 
 constexpr std::pair<SDL_Scancode, Key> KeysByScancode[] = {
-    {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_B, Key::B},         {SDL_SCANCODE_C, Key::C},
-    {SDL_SCANCODE_D, Key::D},           {SDL_SCANCODE_E, Key::E},         {SDL_SCANCODE_F, Key::F},
-    {SDL_SCANCODE_G, Key::G},           {SDL_SCANCODE_H, Key::H},         {SDL_SCANCODE_I, Key::I},
-    {SDL_SCANCODE_J, Key::J},           {SDL_SCANCODE_K, Key::K},         {SDL_SCANCODE_L, Key::L},
-    {SDL_SCANCODE_M, Key::M},           {SDL_SCANCODE_N, Key::N},         {SDL_SCANCODE_O, Key::O},
-    {SDL_SCANCODE_P, Key::P},           {SDL_SCANCODE_Q, Key::Q},         {SDL_SCANCODE_R, Key::R},
-    {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_T, Key::T},         {SDL_SCANCODE_U, Key::U},
-    {SDL_SCANCODE_V, Key::V},           {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_X, Key::X},
-    {SDL_SCANCODE_Y, Key::Y},           {SDL_SCANCODE_Z, Key::Z},         {SDL_SCANCODE_0, Key::Zero},
-    {SDL_SCANCODE_1, Key::One},         {SDL_SCANCODE_2, Key::Two},       {SDL_SCANCODE_3, Key::Three},
-    {SDL_SCANCODE_4, Key::Four},        {SDL_SCANCODE_5, Key::Five},      {SDL_SCANCODE_6, Key::Six},
-    {SDL_SCANCODE_7, Key::Seven},       {SDL_SCANCODE_8, Key::Eight},     {SDL_SCANCODE_9, Key::Nine},
-    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},   {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_TAB, Key::Tab},
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_F1, Key::F1},       {SDL_SCANCODE_F2, Key::F2},
-    {SDL_SCANCODE_F3, Key::F3},         {SDL_SCANCODE_F4, Key::F4},       {SDL_SCANCODE_F5, Key::F5},
-    {SDL_SCANCODE_F6, Key::F6},         {SDL_SCANCODE_F7, Key::F7},       {SDL_SCANCODE_F8, Key::F8},
-    {SDL_SCANCODE_F9, Key::F9},         {SDL_SCANCODE_F10, Key::F10},     {SDL_SCANCODE_F11, Key::F11},
-    {SDL_SCANCODE_F12, Key::F12},
+    {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_B, Key::B},
+    {SDL_SCANCODE_C, Key::C},           {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_E, Key::E},           {SDL_SCANCODE_F, Key::F},
+    {SDL_SCANCODE_G, Key::G},           {SDL_SCANCODE_H, Key::H},
+    {SDL_SCANCODE_I, Key::I},           {SDL_SCANCODE_J, Key::J},
+    {SDL_SCANCODE_K, Key::K},           {SDL_SCANCODE_L, Key::L},
+    {SDL_SCANCODE_M, Key::M},           {SDL_SCANCODE_N, Key::N},
+    {SDL_SCANCODE_O, Key::O},           {SDL_SCANCODE_P, Key::P},
+    {SDL_SCANCODE_Q, Key::Q},           {SDL_SCANCODE_R, Key::R},
+    {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_T, Key::T},
+    {SDL_SCANCODE_U, Key::U},           {SDL_SCANCODE_V, Key::V},
+    {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_X, Key::X},
+    {SDL_SCANCODE_Y, Key::Y},           {SDL_SCANCODE_Z, Key::Z},
+    {SDL_SCANCODE_0, Key::Zero},        {SDL_SCANCODE_1, Key::One},
+    {SDL_SCANCODE_2, Key::Two},         {SDL_SCANCODE_3, Key::Three},
+    {SDL_SCANCODE_4, Key::Four},        {SDL_SCANCODE_5, Key::Five},
+    {SDL_SCANCODE_6, Key::Six},         {SDL_SCANCODE_7, Key::Seven},
+    {SDL_SCANCODE_8, Key::Eight},       {SDL_SCANCODE_9, Key::Nine},
+    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_F1, Key::F1},
+    {SDL_SCANCODE_F2, Key::F2},         {SDL_SCANCODE_F3, Key::F3},
+    {SDL_SCANCODE_F4, Key::F4},         {SDL_SCANCODE_F5, Key::F5},
+    {SDL_SCANCODE_F6, Key::F6},         {SDL_SCANCODE_F7, Key::F7},
+    {SDL_SCANCODE_F8, Key::F8},         {SDL_SCANCODE_F9, Key::F9},
+    {SDL_SCANCODE_F10, Key::F10},       {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_F12, Key::F12},       {SDL_SCANCODE_BACKSPACE, Key::Backspace},
 };
 
 [[noreturn]] void FailToOpenWindow() {
@@ -61,7 +70,12 @@ SdlWindow::SdlWindow(Role role) : role(role) {
         FailToOpenWindow();
     }
     SDL_GL_SetSwapInterval(role == Role::Desktop ? 1 : 0);
-    SDL_StopTextInput();
+    // Text goes to whichever keyboard of the game is open; there is no window of the system's own to compose it in.
+    if (role == Role::Desktop) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
     Application::SetWindowTitles({
         .get = []() -> std::optional<std::string> {
             SDL_Window* const focused = SDL_GetKeyboardFocus();
@@ -157,6 +171,7 @@ void SdlWindow::Handle(const SDL_Event& event, KeyboardAndMouse& received,
         }
         break;
     case SDL_MOUSEWHEEL: received.wheel += event.wheel.preciseY; break;
+    case SDL_TEXTINPUT: received.typed += event.text.text; break;
     default: break;
     }
 }

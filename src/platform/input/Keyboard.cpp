@@ -26,6 +26,10 @@ bool Keyboard::WentUp(Key key) {
     return wasDown[static_cast<std::size_t>(key)] && !current.IsDown(key);
 }
 
+const std::string& Keyboard::Typed() {
+    return current.typed;
+}
+
 std::optional<Vector2> Keyboard::Pointer() {
     return current.pointer;
 }

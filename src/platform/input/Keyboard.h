@@ -17,6 +17,8 @@ public:
     static bool WentDown(Key key);
     /// Come up in this frame.
     static bool WentUp(Key key);
+    /// Typed in this frame, as the keyboard's layout made it, in UTF-8.
+    static const std::string& Typed();
     /// See KeyboardAndMouse::pointer.
     static std::optional<Vector2> Pointer();
     /// The view's size in the pointer's pixels.

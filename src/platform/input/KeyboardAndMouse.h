@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <optional>
+#include <string>
 
 namespace Halvesk {
 
@@ -12,7 +13,7 @@ namespace Halvesk {
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Zero, One, Two, Three, Four, Five, Six, Seven, Eight, Nine,
-    Up, Down, Left, Right, Space, Tab, Escape,
+    Up, Down, Left, Right, Space, Tab, Escape, Backspace,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     LeftButton, RightButton
 };
@@ -40,6 +41,8 @@ struct KeyboardAndMouse {
     std::optional<Vector2> pointer;
     /// The view's width in the same pixels.
     float viewWidth = 1280;
+    /// Typed since the last frame, as the keyboard's layout made it, in UTF-8.
+    std::string typed;
 
     static Keys Only(Key key) { return Keys().set(static_cast<std::size_t>(key)); }
     bool IsDown(Key key) const { return down[static_cast<std::size_t>(key)]; }

@@ -1,10 +1,15 @@
 #include "ui/keyboards/VRKeyboardDemo.h"
 
+#include "platform/input/Keyboard.h"
 #include "platform/system/Strings.h"
 #include "platform/widgets/Markup.h"
 #include "platform/widgets/Text.h"
 #include "ui/keyboards/VRKeyboardData.h"
 #include "ui/keyboards/VRKeyboardLayouts.h"
+#include "ui/windows/WindowController.h"
+
+#include <algorithm>
+#include <span>
 
 namespace Halvesk {
 
@@ -15,6 +20,49 @@ void VRKeyboardDemo::Start() {
             keyboard->Init();
         }
     }
+}
+
+void VRKeyboardDemo::Enabled() {
+    isNicknameSet = true;
+    // A window is opened to be typed in; a pad that stands out in the world leaves the keys to the game.
+    if (Object().GetInParents<WindowController>()) {
+        open.push_back(this);
+    }
+}
+
+void VRKeyboardDemo::Disabled() {
+    std::erase(open, this);
+}
+
+void VRKeyboardDemo::Update() {
+    if (open.empty() || open.back() != this) {
+        return;
+    }
+    if (Keyboard::WentDown(Key::Backspace)) {
+        BackspaceKey();
+    }
+    std::string offered;
+    for (std::string_view typed = Keyboard::Typed(); !typed.empty();) {
+        const std::string_view character = FirstCharacters(typed, 1);
+        if (Offers(character)) {
+            offered += character;
+        }
+        typed.remove_prefix(character.size());
+    }
+    if (!offered.empty()) {
+        TypeKey(offered);
+    }
+}
+
+bool VRKeyboardDemo::Offers(std::string_view character) const {
+    const auto isIn = [character](std::span<const std::string_view> keys) {
+        return std::ranges::find(keys, character) != keys.end();
+    };
+    if (keyboardExtra && (isIn(VRKeyboardData::extraLettersLowercase) || isIn(VRKeyboardData::extraLettersUppercase) ||
+                          isIn(VRKeyboardData::extraSpecials))) {
+        return true;
+    }
+    return keyboardLite && isIn(VRKeyboardData::liteSpecials);
 }
 
 void VRKeyboardDemo::HandleClick(std::string_view value) {

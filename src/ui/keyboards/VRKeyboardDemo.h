@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Halvesk {
 
@@ -35,6 +36,10 @@ public:
     void BackspaceKey();
     void TypeKey(std::string_view value);
 
+    /// Whether a line in a window is open for typing, so that the desktop's letters and digits are for it and not for
+    /// the game.
+    static bool TakesTheKeys() { return !open.empty(); }
+
     bool IsWholeCodeProvided() const;
     const std::string& GetInputFieldLabelValue() const { return line; }
     void SetInputFieldLabelValue(std::string value);
@@ -42,7 +47,11 @@ public:
 
 private:
     void Start() override;
-    void Enabled() override { isNicknameSet = true; }
+    void Enabled() override;
+    void Disabled() override;
+    /// The last line opened takes what is typed on the desktop's keyboard, as far as its keys offer it.
+    void Update() override;
+    bool Offers(std::string_view character) const;
 
     void TypeCharacter(std::string_view character);
     void ShowLine();
@@ -50,6 +59,8 @@ private:
     std::string line;
     /// The first key after the keyboard opens replaces the text.
     bool isNicknameSet = false;
+
+    static inline std::vector<VRKeyboardDemo*> open;
 };
 
 } // namespace Halvesk
