@@ -1,6 +1,8 @@
 #include "devtools/range/DevelopmentSpawners.h"
 #include "devtools/range/PickedEnemyStatue.h"
 #include "enemies/identity/EnemyInfo.h"
+#include "foundation/layers/LayerType.h"
+#include "platform/physics/Physics.h"
 #include "platform/rendering/Drawable.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
@@ -204,6 +206,23 @@ TEST_F(DevelopmentRangeAloneTest, TheEffectsListOpensFromItsOwnButtonAndShowsThe
     EXPECT_FALSE(list->IsActiveSelf());
     press("EffectListToggle");
     EXPECT_TRUE(list->IsActiveSelf());
+
+    // While it is open, a laser beside its options meets the list's own button, whose press closes it; one on an
+    // option meets the option. In the list's units, each option is a row of 56 under the last.
+    const SceneObject& header = *Scenes::FindObject("EffectChoice");
+    const auto pointedAt = [&](const Vector3& local) -> std::string {
+        const Vector3 point = header.TransformPoint(local);
+        const std::optional<RayHit> hit =
+            Physics::Raycast(point - header.Forward() * 0.5f, header.Forward(), 1, LayerMask::Of(LayerType::ui));
+        return hit ? hit->collider->Object().name : "nothing";
+    };
+    EXPECT_EQ(pointedAt({0, -56 * 3, 0}), "EffectChoice2");
+    EXPECT_EQ(pointedAt({220 + 28, -56 * 3, 0}), "EffectChoice");
+    press("EffectChoice");
+    EXPECT_FALSE(list->IsActiveSelf()) << "a press beside the options closes the list";
+    EXPECT_EQ(pointedAt({220 + 28, -56 * 3, 0}), "nothing") << "and the button is its own size again";
+    press("EffectChoice");
+    EXPECT_TRUE(list->IsActiveSelf());
     press("EffectChoice3");
     EXPECT_EQ(previewer.Current()->name, "ShadowPreview");
     EXPECT_FALSE(list->IsActiveSelf()) << "a choice closes the list";
@@ -213,6 +232,7 @@ TEST_F(DevelopmentRangeAloneTest, TheEffectsListOpensFromItsOwnButtonAndShowsThe
     EXPECT_TRUE(list->IsActiveSelf());
     press("EffectListToggle");
     EXPECT_FALSE(list->IsActiveSelf());
+    EXPECT_EQ(pointedAt({220 + 28, 0, 0}), "nothing");
 }
 
 TEST_F(DevelopmentRangeAloneTest, KeysThatShowOneGroupAloneTakeOnlyTheFirstKeyOfAFrame) {

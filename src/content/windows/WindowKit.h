@@ -156,11 +156,18 @@ ToggleButton AddToggle(const Area& area, std::string name, const Caption& captio
 
 class Dropdown;
 
+class ButtonResizeController;
+
 /// A button that shows the chosen option, with a list of buttons for all the options below it, which the button opens
-/// and closes and a choice closes.
+/// and closes and a choice closes. While the list is open the button reaches all round it, so that a press beside the
+/// options closes it rather than going through to what lies behind.
 struct DropdownButton {
     Button button;
     Dropdown& dropdown;
+    ButtonResizeController& reach;
+
+    /// For anything else that opens or closes the list: call it after.
+    void FitReach() const;
 };
 DropdownButton AddDropdown(const Area& area, std::string name, std::vector<std::string> options);
 

@@ -8,6 +8,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Dropdown.h"
+#include "ui/buttons/ButtonListeners.h"
 #include "ui/buttons/ButtonVisuals.h"
 #include "ui/pointers/MoveScrollRect.h"
 
@@ -111,14 +112,31 @@ DropdownButton AddDropdown(const Area& area, std::string name, std::vector<std::
     const Area list = area.Shifted({0, -row.y * (count + 1) / 2}).Centered({row.x, row.y * count}).Group(name + "List");
     dropdown.list = list.Object();
     const std::vector<Area> places = list.Rows(static_cast<int>(options.size()), 0);
+    // Thinner than the options, so that they stand in front of it.
+    auto& reach = shown.object.Add<ButtonResizeController>();
+    reach.ButtonCollider = shown.collider;
+    reach.normalScale = {row, ButtonDepth};
+    reach.hugeScale = {row.x + 2 * row.y, row.y * (2 * count + 3), ButtonDepth / 2};
+    const DropdownButton result{shown, dropdown, reach};
+
     for (std::size_t index = 0; index < options.size(); ++index) {
-        AddButton(places[index], name + std::to_string(index), options[index]).OnPress(dropdown, [&dropdown, index] {
-            dropdown.SetValue(static_cast<int>(index));
+        AddButton(places[index], name + std::to_string(index), options[index]).OnPress(dropdown, [result, index] {
+            result.dropdown.SetValue(static_cast<int>(index));
+            result.FitReach();
         });
     }
     dropdown.options = std::move(options);
-    shown.OnPress(dropdown, [&dropdown] { dropdown.IsExpanded() ? dropdown.Hide() : dropdown.Show(); });
-    return {shown, dropdown};
+    shown.OnPress(dropdown, [result] {
+        result.dropdown.IsExpanded() ? result.dropdown.Hide() : result.dropdown.Show();
+        result.FitReach();
+    });
+    return result;
+}
+
+void DropdownButton::FitReach() const {
+    if (reach.isScaleUp != dropdown.IsExpanded()) {
+        reach.ChangeScale();
+    }
 }
 
 std::vector<Area> CutButtonRow(Area& window, int count) {

@@ -23,6 +23,7 @@
 #include "platform/network/NetworkView.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/widgets/Dropdown.h"
+#include "ui/buttons/ButtonListeners.h"
 
 namespace Halvesk {
 namespace {
@@ -264,9 +265,10 @@ SceneObject& AddEffectsPreviewer(Scene& scene, const PlatformLayout& platform) {
     }
     const std::vector<Area> rows = board.Inset(20, 0).Rows(2);
     auto& opener = board.Object().Add<DropdownDebug>();
-    AddButton(rows[0].Narrowed(440), "EffectListToggle", "Open or close the list")
-        .OnPress(opener, &DropdownDebug::ToggleDropdown);
+    const Button toggle = AddButton(rows[0].Narrowed(440), "EffectListToggle", "Open or close the list")
+                              .OnPress(opener, &DropdownDebug::ToggleDropdown);
     const DropdownButton list = AddDropdown(rows[1].Centered({440, 56}), "EffectChoice", std::move(names));
+    toggle.OnPress(list.reach, [list] { list.FitReach(); });
     list.dropdown.OnValueChanged.Add(&previewer, [&previewer](int chosen) { previewer.ShowEffect(chosen); });
     opener.dropdown = list.dropdown;
     return tools;
