@@ -47,6 +47,7 @@ void SetUpCollisionMatrix() {
 
     Meets(player, terrain);
     Physics::SetLayersMet(SoleLayer, LayerMask::Of(terrain));
+    Physics::SetLayersMet(WaderLayer, LayerMask::Of(water));
     Meets(controller, controller, player);
 }
 

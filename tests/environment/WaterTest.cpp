@@ -1,9 +1,15 @@
+#include "archery/hits/EnemyGetHitController.h"
+#include "environment/props/ShowDust.h"
 #include "environment/water/ArrowWaterSplashController.h"
+#include "environment/water/FallIntoWaterSplashController.h"
 #include "environment/water/WheelController.h"
+#include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/ParticleSystem.h"
 #include "platform/scene/Scenes.h"
 #include "player/teleport/TeleportCollider.h"
 #include "player/teleport/TeleportsManager.h"
+#include "support/Field.h"
 #include "support/GameTest.h"
 #include "support/PlayerActs.h"
 
@@ -65,6 +71,32 @@ TEST_F(WaterTest, AnArrowSplashesWhereItGoesIntoThePool) {
     Shoot(target);
     ASSERT_TRUE(StepUntil([] { return Scenes::FindObject("ArrowWaterSplash"); }, 3));
     EXPECT_THAT(Scenes::FindObject("ArrowWaterSplash")->Position(), IsNear(target, 1.5f));
+}
+
+TEST_F(WaterTest, AnOrcWadesInTheRiverAndSplashesOnceWhenItDiesThere) {
+    StartMatch();
+    ClearField();
+    SceneObject& orc = SendDownTheMiddle(EnemyPoolType::Orc2Hit, 60);
+    // Knee-deep in the river, east of the ford.
+    orc.SetPosition({30, -2.6f, 58});
+    const std::vector<Ref<IsInWaterDetector>> feet = orc.GetAllInChildren<IsInWaterDetector>();
+    ASSERT_EQ(feet.size(), 2U);
+    ASSERT_TRUE(StepUntil([&] { return Scenes::FindObject("WadingSplash"); }, 3));
+    EXPECT_TRUE(feet[0]->IsInWater() || feet[1]->IsInWater());
+    EXPECT_FALSE(Scenes::FindObject("SmallWaterSplash")) << "not while it lives";
+
+    ArrowHitInfo hit;
+    hit.KillType = KillType::Arrow;
+    hit.Damage = 1000;
+    hit.Hitter = Network::LocalPlayer();
+    orc.Get<EnemyGetHitController>()->GetHit(hit);
+    ASSERT_TRUE(StepUntil([] { return Scenes::FindObject("SmallWaterSplash"); }, 3));
+    EXPECT_FALSE(Scenes::FindObject("WaterSplash")) << "a river is small water";
+    EXPECT_FALSE(orc.GetInChildren<ShowDust>()->Object().GetInChildren<ParticleSystem>()->IsPlaying()) << "no dust";
+    // The splash goes back to its pool, and the body lying in the water throws up no other.
+    ASSERT_TRUE(StepUntil([] { return !Scenes::FindObject("SmallWaterSplash"); }, 4));
+    Step(3);
+    EXPECT_FALSE(Scenes::FindObject("SmallWaterSplash"));
 }
 
 } // namespace

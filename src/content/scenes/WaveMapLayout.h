@@ -123,6 +123,8 @@ struct WaveMapLayout {
     std::vector<Vector3> fires;
     std::vector<CatapultBatteryLayout> catapultBatteries;
     ArtilleryLayout artillery;
+    /// On a roof in sight of the first platform, facing the way it flies off.
+    std::optional<Pose> eaglePerch;
 };
 
 } // namespace Halvesk

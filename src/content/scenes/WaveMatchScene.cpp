@@ -85,7 +85,7 @@ SpecialSoundEffects& AddTownGate(Scene& scene, const WaveMapLayout& layout, cons
 }
 
 /// The state and the wave loop share a view, so that a client never sees one ahead of the other.
-void AddWaveRules(Scene& scene, WavesUI& wavesUI) {
+WavesController& AddWaveRules(Scene& scene, WavesUI& wavesUI) {
     SceneObject& root = AddNetworkedRoot(scene, "WaveRules");
     root.Add<WaveMatchController>();
     root.Add<HordeController>();
@@ -99,6 +99,7 @@ void AddWaveRules(Scene& scene, WavesUI& wavesUI) {
     waves.siegeWaveBreakTimeCalculator = root.Add<SiegeWaveBreakTimeCalculator>();
     waves.canStartNextWaveCondition = root.Add<DefaultNextWaveCondition>();
     waves.SetEnabled(false);
+    return waves;
 }
 
 } // namespace
@@ -140,9 +141,10 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
     for (const PlatformLayout& platform : layout.platforms) {
         AddGatePlaque(scene, platform, display);
     }
-    variant.addSpawners(scene, AddRoutes(scene, layout), AddAirRoutes(scene, layout));
+    const std::vector<Ref<RoutePoint>> entrances = AddRoutes(scene, layout);
+    variant.addSpawners(scene, entrances, AddAirRoutes(scene, layout));
     SpecialSoundEffects& sounds = AddTownGate(scene, layout, display);
-    AddWaveRules(scene, display.wavesUI);
+    WavesController& waves = AddWaveRules(scene, display.wavesUI);
 
     MatchSceneController& match = AddMatchServices(scene);
     VotedPauseController& votedPause = AddCoopPausing(scene, indicators);
@@ -161,6 +163,7 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
 
     AddMatchMusic(scene, menu.whenOver);
     AddWeather(scene, layout.gate);
+    AddBirdFlocks(scene, layout, waves);
     AddAlarmBell(scene, layout.gate * Pose{{layout.gateWidth / 2 + 4, 0, 9}, Euler(0, -35, 0)});
 
     const PlatformLayout& spawn = layout.platforms.front();
@@ -172,6 +175,11 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
         AddCatapultBattery(scene, battery, layout.platforms.at(battery.platform), sounds);
     }
     AddArtillery(scene, layout);
+    AddPlatformProps(scene, layout);
+    AddRoadLanterns(scene, entrances);
+    if (layout.eaglePerch) {
+        AddEagle(scene, *layout.eaglePerch);
+    }
     if (variant.addMore) {
         variant.addMore(scene, layout);
     }

@@ -69,7 +69,12 @@ bool ExplodeObject::IsLightweight() const {
 
 void ExplodeObject::LaunchFragments(const Vector3& additionalForceVector) {
     for (std::size_t i = 0; i < listOfAllRenderers.size(); ++i) {
-        RigidBody& body = *listOfAllRenderers[i]->Get<RigidBody>();
+        // A piece without a body stays where it is.
+        const Ref<RigidBody> found = listOfAllRenderers[i]->Get<RigidBody>();
+        if (!found) {
+            continue;
+        }
+        RigidBody& body = *found;
         const float spin = body.mass / angularVelocityCoeff;
         body.velocity = Object().TransformDirection(listOfFragmentForces[i]) + additionalForceVector * (force * force);
         body.angularVelocity = {Random.Range(-spin, spin), Random.Range(-spin, spin), Random.Range(-spin, spin)};

@@ -4,12 +4,17 @@
 #include "platform/scene/SceneObject.h"
 
 #include <span>
+#include <vector>
 
 namespace Halvesk {
 
+class EagleController;
+class RoutePoint;
 class GateExplosionController;
 class Scene;
 class SpecialSoundEffects;
+class WavesController;
+struct WaveMapLayout;
 class WheelController;
 
 /// Each scene gets one of these two, which also applies the music and sound settings.
@@ -32,6 +37,20 @@ WheelController& AddWaterMill(Scene& scene, const Pose& water);
 /// A fishing boat under sail that goes round and round through those points on the water, in curves joined without a
 /// kink, the same on every client.
 void AddSailingFishingBoat(Scene& scene, std::span<const Vector3> round, const Color& hull, const Color& sail);
+
+/// Birds circling high over the platforms and over the land beyond the gate, until the waves grow crowded.
+SceneObject& AddBirdFlocks(Scene& scene, const WaveMapLayout& layout, WavesController& waves);
+
+/// On each of the first two platforms, by the rail at the back: a crate that arrows and knocks break, with a keg on it
+/// that a hand takes and throws, and a pane of glass that an arrow shatters.
+void AddPlatformProps(Scene& scene, const WaveMapLayout& layout);
+
+/// Lanterns hung over the way from the first of the enemies' entrances, on posts at its side, low enough that the horde
+/// walks into them: the first knock puts one out.
+void AddRoadLanterns(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances);
+
+/// An eagle that sits on a roof at `perch`, facing along its Z, and flies off over the land a few seconds in.
+EagleController& AddEagle(Scene& scene, const Pose& perch);
 
 void AddWaterfallSound(SceneObject& parent, const Vector3& position);
 /// Wind and birds, heard everywhere.

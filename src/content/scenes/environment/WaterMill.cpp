@@ -2,6 +2,9 @@
 #include "content/models/ParticlePresets.h"
 #include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/sounds/environment/EnvironmentSounds.h"
+#include "environment/props/InteriorGeometryEnabler.h"
+#include "environment/props/Movers.h"
+#include "environment/props/ParabolaDrawer.h"
 #include "environment/water/WaterMillParticlePlayer.h"
 #include "environment/water/WaterWheelParticlesController.h"
 #include "environment/water/WheelController.h"
@@ -9,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/rendering/LineRenderer.h"
 #include "platform/scene/Scene.h"
 
 #include <cmath>
@@ -67,6 +71,61 @@ SharedMesh MillHouseMesh() {
     return mesh;
 }
 
+/// Inside the house: the millstones on their stand, the hopper over them and sacks of flour along the wall.
+SharedMesh MillInteriorMesh() {
+    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& inside) {
+        inside.Box({0, 0.45f, 0}, {1.8f, 0.9f, 1.8f}, Paint(Palette::DarkWood).Mottled(0.2f));
+        inside.At({0, 0.9f, 0}).Lathe({{0.8f, 0}, {0.8f, 0.25f}, {0.1f, 0.3f}}, Paint(Palette::PaleStone), 12);
+        inside.At({0, 1.2f, 0}).Lathe({{0.78f, 0}, {0.78f, 0.22f}, {0.15f, 0.26f}}, Paint(Palette::Stone), 12);
+        inside.TaperedBox({0, 1.7f, 0}, {0.2f, 0.2f}, {0.9f, 0.9f}, 0.7f, Palette::Wood);
+        for (const float x : {-1.8f, -1.2f, 1.4f}) {
+            inside.Lump({x, 0.35f, 1.4f}, {0.3f, 0.38f, 0.3f}, Paint(Palette::Linen).Mottled(0.15f),
+                        static_cast<int>(x * 10));
+        }
+    });
+    return mesh;
+}
+
+/// An iron cock on a rod at the roof's ridge, which the gusts swing to and fro.
+void AddWeatherVane(SceneObject& house) {
+    static const SharedMesh rod = BuildMesh([](const MeshBuilder& vane) {
+        vane.Rod({0, 0, 0}, {0, 1.4f, 0}, 0.03f, Palette::DarkIron, 4);
+        vane.Sphere({0, 0.5f, 0}, 0.07f, Palette::DarkIron, 5);
+    });
+    static const SharedMesh cock = BuildMesh([](const MeshBuilder& vane) {
+        vane.Extrude(
+            {{-0.45f, 0}, {0.25f, 0}, {0.35f, 0.25f}, {0.15f, 0.35f}, {0.05f, 0.15f}, {-0.3f, 0.15f}, {-0.45f, 0.4f}},
+            0.03f, Palette::DarkIron);
+    });
+    AddModel(house, "VaneRod", rod, {0, 7, 0});
+    SceneObject& vane = AddModel(house, "Vane", cock, {0, 8.1f, 0}).Object();
+    auto& gusts = vane.Add<Rotator>();
+    gusts.duration = 7;
+    gusts.speed = 0.5f;
+    gusts.curve = [](float share) {
+        return std::sin(share * 2 * std::numbers::pi_v<float>) +
+               0.5f * std::sin(share * 5.3f * std::numbers::pi_v<float>);
+    };
+}
+
+/// A rope from the house's corner to a mooring post out in the pool, sagging over the water.
+void AddMooringRope(SceneObject& mill, SceneObject& house) {
+    static const SharedMesh post = BuildMesh([](const MeshBuilder& pole) {
+        pole.Rod({0, -1.5f, 0}, {0, 1.6f, 0}, 0.12f, Paint(Palette::DarkWood).Mottled(0.2f), 6);
+    });
+    SceneObject& mooring = AddModel(mill, "MooringPost", post, {-6, 0, 4.5f}).Object();
+    SceneObject& top = mooring.AddChild("RopeEnd", {0, 1.45f, 0});
+    SceneObject& corner = house.AddChild("RopeEnd", {-2.5f, 3.3f, -2});
+    SceneObject& rope = mill.AddChild("Rope");
+    auto& line = rope.Add<LineRenderer>();
+    line.startWidth = line.endWidth = 0.05f;
+    line.gradient = Gradient(Palette::Rope);
+    auto& drawer = rope.Add<ParabolaDrawer>();
+    drawer.start = corner;
+    drawer.end = top;
+    drawer.height = -0.7f;
+}
+
 /// The rim between the paddles, as ten straight pieces, so that an arrow from in front strikes the wheel; between the
 /// spokes it flies on.
 void AddRimColliders(SceneObject& wheel) {
@@ -100,7 +159,13 @@ void AddPaddles(SceneObject& wheel) {
 
 WheelController& AddWaterMill(Scene& scene, const Pose& water) {
     SceneObject& mill = scene.Add("WaterMill", water);
-    AddModel(mill, "House", MillHouseMesh(), {0, -0.6f, WheelWidth / 2 + 2.6f});
+    SceneObject& house = AddModel(mill, "House", MillHouseMesh(), {0, -0.6f, WheelWidth / 2 + 2.6f}).Object();
+    SetTag(house, TagType::Wall);
+    house.Add<Collider>(BoxShape{{5, 4.6f, 4}}, Vector3{0, 2, 0});
+    AddWeatherVane(house);
+    AddMooringRope(mill, house);
+    house.Add<InteriorGeometryEnabler>().interiorGeometries = {
+        AddModel(house, "Interior", MillInteriorMesh()).Object()};
 
     SceneObject& wheel = AddModel(mill, "Wheel", WheelMesh(), {0, WheelRadius - Dip, 0}).Object();
     // Arrows stick in it and push it; nothing else moves it.

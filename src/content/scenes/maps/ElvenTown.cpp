@@ -231,6 +231,8 @@ const World& ElvenTownWorld() {
             {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {1, 0, 42}}};
         // The ballista at the front of the same platform looks down the road to the bridges.
         built.layout.artillery.ballistaPlatform = 1;
+        // On the point of the round house's roof to the left of the first platform, looking out over the woods.
+        built.layout.eaglePerch = Pose{{-47, 18.44f, 36}, Euler(0, 20, 0)};
         return built;
     }();
     return world;

@@ -219,6 +219,8 @@ const World& HumanCastleWorld() {
                                   .torchBearing = 60,
                                   .cannonTarget = {-4, 5.5f, 66},
                                   .siegeTower = tower};
+        // On the ridge of the farmhouse below the west wall, looking out over the valley.
+        built.layout.eaglePerch = Pose{{-52, 19.53f, 56}, Euler(0, -30, 0)};
         return built;
     }();
     return world;

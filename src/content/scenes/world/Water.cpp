@@ -3,6 +3,7 @@
 #include "content/models/MeshBuilder.h"
 #include "content/models/ParticlePresets.h"
 #include "content/sounds/archery/ArcherySounds.h"
+#include "content/sounds/environment/EnvironmentSounds.h"
 #include "environment/water/ArrowWaterSplashController.h"
 #include "environment/water/WaterInfo.h"
 #include "foundation/layers/LayerType.h"
@@ -67,6 +68,31 @@ void BuildArrowSplash(SceneObject& root) {
     AddParticles(root, "Ring", ring);
 }
 
+/// Around a foot as it goes in: low drops thrown forward and a ring of foam, with the slosh.
+void BuildWadingSplash(SceneObject& root) {
+    root.Add<PrefabPoolElementController>();
+    root.Add<PrefabPoolElementAfterTimeDestroyer>().secondsToDestroy = 1.2f;
+    AddParticles(root, "Drops",
+                 {.isLooping = false,
+                  .rate = 0,
+                  .burst = 14,
+                  .radius = 0.25f,
+                  .cone = 40,
+                  .speed = {1.5f, 3.5f},
+                  .gravity = 14,
+                  .lifetime = {0.3f, 0.6f},
+                  .size = {0.06f, 0.16f},
+                  .color = Spray,
+                  .look = ParticleLook::Disc});
+    ParticleSettings ring = Particles::Puff(Spray.WithAlpha(0.55f), 0.9f);
+    ring.burst = 4;
+    ring.gravity = 0;
+    AddParticles(root, "Ring", ring);
+    auto& sound = root.Add<AudioSource>(EnvironmentSounds::Wade(), 0.35f);
+    sound.minDistance = 6;
+    sound.playWhenEnabled = true;
+}
+
 Template ArrowSplashTemplate() {
     static const Template splash("ArrowWaterSplash", BuildArrowSplash);
     return splash;
@@ -109,6 +135,11 @@ Template WaterSplashTemplate(WaterSize size) {
     static const Template big("WaterSplash", [](SceneObject& root) { BuildSplash(root, true); });
     static const Template small("SmallWaterSplash", [](SceneObject& root) { BuildSplash(root, false); });
     return size == WaterSize::Small ? small : big;
+}
+
+Template WadingSplashTemplate() {
+    static const Template splash("WadingSplash", BuildWadingSplash);
+    return splash;
 }
 
 } // namespace Halvesk

@@ -22,5 +22,7 @@ SceneObject& AddWaterBody(SceneObject& parent, std::string name, SharedMesh surf
 /// Thrown up where a body falls into water, from the local pool: a tall one for open water, a low one for a pool or
 /// a river.
 Template WaterSplashTemplate(WaterSize size);
+/// Kicked up by a foot that steps in shallow water, from the local pool.
+Template WadingSplashTemplate();
 
 } // namespace Halvesk

@@ -201,6 +201,61 @@ const AudioClipRef& EnvironmentSounds::WaterMill() {
     return clip;
 }
 
+const AudioClips& EnvironmentSounds::CrateBreaks() {
+    static const AudioClips clips = Synth::Variations("CrateBreak", 3, 0.9f, [](int take) {
+        const float pitch = 1 + 0.08f * static_cast<float>(take);
+        Sound crack = Noise(0.25f, 40 + take).BandPass(2400 * pitch, 1.5f).Decay(0.12f);
+        crack.Add(Synth::Strike(Synth::Body::Wood, 0.3f, 210 * pitch), 0, 0.9f);
+        for (int board = 0; board < 4; ++board) {
+            const float at = 0.18f + 0.13f * static_cast<float>(board) + 0.03f * static_cast<float>(take);
+            crack.Add(Synth::Strike(Synth::Body::Wood, 0.2f, (320 + 70.0f * static_cast<float>(board)) * pitch), at,
+                      0.45f - 0.07f * static_cast<float>(board));
+        }
+        return crack.Normalize(0.8f);
+    });
+    return clips;
+}
+
+const AudioClipRef& EnvironmentSounds::LanternGlassBreaks() {
+    static const AudioClipRef clip = Synth::Clip("LanternGlassBreak", 1.1f, [] {
+        Sound shatter = Noise(0.3f, 61).HighPass(2500).Decay(0.18f).Normalize(0.7f);
+        shatter.Add(Synth::Strike(Synth::Body::Glass, 0.5f, 1900), 0, 0.6f);
+        RandomSource scatter(5);
+        for (int shard = 0; shard < 9; ++shard) {
+            const float at = 0.1f + scatter.Range(0.0f, 0.8f);
+            shatter.Add(Synth::Strike(Synth::Body::Glass, 0.15f, scatter.Range(2600.0f, 5200.0f)), at,
+                        scatter.Range(0.12f, 0.3f));
+        }
+        return shatter.Normalize(0.8f);
+    });
+    return clip;
+}
+
+const AudioClipRef& EnvironmentSounds::LanternClank() {
+    static const AudioClipRef clip = Synth::Clip("LanternClank", 0.6f, [] {
+        return Synth::Strike(Synth::Body::Metal, 0.55f, 520)
+            .Add(Synth::Strike(Synth::Body::Metal, 0.4f, 1270), 0.01f, 0.4f)
+            .Add(Noise(0.05f, 3).BandPass(3000).Decay(0.04f), 0, 0.3f)
+            .Normalize(0.7f);
+    });
+    return clip;
+}
+
+const AudioClipRef& EnvironmentSounds::Wade() {
+    static const AudioClipRef clip = Synth::Clip("Wade", 0.45f, [] {
+        Sound slosh =
+            Noise(0.45f, 20).BandPass({{0, 500}, {0.08f, 1200}, {0.4f, 700}}, 1.2f).Flutter(26, 0.6f).Fade(0.03f, 0.3f);
+        for (int drop = 0; drop < 3; ++drop) {
+            const float at = 0.12f + 0.09f * static_cast<float>(drop);
+            const float pitch = 900 + 260.0f * static_cast<float>(drop);
+            slosh.Add(Synth::Tone(Synth::Wave::Sine, 0.06f, {{0, pitch}, {0.06f, pitch * 1.8f}}).Decay(0.05f), at,
+                      0.25f);
+        }
+        return slosh.Normalize(0.6f);
+    });
+    return clip;
+}
+
 const AudioClipRef& EnvironmentSounds::FairDay() {
     static constexpr float Length = 23;
     static const AudioClipRef clip = Synth::StereoClip("FairDay", Length, [] {

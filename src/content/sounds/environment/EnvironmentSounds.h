@@ -22,6 +22,14 @@ const AudioClipRef& Rain();
 const AudioClipRef& Waterfall();
 /// A water wheel's churning and the creak of its axle, four times a turn; it loops.
 const AudioClipRef& WaterMill();
+/// A crate's boards cracking apart and clattering down, in a few takes.
+const AudioClips& CrateBreaks();
+/// A lantern's glass breaking and tinkling down.
+const AudioClipRef& LanternGlassBreaks();
+/// A knock on a lantern's iron; it is played at different pitches.
+const AudioClipRef& LanternClank();
+/// A foot going into shallow water: a slosh and its drips.
+const AudioClipRef& Wade();
 /// A breeze with birds in it.
 const AudioClipRef& FairDay();
 

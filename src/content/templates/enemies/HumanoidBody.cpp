@@ -7,7 +7,6 @@
 #include "content/templates/enemies/HumanoidTemplate.h"
 #include "coop/waves/DissapearOnWaveEnd.h"
 #include "enemies/death/DeathAnimAdjuster.h"
-#include "enemies/death/DeathFXController.h"
 #include "enemies/death/RagdollStateController.h"
 #include "enemies/death/RagdollSwitch.h"
 #include "enemies/ground/OrcBodyPartCollidersDisabler.h"
@@ -119,13 +118,6 @@ void AddDeathEffects(const HumanoidAssembly& humanoid) {
     adjuster.transformToRotate = humanoid.root;
     adjuster.layerMask = LayerMask::Of(LayerType::terrain);
     humanoid.references.DeathAnimAdjuster = adjuster;
-
-    const float size = humanoid.kind.look.size;
-    ParticleSettings dust = Particles::Puff(humanoid.kind.IsSkeleton() ? Palette::Bone : Palette::Sand, 1.8f * size);
-    dust.playsWhenEnabled = false;
-    auto& effect = humanoid.root.Add<DeathFXController>();
-    effect.healthStateController = humanoid.Part();
-    effect.deathParticle = AddParticles(humanoid.root, "Dust", dust, Axis::Up * (0.4f * size));
 }
 
 } // namespace

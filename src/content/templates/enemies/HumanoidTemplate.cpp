@@ -238,6 +238,7 @@ void BuildHumanoid(SceneObject& root, const HumanoidKind& kind, const HumanoidMo
     AddHumanoidBody(humanoid);
     AddHumanoidVoice(humanoid);
     AddHeavyTread(humanoid);
+    AddHumanoidFootfalls(humanoid);
     AddHumanoidFreezing(humanoid);
     AddHumanoidHitHandlers(humanoid);
     AddSpellTargets(root, humanoid.rig[Bone::Chest].AddChild("Heart", {0, 0.6f, 0}), 1.5f * kind.look.size);

@@ -86,6 +86,8 @@ void AddHumanoidBody(const HumanoidAssembly& humanoid);
 void AddHumanoidVoice(const HumanoidAssembly& humanoid);
 /// Plate armour clanks and giants stomp, so that they are heard coming.
 void AddHeavyTread(const HumanoidAssembly& humanoid);
+/// Splashes where it wades and where its body falls into water, and raises dust where it falls on the ground.
+void AddHumanoidFootfalls(const HumanoidAssembly& humanoid);
 void AddHumanoidFreezing(const HumanoidAssembly& humanoid);
 void AddHumanoidHitHandlers(const HumanoidAssembly& humanoid);
 void AddAxeThrowing(const HumanoidAssembly& humanoid);

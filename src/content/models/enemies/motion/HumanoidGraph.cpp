@@ -4,6 +4,7 @@
 #include "enemies/ground/HumanoidParameters.h"
 #include "enemies/ground/OrcSoundController.h"
 #include "enemies/ground/OrcVoiceEffects.h"
+#include "environment/water/FallIntoWaterSplashController.h"
 
 #include <map>
 
@@ -16,6 +17,8 @@ AnimationClip WithSteps(AnimationClip clip, bool isWalk) {
     constexpr float rattleReach = 35;
     return clip.Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.02f)
         .Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.52f)
+        .Call<&OnAnimationWaterSplashController::OnAnimationLeftFootWaterSplash>(0.02f)
+        .Call<&OnAnimationWaterSplashController::OnAnimationRightFootWaterSplash>(0.52f)
         .Call<&OrcSoundController::SetActiveWalkSound>(0.1f, isWalk)
         .Call<&OrcSoundController::SetRunSoundMaxDistance>(0.1f, isWalk ? 0 : rattleReach);
 }

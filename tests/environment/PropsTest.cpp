@@ -1,0 +1,204 @@
+#include "archery/hits/EnemyGetHitController.h"
+#include "enemies/death/ExplodeObject.h"
+#include "enemies/routes/RoutePoint.h"
+#include "enemies/spawning/RandomRouteSpawner.h"
+#include "environment/props/DestructibleLanternController.h"
+#include "environment/props/GlassPieceStayer.h"
+#include "environment/props/ObjectExploder.h"
+#include "environment/props/PickableObject.h"
+#include "environment/props/ShowDust.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/network/Network.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/rendering/Light.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/ParticleSystem.h"
+#include "platform/scene/Scenes.h"
+#include "player/teleport/TeleportCollider.h"
+#include "support/Field.h"
+#include "support/GameTest.h"
+#include "support/PlayerActs.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Halvesk {
+namespace {
+
+class PropsTest : public GameTest {
+protected:
+    /// The crate and the keg on the platform where the player starts.
+    void SetUp() override {
+        StartMatch();
+        const Vector3 here = Platform(0).Object().Position();
+        const auto nearest = [&](const auto& all) {
+            return *std::ranges::min_element(
+                all, {}, [&](const auto& item) { return Distance(item->Object().Position(), here); });
+        };
+        crate = nearest(Scenes::FindAll<ObjectExploder>());
+        keg = nearest(Scenes::FindAll<PickableObject>());
+        ASSERT_LT(Distance(crate->Object().Position(), here), 3);
+    }
+
+    Ref<ObjectExploder> crate;
+    Ref<PickableObject> keg;
+};
+
+TEST_F(PropsTest, AnArrowBreaksTheCrateOnceIntoBoardsThatFlyOnAndItsKegFalls) {
+    const Vector3 middle = crate->Object().Position();
+    const Vector3 kegBefore = keg->Object().Position();
+    Shoot(middle);
+    ASSERT_TRUE(StepUntil([&] { return crate->WasExploded(); }, 2));
+    const Ref<ExplodeObject> burst = crate->explode;
+    EXPECT_TRUE(burst->objectToActivate->IsActive());
+    EXPECT_TRUE(crate->objectWithExplosionSound->Get<AudioSource>()->IsPlaying());
+    EXPECT_FALSE(crate->objectWithExplosionSound->Parent()) << "the sound stays where the crate stood";
+
+    // Away from where the arrow came from, and down.
+    const Vector3 flight = Flat(middle - Platform(0).Object().Position());
+    Step(0.5f);
+    float along = 0;
+    for (const Ref<MeshRenderer>& board : burst->listOfAllRenderers) {
+        along += Dot(board->Object().Position() - middle, Normalized(flight));
+    }
+    EXPECT_GT(along / static_cast<float>(burst->listOfAllRenderers.size()), 0.2f);
+    EXPECT_LT(keg->Object().Position().y, kegBefore.y - 0.3f) << "nothing holds the keg up";
+
+    // The boards are no crate: another arrow through them sets nothing off again.
+    const Vector3 board = burst->listOfAllRenderers.front()->Object().Position();
+    Shoot(board);
+    Step(1);
+    EXPECT_TRUE(crate->WasExploded());
+    Step(12);
+    EXPECT_FALSE(burst->objectToActivate->IsActive()) << "the boards are cleared away";
+}
+
+TEST_F(PropsTest, AKegGoesWhereTheHandThrowsItAndAKegHeldStillDropsStraight) {
+    const Ref<RigidBody> body = keg->myRigidbody;
+    const Vector3 start = keg->Object().Position();
+    Reach(*this, "right", start, Platform(0));
+    Step(0.1f);
+    SetInput(*this, "right.grip", 1);
+    Step(0.2f);
+    ASSERT_TRUE(body->IsKinematic()) << "in the hand";
+
+    // Held still for a while, it falls from the hand with nothing to carry it sideways.
+    SetInput(*this, "right.grip", 0);
+    Step(1.0f / 90);
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_LT(Length(Flat(body->velocity)), 0.05f);
+    ASSERT_TRUE(StepUntil([&] { return Length(body->velocity) < 0.01f; }, 5));
+
+    // Picked up again and swung out to the right and up, then let go while moving.
+    const Vector3 lying = keg->Object().Position();
+    Reach(*this, "right", lying, Platform(0));
+    Step(0.1f);
+    SetInput(*this, "right.grip", 1);
+    Step(0.2f);
+    const Vector3 swing = Normalized(Platform(0).Object().Right() + Axis::Up * 0.5f);
+    Vector3 hand = keg->Object().Position();
+    for (int frame = 0; frame < 20; ++frame) {
+        hand += swing * 0.08f;
+        Reach(*this, "right", hand, Platform(0));
+        Step(1.0f / 90);
+    }
+    SetInput(*this, "right.grip", 0);
+    hand += swing * 0.08f;
+    Reach(*this, "right", hand, Platform(0));
+    Step(1.0f / 90);
+    EXPECT_GT(Dot(Normalized(body->velocity), swing), 0.9f) << "thrown the way it was swung";
+    EXPECT_GT(Length(body->velocity), 1);
+}
+
+TEST_F(PropsTest, AnArrowShattersThePaneAndOneSetOfItsPiecesStaysInTheFrame) {
+    const Ref<GlassPieceStayer> pane = std::ranges::min(Scenes::FindAll<GlassPieceStayer>(), {}, [](const auto& pane) {
+        return Distance(pane->Object().Position(), Platform(0).Object().Position());
+    });
+    const std::vector<Ref<MeshRenderer>>& staying =
+        pane->glassPiecesSets.at(static_cast<std::size_t>(pane->randomNumber)).piecesSet;
+    ASSERT_FALSE(staying.empty());
+    const Ref<ExplodeObject> burst = pane->Object().Get<ExplodeObject>();
+    std::vector<Vector3> before;
+    for (const Ref<MeshRenderer>& piece : burst->listOfAllRenderers) {
+        before.push_back(piece->Object().Position());
+    }
+
+    Shoot(pane->Object().Position());
+    ASSERT_TRUE(StepUntil([&] { return pane->Get<ObjectExploder>()->WasExploded(); }, 2));
+    Step(1);
+    int moved = 0;
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        const Ref<MeshRenderer>& piece = burst->listOfAllRenderers[index];
+        const bool stays = std::ranges::count(staying, piece) > 0;
+        EXPECT_EQ(stays, !piece->Object().Get<RigidBody>()) << index;
+        if (stays) {
+            EXPECT_THAT(piece->Object().Position(), IsNear(before[index], 0.001f)) << index;
+        } else {
+            moved += Distance(piece->Object().Position(), before[index]) > 0.3f ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(moved, static_cast<int>(before.size() - staying.size()));
+}
+
+TEST_F(PropsTest, AnOrcWalksIntoAHangingLanternWhichGoesDarkAtTheFirstKnockAndClanksAtEach) {
+    ClearField();
+    const Ref<DestructibleLanternController> lantern = Scenes::Find<DestructibleLanternController>();
+    ASSERT_TRUE(lantern);
+    ASSERT_TRUE(lantern->lightToBreak->Object().IsActive());
+    // Sent along the road from the point before the lantern.
+    const Vector3 hanging = Flat(lantern->Object().Position());
+    Ref<RoutePoint> start;
+    float nearest = Infinity;
+    for (const Ref<RoutePoint>& point : RoutePoint::AllRoutePoints()) {
+        for (const Ref<RoutePoint>& next : point->allNextRoutePoints) {
+            const Vector3 from = Flat(point->Object().Position());
+            const Vector3 along = Flat(next->Object().Position()) - from;
+            const float share = std::clamp(Dot(hanging - from, along) / Dot(along, along), 0.0f, 1.0f);
+            const float off = Distance(hanging, from + along * share);
+            if (off < nearest) {
+                nearest = off;
+                start = point;
+            }
+        }
+    }
+    ASSERT_LT(nearest, 0.5f) << "the lantern hangs over the road";
+    SceneObject& orc = *FirstSpawner().InstantiateEnemy(*start, EnemyPoolType::Orc2Hit);
+    const Ref<AudioSource> clank = lantern->metalHitSound;
+    ASSERT_TRUE(StepUntil([&] { return lantern->broken; }, 30))
+        << "the orc got to " << fmt::format("{} {} {}", orc.Position().x, orc.Position().y, orc.Position().z);
+    EXPECT_FALSE(lantern->lightToBreak->Object().IsActive());
+    EXPECT_TRUE(lantern->brokenGlassSound->IsPlaying());
+    EXPECT_TRUE(clank->IsPlaying());
+    EXPECT_GE(clank->pitch, DestructibleLanternController::MinMetalPitch);
+    EXPECT_LE(clank->pitch, DestructibleLanternController::MaxMetalPitch);
+
+    // Another body knocks it again: the iron rings, the glass is broken already.
+    lantern->brokenGlassSound->Stop();
+    clank->Stop();
+    FirstSpawner().InstantiateEnemy(*start, EnemyPoolType::Orc2Hit);
+    ASSERT_TRUE(StepUntil([&] { return clank->IsPlaying(); }, 30));
+    EXPECT_FALSE(lantern->brokenGlassSound->IsPlaying());
+}
+
+TEST_F(PropsTest, ABodyRaisesDustOnceWhereItFallsOnTheGround) {
+    ClearField();
+    SceneObject& orc = SendDownTheMiddle(EnemyPoolType::Orc2Hit, 40);
+    const Ref<ShowDust> dust = orc.GetInChildren<ShowDust>(Inactive::Include);
+    const Ref<ParticleSystem> puff = dust->Object().GetInChildren<ParticleSystem>(Inactive::Include);
+    Step(1);
+    EXPECT_FALSE(puff->IsPlaying()) << "not while it walks";
+    EXPECT_FALSE(dust->fallTrigger->IsEnabled());
+
+    ArrowHitInfo hit;
+    hit.KillType = KillType::Arrow;
+    hit.Damage = 1000;
+    hit.Hitter = Network::LocalPlayer();
+    orc.Get<EnemyGetHitController>()->GetHit(hit);
+    ASSERT_TRUE(StepUntil([&] { return puff->IsPlaying(); }, 3));
+    EXPECT_FALSE(dust->canBePlayed);
+}
+
+} // namespace
+} // namespace Halvesk
