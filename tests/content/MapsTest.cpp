@@ -4,6 +4,7 @@
 #include "content/scenes/maps/Worlds.h"
 #include "content/scenes/world/Water.h"
 #include "content/windows/match/LeaderboardsWindow.h"
+#include "environment/rendering/TerrainTextureController.h"
 #include "environment/water/WaterInfo.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
@@ -102,6 +103,35 @@ TEST_P(WaveMapTest, RoadsStartOutOfSightForkAndEndBehindTheGate) {
     }
     EXPECT_GE(entrances, 2);
     EXPECT_GE(forks, 2);
+}
+
+TEST_P(WaveMapTest, ItsGroundTellsWhereTheRoadsRun) {
+    const Ref<TerrainTextureController> ground = Scenes::Find<TerrainTextureController>();
+    ASSERT_TRUE(ground);
+    const auto weight = [&](const Vector3& point, GroundPaint paint) {
+        return ground->GetTerrainTextureWeight(point, static_cast<int>(paint));
+    };
+    int points = 0;
+    int onRoad = 0;
+    for (const RoadLayout& road : layout.roads) {
+        for (const Vector3& point : road.points) {
+            const Vector3 offset = point - ground->terrainPosition;
+            if (offset.x > 0 && offset.z > 0 && offset.x < ground->terrainSize.x && offset.z < ground->terrainSize.z) {
+                ++points;
+                onRoad += weight(point, GroundPaint::Road) == 1;
+            }
+        }
+    }
+    ASSERT_GT(points, 10);
+    // Bridges, fords and the gate's threshold read otherwise.
+    EXPECT_GT(onRoad, points * 7 / 10) << onRoad << " of " << points;
+    // Off the roads, grass or rock.
+    const Vector3 beside = layout.platforms.front().floor.position;
+    EXPECT_EQ(weight(beside, GroundPaint::Road) + weight(beside, GroundPaint::Grass) +
+                  weight(beside, GroundPaint::Rock) + weight(beside, GroundPaint::Shore) +
+                  weight(beside, GroundPaint::Snow),
+              1)
+        << "one paint at a time";
 }
 
 TEST_P(WaveMapTest, PlatformsHaveFloorsAndCommandTheRoads) {

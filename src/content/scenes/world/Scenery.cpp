@@ -7,6 +7,7 @@
 #include "content/scenes/world/Water.h"
 #include "environment/effects/TextureAnim.h"
 #include "environment/rendering/MobileLayout.h"
+#include "environment/rendering/TerrainTextureController.h"
 #include "environment/toggles/FoliageDisabler.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Light.h"
 #include "platform/scene/Scene.h"
+#include "platform/terrain/SplatTerrain.h"
 
 #include <map>
 #include <tuple>
@@ -347,6 +349,12 @@ void Scenery::AddTo(Scene& scene, SceneryDetail detail, SceneryUse use) const {
     }
     if (water) {
         AddWaterBody(root, "Water", water, waterSize);
+    }
+    if (splat) {
+        auto& ground = root.AddChild("GroundPaints", splat->corner).Add<SplatTerrain>();
+        ground.size = splat->size;
+        ground.SetAlphamap(splat->cells, splat->cells, GroundPaintCount, splat->weights);
+        root.Add<TerrainTextureController>();
     }
     AddFixtures(root, fixtures, detail);
 }

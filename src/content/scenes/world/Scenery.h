@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/models/world/Site.h"
+#include "content/scenes/world/Terrain.h"
 #include "environment/water/WaterInfo.h"
 #include "platform/physics/Shapes.h"
 #include "platform/rendering/Atmosphere.h"
@@ -54,6 +55,8 @@ struct Scenery {
     Site::Fixtures fixtures;
     /// Once the scenery is divided by place, these show what the layers showed, and the layers only collide.
     std::vector<Piece> pieces;
+    /// Which of the ground's paints lies where, for what needs to know what is underfoot.
+    std::optional<GroundSplatMap> splat;
 
     /// Takes over what has been built on a site.
     void Take(const Site& site);

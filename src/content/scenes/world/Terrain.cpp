@@ -112,6 +112,37 @@ SharedMesh Terrain::BuildDistance() const {
     return BuildGround(farGrid, [](float) { return true; });
 }
 
+GroundSplatMap Terrain::BuildSplatMap(int cells) const {
+    // Short of the near grid's rim, where it gives way to the far one.
+    const float half = NearShape.reach - 8;
+    GroundSplatMap map{
+        .corner = {land.center.x - half, land.waterLevel > -Infinity ? land.waterLevel : 0, land.center.y - half},
+        .size = {half * 2, 1, half * 2},
+        .cells = cells};
+    map.weights.assign(static_cast<std::size_t>(cells) * cells * GroundPaintCount, 0);
+    const float step = half * 2 / static_cast<float>(cells);
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            const Vector2 place{map.corner.x + step * static_cast<float>(column),
+                                map.corner.z + step * static_cast<float>(row)};
+            const GroundSpot spot = At(place);
+            GroundPaint paint = GroundPaint::Grass;
+            if (spot.position.y < land.waterLevel + ShoreHeight) {
+                paint = GroundPaint::Shore;
+            } else if (spot.roadDistance < Landscape::RoadHalfWidth) {
+                paint = GroundPaint::Road;
+            } else if (spot.position.y > land.mountains.snowLine && spot.levelness > 0.42f) {
+                paint = GroundPaint::Snow;
+            } else if (spot.levelness < SteepestMeadow || spot.position.y > land.mountains.snowLine * 0.6f) {
+                paint = GroundPaint::Rock;
+            }
+            map.weights[(static_cast<std::size_t>(row) * cells + column) * GroundPaintCount +
+                        static_cast<std::size_t>(paint)] = 1;
+        }
+    }
+    return map;
+}
+
 SharedMesh Terrain::BuildGround(const GroundGrid& grid, bool (*takes)(float levelness), const Keep& keep) const {
     const GroundColors& colors = land.colors;
     const GroundPatch::Measure height = [](const GroundSpot& spot) { return spot.position.y; };

@@ -4,8 +4,22 @@
 #include "platform/rendering/Mesh.h"
 
 #include <functional>
+#include <vector>
 
 namespace Halvesk {
+
+/// The kit's ground paints, in the order of a splat map's weights.
+enum class GroundPaint { Grass, Road, Rock, Shore, Snow };
+inline constexpr int GroundPaintCount = 5;
+
+/// Which paint lies where on a square of the ground: one weight for each paint in each cell, the cells along X first.
+struct GroundSplatMap {
+    /// The corner of least X and Z.
+    Vector3 corner{};
+    Vector3 size{};
+    int cells = 0;
+    std::vector<float> weights;
+};
 
 /// A landscape as coloured triangles: small ones where the game is played, and large ones out to the mountains.
 class Terrain {
@@ -34,6 +48,8 @@ public:
     /// The rest of the near ground.
     SharedMesh BuildSlopes(const Keep& keep = {}) const;
     SharedMesh BuildDistance() const;
+    /// The near ground's paints, by the rules that paint its triangles, on that many cells a side.
+    GroundSplatMap BuildSplatMap(int cells) const;
 
 private:
     SharedMesh BuildGround(const GroundGrid& grid, bool (*takes)(float levelness), const Keep& keep = {}) const;

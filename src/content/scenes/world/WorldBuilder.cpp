@@ -219,6 +219,7 @@ Scenery WorldBuilder::FinishScenery(const AtmosphereSettings& atmosphere) const 
     finished.layers.push_back(
         {.name = "Distance", .mesh = terrain.BuildDistance(), .castsShadows = false, .keepsWhole = true});
     finished.Take(world);
+    finished.splat = terrain.BuildSplatMap(128);
     if (const Landscape& land = terrain.Land(); std::isfinite(land.waterLevel)) {
         finished.water = BuildMesh([&](const MeshBuilder& water) {
             water.At({land.center.x, land.waterLevel, land.center.y}, Euler(90, 0, 0))
