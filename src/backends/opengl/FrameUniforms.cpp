@@ -49,6 +49,7 @@ FrameUniforms::FrameUniforms(const DrawList& list, const Eye& view, const Vector
     fogStart = air.fogStart;
     fogDensity = air.fogDensity;
 
+    keywords = static_cast<float>(list.shaderKeywords);
     lightCount = static_cast<float>(list.lamps.size());
     for (std::size_t i = 0; i < list.lamps.size(); ++i) {
         const Lamp& lamp = list.lamps[i];

@@ -29,7 +29,8 @@ struct FrameUniforms {
     float farPlane;
     Vector2 pixelSize;
     float lightCount;
-    float unused = 0;
+    /// The shader switches, as a whole number whose bits are ShaderKeywords::ShaderBits.
+    float keywords = 0;
     std::array<Vector4, DrawList::MaxLamps> lightPlaces{};
     std::array<Vector4, DrawList::MaxLamps> lightColors{};
 };

@@ -18,10 +18,16 @@ layout(std140) uniform Frame {
     vec3 zenithColor;   float fogDensity;
     vec3 horizonColor;  float nearPlane;
     vec3 cloudColor;    float farPlane;
-    vec2 pixelSize;     float lightCount;  float unused;
+    vec2 pixelSize;     float lightCount;  float keywords;
     vec4 lightPlaces[MaxLights];
     vec4 lightColors[MaxLights];
 };
+
+// The shader switches of ShaderKeywords, by their bit.
+bool IsSwitchedOn(int bit) {
+    return mod(floor(keywords / exp2(float(bit))), 2.0) >= 1.0;
+}
+const int DistortOff = 0;
 
 vec3 ToLinear(vec3 color) {
     return pow(color, vec3(2.2));

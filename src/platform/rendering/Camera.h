@@ -21,6 +21,14 @@ public:
     /// Whether the game keeps it on the player's head. In a headset, one that stands still marks where the head was
     /// when it took over the view, and the player can look around from there.
     bool followsHead = true;
+    /// Asks for a picture of the depth of the solids in its view as well as of their colours. The renderer keeps one
+    /// for every view, for the water's shores, so the flag only records the wish.
+    bool rendersDepthTexture = false;
+
+    /// Just before and just after the renderer draws this camera's view, on the main thread. They are hooks on a
+    /// camera that the renderer holds as it is, not a part of its state.
+    mutable Event<> OnPreRender;
+    mutable Event<> OnPostRender;
 
     /// The one that is drawn: of the enabled cameras, the last to be enabled. May be empty.
     static Ref<Camera> Main();

@@ -3,6 +3,7 @@
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Drawable.h"
 #include "platform/rendering/GraphicsQuality.h"
+#include "platform/rendering/ShaderKeywords.h"
 #include "platform/system/Prefetch.h"
 
 #include <tuple>
@@ -25,6 +26,7 @@ DrawList::State DrawList::State::Of(const DrawCall& call) {
     const auto field = [](auto value, int shift) { return static_cast<std::uint64_t>(value) << shift; };
     return {reinterpret_cast<std::uintptr_t>(call.mesh ? call.mesh->get() : nullptr),
             reinterpret_cast<std::uintptr_t>(TextureOf(call)),
+            reinterpret_cast<std::uintptr_t>(call.lightmap ? call.lightmap->get() : nullptr),
             field(call.slot, 40) | field(call.shading, 32) | field(call.blending, 24) | field(call.faces, 16) |
                 field(call.isMirrored, 8) | field(call.isOnTop, 0)};
 }
@@ -34,6 +36,7 @@ Lens Lens::Of(const Camera* camera) {
         return {.cullingMask = 0, .background = Colors::Black};
     }
     Lens lens{camera->nearPlane, camera->farPlane, camera->cullingMask, camera->background};
+    lens.camera = camera;
     if (const Ref<ViewBlur> blur = camera->Get<ViewBlur>(); blur && blur->IsEnabled()) {
         lens.blur = Clamp01(blur->spread);
     }
@@ -52,6 +55,7 @@ void DrawList::Build(std::span<const Eye> newEyes, const Lens& newLens) {
     lens = newLens;
     atmosphere = Atmosphere::Current();
     atmosphere.toSun = Normalized(atmosphere.toSun);
+    shaderKeywords = ShaderKeywords::ShaderBits();
     plainFiguresBeyond = GraphicsQuality::Current().plainFiguresBeyond;
     Look(newEyes);
 

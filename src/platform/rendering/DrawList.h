@@ -21,6 +21,9 @@ struct Lens {
     /// From 0, in full colour, to 1, grey. It is taken before the wash.
     float grayscale = 0;
 
+    /// Whose view it is, if a camera's: it hears when its view is drawn.
+    const Camera* camera = nullptr;
+
     /// Without a camera, a lens that shows only black.
     static Lens Of(const Camera* camera);
 };
@@ -44,6 +47,8 @@ struct DrawCall {
     // These point into the components, and hold until the scene next changes.
     const SharedMesh* mesh = nullptr;
     const Sprite* sprite = nullptr;
+    /// The baked light of a still mesh, in place of the sun's, the sky's and the lamps'.
+    const Sprite* lightmap = nullptr;
     std::uint8_t slot = 0;
     Shading shading = Shading::Lit;
     Blending blending = Blending::Opaque;
@@ -73,6 +78,8 @@ public:
     // The result.
     Lens lens;
     AtmosphereSettings atmosphere;
+    /// The shader switches that were on while it was built (ShaderKeywords::ShaderBits).
+    std::uint32_t shaderKeywords = 0;
     std::vector<DrawCall> shadowCalls;
     std::vector<DrawCall> solidCalls;
     /// From far to near.
@@ -125,6 +132,7 @@ private:
     struct State {
         std::uintptr_t mesh = 0;
         std::uintptr_t texture = 0;
+        std::uintptr_t lightmap = 0;
         std::uint64_t rest = 0;
 
         static State Of(const DrawCall& call);

@@ -7,6 +7,7 @@
 #include "devtools/capture/ViewPointPerformanceTests.h"
 #include "devtools/debug/DebugLabels.h"
 #include "enemies/routes/RoutePoint.h"
+#include "environment/rendering/CameraSwitches.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputAction.h"
 #include "platform/rendering/Camera.h"
@@ -89,6 +90,8 @@ SceneObject& AddFilmingRig(Scene& scene) {
     Camera& free = AddFilmingCamera(rig, "FreeCamera", FreeCameraStart);
     free.Object().Add<CamMove>();
     Camera& overview = AddFilmingCamera(rig, "Overview", Overview);
+    // Seen from straight above, still water shows the fords and shores more plainly.
+    overview.Object().Add<Test>();
     overview.SetEnabled(false);
     cycler.cameras = {free, overview};
     return rig;

@@ -3,6 +3,7 @@
 #include "content/models/MeshBuilder.h"
 #include "content/models/Palette.h"
 #include "content/models/player/GloveModel.h"
+#include "environment/rendering/CameraSwitches.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
 #include "foundation/scenes/FadeCameraController.h"
@@ -73,6 +74,8 @@ PlayerCameraController& AddEye(SceneObject& eye) {
     auto& controller = eye.Add<PlayerCameraController>();
     controller.cameraRig = eye;
     controller.cameraEye = eye.Add<Camera>();
+    // The water reads it where it meets the shore.
+    eye.Add<DepthTexture>();
     controller.deathEffect = AddDeathVeil(eye);
     eye.Add<ViewBlur>().SetEnabled(false);
     eye.Add<ViewOverlay>().SetEnabled(false);
