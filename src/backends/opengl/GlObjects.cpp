@@ -11,7 +11,7 @@ namespace Halvesk {
 namespace {
 
 /// In the order of TextureUnit.
-constexpr std::array SamplerNames{"picture", "glyphs", "shadows", "solidDepth", "instances", "poses"};
+constexpr std::array SamplerNames{"picture", "glyphs", "shadows", "solidDepth", "instances", "poses", "lightmap"};
 
 void AttachShader(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);

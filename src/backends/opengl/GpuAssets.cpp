@@ -91,6 +91,16 @@ bool GpuAssets::Bind(const SharedMesh& mesh) {
                                               {4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, color)},
                                               {4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, glow)},
                                               {1, GL_UNSIGNED_INT, false, offsetof(MeshVertex, bone)}});
+        // The second set of coordinates, where a still mesh reads its lightmap, follows the six fields above.
+        if (!mesh->lightmapUvs.empty()) {
+            constexpr GLuint LightmapUvLocation = 6;
+            glBindBuffer(GL_ARRAY_BUFFER, copy.lightmapUvs);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh->lightmapUvs).size_bytes()),
+                         mesh->lightmapUvs.data(), GL_STATIC_DRAW);
+            glEnableVertexAttribArray(LightmapUvLocation);
+            glVertexAttribPointer(LightmapUvLocation, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
+            uploads.bytes += std::span(mesh->lightmapUvs).size_bytes();
+        }
     }
     if (!copy.isWhole) {
         Send(copy, *mesh);
@@ -124,9 +134,9 @@ void GpuAssets::Send(GpuMesh& copy, const Mesh& mesh) {
     uploads.meshes += copy.isWhole;
 }
 
-void GpuAssets::Bind(const Sprite& sprite, bool repeats) {
+void GpuAssets::Bind(const Sprite& sprite, bool repeats, TextureUnit unit) {
     const auto [entry, isNew] = sprites.try_emplace(sprite.get());
-    BindTexture(TextureUnit::Picture, entry->second.texture);
+    BindTexture(unit, entry->second.texture);
     if (isNew) {
         const UploadClock clock(uploads);
         ++uploads.sprites;

@@ -30,7 +30,7 @@ public:
     /// False while the mesh is still on its way: then it is not to be drawn.
     [[nodiscard]] bool Bind(const SharedMesh& mesh);
     /// With `repeats` it tiles, as a material's texture does.
-    void Bind(const Sprite& sprite, bool repeats);
+    void Bind(const Sprite& sprite, bool repeats, TextureUnit unit = TextureUnit::Picture);
 
 private:
     struct GpuMesh {
@@ -38,6 +38,8 @@ private:
         GlVertexArray layout;
         GlBuffer vertices;
         GlBuffer indices;
+        /// Only for a mesh that has them; sent whole with its first frame.
+        GlBuffer lightmapUvs;
         std::size_t sentVertexBytes = 0;
         std::size_t sentIndexBytes = 0;
         bool isWhole = false;

@@ -43,6 +43,8 @@ void main() {}
 )glsl";
 
 const char* const MeshVertex = PLACE_VERTEX R"glsl(
+layout(location = 6) in vec2 lightmapUv;
+out vec2 bakedUv;
 centroid out vec3 place;
 centroid out vec3 facing;
 centroid out vec4 paint;
@@ -66,6 +68,7 @@ void main() {
     place += normalize(place - pose[3] + vec3(1e-6)) * offsets.z * length(eye - place);
     paint = vec4(ToLinear(color.rgb * mix(vec3(1.0), tint.rgb, finish.w)), color.a * tint.a);
     pictureUv = uv + offsets.xy;
+    bakedUv = lightmapUv;
     materialColor = tint.rgb;
     look = vec4(finish.x + effects.z, finish.y, effects.y, effects.w);
     gl_Position = worldToClip * vec4(place, 1.0);
@@ -84,11 +87,14 @@ uniform sampler2D solidDepth;
 uniform int shading;
 uniform bool hasPicture;
 uniform bool isAdditive;
+uniform sampler2D lightmap;
+uniform bool hasLightmap;
 
 centroid in vec3 place;
 centroid in vec3 facing;
 centroid in vec4 paint;
 in vec2 pictureUv;
+in vec2 bakedUv;
 flat in vec4 look;
 flat in vec3 materialColor;
 out vec4 result;
@@ -127,7 +133,7 @@ vec4 WaterSurface(vec4 color, vec3 toEye) {
     vec2 ripple = vec2(Noise(drift + time * 0.5), Noise(drift * 1.3 - time * 0.4 + 9.0)) - 0.5;
     // Ripples smaller than a pixel would only sparkle.
     float calm = smoothstep(0.15, 0.9, length(fwidth(drift)));
-    ripple *= 1.0 - 0.85 * calm;
+    ripple *= IsSwitchedOn(DistortOff) ? 0.0 : 1.0 - 0.85 * calm;
     vec3 normal = normalize(facing + vec3(ripple.x, 0.0, ripple.y) * 0.22);
     float depth = (ViewDepth(texture(solidDepth, gl_FragCoord.xy * pixelSize).r) - ViewDepth(gl_FragCoord.z)) *
                   max(toEye.y, 0.15);
@@ -162,7 +168,10 @@ void main() {
             float ice = clamp(look.z, 0.0, 1.0);
             vec3 frost = vec3(0.32, 0.62, 0.9) * (0.7 + dot(color.rgb, vec3(0.5))) + grazing * 0.4;
             vec3 albedo = mix(color.rgb, frost, ice * 0.9);
-            color.rgb = mix(Lit(albedo, normal, toEye, max(look.y, ice)), albedo * 1.5, min(look.x + ice * 0.2, 1.0));
+            // Baked light stands in for the sun's, the sky's and the lamps'.
+            vec3 lit = hasLightmap ? albedo * ToLinear(texture(lightmap, bakedUv).rgb)
+                                   : Lit(albedo, normal, toEye, max(look.y, ice));
+            color.rgb = mix(lit, albedo * 1.5, min(look.x + ice * 0.2, 1.0));
         }
         shown = ToDisplay(mix(color.rgb, HazeColor(-toEye), isAdditive ? 0.0 : fog));
     }

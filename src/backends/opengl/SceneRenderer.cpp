@@ -161,6 +161,10 @@ private:
         if (call.sprite) {
             assets.Bind(*call.sprite, true);
         }
+        glUniform1i(meshHasLightmap, call.lightmap != nullptr);
+        if (call.lightmap) {
+            assets.Bind(*call.lightmap, false, TextureUnit::Lightmap);
+        }
         DrawInstances(call, meshFirstInstance);
     }
 
@@ -199,6 +203,7 @@ private:
     GLint meshFirstInstance = meshProgram.Uniform("firstInstance");
     GLint meshShading = meshProgram.Uniform("shading");
     GLint meshHasPicture = meshProgram.Uniform("hasPicture");
+    GLint meshHasLightmap = meshProgram.Uniform("hasLightmap");
     GLint meshIsAdditive = meshProgram.Uniform("isAdditive");
     GLint finishIsLinear = finishProgram.Uniform("isLinear");
     GLint finishBlur = finishProgram.Uniform("blur");
@@ -227,6 +232,10 @@ void SceneRenderer::Draw(std::span<const EyeTarget> views, const Lens& lens) {
     for (const EyeTarget& view : views) {
         eyes.push_back(view.eye);
     }
+    // The camera's hooks may switch shader keywords for its view alone: they are read as the list is built.
+    if (lens.camera) {
+        lens.camera->OnPreRender();
+    }
     list.Build(eyes, lens);
     // The level changes only while the game starts, so it is simplest to make everything anew.
     if (passes->quality != GraphicsQuality::Current()) {
@@ -234,6 +243,9 @@ void SceneRenderer::Draw(std::span<const EyeTarget> views, const Lens& lens) {
         passes = std::make_unique<Passes>(spreadsUploads);
     }
     passes->Draw(list, views);
+    if (lens.camera) {
+        lens.camera->OnPostRender();
+    }
 }
 
 bool SceneRenderer::IsDrawnInSoftware() {

@@ -1,5 +1,6 @@
 #include "content/scenes/WaveMatchScene.h"
 
+#include "content/Builds.h"
 #include "content/scenes/MatchWarmUp.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/TournamentPortal.h"
@@ -31,6 +32,7 @@
 #include "coop/waves/WavesController.h"
 #include "coop/waves/WavesProgressMessagess.h"
 #include "environment/effects/GateExplosionController.h"
+#include "environment/rendering/LightMapSwitcher.h"
 #include "environment/sound/SpecialSoundEffects.h"
 #include "foundation/time/Timer.h"
 #include "lobby/mapvote/MapVotingController.h"
@@ -162,6 +164,11 @@ void BuildWaveMatch(Scene& scene, const WaveMapLayout& layout, const WaveMatchVa
     AddMatchClock(scene, menu, progression.feats, AddMapVote(scene, menu));
 
     AddMatchMusic(scene, menu.whenOver);
+    // Every wave map is lit in real time on every tier, so its settings bake nothing; a baked one would get its
+    // lightmaps here.
+    auto& lightmaps = scene.Add("Lightmaps").Add<LightMapSwitcher>();
+    lightmaps.maps = &MapsCatalogue();
+    lightmaps.projectSettings = &BuildSettings();
     AddWeather(scene, layout.gate);
     AddBirdFlocks(scene, layout, waves);
     AddAlarmBell(scene, layout.gate * Pose{{layout.gateWidth / 2 + 4, 0, 9}, Euler(0, -35, 0)});

@@ -35,6 +35,9 @@ struct Mesh {
     std::vector<Section> sections;
     Bounds bounds;
     std::uint32_t boneCount = 1;
+    /// A second set of texture coordinates, one for each vertex, where a still mesh finds its baked light in a
+    /// lightmap (LightmapSettings). Most meshes have none.
+    std::vector<Vector2> lightmapUvs;
 };
 
 /// A mesh never changes once it is built. Build it once and share it: all renderers of one mesh are drawn together.

@@ -1,6 +1,7 @@
 #include "platform/rendering/MeshRenderer.h"
 
 #include "platform/rendering/DrawList.h"
+#include "platform/rendering/Lightmaps.h"
 
 namespace Halvesk {
 namespace {
@@ -171,6 +172,12 @@ void MeshRenderer::Draw(DrawList& list) const {
 
     static const Material plain;
     const std::uint32_t firstPose = AddPoses(list, {});
+    const std::vector<LightmapData>& lightmaps = LightmapSettings::lightmaps;
+    const Sprite* lightmap = lightmapIndex >= 0 && lightmapIndex < std::ssize(lightmaps) &&
+                                     lightmaps[lightmapIndex].lightmapColor &&
+                                     mesh->lightmapUvs.size() == mesh->vertices.size()
+                                 ? &lightmaps[lightmapIndex].lightmapColor
+                                 : nullptr;
     // The plainer mesh has the same bones and slots.
     const SharedMesh* seen = shadowMesh && isPlainerAfar && list.WantsPlainerAt(ball.center) ? &shadowMesh : &mesh;
     for (int index = 0; index < SlotCount(); ++index) {
@@ -178,6 +185,7 @@ void MeshRenderer::Draw(DrawList& list) const {
         const Material& material = slot.material ? *slot.material : plain;
         SlotDrawing drawing = DrawingOf(*this, index, material, slot.properties, firstPose);
         drawing.call.mesh = seen;
+        drawing.call.lightmap = lightmap;
         if (hasShadow && IsSolidEnoughForShadow(drawing)) {
             list.AddShadow({.mesh = shadowMesh ? &shadowMesh : &mesh, .slot = drawing.call.slot}, drawing.instance);
         }

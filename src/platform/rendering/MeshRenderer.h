@@ -21,6 +21,8 @@ public:
     /// Whether the shadow mesh is also shown in the mesh's place where the tier draws figures plainer. A shadow mesh
     /// that holds only a part of the mesh is not.
     bool isPlainerAfar = true;
+    /// Of a still mesh with `lightmapUvs`: the lightmap of LightmapSettings that holds its light, or -1 for none.
+    int lightmapIndex = -1;
 
     MeshRenderer() = default;
     /// Without a material the mesh is lit, opaque and in its own colours.
