@@ -259,7 +259,8 @@ TEST_P(BallistaTest, GrippedWithBothHandsTurnsWithThemAndItsBoltsKillOrcsOnTheRo
     EXPECT_FALSE(Ballista().balistaHands->rightHandBalista->IsActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEachMap, BallistaTest, testing::Values("ElvenTown", "HumanCastle"));
+INSTANTIATE_TEST_SUITE_P(OnEachMap, BallistaTest,
+                         testing::Values("ElvenTown", "HumanCastle", "Castle", "TheLastStronghold"));
 
 TEST_F(ArtilleryTest, TheHeadAimsTheBallistaHeldInBothHandsAndTheTorchTouchesWhatTheViewIsOn) {
     WatchKills();
@@ -479,9 +480,11 @@ TEST_F(ArtilleryTest, EachWeaponKeepsItsTimesDamageAndReload) {
     EXPECT_EQ(blast.Hitter, Network::LocalPlayer());
 }
 
-TEST_F(ArtilleryTest, TheTorchLightsTheCannonsFuseAndItsBlastKillsOrcsOnTheRoad) {
+class CannonTest : public ArtilleryTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CannonTest, TheTorchLightsTheCannonsFuseAndItsBlastKillsOrcsOnTheRoad) {
     WatchKills();
-    StartMatch("HumanCastle");
+    StartMatch(GetParam());
     GoToCannonAndTakeTheTorch();
     ASSERT_FALSE(Cannon().ShouldDisplayIcon()) << "the torch is in hand";
 
@@ -498,6 +501,8 @@ TEST_F(ArtilleryTest, TheTorchLightsTheCannonsFuseAndItsBlastKillsOrcsOnTheRoad)
         return blow.kind != KillType::Simple || blow.damage == CannonShotController::BaseDamage * 10;
     }));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachMap, CannonTest, testing::Values("HumanCastle", "Castle", "TheLastStronghold"));
 
 } // namespace
 } // namespace Halvesk

@@ -21,9 +21,6 @@
 namespace Halvesk {
 namespace {
 
-/// The platform beside which both wave maps keep their catapults.
-constexpr int BatteryPlatform = 1;
-
 /// A single player's match on a wave map, from the platform of its catapults.
 class CatapultBattery : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -31,8 +28,9 @@ protected:
     void StartAtTheCatapults(const std::string& map, const std::string& microphone = "none") {
         Do("microphone " + microphone);
         StartMatch(map);
-        ShootAtPlatform(*this, Platform(BatteryPlatform));
-        ASSERT_TRUE(StepUntil([] { return LocalPlayer().ActualTeleportPlatform() == &Platform(BatteryPlatform); }));
+        const TeleportCollider& battery = BatteryPlatform();
+        ShootAtPlatform(*this, battery);
+        ASSERT_TRUE(StepUntil([&] { return LocalPlayer().ActualTeleportPlatform() == &battery; }));
         StandStill(*this);
         ASSERT_TRUE(
             StepUntil([] { return std::ranges::all_of(Catapults(), &CatapultController::IsLoadedWithCatapultRock); }));
@@ -40,6 +38,16 @@ protected:
     }
 
     static std::vector<Ref<CatapultController>> Catapults() { return Scenes::FindAll<CatapultController>(); }
+
+    /// The platform on which the horn's rack stands, at the back of its floor.
+    static TeleportCollider& BatteryPlatform() {
+        const Vector3 rack = Flat(Scenes::Find<SalvaHandleController>()->Object().Position());
+        for (int id = 0;; ++id) {
+            if (Distance(Flat(Platform(id).Object().Position()), rack) < 4) {
+                return Platform(id);
+            }
+        }
+    }
     static SalvaHandleController& Horn() { return *Scenes::Find<SalvaHandleController>(); }
 
     void Grab(const Vector3& point) {
@@ -219,7 +227,8 @@ TEST_F(CatapultBattery, WithoutAMicrophoneTheHolderIsToldSoAndTheUseInputBlowsTh
     EXPECT_TRUE(horn.WasUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(WaveMaps, CatapultBattery, testing::Values("ElvenTown", "HumanCastle"));
+INSTANTIATE_TEST_SUITE_P(WaveMaps, CatapultBattery,
+                         testing::Values("ElvenTown", "HumanCastle", "Castle", "TheLastStronghold"));
 
 } // namespace
 } // namespace Halvesk

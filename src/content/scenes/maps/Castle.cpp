@@ -136,6 +136,8 @@ void BuildLakeCastleLookouts(WorldBuilder& map) {
     map.AddPlatform({-15, LakeCastleLevel + 8, 22}, 12, Support::Stone, 3.6f);
     map.AddPlatform({16, LakeCastleLevel + 11, 21}, -10, Support::Stone);
     map.AddPlatform({-52, LakeCastleLevel + 16, 22}, 40, Support::Stone);
+    // No tree stands in the view of its ballista towards the gate.
+    map.Plot({-40, 19}, 0, 7);
     map.AddPlatform({62, 16, 44}, -60, Support::Stone); // On the islet.
     map.AddPlatform({28, 12, 80}, -160, Support::Timber);
     map.AddPlatform({-30, 13, 94}, 140, Support::Timber);
@@ -233,7 +235,19 @@ const World& CastleWorld() {
         BuildLakeCastleLookouts(map);
         BuildLakeShoreAndVillage(map);
         PlantLakeCastleShore(map);
-        return map.Finish(LakeAfternoon);
+        World built = map.Finish(LakeAfternoon);
+        // Beside the platform to the right of the gate, throwing at the foot of the bridge over the moat, where the
+        // three roads meet.
+        built.layout.catapultBatteries = {
+            {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {0, LakeCastleLevel, 31}}};
+        // The ballista on the west lookout covers the way round under the walls and the fork above it; the cannon on
+        // the lookout over the east road sweeps it where it comes down from the north fork.
+        built.layout.artillery = {.ballistaPlatform = 2,
+                                  .cannonPlatform = 4,
+                                  .cannonBearing = 20,
+                                  .torchBearing = -75,
+                                  .cannonTarget = {15, 2.4f, 64}};
+        return built;
     }();
     return world;
 }

@@ -227,7 +227,19 @@ const World& TheLastStrongholdWorld() {
         BuildFlyerSkyways(map);
         BuildLowland(map);
         PlantLowland(map);
-        return map.Finish(Dusk);
+        World built = map.Finish(Dusk);
+        // Beside the platform to the right of the gate, throwing at the forecourt, where the switchbacks and the east
+        // climb meet.
+        built.layout.catapultBatteries = {
+            {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {0, CragLevel - 0.4f, 31}}};
+        // The ballista on the east bastion looks down on the switchbacks; the cannon on the west bastion sweeps the
+        // last stretch from the goat path's landing into the forecourt, which all but the east climb come by.
+        built.layout.artillery = {.ballistaPlatform = 3,
+                                  .cannonPlatform = 2,
+                                  .cannonBearing = 30,
+                                  .torchBearing = -75,
+                                  .cannonTarget = {-11, 20.4f, 32}};
+        return built;
     }();
     return world;
 }
