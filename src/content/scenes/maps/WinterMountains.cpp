@@ -10,7 +10,7 @@ namespace Halvesk {
 namespace {
 
 constexpr Vector2 Pass{0, 75};
-constexpr Color PassBasalt = Color::Hex(0x5C6270);
+constexpr Color PassBasalt = Color::Hex(0x838A98);
 constexpr Vector2 Lake{-44, 104};
 constexpr float FrozenLakeRadius = 11;
 
@@ -70,7 +70,7 @@ Landscape SnowedPass() {
                        .otherGrass = Color::Hex(0xDDE6F0),
                        .road = Color::Hex(0xB6B0A8),
                        .rock = PassBasalt,
-                       .strata = Color::Hex(0x4C525E),
+                       .strata = Color::Hex(0x6E7582),
                        .shore = Color::Hex(0xC8D2DE),
                        .water = Color::Hex(0x1E4E78)},
             .seed = 41};
