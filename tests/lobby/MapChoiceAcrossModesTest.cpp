@@ -90,6 +90,43 @@ TEST_F(MapChoiceAcrossModesTest, DeathmatchMapsComeLastUnderTheirOwnHeadingAndNe
     EXPECT_EQ(Headings(coop), std::vector<std::string>{}) << "one kind needs no heading";
 }
 
+TEST_F(MapChoiceAcrossModesTest, WithEveryMapOnTheChoiceEachBadgeLeavesMostOfItsPictureInSight) {
+    for (const Map& map : MapsCatalogue().Maplist) {
+        if (map.GameType != GameType::Menu && !Scenes::Exists(ToText(map.MapName))) {
+            Scenes::Register(ToText(map.MapName), [](Scene&) {});
+        }
+    }
+    std::vector<Ref<MapThumbnailController>> cards;
+    Spawn([&](SceneObject& root) {
+        // As the windows do, the cards have the room of a row of each kind, and more for each further row.
+        const Area choice = AddCanvas(root, "Choice", {1300, 560 + MapThumbnailsExtraHeight(1300)});
+        cards = AddMapThumbnails(choice, root.Add<MapVoteWindowMController>());
+    });
+    ASSERT_GE(cards.size(), 15u) << "rows of five, the cards at their smallest";
+    const auto area = [](const Widget& widget) { return widget.size.x * widget.size.y; };
+    for (const Ref<MapThumbnailController>& card : cards) {
+        SCOPED_TRACE(ToText(card->Map()->MapName));
+        const Image& picture = *card->mapThumbnailVisualsController->mapImageSelected;
+        // The badge is the smallest plate under the whole of the players' count.
+        const Text& count = *card->mapThumbnailDescription;
+        const auto isUnderCount = [&](const Image& plate) {
+            const Vector3 at = plate.Object().Parent()->InverseTransformPoint(count.Object().Position());
+            const Vector2 offset = Vector2(at - plate.Object().LocalPosition());
+            return plate.Object().name == "Plate" && std::abs(offset.x) + count.size.x / 2 <= plate.size.x / 2 &&
+                   std::abs(offset.y) + count.size.y / 2 <= plate.size.y / 2;
+        };
+        const Image* badge = nullptr;
+        for (const Ref<Image>& image : card->Object().GetAllInChildren<Image>(Inactive::Include)) {
+            if (isUnderCount(*image) && (!badge || area(*image) < area(*badge))) {
+                badge = &*image;
+            }
+        }
+        ASSERT_TRUE(badge);
+        EXPECT_LT(area(*badge), area(picture) / 8);
+        EXPECT_GT(badge->size.y, 20) << "tall enough to be read";
+    }
+}
+
 TEST_F(MapChoiceAcrossModesTest, TheWinnerBringsItsGameTypeAndPlayerLimitIntoTheRoom) {
     const Maps& maps = MapsCatalogue();
     // A wave room votes for the deathmatch, and a deathmatch room for a wave map.

@@ -23,6 +23,9 @@ constexpr float CardBorder = 8;
 constexpr float CardGap = 24;
 /// More to a row, and the cards grow too narrow for their captions: more rows are made instead.
 constexpr std::size_t MostColumns = 5;
+/// The most of a picture's width and height that the badge over it takes.
+constexpr float BadgeWidthShare = 0.46f;
+constexpr float BadgeHeightShare = 0.24f;
 
 /// The playable maps, in a section for each kind that has its heading.
 std::vector<std::span<const Map* const>> MapSections(const std::vector<const Map*>& maps) {
@@ -110,13 +113,19 @@ MapThumbnailController& AddMapThumbnail(const Area& area, const Map& map, IMapCh
     const LabelStyle style{.size = Kit::SmallText, .color = Kit::Cream, .typeface = Typeface::Bold};
     AddLabel(strip, MapCaption(map.MapName), style);
 
-    // The menu tells how many may play, and the vote how many have chosen it.
-    const Area badge = picture.Inset(10).CutTop(52).CutRight(220);
-    AddPlate(badge, Palette::DarkLeather.WithAlpha(0.85f), 26);
+    // The menu tells how many may play, and the vote how many have chosen it, on a tag in the picture's corner that
+    // leaves the rest of a small picture in sight.
+    const Vector2 tag{std::min(220.0f, picture.Size().x * BadgeWidthShare),
+                      std::min(52.0f, picture.Size().y * BadgeHeightShare)};
+    const Area badge = picture.Inset(tag.y * 0.15f).CutTop(tag.y).CutRight(tag.x);
+    AddPlate(badge, Palette::DarkLeather.WithAlpha(0.85f), tag.y / 2);
     const auto players = [&map] { return Format(ExtraText("lbUpToPlayers"), map.MaximumNumberOfPlayersAllowed); };
+    // Its letters keep to its height, as they would at its fullest.
+    const float letters = tag.y / 52;
     thumbnail.mapThumbnailDescription =
-        AddLabel(badge.Inset(14, 4), players, {.size = Kit::SmallText, .color = Kit::Cream});
-    thumbnail.mapVoteCount = AddLabel(badge, "0", {.size = 42, .color = Palette::Gold, .typeface = Typeface::Bold});
+        AddLabel(badge.Inset(tag.y / 4, tag.y / 13), players, {.size = Kit::SmallText * letters, .color = Kit::Cream});
+    thumbnail.mapVoteCount =
+        AddLabel(badge, "0", {.size = 42 * letters, .color = Palette::Gold, .typeface = Typeface::Bold});
 
     auto& wrapper = card.object.Add<VRButtonThumbnailWrapper>();
     wrapper.mapThumbnailController = thumbnail;
