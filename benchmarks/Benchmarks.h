@@ -14,6 +14,8 @@ using Counters = std::map<std::string, double>;
 Counters MeasureHorde(int orcs, const std::string& build = {}, const std::string& map = "ElvenTown");
 /// The castle's horde while a dragon breathes fire in sight.
 Counters MeasureDragonFire();
+/// The castle's horde under its catapults' volleys, the ballista's bolts and the cannon's blasts.
+Counters MeasureSiegeEngines();
 /// Bay's horde while a boat of every kind sails in and docks.
 Counters MeasureBayBoats();
 Counters MeasureTraffic(int players);

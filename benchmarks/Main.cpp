@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         Register("MobileHorde/100/" + name, [name] { return MeasureHorde(100, "mobile", name); });
     }
     Register("DragonFire", MeasureDragonFire);
+    Register("SiegeEngines", MeasureSiegeEngines);
     Register("BayBoats", MeasureBayBoats);
     Register("Traffic/4", [] { return MeasureTraffic(4); });
     Register("DeathMatch/4", [] { return MeasureDeathMatch(4); });

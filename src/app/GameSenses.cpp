@@ -113,41 +113,52 @@ float GameSenses::DistanceAhead(const Pose& eye) {
     return (hit ? hit->distance : LongestSight) / UnitsPerMetre;
 }
 
-std::optional<Handles> GameSenses::HandlesAhead(const Pose& eye) {
+namespace {
+
+/// Of the things that a hand takes within reach of the eye, in the play area's metres, the one nearest the line of
+/// sight, as a lever beside a rack or a ballista is taken by looking at it: a glance is enough.
+Ref<PickableInteracter> NearestAhead(const SceneObject& playArea, const Pose& eye) {
+    // Round the middle of an outstretched arm.
     constexpr float HalfReach = 0.7f;
-    const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
-    if (!playArea) {
-        return std::nullopt;
-    }
     std::array<Ref<Collider>, 16> buffer;
-    const Vector3 center = playArea->TransformPoint(eye.TransformPoint(Axis::Forward * HalfReach));
+    const Vector3 from = playArea.TransformPoint(eye.position);
+    const Vector3 sight = playArea.TransformDirection(eye.Forward());
+    const Vector3 center = playArea.TransformPoint(eye.TransformPoint(Axis::Forward * HalfReach));
+    Ref<PickableInteracter> nearest;
+    float leastAngle = Infinity;
     for (const Ref<Collider>& near :
          Physics::OverlapSphere(center, HalfReach * UnitsPerMetre, buffer, LayerMask::Of(LayerType::controller))) {
-        const Ref<PickableInteracter> item = near->Get<PickableInteracter>();
-        if (item && item->IsTwoHanded() && item->leftHandle && item->rightHandle && !item->IsTaken) {
-            const Ref<SceneObject> turning = item->Object().Parent();
-            return Handles{playArea->InverseTransformPoint(item->leftHandle->Position()),
-                           playArea->InverseTransformPoint(item->rightHandle->Position()),
-                           playArea->InverseTransformPoint(turning ? turning->Position() : item->Object().Position())};
+        if (const Ref<PickableInteracter> item = near->Get<PickableInteracter>()) {
+            if (const float angle = Angle(sight, near->WorldBounds().Center() - from); angle < leastAngle) {
+                leastAngle = angle;
+                nearest = item;
+            }
         }
+    }
+    return nearest;
+}
+
+} // namespace
+
+std::optional<Handles> GameSenses::HandlesAhead(const Pose& eye) {
+    const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
+    const Ref<PickableInteracter> item = playArea ? NearestAhead(*playArea, eye) : nullptr;
+    if (item && item->IsTwoHanded() && item->leftHandle && item->rightHandle && !item->IsTaken) {
+        const Ref<SceneObject> turning = item->Object().Parent();
+        return Handles{playArea->InverseTransformPoint(item->leftHandle->Position()),
+                       playArea->InverseTransformPoint(item->rightHandle->Position()),
+                       playArea->InverseTransformPoint(turning ? turning->Position() : item->Object().Position())};
     }
     return std::nullopt;
 }
 
 std::optional<Vector3> GameSenses::ItemAhead(const Pose& eye) {
-    // Round the middle of an outstretched arm, in metres: a glance at the thing is enough.
-    constexpr float HalfReach = 0.7f;
-    if (const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea()) {
-        std::array<Ref<Collider>, 16> buffer;
-        const Vector3 center = playArea->TransformPoint(eye.TransformPoint(Axis::Forward * HalfReach));
-        for (const Ref<Collider>& near :
-             Physics::OverlapSphere(center, HalfReach * UnitsPerMetre, buffer, LayerMask::Of(LayerType::controller))) {
-            if (near->Get<PickableInteracter>()) {
-                return playArea->InverseTransformPoint(near->Object().Position());
-            }
-        }
+    const Ref<SceneObject> playArea = TrackedPoseDriver::PlayArea();
+    const Ref<PickableInteracter> item = playArea ? NearestAhead(*playArea, eye) : nullptr;
+    if (!item) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return playArea->InverseTransformPoint(item->Object().Position());
 }
 
 Situation GameSenses::Notice() {

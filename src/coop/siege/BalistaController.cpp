@@ -5,6 +5,7 @@
 #include "coop/siege/BalistaParts.h"
 #include "coop/siege/OwnershipChanger.h"
 #include "platform/network/Network.h"
+#include "platform/system/Log.h"
 #include "player/PlayersManager.h"
 #include "player/death/PlayerDeathControllerCore.h"
 #include "player/hands/HandsController.h"
@@ -111,6 +112,7 @@ void BalistaController::Shoot(Ref<SceneObject> /*hand*/) {
     if (!canShoot || !isGrabbed) {
         return;
     }
+    Log::Info("Ballista {} looses a bolt", ViewId());
     shootController->Shoot();
     balistaBoltController->SetIsVisible(false);
     if (!balistaSoundController->shootSounds.empty()) {

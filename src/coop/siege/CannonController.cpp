@@ -10,6 +10,7 @@
 #include "platform/rendering/Light.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/ParticleSystem.h"
+#include "platform/system/Log.h"
 #include "platform/system/Time.h"
 #include "player/PlayersManager.h"
 #include "player/items/PickableItemHandleController.h"
@@ -56,6 +57,7 @@ void CannonController::RpcSetFire(Sender sender, int shooterActorNumber) {
     }
     shot = true;
     shooterID = shooterActorNumber;
+    Log::Info("Cannon {} lit by {}", ViewId(), shooterActorNumber);
 }
 
 void CannonController::Update() {

@@ -113,10 +113,18 @@ Routine CatapultController::Shoot() {
     }
     co_await Seconds(timeFromShotAnimationStartToCatapultRockFlyStart);
 
-    // A client that has just joined may hear of the shot before its rock was attached here: it throws nothing.
+    // A client that has just joined may hear of the shot before its rock was attached here: it throws nothing, and
+    // the rock, if it has come, would hang where it was made beside the bucket.
     const Ref<CatapultRockController> rock = rockInCatapult ? rockInCatapult->Get<CatapultRockController>() : nullptr;
     if (rock) {
         Throw(*rock);
+    } else {
+        Log::Info("Catapult {} has no rock here yet and throws nothing", ViewId());
+        const Ref<NetworkView> streamed = Network::FindView(rockID);
+        const Ref<CatapultRockController> unattached = streamed ? streamed->Get<CatapultRockController>() : nullptr;
+        if (unattached && !unattached->HasBeenThrown()) {
+            unattached->PutOutOfSight();
+        }
     }
 
     co_await Seconds(ReloadDelay);

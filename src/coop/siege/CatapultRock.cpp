@@ -31,14 +31,18 @@ void CatapultRockController::SetHasBeenThrown(bool thrown) {
 void CatapultRockController::ReceiveHasBeenThrown(bool thrown) {
     // A rock already in flight when this client came would otherwise hang where it was created, in the catapult.
     if (!std::exchange(firstHasBeenThrownReceived, true) && thrown) {
-        Object().SetPosition(Object().Position() + Axis::Up * OutOfSightHeight);
-        rockRigidbody->SetKinematic(true);
-        hasBeenThrown = true;
+        PutOutOfSight();
         return;
     }
     if (thrown != hasBeenThrown) {
         SetHasBeenThrown(thrown);
     }
+}
+
+void CatapultRockController::PutOutOfSight() {
+    Object().SetPosition(Object().Position() + Axis::Up * OutOfSightHeight);
+    rockRigidbody->SetKinematic(true);
+    hasBeenThrown = true;
 }
 
 void CatapultRockController::HoldStill() {

@@ -36,6 +36,8 @@ public:
     /// Makes the body fly from where it is: its mass and drags as the template has them, gravity on.
     void Launch(const Vector3& velocity, const Vector3& angularVelocity);
     void HoldStill();
+    /// Lifts it out of the play area, as a rock that this client never saw thrown.
+    void PutOutOfSight();
 
     void ResetElement() override;
     void TriggerEntered(Collider& other) override;

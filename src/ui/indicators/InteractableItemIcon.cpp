@@ -22,7 +22,8 @@ void InteractableItemIcon::Update() {
     const Vector3 size = defaultScale * (Distance(eye->Position(), icon.Position()) * distanceModifier + 1);
     icon.SetLocalScale(Lerp(size, size * animSizeMultiplier, timer / animTime));
     icon.SetLocalPosition(Flat(icon.LocalPosition()) + Axis::Up * (icon.LocalScale().y / 2 + positionOffset));
-    icon.SetRotation(LookRotation(Flat(eye->Position() - icon.Position())));
+    // Upright, its face (the canvas's -Z side) to the eye.
+    icon.SetRotation(LookRotation(Flat(icon.Position() - eye->Position())));
 }
 
 void InteractableItemIcon::AdvanceTimer() {

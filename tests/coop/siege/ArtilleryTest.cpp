@@ -8,21 +8,27 @@
 #include "coop/siege/BalistaParts.h"
 #include "coop/siege/CannonController.h"
 #include "coop/siege/CannonShotController.h"
+#include "coop/siege/CatapultController.h"
+#include "coop/siege/SiegeTowerController.h"
+#include "coop/siege/WarHorn.h"
 #include "enemies/identity/EnemyInfo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/TrackedPoseDriver.h"
 #include "platform/network/Network.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Light.h"
 #include "platform/system/Time.h"
+#include "platform/widgets/Image.h"
 #include "player/PlayerController.h"
 #include "player/items/PickableInteracter.h"
 #include "player/items/PickableItemHandleController.h"
 #include "player/teleport/TeleportCollider.h"
 #include "support/GameTest.h"
 #include "support/PlayerActs.h"
+#include "ui/indicators/InteractableItemIcon.h"
 
 namespace Halvesk {
 namespace {
@@ -262,6 +268,71 @@ TEST_P(BallistaTest, GrippedWithBothHandsTurnsWithThemAndItsBoltsKillOrcsOnTheRo
 INSTANTIATE_TEST_SUITE_P(OnEachMap, BallistaTest,
                          testing::Values("ElvenTown", "HumanCastle", "Castle", "TheLastStronghold"));
 
+class UseIconTest : public ArtilleryTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// The one icon that shows whether the weapon can be used.
+    static Ref<InteractableItemIcon> IconOf(const IWithIcon& weapon) {
+        Ref<InteractableItemIcon> found;
+        for (const Ref<InteractableItemIcon>& icon : Scenes::FindAll<InteractableItemIcon>()) {
+            if (icon->connectedObject.Get() == &weapon) {
+                EXPECT_FALSE(found) << "a weapon has one icon";
+                found = icon;
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(UseIconTest, EachWeaponsIconFloatsInViewOfItsPlatformWhileItCanBeUsed) {
+    StartMatch(GetParam());
+    ASSERT_TRUE(StepUntil([] {
+        return std::ranges::all_of(Scenes::FindAll<CatapultController>(),
+                                   &CatapultController::IsLoadedWithCatapultRock);
+    }));
+    std::vector<std::pair<std::string, const IWithIcon*>> weapons;
+    for (const Ref<CatapultController>& catapult : Scenes::FindAll<CatapultController>()) {
+        weapons.emplace_back("catapult", catapult.Get());
+    }
+    weapons.emplace_back("horn", Scenes::Find<SalvaHandleController>().Get());
+    weapons.emplace_back("ballista", &Ballista());
+    if (Scenes::Find<CannonController>()) {
+        weapons.emplace_back("cannon", &Cannon());
+    }
+    for (const auto& [name, weapon] : weapons) {
+        SCOPED_TRACE(name);
+        const Ref<InteractableItemIcon> icon = IconOf(*weapon);
+        ASSERT_TRUE(icon);
+        const SceneObject& object = icon->Object();
+        GoTo(PlatformUnder(*object.Parent()));
+        Step(0.2f);
+        const Vector3 eye = Camera::Main()->Object().Position();
+        const Vector3 sight = object.Position() - eye;
+        EXPECT_TRUE(object.Get<Image>()->IsEnabled());
+        const float width = object.Scale().x * object.Get<Image>()->size.x;
+        EXPECT_GT(width, 0.3f) << "big enough to read from the platform";
+        EXPECT_LT(width, 1.2f);
+        EXPECT_LT(Length(sight), 8);
+        EXPECT_GT(sight.y, -0.5f) << "not below the hands";
+        EXPECT_GT(Dot(object.Forward(), Normalized(Flat(sight))), 0.99f) << "its face turned to the eye";
+        EXPECT_FALSE(Physics::Raycast(eye, sight, Length(sight) - 0.05f, LayerMask::Default(), Triggers::Ignore))
+            << "nothing stands between the eye and the icon";
+    }
+
+    // Used, a weapon's icon goes out.
+    CatapultController& catapult = *Scenes::FindAll<CatapultController>().front();
+    const Ref<InteractableItemIcon> icon = IconOf(catapult);
+    GoTo(PlatformUnder(*icon->Object().Parent()));
+    catapult.RequestShot();
+    ASSERT_TRUE(StepUntil([&] { return !catapult.IsLoadedWithCatapultRock(); }, 1));
+    Step(Driver::FrameTime);
+    EXPECT_FALSE(icon->Object().Get<Image>()->IsEnabled());
+    ASSERT_TRUE(StepUntil([&] { return catapult.IsLoadedWithCatapultRock(); }, 5));
+    Step(Driver::FrameTime);
+    EXPECT_TRUE(icon->Object().Get<Image>()->IsEnabled()) << "and comes back with the next rock";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachMap, UseIconTest, testing::Values("ElvenTown", "HumanCastle"));
+
 TEST_F(ArtilleryTest, TheHeadAimsTheBallistaHeldInBothHandsAndTheTorchTouchesWhatTheViewIsOn) {
     WatchKills();
     StartMatch("HumanCastle");
@@ -403,6 +474,25 @@ TEST_F(ArtilleryOnTheDesktop, FTakesTheBallistaInBothHandsTheMouseAimsItAndTTouc
     EXPECT_TRUE(Cannon().IsShot());
 }
 
+class LeversOnTheDesktop : public ArtilleryOnTheDesktop, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LeversOnTheDesktop, FOnALeverWithinReachOfThePlatformsMiddleThrowsItsCatapult) {
+    StartMatch(GetParam());
+    const std::vector<Ref<CatapultController>> catapults = Scenes::FindAll<CatapultController>();
+    ASSERT_TRUE(
+        StepUntil([&] { return std::ranges::all_of(catapults, &CatapultController::IsLoadedWithCatapultRock); }));
+    GoTo(PlatformUnder(catapults.front()->pickableInteracter->Object()));
+    SitDown();
+    for (const Ref<CatapultController>& catapult : catapults) {
+        LookAt(catapult->pickableInteracter->Object().Position());
+        Hold(Key::F, 0.6f);
+        EXPECT_FALSE(catapult->IsLoadedWithCatapultRock()) << "its lever is pulled";
+        Release(Key::F, 0.3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachMap, LeversOnTheDesktop, testing::Values("ElvenTown", "HumanCastle"));
+
 /// What a weapon shows at a moment after it was fired or lit.
 struct Moment {
     float after;
@@ -503,6 +593,31 @@ TEST_P(CannonTest, TheTorchLightsTheCannonsFuseAndItsBlastKillsOrcsOnTheRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachMap, CannonTest, testing::Values("HumanCastle", "Castle", "TheLastStronghold"));
+
+TEST_F(ArtilleryTest, TheSiegeTowerRollsOnTheGroundUpToTheWallAndLowersItsDrawbridge) {
+    StartMatch("HumanCastle");
+    SiegeTowerController& tower = *Scenes::Find<SiegeTowerController>();
+    ASSERT_FALSE(tower.wheelFeet.empty());
+    const auto heightAboveGround = [&tower](const Vector3& foot) {
+        const Vector3 point = tower.Object().TransformPoint(foot);
+        const auto ground =
+            Physics::Raycast(point + Axis::Up * 20, Axis::Down, 40, tower.groundLayers, Triggers::Ignore);
+        return ground ? point.y - ground->point.y : Infinity;
+    };
+    // It set off at the scene's start; on the way it rises, falls and leans with the ground under its wheels.
+    while (!tower.HasReachedDestination()) {
+        SCOPED_TRACE(tower.PositionFromStartingToDestination());
+        std::vector<float> heights;
+        std::ranges::transform(tower.wheelFeet, std::back_inserter(heights), heightAboveGround);
+        EXPECT_NEAR(std::ranges::min(heights), 0, 0.01f) << "it stands on its wheels, none sunk";
+        EXPECT_LT(std::ranges::max(heights), 0.8f) << "none high in the air";
+        EXPECT_LE(Angle(tower.Object().Up(), Axis::Up), 6.01f) << "a tall tower leans but little";
+        Step(0.5f);
+    }
+    EXPECT_LT(Distance(tower.Object().Position(), tower.destinationTransform->Position()), 0.1f);
+    ASSERT_TRUE(StepUntil([&] { return tower.HasOpenedDoors(); }, 1.5f));
+    EXPECT_NEAR(tower.doorsTransform->LocalEulerAngles().x, tower.doorAngleRotation, 0.5f);
+}
 
 } // namespace
 } // namespace Halvesk

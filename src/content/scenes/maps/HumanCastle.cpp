@@ -152,16 +152,18 @@ void BuildValleyFarms(WorldBuilder& map) {
 }
 
 /// The attackers' tower rolls up the slope to the west wall, clear of the road and of the platforms' view of it. Its
-/// way is kept free of trees.
+/// way is kept free of trees; it sets off above the steep bank at the way's far end, which no tower could climb.
 SiegeTowerLayout PlaceSiegeTower(WorldBuilder& map) {
     // Out from the middle of the wall between the west towers, clear of its buttresses by half the tower.
     constexpr float Battlement = 2.4f;
+    constexpr float Roll = 15;
     const Vector2 outwards = Vector2{-32, 20} / std::hypot(32.0f, 20.0f);
     const Vector2 wall{-52, 12};
     const Vector2 destination = wall + outwards * 6.5f;
-    const Vector2 start = destination + outwards * 28.0f;
+    const Vector2 wayEnd = destination + outwards * 28.0f;
+    const Vector2 start = destination + outwards * Roll;
     for (int step = 0; step <= 4; ++step) {
-        map.Plot(start + (destination - start) * (static_cast<float>(step) / 4), 0, 5);
+        map.Plot(wayEnd + (destination - wayEnd) * (static_cast<float>(step) / 4), 0, 5);
     }
     const float yaw = Degrees(std::atan2(destination.x - start.x, destination.y - start.y));
     return {.start = {map.Ground(start), Euler(0, yaw, 0)},
@@ -211,13 +213,13 @@ const World& HumanCastleWorld() {
         // Beside the platform to the right of the gate, throwing at the road where it comes in to the gate.
         built.layout.catapultBatteries = {
             {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {2, 9.6f, 43}}};
-        // The ballista on the west wall covers the climb from the market; the cannon on the gate's east platform
-        // sweeps the bend below, where the roads from the market part for the forecourt.
+        // The ballista on the west wall covers the climb from the market; the cannon on the east wall sweeps the
+        // forecourt, where every road comes in, and leaves the catapults' platform to them.
         built.layout.artillery = {.ballistaPlatform = 2,
-                                  .cannonPlatform = 1,
-                                  .cannonBearing = -30,
-                                  .torchBearing = 60,
-                                  .cannonTarget = {-4, 5.5f, 66},
+                                  .cannonPlatform = 3,
+                                  .cannonBearing = -42,
+                                  .torchBearing = 45,
+                                  .cannonTarget = {4, 11.3f, 31},
                                   .siegeTower = tower};
         // On the ridge of the farmhouse below the west wall, looking out over the valley.
         built.layout.eaglePerch = Pose{{-52, 19.53f, 56}, Euler(0, -30, 0)};

@@ -6,6 +6,7 @@
 #include "content/models/archery/ArrowModels.h"
 #include "content/models/player/GloveModel.h"
 #include "content/scenes/player/PlayerPieces.h"
+#include "content/scenes/siege/UseIcons.h"
 #include "content/sounds/siege/ArtillerySounds.h"
 #include "content/templates/archery/ArrowTemplates.h"
 #include "coop/siege/BalistaController.h"
@@ -207,6 +208,8 @@ void AddBallista(Scene& scene, const Pose& base) {
     highlight.outline->width = 0.012f;
     ballista.pickableInteracter = grab;
     AddBallistaHands(weapon, ballista);
+    // Over the weapon, short of its handles, as it rests; it shows only while nobody turns the stand.
+    AddUseIcon(stand, {0, PivotHeight, HandleReach * 0.4f}, BallistaIcon(), ballista);
 }
 
 // The cannon, in units, its muzzle along +Z. Its carriage stands on a bed, so that the barrel looks over the rail.
@@ -299,7 +302,8 @@ SceneObject& AddGrapeShot(SceneObject& barrel, std::string name, int count) {
     return grape;
 }
 
-void AddCannon(Scene& scene, const Pose& base, const Vector3& target, PickableItemHandleController& torch) {
+CannonController& AddCannon(Scene& scene, const Pose& base, const Vector3& target,
+                            PickableItemHandleController& torch) {
     SceneObject& root = scene.Add("Cannon", base);
     AddModel(root, "Bed", BuildMesh([](const MeshBuilder& bed) {
                  bed.BevelledBox({0, BedHeight / 2, -0.1f}, {1.7f, BedHeight, 2.4f}, 0.05f, Palette::DarkWood);
@@ -369,9 +373,13 @@ void AddCannon(Scene& scene, const Pose& base, const Vector3& target, PickableIt
     blast.Add<Collider>(BoxShape{{7, 5, reach}}).SetTrigger();
     cannon.cannonShot = blast.Add<CannonShotController>();
     blast.SetActive(false);
+    return cannon;
 }
 
 constexpr float TowerHeight = 17.5f;
+/// Its wheels' axles, whose wheels reach down to its foot.
+constexpr float TowerWheelX = 2.4f;
+constexpr float TowerWheelZ = 1.6f;
 
 SharedMesh TowerMesh() {
     static const SharedMesh mesh = BuildMesh([](const MeshBuilder& tower) {
@@ -392,8 +400,8 @@ SharedMesh TowerMesh() {
             tower.Box({0, y, 2.2f}, {4.3f, 0.15f, 0.12f}, iron);
             tower.Box({0, y, -2.2f}, {4.3f, 0.15f, 0.12f}, iron);
         }
-        for (const float x : {-2.4f, 2.4f}) {
-            for (const float z : {-1.6f, 1.6f}) {
+        for (const float x : {-TowerWheelX, TowerWheelX}) {
+            for (const float z : {-TowerWheelZ, TowerWheelZ}) {
                 tower.At({x, 0.8f, z}, Euler(0, 0, 90)).Lathe({{0.8f, -0.18f}, {0.8f, 0.18f}}, Palette::DarkWood, 12);
                 tower.At({x, 0.8f, z}, Euler(0, 0, 90)).Lathe({{0.25f, -0.25f}, {0.25f, 0.25f}}, iron, 12);
             }
@@ -423,6 +431,12 @@ void AddSiegeTower(Scene& scene, const SiegeTowerLayout& layout) {
     auto& rolling = tower.Add<SiegeTowerController>();
     rolling.destinationTransform = scene.Add("SiegeTowerDestination", layout.destination);
     rolling.doorsTransform = door;
+    rolling.groundLayers = LayerMask::Of(LayerType::terrain);
+    for (const float x : {-TowerWheelX, TowerWheelX}) {
+        for (const float z : {-TowerWheelZ, TowerWheelZ}) {
+            rolling.wheelFeet.emplace_back(x, 0, z);
+        }
+    }
 }
 
 } // namespace
@@ -439,11 +453,14 @@ void AddArtillery(Scene& scene, const WaveMapLayout& layout) {
         const Pose rack =
             platform.floor * Pose{Euler(0, artillery.torchBearing, 0) * Axis::Forward * (platform.radius * 0.5f)};
         PickableItemHandleController& torch = AddTorchRack(scene, rack);
-        // Near enough to the rail that the muzzle looks over it.
+        // Near enough to the rail that the muzzle looks over it, and to the middle that a torch held out there
+        // reaches its fuse.
         const Vector3 place = platform.floor.TransformPoint(Euler(0, artillery.cannonBearing, 0) * Axis::Forward *
-                                                            (platform.radius * 0.8f));
+                                                            (platform.radius * 0.65f));
         const Vector3 aim = Flat(artillery.cannonTarget - place);
-        AddCannon(scene, {place, LookRotation(aim)}, artillery.cannonTarget, torch);
+        CannonController& cannon = AddCannon(scene, {place, LookRotation(aim)}, artillery.cannonTarget, torch);
+        // Over the torch on its rack: the cannon is ready while it waits there.
+        AddUseIcon(*torch.Object().Parent(), torch.Object().LocalPosition() + Axis::Up * 0.75f, TorchIcon(), cannon);
     }
     if (artillery.siegeTower) {
         AddSiegeTower(scene, *artillery.siegeTower);

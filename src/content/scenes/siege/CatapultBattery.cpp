@@ -2,6 +2,7 @@
 
 #include "content/models/MeshBuilder.h"
 #include "content/models/siege/CatapultModels.h"
+#include "content/scenes/siege/UseIcons.h"
 #include "content/sounds/siege/CatapultSounds.h"
 #include "content/templates/siege/CatapultRockTemplate.h"
 #include "coop/siege/CatapultController.h"
@@ -30,8 +31,9 @@ constexpr float CatapultThrowAngle = 42;
 constexpr float CatapultPlinthDepth = 16;
 /// Where the rock leaves the bucket: at the top of the swing, in the catapult's space.
 constexpr Vector3 CatapultRelease{0, 3.65f, 0.5f};
-/// From the platform's middle, in its units: the levers stand at its edge, the horn's rack behind on the left.
-constexpr float LeverInset = 0.45f;
+/// From the platform's middle, in its units: the levers stand to either side within arm's reach of it, the horn's
+/// rack behind on the left.
+constexpr float LeverReach = 2;
 constexpr float HornRackHeight = 2.2f;
 constexpr float AimMarkRadius = 3;
 
@@ -129,6 +131,7 @@ void AddLever(Scene& scene, const Pose& floor, CatapultController& catapult, con
 
     const Vector3 from = root.InverseTransformPoint(grip.Position());
     AddModel(root, "Rope", SaggingRopeMesh(from, root.InverseTransformPoint(winch), 0.8f));
+    AddUseIcon(root, from, CatapultIcon(), catapult);
 }
 
 void AddWarHorn(Scene& scene, const Pose& floor, const std::vector<Ref<CatapultController>>& catapults,
@@ -157,6 +160,7 @@ void AddWarHorn(Scene& scene, const Pose& floor, const std::vector<Ref<CatapultC
     SceneObject& mouthpiece = horn.AddChild("Mouthpiece");
     mouthpiece.Add<Collider>(SphereShape{0.3f}).SetTrigger();
     mouthpiece.Add<HeadColliderController>().salvaHandleController = salva;
+    AddUseIcon(rack, {-0.42f, HornRackHeight, 0}, HornIcon(), salva);
 
     SceneObject& mark = scene.Add("VolleyMark", target);
     AddModel(mark, "Ring", VolleyMarkMesh(AimMarkRadius));
@@ -177,9 +181,9 @@ void AddCatapultBattery(Scene& scene, const CatapultBatteryLayout& battery, cons
         CatapultController& catapult = AddCatapult(scene, {pose, winch}, battery.target);
         catapults.emplace_back(catapult);
 
-        // At the edge of the platform on the catapult's side, facing out over the road.
+        // On the catapult's side, facing out over the road, where a hand reaches it from the middle.
         const float side = offset.x < 0 ? -1.0f : 1.0f;
-        const Pose lever = platform.floor * Pose{{side * (platform.radius - LeverInset), 0, 0.5f}};
+        const Pose lever = platform.floor * Pose{{side * std::min(LeverReach, platform.radius - 0.45f), 0, 0.5f}};
         AddLever(scene, lever, catapult, winch);
     }
     const Pose rack = platform.floor * Pose{{-platform.radius * 0.45f, 0, -platform.radius * 0.6f}, Euler(0, 180, 0)};
