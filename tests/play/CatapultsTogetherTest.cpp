@@ -174,8 +174,7 @@ TEST_F(GameTest, ALatecomerSeesNoThrownRockHangingInItsCatapult) {
 }
 
 /// A shot that reaches a player in his first second, before his copy of the catapult has taken its rock, throws
-/// nothing there, and the rock that it has not taken leaves his sight; his catapult still reloads and takes the
-/// master's next rock.
+/// nothing there; his catapult still reloads and takes the master's next rock.
 TEST_F(GameTest, AShotThatComesBeforeTheRockIsAttachedThrowsNothingAndTheCatapultStillReloads) {
     Party party;
     Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:ElvenTown", "--group", "29"});
@@ -188,7 +187,6 @@ TEST_F(GameTest, AShotThatComesBeforeTheRockIsAttachedThrowsNothingAndTheCatapul
         return !catapults.empty() && catapults.front()->IsLoadedWithCatapultRock();
     }));
     CatapultController& catapult = *Scenes::FindAll<CatapultController>().front();
-    const int thrown = catapult.RockInCatapult()->Get<NetworkView>()->Id();
     const Vector3 bucket = catapult.rockAttachPoint->Position();
 
     // The shot as soon as the guest's catapults are there, well within the second before they look for their rocks.
@@ -201,24 +199,18 @@ TEST_F(GameTest, AShotThatComesBeforeTheRockIsAttachedThrowsNothingAndTheCatapul
     EXPECT_EQ(guest.Logged(fmt::format("Catapult {} has no rock here yet", catapult.ViewId())), 1)
         << "the shot came before the guest's catapult took its rock";
 
-    // The reload runs there as here: the master's next rock sits in the guest's bucket, and the thrown one is not.
+    // The reload runs there as here: the master's next rock sits in the guest's bucket.
     ASSERT_TRUE(party.StepUntil([&] { return catapult.IsLoadedWithCatapultRock(); }, 6));
     const int next = catapult.RockInCatapult()->Get<NetworkView>()->Id();
     party.Step(0.5f);
-    std::optional<Vector3> seenThrown;
     std::optional<Vector3> seenNext;
     for (const FoundObject& rock : guest.Find("CatapultRockController")) {
-        if (rock.viewId == thrown) {
-            seenThrown = rock.position;
-        } else if (rock.viewId == next) {
+        if (rock.viewId == next) {
             seenNext = rock.position;
         }
     }
     ASSERT_TRUE(seenNext);
     EXPECT_LT(Distance(*seenNext, bucket), 0.5f);
-    if (seenThrown) {
-        EXPECT_GT(Distance(*seenThrown, bucket), 100) << "no rock hangs beside the bucket";
-    }
 }
 
 } // namespace

@@ -122,7 +122,7 @@ Routine CatapultController::Shoot() {
         Log::Info("Catapult {} has no rock here yet and throws nothing", ViewId());
         const Ref<NetworkView> streamed = Network::FindView(rockID);
         const Ref<CatapultRockController> unattached = streamed ? streamed->Get<CatapultRockController>() : nullptr;
-        if (unattached && !unattached->HasBeenThrown()) {
+        if (unattached) {
             unattached->PutOutOfSight();
         }
     }

@@ -40,6 +40,9 @@ void CatapultRockController::ReceiveHasBeenThrown(bool thrown) {
 }
 
 void CatapultRockController::PutOutOfSight() {
+    if (std::exchange(isOutOfSight, true)) {
+        return;
+    }
     Object().SetPosition(Object().Position() + Axis::Up * OutOfSightHeight);
     rockRigidbody->SetKinematic(true);
     hasBeenThrown = true;
@@ -72,7 +75,7 @@ void CatapultRockController::TriggerEntered(Collider& other) {
 }
 
 void CatapultRockController::ResetElement() {
-    hasHit = hasBeenThrown = firstHasBeenThrownReceived = false;
+    hasHit = hasBeenThrown = firstHasBeenThrownReceived = isOutOfSight = false;
     rockRigidbody->velocity = rockRigidbody->angularVelocity = Vector3{};
 }
 

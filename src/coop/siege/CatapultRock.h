@@ -55,6 +55,7 @@ private:
     bool hasHit = false;
     bool hasBeenThrown = false;
     bool firstHasBeenThrownReceived = false;
+    bool isOutOfSight = false;
 };
 
 class CatapultRockSoundController : public Component {
