@@ -3,6 +3,7 @@
 #include "content/scenes/environment/EnvironmentPieces.h"
 #include "coop/waves/WavesController.h"
 #include "environment/props/Movers.h"
+#include "environment/rendering/MobileLayout.h"
 #include "environment/toggles/FlockEnablingController.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Scene.h"
@@ -58,7 +59,10 @@ void AddFlock(SceneObject& flocks, const FlockPlace& place, RandomSource& random
         // A positive turn about up carries a point on +X towards −Z; lean into the circle.
         const float heading = bearing + (place.turn > 0 ? 180.0f : 0.0f);
         const float lean = place.turn > 0 ? 18.0f : -18.0f;
-        SceneObject& bird = AddModel(flock, "Bird", BirdMesh(), offset).Object();
+        // Far overhead, a bird's shadow would be a speck that costs a draw call of its own.
+        MeshRenderer& body = AddModel(flock, "Bird", BirdMesh(), offset);
+        body.castsShadows = false;
+        SceneObject& bird = body.Object();
         bird.SetLocalRotation(Euler(0, heading, lean));
         auto& bob = bird.Add<UpDownMovementController>();
         bob.oneDirectionMovementDuration = random.Range(0.8f, 1.6f);
@@ -88,6 +92,8 @@ SceneObject& AddBirdFlocks(Scene& scene, const WaveMapLayout& layout, WavesContr
     AddFlock(flocks, {{middle.x, highest + 26, middle.z}, 16, 9, 7}, random);
     const Vector3 far = middle + out * 45;
     AddFlock(flocks, {{far.x, highest + 20, far.z}, 9, -13, 5, true}, random);
+    // A standalone headset is spared them: each bird is a draw call.
+    flocks.Add<OculusQuestLayoutSwitcher>().objectsToDisable = {flocks.Children().begin(), flocks.Children().end()};
     return flocks;
 }
 

@@ -1,6 +1,7 @@
 #include "content/models/MeshBuilder.h"
 #include "content/scenes/environment/EnvironmentPieces.h"
 #include "environment/props/EagleController.h"
+#include "environment/rendering/MobileLayout.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorGraph.h"
@@ -91,6 +92,8 @@ AnimatorGraphRef EagleGraph() {
 
 EagleController& AddEagle(Scene& scene, const Pose& perch) {
     SceneObject& root = scene.Add("Eagle", perch);
+    // A standalone headset is spared it: each of its parts is a draw call.
+    root.Add<OculusQuestLayoutSwitcher>().objectsToDisable = {root};
     SceneObject& figure = root.AddChild("Figure", {0, 0.6f, 0});
     figure.SetLocalScale(1.6f);
     SceneObject& body = AddModel(figure, "Body", EagleBodyMesh()).Object();

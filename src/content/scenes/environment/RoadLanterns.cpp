@@ -5,6 +5,7 @@
 #include "enemies/routes/RoutePoint.h"
 #include "environment/props/DestructibleLanternController.h"
 #include "environment/props/StayOnTerrainController.h"
+#include "environment/rendering/MobileLayout.h"
 #include "foundation/layers/TagType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -96,6 +97,8 @@ DestructibleLanternController& AddLantern(SceneObject& post, RigidBody& postBody
 
 void AddRoadLanterns(Scene& scene, const std::vector<Ref<RoutePoint>>& entrances) {
     SceneObject& lanterns = scene.Add("RoadLanterns");
+    // A standalone headset is spared them, a few draw calls each with their shadows.
+    lanterns.Add<OculusQuestLayoutSwitcher>().objectsToDisable = {lanterns};
     if (entrances.empty()) {
         return;
     }

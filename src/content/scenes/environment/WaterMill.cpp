@@ -5,6 +5,7 @@
 #include "environment/props/InteriorGeometryEnabler.h"
 #include "environment/props/Movers.h"
 #include "environment/props/ParabolaDrawer.h"
+#include "environment/rendering/MobileLayout.h"
 #include "environment/water/WaterMillParticlePlayer.h"
 #include "environment/water/WaterWheelParticlesController.h"
 #include "environment/water/WheelController.h"
@@ -97,8 +98,10 @@ void AddWeatherVane(SceneObject& house) {
             {{-0.45f, 0}, {0.25f, 0}, {0.35f, 0.25f}, {0.15f, 0.35f}, {0.05f, 0.15f}, {-0.3f, 0.15f}, {-0.45f, 0.4f}},
             0.03f, Palette::DarkIron);
     });
-    AddModel(house, "VaneRod", rod, {0, 7, 0});
+    SceneObject& rodObject = AddModel(house, "VaneRod", rod, {0, 7, 0}).Object();
     SceneObject& vane = AddModel(house, "Vane", cock, {0, 8.1f, 0}).Object();
+    // A standalone headset is spared the weathervane.
+    house.Add<OculusQuestLayoutSwitcher>().objectsToDisable = {rodObject, vane};
     auto& gusts = vane.Add<Rotator>();
     gusts.duration = 7;
     gusts.speed = 0.5f;
