@@ -56,13 +56,6 @@ protected:
 };
 
 TEST_F(LightmapsTest, AStillMeshTakesItsLightFromTheMapsBakedTextureOnItsTier) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    // Not understood yet: run beside the whole suite under the sanitizers, this test passes and then the leak checker's
-    // tracer crashes as the process ends, twice running; alone it passes every time.
-    GTEST_SKIP() << "The leak checker's tracer crashes at this test's exit on a loaded machine";
-#endif
-#endif
     OffscreenRenderer renderer(320, 180);
     const PackedColor before = At(renderer.Render(), 0.25f);
     EXPECT_GT(before.g, 150) << "lit by the sun until there is a lightmap: " << int(before.r) << " " << int(before.g);

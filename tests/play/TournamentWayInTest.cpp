@@ -115,7 +115,8 @@ TEST_F(TournamentWayInTest, ALatecomerIsSentAwayAndAPlayerWhoseGameDiedGoesBackI
         Enter(*player);
     }
     ASSERT_TRUE(party.StepUntil([&] { return robin.Shows("You are enrolled") && marian.Shows("You are enrolled"); }));
-    EXPECT_TRUE(robin.Shows(": 2"));
+    // Marian's enrolment reaches Robin's count a moment after his own.
+    EXPECT_TRUE(party.StepUntil([&] { return robin.Shows(": 2"); }, 10));
 
     // Tuck presses in the last moments of enrolment, and his game hangs before his join arrives: by then the host's
     // enrolment is over.
@@ -174,7 +175,7 @@ TEST_F(TournamentWayInTest, APlayerInAWaveMatchComesInThroughThePortalAndANewcom
     ASSERT_TRUE(
         party.StepUntil([&] { return robin.Shows("You are enrolled") && marian.Shows("You are enrolled"); }, 40));
     EXPECT_EQ(robin.Logged("Loaded scene: MainMenu #####"), 2) << "out of the match by way of the main menu";
-    EXPECT_TRUE(robin.Shows(": 2")) << "both are counted";
+    EXPECT_TRUE(party.StepUntil([&] { return robin.Shows(": 2"); }, 10)) << "both are counted";
     // Each has carried his persistent id into the hall.
     std::vector<std::string> ids;
     ASSERT_TRUE(party.StepUntil(
