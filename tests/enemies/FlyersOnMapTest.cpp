@@ -154,8 +154,14 @@ TEST_F(FlyersTogetherTest, TheGuestShootsDownAFlyerThatBothSeeFallAndGo) {
     }
     ASSERT_FALSE(wyvern.Get<HealthStateController>()->IsAlive());
     EXPECT_EQ(wyvern.Get<EnemyGetKilledController>()->KillerActorNumber, 2);
-    party.Step(4);
-    EXPECT_LT(chest().y, flying - 8) << "The guest sees it fall";
+    // It falls some eight units in about four seconds; the guest's stream of it may come a little later.
+    EXPECT_TRUE(party.StepUntil(
+        [&] {
+            const std::vector<FoundObject> seen = guest.Find("HeadshotController");
+            return !seen.empty() && seen[0].position.y < flying - 8;
+        },
+        8))
+        << "The guest sees it fall";
     EXPECT_LT(wyvern.FindChild("Head")->Position().y, flying - 8) << "and so does the master";
     EXPECT_TRUE(party.StepUntil([&] { return guest.Find("FlyingEnemySoundController").empty(); }, 15));
     EXPECT_TRUE(guest.Errors().empty());

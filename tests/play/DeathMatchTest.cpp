@@ -226,8 +226,8 @@ TEST_F(DeathMatchTest, ForgedCallsChangeNothingAndAStreakBurnsForAllUntilItsDeat
     for (int death = 0; death < 5; ++death) {
         kills.Call<Forger::kill>(her.Owner(), std::string("Will"), LocalPlayer().PlayerId());
     }
-    ASSERT_TRUE(party.StepUntil([&] { return her.Hits() == 5 && SeesFlames(*robin); }));
-    EXPECT_TRUE(SeesFlames(*this));
+    // Her burning reaches each process on its own frame.
+    ASSERT_TRUE(party.StepUntil([&] { return her.Hits() == 5 && SeesFlames(*robin) && SeesFlames(*this); }));
     // After the five texts of her kills, which come one by one.
     ASSERT_TRUE(party.StepUntil([&] { return marian->Shows("5 kills in a row!"); }, 12));
     EXPECT_FALSE(robin->Shows("kills in a row") || Shows("kills in a row")) << "it is hers to read";
@@ -264,8 +264,8 @@ TEST_F(DeathMatchTest, ForgedCallsChangeNothingAndAStreakBurnsForAllUntilItsDeat
     EXPECT_FALSE(robin->Shows("Your streak of "));
 
     ASSERT_TRUE(party.StepUntil([&] { return marian->Logged("Moved to platform") == movesBeforeDeath + 1; }, 8));
-    party.Step(1);
-    EXPECT_FALSE(her.IsPlayerDead());
+    EXPECT_TRUE(party.StepUntil([&] { return !her.IsPlayerDead(); }, 2)) << "alive again here too";
+    party.Step(1); // and her stream's next placements
     EXPECT_LT(DegreesOffHisPlatform(her), 3) << "she comes back looking the platform's way, for all to see";
     const Vector3 standsAt = her.Object().Position();
     EXPECT_GT(Distance(standsAt, diedAt), 1);
@@ -303,9 +303,16 @@ TEST_F(DeathMatchTest, ALatecomerIsPlacedBeforeHeSeesAndTheNewMasterEndsTheMatch
     EXPECT_EQ(DeathMatchController::CurrentState(), GameStateDM::Playing);
 
     // The rest of the match.
-    ASSERT_TRUE(party.StepUntil([&] { return tuck.Logged("DeathMatchGameController state: Over") == 1; }, 1560));
+    // Each process ends the match on its own frame once the master's word arrives.
+    const std::initializer_list<Client*> remaining{marian, &tuck, this};
+    ASSERT_TRUE(party.StepUntil(
+        [&] {
+            return std::ranges::all_of(
+                remaining, [](Client* player) { return player->Logged("DeathMatchGameController state: Over") >= 1; });
+        },
+        1560));
     EXPECT_EQ(master.Logged("##### Death Match time finished #####"), 1);
-    for (Client* player : std::initializer_list<Client*>{marian, &tuck, this}) {
+    for (Client* player : remaining) {
         EXPECT_FALSE(player->HasButton("Continue"));
         EXPECT_EQ(player->Logged("DeathMatchGameController state: Over"), 1);
     }
