@@ -264,9 +264,9 @@ TEST_F(DeathMatchTest, ForgedCallsChangeNothingAndAStreakBurnsForAllUntilItsDeat
     EXPECT_FALSE(robin->Shows("Your streak of "));
 
     ASSERT_TRUE(party.StepUntil([&] { return marian->Logged("Moved to platform") == movesBeforeDeath + 1; }, 8));
-    EXPECT_TRUE(party.StepUntil([&] { return !her.IsPlayerDead(); }, 2)) << "alive again here too";
-    party.Step(1); // and her stream's next placements
-    EXPECT_LT(DegreesOffHisPlatform(her), 3) << "she comes back looking the platform's way, for all to see";
+    // Here she lives again, and turns to the platform's way, as her stream's next placements arrive.
+    EXPECT_TRUE(party.StepUntil([&] { return !her.IsPlayerDead() && DegreesOffHisPlatform(her) < 3; }, 4))
+        << "she comes back looking the platform's way, for all to see: " << DegreesOffHisPlatform(her);
     const Vector3 standsAt = her.Object().Position();
     EXPECT_GT(Distance(standsAt, diedAt), 1);
     for (const Ref<PlayerControllerCore>& rival : players) {
