@@ -56,16 +56,32 @@ void BuildWaterMill(const Site& site, const BuildingStyle& style) {
     site.At({hubOut, 0, 0}, 90).AddWheel({0, hubHeight, 0}, MillWheel(), -24);
 }
 
-void BuildCropRow(const Site& site, float length, const Color& crop, RandomSource& random) {
+void BuildCropRow(const Site& site, float length, Crop kind, const Color& crop, RandomSource& random) {
     site.backdrop.TaperedBox({0, -0.5f, 0}, {1.7f, length}, {0.6f, length - 0.4f}, 0.85f,
                              Paint(Furrow.Shaded(random.Range(0.92f, 1.05f))).Mottled(0.06f));
     if (crop == Furrow) {
         return;
     }
-    for (float z = -length / 2 + 0.7f; z < length / 2 - 0.4f; z += random.Range(0.9f, 1.3f)) {
-        const Vector3 middle{random.Range(-0.15f, 0.15f), 0.45f, z};
-        site.cover.Lump(middle, {0.55f, random.Range(0.35f, 0.6f), 0.5f},
-                        Paint(crop.Shaded(random.Range(0.85f, 1.1f))).Swaying(0.1f), random.Range(0, 50));
+    // One unbroken band down the ridge, so that a field reads as its rows from afar, with the crop's own shape on it.
+    const float band = length - 0.1f;
+    if (kind == Crop::Grain) {
+        const Paint stalks = Paint(crop.Shaded(random.Range(0.82f, 0.92f))).Mottled(0.05f).Swaying(0.1f);
+        site.cover.TaperedBox({0, 0.25f, 0}, {0.8f, band}, {0.55f, band - 0.2f}, 0.75f, stalks);
+        const Paint ears = Paint(crop.Shaded(random.Range(1.0f, 1.1f))).Swaying(0.2f).Glowing(0.2f);
+        for (float z = -band / 2 + 0.2f; z < band / 2 - 0.3f; z += 0.42f) {
+            const float lean = random.Range(-0.15f, 0.15f);
+            const float tall = random.Range(1.4f, 1.7f);
+            for (const float side : {-0.25f, 0.25f}) {
+                site.cover.Sheet({{side, 0.85f, z}, {side, 0.85f, z + 0.5f}, {side + lean, tall, z + 0.25f}}, ears);
+            }
+        }
+        return;
+    }
+    const Paint leaves = Paint(crop.Shaded(0.78f)).Mottled(0.06f);
+    site.cover.TaperedBox({0, 0.2f, 0}, {0.9f, band}, {0.7f, band - 0.2f}, 0.3f, leaves);
+    for (float z = -band / 2 + 0.45f; z < band / 2 - 0.3f; z += 0.85f) {
+        site.cover.Lump({random.Range(-0.05f, 0.05f), 0.62f, z}, {0.36f, random.Range(0.26f, 0.32f), 0.36f},
+                        Paint(crop.Shaded(random.Range(0.95f, 1.1f))).Swaying(0.05f), random.Range(0, 50));
     }
 }
 

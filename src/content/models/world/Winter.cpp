@@ -7,6 +7,7 @@ namespace Halvesk {
 namespace {
 
 constexpr Color Needles = Color::Hex(0x2E5A4A);
+constexpr Color Shrub = Color::Hex(0x3C6A3E);
 constexpr Color FreshSnow = Color::Hex(0xF4F8FC);
 constexpr Color ClearIce = Color::Hex(0x8EC8E0);
 constexpr Color Crack = Color::Hex(0x5E8EB4);
@@ -37,10 +38,31 @@ void BuildSnowyPine(const Site& site, RandomSource& random) {
 
 void BuildSnowyRocks(const Site& site, const Color& rock, RandomSource& random) {
     const float height = random.Range(1.4f, 2.3f);
+    const float top = 0.4f + height;
     site.stone.Lump({0, 0.4f, 0}, {2.3f, height, 1.8f}, Paint(rock).Mottled(0.07f), random.Range(0, 50));
     site.stone.Lump({2.1f, 0.1f, 0.9f}, {1.2f, 0.9f, 1}, Paint(rock.Shaded(0.9f)).Mottled(0.07f), random.Range(0, 50));
-    site.trim.Lump({0.1f, 0.4f + height * 0.8f, 0}, {1.9f, 0.45f, 1.5f}, SnowPaint(), random.Range(0, 50));
+    // The caps sit proud of the stone, so that from any height a boulder reads as snow over its dark flanks.
+    site.trim.Lump({0.1f, top - 0.22f, 0}, {2.05f, 0.55f, 1.65f}, SnowPaint(), random.Range(0, 50));
+    site.trim.Lump({2.1f, 0.85f, 0.9f}, {1.05f, 0.32f, 0.9f}, SnowPaint(0.98f), random.Range(0, 50));
     site.cover.Lump({-1.2f, -0.2f, -1.3f}, {2.4f, 0.6f, 1.4f}, SnowPaint(0.97f), random.Range(0, 50));
+}
+
+void BuildSnowyCrag(const Site& site, const Color& rock, RandomSource& random) {
+    const int shape = random.Range(0, 50);
+    site.stone.Lump({0, 0.2f, 0}, {2, 2.4f, 1.8f}, Paint(rock.Shaded(random.Range(0.95f, 1.1f))).Mottled(0.08f), shape);
+    site.trim.Lump({0.1f, 2.3f, 0}, {1.7f, 0.5f, 1.5f}, SnowPaint(), random.Range(0, 50));
+}
+
+void BuildSnowyBush(const Site& site, RandomSource& random) {
+    for (const auto& [middle, radius] : {std::pair{Vector3{0, 0.6f, 0}, 1.6f}, {Vector3{1.4f, 0.35f, 0.4f}, 1.1f}}) {
+        site.bushes.Lump(middle, {radius, radius * 0.72f, radius},
+                         Paint(Shrub.Shaded(random.Range(0.85f, 1.05f))).Mottled(0.08f), random.Range(0, 50));
+        // Snow in clots on the top, the needles showing between them and all round the sides.
+        ForEachAngle(3, random.Range(0.0f, 120.0f), [&](float angle) {
+            site.bushes.Lump(middle + Around(angle, radius * 0.32f, radius * 0.56f),
+                             {radius * 0.42f, radius * 0.2f, radius * 0.42f}, SnowPaint(), random.Range(0, 50));
+        });
+    }
 }
 
 void BuildTor(const Site& site, const Color& rock, float height, RandomSource& random) {

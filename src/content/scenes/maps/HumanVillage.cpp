@@ -164,12 +164,14 @@ void SowFields(WorldBuilder& map) {
         Vector2 middle;
         float yaw;
         Vector2 size;
+        Crop kind;
         Color crop;
     };
     RandomSource random(23);
-    for (const Field& field : {Field{{-22, 48}, 20, {12, 14}, Barley}, Field{{22, 48}, -15, {12, 14}, Cabbage},
-                               Field{{-70, 50}, 80, {14, 16}, Flax}, Field{{66, 54}, -75, {14, 16}, Barley},
-                               Field{{46, 124}, 30, {14, 16}, Flax}}) {
+    for (const Field& field :
+         {Field{{-22, 48}, 20, {12, 14}, Crop::Grain, Barley}, Field{{22, 48}, -15, {12, 14}, Crop::Greens, Cabbage},
+          Field{{-70, 50}, 80, {14, 16}, Crop::Grain, Flax}, Field{{66, 54}, -75, {14, 16}, Crop::Grain, Barley},
+          Field{{46, 124}, 30, {14, 16}, Crop::Grain, Flax}}) {
         map.Plot(field.middle, field.yaw, std::max(field.size.x, field.size.y) / 2);
         const Quaternion heading = Euler(0, field.yaw, 0);
         for (float x = -field.size.x / 2; x <= field.size.x / 2; x += 2) {
@@ -177,7 +179,8 @@ void SowFields(WorldBuilder& map) {
                 const Vector3 offset = heading * Vector3{x, 0, z};
                 const Vector2 place = field.middle + Vector2{offset.x, offset.z};
                 if (map.Land().Land().At(place.x, place.y).roadDistance > Landscape::RoadHalfWidth + 1.5f) {
-                    BuildCropRow(map.Everywhere().At(map.Ground(place), field.yaw), 4.2f, field.crop, random);
+                    BuildCropRow(map.Everywhere().At(map.Ground(place), field.yaw), 4.2f, field.kind, field.crop,
+                                 random);
                 }
             }
         }

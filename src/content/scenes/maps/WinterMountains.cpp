@@ -152,7 +152,7 @@ void PlantSnowedPass(WorldBuilder& map) {
     BuildSupplies(map.Plot({-22, 6}, 0, 3));
     BuildCampfire(map.Plot({26, 10}, 0, 3));
 
-    map.StrewCrags(Pass, 140);
+    map.StrewCrags(Pass, 140, [](const Site& site, RandomSource& random) { BuildSnowyCrag(site, PassBasalt, random); });
     map.Strew({.center = Pass, .radius = 140, .innerRadius = 40, .count = 380, .room = 3.4f, .scale = {0.8f, 1.4f}},
               [](const Site& site, RandomSource& random) { BuildSnowyPine(site, random); });
     map.Strew(
@@ -167,7 +167,7 @@ void PlantSnowedPass(WorldBuilder& map) {
     map.Strew({.center = Pass, .radius = 120, .innerRadius = 20, .count = 80, .room = 2, .scale = {0.5f, 1.3f}},
               [](const Site& site, RandomSource& random) { BuildSnowyRocks(site, PassBasalt, random); });
     map.Strew({.center = Pass, .radius = 90, .count = 40, .room = 1},
-              [](const Site& site, RandomSource& random) { BuildBush(site, Color::Hex(0x4A6A5A), random); });
+              [](const Site& site, RandomSource& random) { BuildSnowyBush(site, random); });
 
     // Snow drifts down over the pass.
     map.Everywhere().AddParticles({0, 26, 50},

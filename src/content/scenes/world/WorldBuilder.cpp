@@ -95,6 +95,12 @@ void WorldBuilder::Strew(const Strewing& strewing, const std::function<void(cons
 }
 
 void WorldBuilder::StrewCrags(const Vector2& center, float radius) {
+    StrewCrags(center, radius,
+               [&](const Site& site, RandomSource& draw) { BuildCrag(site, terrain.Land().colors.rock, draw); });
+}
+
+void WorldBuilder::StrewCrags(const Vector2& center, float radius,
+                              const std::function<void(const Site&, RandomSource&)>& build) {
     Strew({.center = center,
            .radius = radius,
            .count = 1500,
@@ -103,7 +109,7 @@ void WorldBuilder::StrewCrags(const Vector2& center, float radius) {
            .roadMargin = 8,
            .lowest = terrain.Land().waterLevel + 2,
            .isOnCliffs = true},
-          [&](const Site& site, RandomSource& draw) { BuildCrag(site, terrain.Land().colors.rock, draw); });
+          build);
 }
 
 void WorldBuilder::StrewMeadow(const Vector2& center, float radius, std::span<const Color> flowers) {

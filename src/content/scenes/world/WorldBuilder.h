@@ -57,6 +57,8 @@ public:
     void Strew(const Strewing& strewing, const std::function<void(const Site&, RandomSource&)>& build);
     /// Outcrops that break up the faces of cliffs.
     void StrewCrags(const Vector2& center, float radius);
+    /// Outcrops of another make, such as snowed ones.
+    void StrewCrags(const Vector2& center, float radius, const std::function<void(const Site&, RandomSource&)>& build);
     /// Grass, flowers and pebbles.
     void StrewMeadow(const Vector2& center, float radius, std::span<const Color> flowers);
 
