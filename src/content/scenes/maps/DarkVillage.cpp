@@ -3,6 +3,7 @@
 #include "content/models/world/Nightfall.h"
 #include "content/models/world/Plants.h"
 #include "content/models/world/Props.h"
+#include "content/models/world/Ruins.h"
 #include "content/scenes/maps/Worlds.h"
 
 namespace Halvesk {
@@ -10,8 +11,8 @@ namespace {
 
 constexpr float NightVillageLevel = 4;
 constexpr Vector2 NightHamlet{10, 55};
-/// A black pond with the old chapel's knoll in it.
-constexpr Vector2 NightPond{68, 42};
+/// The black marsh east of the street, between the causeway and the walls.
+constexpr Vector2 NightPond{66, 36};
 constexpr Color NightGravestone = Color::Hex(0x6A6670);
 constexpr Color NightDeadWood = Color::Hex(0x3A3234);
 constexpr Color NightLanternLight = Color::Hex(0xFFB85C);
@@ -48,34 +49,58 @@ float NightHamletHeight(float x, float z) {
     return SmoothStep(NightVillageLevel, 2.2f, fromWalls / 40);
 }
 
+/// Two roads come down into the hollow, the old way from the barrows in the north-west and the causeway along the
+/// marsh from the east, and meet on the village green. From there the street runs between the houses to the gate,
+/// and a lane round the churchyard to the west, which forks again at the churchyard's corner: the one way comes in
+/// beside the street, the other creeps under the walls to the threshold.
 Landscape NightHollow() {
-    const Vector3 westFork{-30, 2.2f, 72};
-    const Vector3 northFork{8, 2.2f, 100};
+    const Vector3 green{4, 2.2f, 96};
+    const Vector3 churchyardCorner{-44, 2.8f, 56};
     const Vector3 gateFoot{0, NightVillageLevel, 30};
+    const Vector3 threshold{0, NightVillageLevel, 16};
     return {.center = NightHamlet,
             .baseHeight = NightHamletHeight,
             .roughness = 0.5f,
-            .hills = {{NightPond, 24, -6, 0.4f},
-                      {{62, 44}, 9, 8, 0.35f}, // The chapel's knoll.
-                      {{-72, 84}, 26, 20, 0.4f},
-                      {{-52, 116}, 16, 16, 0.3f},
-                      {{-20, 150}, 36, 24, 0.45f},
-                      {{40, 160}, 30, 24, 0.4f},
-                      {{62, 152}, 30, 22, 0.4f},
-                      {{106, 124}, 28, 26, 0.4f},
-                      {{98, 140}, 16, 18, 0.3f},
-                      {{150, 160}, 36, 24, 0.4f},
-                      {{110, 40}, 40, 22, 0.3f},
-                      {{-110, 20}, 60, 30, 0.25f},
+            .hills = {{NightPond, 22, -6, 0.4f},
+                      {{-34, 100}, 11, 5, 0.5f},  // The chapel's knoll in the churchyard.
+                      {{-62, 128}, 30, 22, 0.4f}, // The barrow hill.
+                      {{-140, 170}, 36, 26, 0.35f},
+                      {{-100, 110}, 22, 20, 0.35f},
+                      {{-30, 196}, 40, 26, 0.4f},
+                      {{44, 168}, 36, 24, 0.4f},
+                      {{98, 134}, 30, 24, 0.4f},
+                      {{116, 24}, 24, 26, 0.35f},
+                      {{128, 2}, 14, 16, 0.3f},
+                      {{176, 84}, 28, 22, 0.35f},
+                      {{-110, 10}, 60, 30, 0.25f},
                       {{-30, -90}, 60, 16, 0.3f}},
             .mountains = {.start = 230, .height = 150},
-            .roads = {{{-96, 2, 98}, {-80, 2, 106}, {-58, 2, 102}, {-42, 2.2f, 88}, westFork},
-                      {{124, 2, 167}, {100, 2, 166}, {76, 2, 150}, {58, 2.2f, 126}, {32, 2.2f, 108}, northFork},
-                      {northFork, {-6, 2.2f, 92}, {-20, 2.2f, 82}, westFork},
-                      {northFork, {14, 2.2f, 82}, {16, 2.4f, 64}, {12, 3, 48}, {5, 3.6f, 38}, gateFoot},
-                      {westFork, {-24, 2.4f, 58}, {-14, 3, 46}, {-6, 3.6f, 37}, gateFoot},
-                      {westFork, {-46, 2.4f, 58}, {-44, 3.2f, 42}, {-24, NightVillageLevel, 34}, gateFoot},
-                      {gateFoot, {0, NightVillageLevel, 16}, {0, NightVillageLevel, 0}, {0, NightVillageLevel, -14}}},
+            .roads = {{{-118, 2, 128},
+                       {-100, 2, 150},
+                       {-72, 2, 164},
+                       {-42, 2.2f, 152},
+                       {-20, 2.2f, 130},
+                       {-6, 2.2f, 110},
+                       green},
+                      {{142, 2, 8},
+                       {152, 2, 30},
+                       {144, 2, 56},
+                       {124, 2, 72},
+                       {96, 2.2f, 86},
+                       {62, 2.2f, 96},
+                       {30, 2.2f, 100},
+                       green},
+                      {green, {10, 2.4f, 80}, {10, 2.8f, 64}, {6, 3.3f, 50}, {2, 3.8f, 39}, gateFoot},
+                      {green, {-16, 2.4f, 90}, {-34, 2.6f, 76}, churchyardCorner},
+                      {churchyardCorner, {-30, 3.2f, 46}, {-14, 3.8f, 36}, gateFoot},
+                      {churchyardCorner,
+                       {-60, 3, 42},
+                       {-52, 3.6f, 24},
+                       {-38, NightVillageLevel, 13},
+                       {-20, NightVillageLevel, 10},
+                       threshold},
+                      {gateFoot, threshold},
+                      {threshold, {0, NightVillageLevel, 0}, {0, NightVillageLevel, -14}}},
             .lanes = {{{0, NightVillageLevel, -14}, {2, NightVillageLevel, -30}, {0, NightVillageLevel + 2, -44}}},
             .waterLevel = 0,
             .waterSize = WaterSize::Small,
@@ -88,7 +113,7 @@ Landscape NightHollow() {
             .seed = 23};
 }
 
-/// Bats come in low over the pond and the fields and swoop through the gateway.
+/// Bats come in low over the marsh, the churchyard and the barrows, and swoop through the gateway.
 void BuildNightBatSkyways(WorldBuilder& map) {
     const std::vector<Vector3> descent{{0, NightVillageLevel + 13, 34},
                                        {0, NightVillageLevel + 7, 12},
@@ -99,9 +124,9 @@ void BuildNightBatSkyways(WorldBuilder& map) {
         points.insert(points.end(), descent.begin(), descent.end());
         map.AddAirRoute(std::move(points));
     };
-    route({{210, 40, 70}, {140, 32, 86}, {80, 26, 90}, {36, 22, 76}, {12, 20, 58}});
-    route({{-40, 48, 230}, {-20, 38, 160}, {-8, 28, 96}, {-4, 21, 60}});
-    route({{-200, 44, 130}, {-120, 34, 110}, {-56, 26, 84}, {-14, 21, 58}});
+    route({{220, 40, 20}, {150, 32, 36}, {90, 26, 40}, {44, 22, 50}, {14, 20, 54}});
+    route({{-90, 48, 220}, {-50, 38, 150}, {-28, 28, 104}, {-12, 21, 62}});
+    route({{-210, 44, 80}, {-130, 34, 70}, {-70, 26, 64}, {-20, 21, 54}});
 }
 
 /// The undead dragons come over the hills on either side, burn the lookouts of their side as they pass, swing in
@@ -113,24 +138,24 @@ void BuildNightUndeadSkyways(WorldBuilder& map) {
         return RoadLayout{std::move(points)};
     };
     map.AddDragons({
-        .routes = {route({{-170, 60, 180}, {-115, 48, 120}, {-70, 36, 70}, {-40, 30, 56}, {-16, 26, 56}}),
-                   route({{180, 60, 170}, {120, 48, 110}, {76, 36, 62}, {44, 30, 54}, {16, 26, 56}})},
+        .routes = {route({{-180, 60, 150}, {-120, 48, 96}, {-80, 36, 50}, {-46, 30, 46}, {-16, 26, 54}}),
+                   route({{190, 60, 160}, {124, 48, 112}, {72, 36, 72}, {40, 30, 60}, {16, 26, 56}})},
         .deathRoute = {{{-95, 55, 45}, {-170, 68, 70}, {-235, 76, 90}}},
         // High enough that the bats' way down to the gate passes below it.
         .castleZone = {0, 25, 40},
         // The lookout of that side, then the one by the gate.
-        .fireZones = {{.center = {-58, 33, 64}, .blasts = {{0.3f, {2}}, {0.5f, {0}}}},
-                      {.center = {70, 33, 58}, .blasts = {{0.3f, {3}}, {0.5f, {1}}}}},
-        .roarZones = {{-115, 48, 120}, {120, 48, 110}},
+        .fireZones = {{.center = {-80, 36, 50}, .blasts = {{0.3f, {2}}, {0.5f, {0}}}},
+                      {.center = {72, 36, 72}, .blasts = {{0.3f, {3}}, {0.5f, {1}}}}},
+        .roarZones = {{-120, 48, 96}, {124, 48, 112}},
     });
 }
 
 void BuildNightVillageWalls(WorldBuilder& map) {
     map.AddGate({0, 0});
-    map.AddWall({{-48, -56}, {-48, -16}, {-32, 3}, {-Gatehouse::HalfSpan, 0}}, 9);
-    map.AddWall({{Gatehouse::HalfSpan, 0}, {32, 3}, {48, -16}, {48, -56}, {-48, -56}}, 9);
-    for (const Vector2& place : {Vector2{-32, 3}, {32, 3}, {-48, -16}, {48, -16}}) {
-        BuildTower(map.Plot(place, 0, 7), NightGloom, 3.6f, 16);
+    map.AddWall({{-60, -50}, {-52, -18}, {-30, 4}, {-Gatehouse::HalfSpan, 0}}, 8);
+    map.AddWall({{Gatehouse::HalfSpan, 0}, {30, 4}, {52, -18}, {60, -50}}, 8);
+    for (const Vector2& place : {Vector2{-30, 4}, {30, 4}, {-52, -18}, {52, -18}}) {
+        BuildTower(map.Plot(place, 0, 7), NightGloom, 3.4f, 14);
     }
     // The church, whose tower stands over the village.
     const Site church = map.Plot({8, -32}, 0, 16);
@@ -138,8 +163,9 @@ void BuildNightVillageWalls(WorldBuilder& map) {
     BuildTower(church.At({0, 0, -10}), NightGloom, 4.2f, 38);
     map.AddFire(church.WorldPoint({0, 22, 4}));
     for (const auto& [place, yaw] : {std::pair{Vector2{-26, -14}, 90.0f},
-                                     {Vector2{-28, -40}, 80.0f},
-                                     {Vector2{30, -12}, -90.0f},
+                                     {Vector2{-34, -40}, 70.0f},
+                                     {Vector2{32, -14}, -90.0f},
+                                     {Vector2{36, -42}, -60.0f},
                                      {Vector2{-10, -14}, 0.0f}}) {
         const Site site = map.Plot(place, yaw, 8);
         BuildHouse(site, NightCottages, 2);
@@ -148,15 +174,15 @@ void BuildNightVillageWalls(WorldBuilder& map) {
 }
 
 void BuildNightLookouts(WorldBuilder& map) {
-    map.AddPlatform({-15, NightVillageLevel + 8, 22}, 12, Support::Stone, 3.6f);
-    map.AddPlatform({16, NightVillageLevel + 11, 21}, -10, Support::Stone);
-    map.AddPlatform({-52, NightVillageLevel + 16, 22}, 40, Support::Timber);
-    map.AddPlatform({62, 16, 44}, -60, Support::Stone); // On the chapel's knoll.
-    map.AddPlatform({28, 12, 80}, -160, Support::Timber);
-    map.AddPlatform({-30, 13, 94}, 140, Support::Timber);
-    map.AddPlatform({-6, 14, 120}, 180, Support::Stone);
-    map.AddScoreboard({-26, NightVillageLevel + 10, 16});
-    map.MarkFlank(5); // The west way round, under the walls.
+    map.AddPlatform({-14, NightVillageLevel + 9, 21}, 14, Support::Stone, 3.6f);
+    map.AddPlatform({17, NightVillageLevel + 12, 22}, -14, Support::Stone);
+    map.AddPlatform({-66, 16, 28}, 60, Support::Timber); // Over the way under the walls.
+    map.AddPlatform({44, 19, 54}, -60, Support::Timber); // On the marsh's shore.
+    map.AddPlatform({-34, 18, 100}, 150, Support::Ruin); // The chapel's tower, in the churchyard.
+    map.AddPlatform({56, 14, 112}, -140, Support::Timber);
+    map.AddPlatform({24, 16, 142}, -170, Support::Stone);
+    map.AddScoreboard({-26, NightVillageLevel + 11, 18});
+    map.MarkFlank(5); // Under the walls.
     BuildNightBatSkyways(map);
     BuildNightUndeadSkyways(map);
 }
@@ -166,45 +192,49 @@ void BuildNightHamlet(WorldBuilder& map) {
     const auto offRoad = [&](const Vector2& place, float room) {
         return map.Land().At(place).roadDistance >= Landscape::RoadHalfWidth + room;
     };
-    for (const auto& [place, yaw] : {std::pair{Vector2{-52, 118}, 150.0f},
-                                     {Vector2{-64, 66}, 80.0f},
-                                     {Vector2{-26, 130}, 200.0f},
-                                     {Vector2{40, 130}, 190.0f},
-                                     {Vector2{52, 104}, 230.0f},
-                                     {Vector2{-36, 30}, 70.0f}}) {
+    // The houses along the street and about the green face the road, their backs to the fields.
+    for (const auto& [place, yaw] : {std::pair{Vector2{30, 90}, -110.0f},
+                                     {Vector2{-10, 66}, 90.0f},
+                                     {Vector2{50, 140}, 200.0f},
+                                     {Vector2{-80, 84}, 70.0f},
+                                     {Vector2{84, 114}, 190.0f},
+                                     {Vector2{-64, 70}, 80.0f}}) {
         if (offRoad(place, 5)) {
             BuildHouse(map.Plot(place, yaw, 8), NightCottages, 1);
         }
     }
-    // The graveyard between the roads, about the chapel's old cross.
-    const Vector2 graveyard{-2, 68};
-    map.Plot(graveyard, 0, 9);
-    for (int row = 0; row < 3; ++row) {
-        for (int grave = 0; grave < 4; ++grave) {
-            const Vector2 place =
-                graveyard + Vector2{static_cast<float>(grave) * 2.6f - 4, static_cast<float>(row) * 3.2f - 3};
-            if (offRoad(place, 1)) {
+    // The ruined chapel on its knoll, its tower the lookout, amid the graves.
+    const Site chapel = map.Plot({-44, 104}, 60, 9);
+    BuildRuinedWall(chapel.At({0, 0, 4}), NightGloom, 12, 7, random);
+    BuildRuinedWall(chapel.At({-5, 0, -2}, 90), NightGloom, 9, 5, random);
+    for (float row = 0; row < 3; ++row) {
+        for (float grave = 0; grave < 6; ++grave) {
+            const Vector2 place{-28 + grave * 3 - row * 2, 84 + row * 3.4f};
+            if (offRoad(place, 1) && Length(place - Vector2{-34, 100}) > 4) {
                 BuildGravestone(map.Everywhere().At(map.Ground(place)), NightGravestone, random);
             }
         }
     }
-    map.AddFence({{-9, 60}, {-9, 76}, {5, 76}});
+    map.AddFence({{-22, 80}, {-10, 82}, {-8, 96}});
+    // The lanterns along the ways.
     for (const Vector2& place : {Vector2{-6.5f, 12},
                                  {6.5f, 12},
-                                 {-10, 40},
-                                 {12, 34},
-                                 {-20, 62},
-                                 {20, 70},
-                                 {-44, 70},
-                                 {-12, 96},
-                                 {22, 104},
-                                 {-48, 98}}) {
+                                 {-4, 44},
+                                 {16, 58},
+                                 {16, 90},
+                                 {-6, 96},
+                                 {-38, 62},
+                                 {-26, 84},
+                                 {-48, 32},
+                                 {40, 92},
+                                 {-14, 122}}) {
         if (offRoad(place, 0.5f)) {
             BuildLantern(map.Plot(place, Degrees(std::atan2(-place.x, -place.y)), 1), NightLanternLight);
         }
     }
-    // The mist lies in the hollows along the roads, and on the pond.
-    for (const Vector2& place : {Vector2{-30, 76}, {8, 96}, {14, 60}, {-40, 48}, {-8, 42}, {60, 120}, {68, 42}}) {
+    // The mist lies in the hollows along the roads, and on the marsh.
+    for (const Vector2& place :
+         {Vector2{-30, 140}, {-8, 96}, {-50, 48}, {14, 70}, {60, 40}, {84, 60}, {110, 80}, {-20, 40}}) {
         BuildFogBank(map.Everywhere().At(map.Ground(place)), NightMist, 16);
     }
     BuildCart(map.Plot({-54, 84}, 30, 4));
@@ -215,8 +245,12 @@ void PlantNightHollow(WorldBuilder& map) {
     map.StrewCrags(NightHamlet, 110);
     RandomSource random(37);
     // A few in the village itself, clear of the lookouts' views of the roads.
-    for (const Vector2& place : {Vector2{-38, 62}, {-16, 104}, {34, 118}, {-62, 44}, {46, 96}, {-20, 20}}) {
+    for (const Vector2& place : {Vector2{-50, 90}, {-22, 102}, {50, 80}, {-70, 40}, {46, 110}}) {
         BuildDeadTree(map.Plot(place, 0, 3), NightDeadWood, random);
+    }
+    // The drowned trees of the marsh.
+    for (const Vector2& place : {Vector2{56, 30}, {74, 46}, {66, 22}, {82, 34}}) {
+        BuildDeadTree(map.Plot(place, 0, 2), NightDeadWood.Shaded(0.8f), random);
     }
     map.Strew({.center = NightHamlet, .radius = 130, .innerRadius = 50, .count = 160, .room = 4, .lowest = 1},
               [](const Site& site, RandomSource& random) { BuildDeadTree(site, NightDeadWood, random); });
