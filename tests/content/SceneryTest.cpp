@@ -134,5 +134,40 @@ TEST_F(SceneryTest, ADividedSceneryShowsItInPiecesAndStillCollidesEverywhereWith
     }
 }
 
+TEST_F(SceneryTest, TheDesktopDrawsTheFullFormsAndTheStandaloneHeadsetsThePlainOnesWhileTheFullFormsAreHitOnEveryTier) {
+    // A wall that every tier draws; a pillar in full on the desktop, and as a slimmer one on the standalone headsets,
+    // set apart from it so that a ray can tell which is hit.
+    Site site;
+    site.stone.Box({0, 2, 30}, {4, 4, 1}, Palette::Stone);
+    site.DesktopOnly().At({20, 0, 0}).stone.Box({0, 2, 30}, {2, 4, 2}, Palette::Stone);
+    site.StandaloneOnly().At({20, 0, 0}).stone.Box({0, 2, 34}, {1, 4, 1}, Palette::Stone);
+    Scenery scenery;
+    scenery.Take(site);
+    scenery.DivideByPlace(100);
+
+    // The full pillar reaches to 31 along Z, the plain one to 34.5.
+    for (const auto& [detail, farthest] :
+         {std::pair{SceneryDetail::Low, 34.5f}, std::pair{SceneryDetail::Medium, 34.5f},
+          std::pair{SceneryDetail::High, 31.0f}}) {
+        Scenes::Register("Scenery", [&, detail](Scene& scene) { scenery.AddTo(scene, detail); });
+        Scenes::Load("Scenery");
+        StepFrames();
+        const Ref<SceneObject> root = Scenes::FindObject("Scenery");
+        ASSERT_TRUE(root);
+        ASSERT_EQ(ShownUnder(*root), std::vector<std::string>{"Land"})
+            << "one piece with the wall: " << static_cast<int>(detail);
+        const Ref<MeshRenderer> land = root->FindChild("Land")->Get<MeshRenderer>();
+        EXPECT_EQ(land->mesh->indices.size(), 2 * 36u) << "two boxes";
+        EXPECT_FLOAT_EQ(land->mesh->bounds.max.z, farthest);
+
+        const std::optional<RayHit> full = Physics::Raycast({20, 2, 20}, Axis::Forward, 20);
+        ASSERT_TRUE(full) << static_cast<int>(detail);
+        EXPECT_EQ(full->collider->Object().name, "Stonework") << "with what every tier draws, in one collider";
+        EXPECT_TRUE(HasTag(full->collider->Object(), TagType::Wall));
+        EXPECT_NEAR(full->point.z, 29, 0.01f) << "the full pillar is what is hit";
+        EXPECT_FALSE(Physics::Raycast({20, 2, 36}, Axis::Back, 3)) << "the plain one is hit nowhere";
+    }
+}
+
 } // namespace
 } // namespace Halvesk

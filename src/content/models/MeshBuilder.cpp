@@ -28,6 +28,12 @@ MeshBuilder MeshBuilder::WithoutDetailUnder(float size) const {
     return plain;
 }
 
+MeshBuilder MeshBuilder::InMeshOf(const MeshBuilder& other) const {
+    MeshBuilder moved = other;
+    moved.target = target;
+    return moved;
+}
+
 MeshBuilder MeshBuilder::InSlot(int slot) const {
     MeshBuilder other = *this;
     other.target.slot = slot;

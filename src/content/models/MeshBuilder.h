@@ -39,6 +39,8 @@ public:
     MeshBuilder WithoutDetailUnder(float size) const;
     /// Adds parts that another material slot draws.
     MeshBuilder InSlot(int slot) const;
+    /// Adds to the other builder's mesh from this builder's place, where both meshes share their space.
+    MeshBuilder InMeshOf(const MeshBuilder& other) const;
 
     void Box(const Vector3& center, const Vector3& size, const Paint& paint) const;
     /// A box with its edges cut off.
@@ -62,6 +64,8 @@ public:
     void Ellipsoid(const Vector3& center, const Vector3& radii, const Paint& paint, int sides = 8) const;
     /// An uneven ball of 20 faces, or 80 if `isFine`: a rock, a bush. Each seed gives another.
     void Lump(const Vector3& center, const Vector3& radii, const Paint& paint, int seed = 0, bool isFine = false) const;
+    /// The same of 12 faces, for what is drawn small or far off on a slow machine.
+    void PlainLump(const Vector3& center, const Vector3& radii, const Paint& paint, int seed = 0) const;
 
     /// Turns a profile of (radius, height) points about Y. The ends are closed, unless the profile returns to its
     /// first point; such a one goes up on the outside.

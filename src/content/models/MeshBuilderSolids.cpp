@@ -38,15 +38,16 @@ std::vector<std::array<Vector2, 3>> Triangulated(std::vector<Vector2> outline) {
 
 using Facet = std::array<Vector3, 3>;
 
-std::vector<Facet> IcosahedronFacets() {
+/// A ball of 4 times `around` faces: caps of `around` over and under a zigzag belt, an icosahedron for 5.
+std::vector<Facet> BeltedFacets(int around) {
     std::vector<Vector3> belt;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = Pi * static_cast<float>(i) / 5;
+    for (int i = 0; i < 2 * around; ++i) {
+        const float angle = Pi * static_cast<float>(i) / static_cast<float>(around);
         belt.push_back(Normalized({std::sin(angle), i % 2 == 0 ? 0.5f : -0.5f, std::cos(angle)}));
     }
     std::vector<Facet> facets;
-    for (int i = 0; i < 10; i += 2) {
-        const auto at = [&](int step) { return belt[(i + step) % 10]; };
+    for (int i = 0; i < 2 * around; i += 2) {
+        const auto at = [&](int step) { return belt[(i + step) % (2 * around)]; };
         facets.insert(
             facets.end(),
             {{Axis::Up, at(0), at(2)}, {at(0), at(1), at(2)}, {at(2), at(1), at(3)}, {Axis::Down, at(3), at(1)}});
@@ -63,6 +64,18 @@ std::vector<Facet> Subdivided(const std::vector<Facet>& coarse) {
         fine.insert(fine.end(), {{a, ab, ca}, {ab, b, bc}, {ca, bc, c}, {ab, bc, ca}});
     }
     return fine;
+}
+
+void AddLump(const MeshBuilder& builder, const Vector3& center, const Vector3& radii, const Paint& paint, int seed,
+             std::span<const Facet> facets, float roughness) {
+    RandomSource random(seed);
+    const Vector3 grain = random.Direction() * 37;
+    const auto dented = [&](const Vector3& point) { return point * (1 + roughness * std::sin(Dot(point, grain))); };
+
+    const MeshBuilder lump = builder.At(center).Scaled(radii).At({}, random.Rotation());
+    for (const auto& [a, b, c] : facets) {
+        lump.Face({dented(a), dented(b), dented(c)}, paint);
+    }
 }
 
 } // namespace
@@ -167,17 +180,14 @@ void MeshBuilder::Ellipsoid(const Vector3& center, const Vector3& radii, const P
 }
 
 void MeshBuilder::Lump(const Vector3& center, const Vector3& radii, const Paint& paint, int seed, bool isFine) const {
-    static const std::vector<Facet> coarse = IcosahedronFacets();
+    static const std::vector<Facet> coarse = BeltedFacets(5);
     static const std::vector<Facet> fine = Subdivided(coarse);
-    RandomSource random(seed);
-    const Vector3 grain = random.Direction() * 37;
-    const float roughness = isFine ? 0.09f : 0.16f;
-    const auto dented = [&](const Vector3& point) { return point * (1 + roughness * std::sin(Dot(point, grain))); };
+    AddLump(*this, center, radii, paint, seed, isFine ? fine : coarse, isFine ? 0.09f : 0.16f);
+}
 
-    const MeshBuilder lump = At(center).Scaled(radii).At({}, random.Rotation());
-    for (const auto& [a, b, c] : isFine ? fine : coarse) {
-        lump.Face({dented(a), dented(b), dented(c)}, paint);
-    }
+void MeshBuilder::PlainLump(const Vector3& center, const Vector3& radii, const Paint& paint, int seed) const {
+    static const std::vector<Facet> plain = BeltedFacets(3);
+    AddLump(*this, center, radii, paint, seed, plain, 0.16f);
 }
 
 void MeshBuilder::Lathe(const std::vector<Vector2>& profile, const Paint& paint, int sides) const {

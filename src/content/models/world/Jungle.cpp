@@ -8,14 +8,13 @@ namespace {
 
 constexpr Color PalmBark = Color::Hex(0x8A7458);
 
-/// A leaf that arches from its stalk at the origin out along +Z and down, `length` long.
-void BuildFrond(const MeshBuilder& frond, float length, float width, float droop, const Paint& paint) {
-    constexpr int Pieces = 3;
+/// A leaf that arches from its stalk at the origin out along +Z and down, `length` long, in that many pieces.
+void BuildFrond(const MeshBuilder& frond, float length, float width, float droop, const Paint& paint, int pieces = 3) {
     Vector3 from{};
-    for (int piece = 1; piece <= Pieces; ++piece) {
-        const float share = static_cast<float>(piece) / Pieces;
+    for (int piece = 1; piece <= pieces; ++piece) {
+        const float share = static_cast<float>(piece) / static_cast<float>(pieces);
         const Vector3 to{0, length * 0.35f * share - droop * share * share * length, length * share};
-        const float halfWidth = width * std::sin(Pi * (share - 0.5f / Pieces));
+        const float halfWidth = width * std::sin(Pi * (share - 0.5f / static_cast<float>(pieces)));
         const Vector3 across{halfWidth, 0, 0};
         frond.Sheet({from - across * 0.6f, to - across, to + across, from + across * 0.6f}, paint);
         from = to;
@@ -25,22 +24,39 @@ void BuildFrond(const MeshBuilder& frond, float length, float width, float droop
 } // namespace
 
 void BuildPalm(const Site& site, const Color& fronds, RandomSource& random) {
+    struct Frond {
+        Paint paint;
+        Quaternion turn;
+        float length;
+    };
     const float height = random.Range(11.0f, 15.0f);
     const float lean = random.Range(1.5f, 4.0f);
-    std::vector<TubePoint> trunk;
-    for (float share = 0; share <= 1.01f; share += 0.25f) {
-        trunk.push_back({{lean * share * share, height * share - (share == 0 ? 1.5f : 0), 0}, 0.55f - share * 0.25f});
-    }
-    const MeshBuilder turned = site.bark.At({}, Euler(0, random.Range(0.0f, 360.0f), 0));
-    turned.Tube(trunk, Paint(PalmBark).Mottled(0.15f), 5);
-    const Vector3 top{lean, height, 0};
-    const MeshBuilder crown = site.trim.At({}, Euler(0, random.Range(0.0f, 360.0f), 0));
+    const Quaternion trunkTurn = Euler(0, random.Range(0.0f, 360.0f), 0);
+    const Quaternion crownTurn = Euler(0, random.Range(0.0f, 360.0f), 0);
+    std::vector<Frond> crown;
     ForEachAngle(9, random.Range(0.0f, 40.0f), [&](float angle) {
         const Paint paint = Paint(fronds.Shaded(random.Range(0.85f, 1.1f))).Swaying(0.4f).Mottled(0.05f);
-        BuildFrond(crown.At(top, Euler(random.Range(-15.0f, 10.0f), angle, 0)), random.Range(5.0f, 6.5f), 0.9f, 0.8f,
-                   paint);
+        const Quaternion turn = Euler(random.Range(-15.0f, 10.0f), angle, 0);
+        crown.push_back({paint, turn, random.Range(5.0f, 6.5f)});
     });
-    site.bark.Sphere(top + Axis::Down * 0.4f, 0.7f, Palette::DarkWood, 5);
+    const Vector3 top{lean, height, 0};
+
+    // The standalone headsets draw it with a trunk of fewer sides and rings and each frond in fewer pieces.
+    const auto build = [&](const Site& form, float ringEvery, int sides, int frondPieces) {
+        std::vector<TubePoint> trunk;
+        for (float share = 0; share <= 1.01f; share += ringEvery) {
+            trunk.push_back(
+                {{lean * share * share, height * share - (share == 0 ? 1.5f : 0), 0}, 0.55f - share * 0.25f});
+        }
+        form.bark.At({}, trunkTurn).Tube(trunk, Paint(PalmBark).Mottled(0.15f), sides);
+        const MeshBuilder leaves = form.trim.At({}, crownTurn);
+        for (const Frond& frond : crown) {
+            BuildFrond(leaves.At(top, frond.turn), frond.length, 0.9f, 0.8f, frond.paint, frondPieces);
+        }
+        form.bark.Sphere(top + Axis::Down * 0.4f, 0.7f, Palette::DarkWood, sides);
+    };
+    build(site.DesktopOnly(), 0.25f, 5, 3);
+    build(site.StandaloneOnly(), 0.5f, 4, 2);
 }
 
 void BuildFern(const Site& site, const Color& fronds, RandomSource& random) {

@@ -12,19 +12,26 @@ namespace {
 /// Plants are made once in this, and tinted where they are planted.
 constexpr Color Blank = Color::Hex(0xF0F0F0);
 
+/// Of 12 faces for the standalone headsets' plainer forms, of 20, and of 80.
+enum class LumpDetail { Plain, Coarse, Fine };
+
 /// One of a few lumps of radius 1.
 /// Scenery is also made away from the frames, so the lumps are shared under a lock.
-const SharedMesh& AnyLump(RandomSource& random, bool isFine, float sway = 0) {
+const SharedMesh& AnyLump(RandomSource& random, LumpDetail detail, float sway = 0) {
     constexpr int Shapes = 5;
-    static std::map<std::tuple<int, bool, float>, SharedMesh> lumps;
+    static std::map<std::tuple<int, LumpDetail, float>, SharedMesh> lumps;
     static std::mutex lumpsInUse;
     const int shape = random.Range(0, Shapes);
     const std::scoped_lock lock(lumpsInUse);
-    SharedMesh& lump = lumps[{shape, isFine, sway}];
+    SharedMesh& lump = lumps[{shape, detail, sway}];
     if (!lump) {
         lump = BuildMesh([&](const MeshBuilder& builder) {
-            builder.Lump({}, Vector3{1}, Paint(Blank).Mottled(0.055f).Swaying(sway).Glowing(sway * 0.4f), shape,
-                         isFine);
+            const Paint paint = Paint(Blank).Mottled(0.055f).Swaying(sway).Glowing(sway * 0.4f);
+            if (detail == LumpDetail::Plain) {
+                builder.PlainLump({}, Vector3{1}, paint, shape);
+            } else {
+                builder.Lump({}, Vector3{1}, paint, shape, detail == LumpDetail::Fine);
+            }
         });
     }
     return lump;
@@ -36,11 +43,11 @@ Color Varied(const Color& color, RandomSource& random) {
 }
 
 void BuildLeafMass(const MeshBuilder& builder, const Vector3& center, float radius, const Color& leaves,
-                   RandomSource& random, bool isFine = false) {
+                   RandomSource& random, LumpDetail detail = LumpDetail::Coarse) {
     builder.At(center)
         .Scaled({radius, radius * 0.76f, radius})
         .At({}, Euler(0, random.Range(0.0f, 360.0f), 0))
-        .Add(AnyLump(random, isFine, 0.3f), Varied(leaves, random));
+        .Add(AnyLump(random, detail, 0.3f), Varied(leaves, random));
 }
 
 void BuildBlades(const MeshBuilder& builder, int count, float height, const Paint& paint) {
@@ -60,11 +67,26 @@ void BuildBroadleaf(const Site& site, const Color& leaves, RandomSource& random)
             bark.Cone({0.3f, 5.2f, 0.1f}, Around(angle, 4, 10.5f), 0.45f, paint, 3);
         });
     });
-    site.bark.Add(trunk);
-    BuildLeafMass(site.trim, {0, 13.2f, 0}, 4.7f, leaves.Shaded(1.06f), random);
+    // The standalone headsets' is a trunk of four sides without its boughs, under a crown of four plainer and fuller
+    // masses in place of six.
+    static const SharedMesh plainTrunk = BuildMesh([](const MeshBuilder& bark) {
+        bark.Tube({{{0, -1.5f, 0}, 1.5f}, {{0, 1, 0}, 0.8f}, {{0, 12, 0}, 0.3f}}, Paint(Palette::Bark).Mottled(), 4);
+    });
+    RandomSource plain = random;
+    const Site full = site.DesktopOnly();
+    full.bark.Add(trunk);
+    BuildLeafMass(full.trim, {0, 13.2f, 0}, 4.7f, leaves.Shaded(1.06f), random);
     ForEachAngle(5, 0, [&](float angle) {
-        BuildLeafMass(site.trim, Around(angle, 3.7f, random.Range(9.0f, 11.5f)), random.Range(2.8f, 3.8f), leaves,
+        BuildLeafMass(full.trim, Around(angle, 3.7f, random.Range(9.0f, 11.5f)), random.Range(2.8f, 3.8f), leaves,
                       random);
+    });
+
+    const Site standalone = site.StandaloneOnly();
+    standalone.bark.Add(plainTrunk);
+    BuildLeafMass(standalone.trim, {0, 13.2f, 0}, 4.7f, leaves.Shaded(1.06f), plain, LumpDetail::Plain);
+    ForEachAngle(3, 0, [&](float angle) {
+        BuildLeafMass(standalone.trim, Around(angle, 3.7f, plain.Range(9.0f, 11.5f)), plain.Range(3.3f, 4.4f), leaves,
+                      plain, LumpDetail::Plain);
     });
 }
 
@@ -121,11 +143,11 @@ void BuildGreatTree(const Site& site, const Color& leaves, RandomSource& random)
                        bark, 5);
     });
 
-    BuildLeafMass(site.trim, {0, 48, 0}, 11, leaves.Shaded(1.08f), random, true);
+    BuildLeafMass(site.trim, {0, 48, 0}, 11, leaves.Shaded(1.08f), random, LumpDetail::Fine);
     ForEachAngle(6, random.Range(0.0f, 60.0f), [&](float angle) {
         const Vector3 tip = Around(angle + 12, random.Range(12.0f, 16.0f), random.Range(36.0f, 42.0f));
         site.bark.Tube({{Around(angle, 1, Fork - 4), 2}, {Around(angle, 6.5f, Fork + 4), 1.3f}, {tip, 0.5f}}, bark, 5);
-        BuildLeafMass(site.trim, tip + Axis::Up * 2, random.Range(7.0f, 8.8f), leaves, random, true);
+        BuildLeafMass(site.trim, tip + Axis::Up * 2, random.Range(7.0f, 8.8f), leaves, random, LumpDetail::Fine);
         for (const float turn : {-14.0f, 36.0f}) {
             BuildLeafMass(site.trim,
                           Around(angle + turn, random.Range(15.0f, 20.0f), tip.y + random.Range(-3.0f, 1.0f)),
@@ -142,7 +164,11 @@ void BuildDistantTree(const Site& site, const Color& leaves, bool isPine, Random
     if (isPine) {
         site.backdrop.Add(pine, Varied(leaves, random));
     } else {
-        BuildLeafMass(site.backdrop.Scaled({1, 1.45f, 1}), {0, 3.8f, 0}, 6.8f, leaves, random);
+        // The standalone headsets' is plainer.
+        RandomSource plain = random;
+        BuildLeafMass(site.DesktopOnly().backdrop.Scaled({1, 1.45f, 1}), {0, 3.8f, 0}, 6.8f, leaves, random);
+        BuildLeafMass(site.StandaloneOnly().backdrop.Scaled({1, 1.45f, 1}), {0, 3.8f, 0}, 6.8f, leaves, plain,
+                      LumpDetail::Plain);
     }
 }
 
@@ -186,12 +212,22 @@ void BuildToadstools(const Site& site) {
 }
 
 void BuildRocks(const Site& site, const Color& color, RandomSource& random) {
-    site.stone.At({0, 0.5f, 0}).Scaled({2.3f, random.Range(1.3f, 2.2f), 1.8f}).Add(AnyLump(random, false), color);
-    site.stone.At({2.2f, 0.1f, 0.9f}).Scaled({1.2f, 0.9f, 1}).Add(AnyLump(random, false), color.Shaded(0.92f));
+    site.stone.At({0, 0.5f, 0})
+        .Scaled({2.3f, random.Range(1.3f, 2.2f), 1.8f})
+        .Add(AnyLump(random, LumpDetail::Coarse), color);
+    site.stone.At({2.2f, 0.1f, 0.9f})
+        .Scaled({1.2f, 0.9f, 1})
+        .Add(AnyLump(random, LumpDetail::Coarse), color.Shaded(0.92f));
 }
 
 void BuildCrag(const Site& site, const Color& color, RandomSource& random) {
-    site.stone.At({0, -1, 0}).Scaled({2, 3, 1.8f}).Add(AnyLump(random, false), Varied(color.Shaded(1.08f), random));
+    // The standalone headsets' is plainer.
+    RandomSource plain = random;
+    const auto build = [&](const Site& form, LumpDetail detail, RandomSource& draw) {
+        form.stone.At({0, -1, 0}).Scaled({2, 3, 1.8f}).Add(AnyLump(draw, detail), Varied(color.Shaded(1.08f), draw));
+    };
+    build(site.DesktopOnly(), LumpDetail::Coarse, random);
+    build(site.StandaloneOnly(), LumpDetail::Plain, plain);
 }
 
 void BuildPebble(const Site& site, const Color& color, RandomSource& random) {

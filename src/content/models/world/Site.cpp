@@ -2,11 +2,38 @@
 
 namespace Halvesk {
 
+struct Site::Tiers {
+    std::array<MeshBuilder, 9> desktop;
+    std::array<MeshBuilder, 9> standalone;
+};
+
+std::array<MeshBuilder*, 9> Site::Builders() {
+    return {&stone, &wood, &bark, &straw, &trim, &backdrop, &cover, &bushes, &undergrowth};
+}
+
+Site::Site() : tiers(std::make_shared<Tiers>()) {}
+
+Site Site::InTier(std::array<MeshBuilder, 9> Tiers::*tier) const {
+    Site moved = *this;
+    const std::array<MeshBuilder*, 9> builders = moved.Builders();
+    for (std::size_t at = 0; at < builders.size(); ++at) {
+        *builders[at] = builders[at]->InMeshOf(((*tiers).*tier)[at]);
+    }
+    return moved;
+}
+
+Site Site::DesktopOnly() const {
+    return InTier(&Tiers::desktop);
+}
+
+Site Site::StandaloneOnly() const {
+    return InTier(&Tiers::standalone);
+}
+
 Site Site::At(const Vector3& position, float yaw, float scale) const {
     const Quaternion turn = Euler(0, yaw, 0);
     Site moved = *this;
-    for (MeshBuilder* builder : {&moved.stone, &moved.wood, &moved.bark, &moved.straw, &moved.trim, &moved.backdrop,
-                                 &moved.cover, &moved.bushes, &moved.undergrowth}) {
+    for (MeshBuilder* builder : moved.Builders()) {
         *builder = builder->At(position, turn, scale);
     }
     moved.pose = {WorldPoint(position), pose.rotation * turn};

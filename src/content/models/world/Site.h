@@ -57,7 +57,15 @@ public:
     /// Grass, flowers, ferns and reeds, which a slow machine can do without too.
     MeshBuilder undergrowth;
 
+    Site();
+
     Site At(const Vector3& position, float yaw = 0, float scale = 1) const;
+    /// The same place, for the full form of a thing that the standalone headsets draw plainer: only the desktop draws
+    /// what is built here, and what can be hit of the thing is this form, on every tier.
+    Site DesktopOnly() const;
+    /// The same place, for the plainer form that the standalone headsets draw in place of the desktop's full one.
+    /// Nothing built here can be hit.
+    Site StandaloneOnly() const;
     Vector3 WorldPoint(const Vector3& local) const { return pose.TransformPoint(local * size); }
 
     void AddParticles(const Vector3& position, const ParticleSettings& settings) const;
@@ -69,9 +77,17 @@ public:
     const Fixtures& AllFixtures() const { return *fixtures; }
 
 private:
+    /// The builders of what only the desktop draws, and of what only the standalone headsets draw, at the origin.
+    struct Tiers;
+
+    std::array<MeshBuilder*, 9> Builders();
+    Site InTier(std::array<MeshBuilder, 9> Tiers::*tier) const;
+
     Pose pose;
     float size = 1;
     std::shared_ptr<Fixtures> fixtures = std::make_shared<Fixtures>();
+    /// A site and all that are made from it share these.
+    std::shared_ptr<Tiers> tiers;
 };
 
 } // namespace Halvesk

@@ -166,13 +166,17 @@ void PlantJungle(WorldBuilder& map) {
     map.Strew(
         {.center = Gorge, .radius = 420, .innerRadius = 140, .count = 2600, .scale = {1, 1.6f}, .clumps = 40},
         [](const Site& site, RandomSource& random) { BuildDistantTree(site, random.Pick(Canopy), false, random); });
-    map.Strew({.center = Gorge, .radius = 120, .count = 520, .room = 1.2f}, [](const Site& site, RandomSource& random) {
-        if (random.Chance(0.5f)) {
-            BuildFern(site, Moss, random);
-        } else {
-            BuildBigLeaves(site, random.Pick(Canopy).Shaded(1.2f), random);
-        }
-    });
+    // A standalone headset draws one fern and one clump of leaves in three.
+    int undergrowth = 0;
+    map.Strew({.center = Gorge, .radius = 120, .count = 520, .room = 1.2f},
+              [&](const Site& site, RandomSource& random) {
+                  const Site& where = undergrowth++ % 3 == 0 ? site : site.DesktopOnly();
+                  if (random.Chance(0.5f)) {
+                      BuildFern(where, Moss, random);
+                  } else {
+                      BuildBigLeaves(where, random.Pick(Canopy).Shaded(1.2f), random);
+                  }
+              });
     map.Strew({.center = Gorge, .radius = 110, .count = 160, .room = 1.2f},
               [](const Site& site, RandomSource& random) { BuildBush(site, random.Pick(Canopy), random); });
     map.Strew({.center = Gorge, .radius = 120, .innerRadius = 20, .count = 90, .room = 2, .scale = {0.5f, 1.2f}},

@@ -34,12 +34,16 @@ private:
     float degreesPerSecond;
 };
 
-std::shared_ptr<const CollisionMesh> CollisionMeshOf(const Mesh& mesh) {
+std::shared_ptr<const CollisionMesh> CollisionMeshOf(std::initializer_list<const Mesh*> meshes) {
     auto solid = std::make_shared<CollisionMesh>();
-    solid->indices = mesh.indices;
-    solid->vertices.reserve(mesh.vertices.size());
-    for (const MeshVertex& vertex : mesh.vertices) {
-        solid->vertices.push_back(vertex.position);
+    for (const Mesh* mesh : meshes) {
+        const auto first = static_cast<std::uint32_t>(solid->vertices.size());
+        for (const std::uint32_t index : mesh->indices) {
+            solid->indices.push_back(first + index);
+        }
+        for (const MeshVertex& vertex : mesh->vertices) {
+            solid->vertices.push_back(vertex.position);
+        }
     }
     return solid;
 }
@@ -257,29 +261,68 @@ std::vector<SharedMesh> DivideByPlace(std::span<const SharedMesh> meshes, std::s
     return divided;
 }
 
+bool Scenery::Layer::IsDrawnAt(SceneryDetail detail) const {
+    const bool isTiersLevel =
+        tier == SceneryTier::Every || (tier == SceneryTier::Desktop) == (detail == SceneryDetail::High);
+    return detail >= leastDetail && isTiersLevel;
+}
+
 void Scenery::Take(const Site& site) {
-    AddSolid("Stonework", site.stone.Build(), TagType::Wall);
-    AddSolid("Woodwork", site.wood.Build(), TagType::Wood);
-    AddSolid("Trunks", site.bark.Build(), TagType::Tree);
-    AddSolid("Straw", site.straw.Build(), TagType::Straw);
-    layers.push_back({"Trimmings", site.trim.Build()});
-    layers.push_back({.name = "Backdrop", .mesh = site.backdrop.Build(), .castsShadows = false});
-    layers.push_back({.name = "GroundCover",
-                      .mesh = site.cover.Build(),
-                      .castsShadows = false,
-                      .leastDetail = SceneryDetail::Medium});
-    layers.push_back({.name = "Bushes", .mesh = site.bushes.Build(), .isFoliage = true});
-    layers.push_back({.name = "Undergrowth",
-                      .mesh = site.undergrowth.Build(),
-                      .castsShadows = false,
-                      .leastDetail = SceneryDetail::Medium,
-                      .isFoliage = true});
+    struct Kind {
+        std::string name;
+        MeshBuilder Site::*builder;
+        std::optional<TagType> tag;
+        bool castsShadows = true;
+        SceneryDetail leastDetail = SceneryDetail::Low;
+        bool isFoliage = false;
+    };
+    const std::array<Kind, 9> kinds{
+        Kind{"Stonework", &Site::stone, TagType::Wall},
+        Kind{"Woodwork", &Site::wood, TagType::Wood},
+        Kind{"Trunks", &Site::bark, TagType::Tree},
+        Kind{"Straw", &Site::straw, TagType::Straw},
+        Kind{"Trimmings", &Site::trim},
+        Kind{"Backdrop", &Site::backdrop, {}, false},
+        Kind{"GroundCover", &Site::cover, {}, false, SceneryDetail::Medium},
+        Kind{"Bushes", &Site::bushes, {}, true, SceneryDetail::Low, true},
+        Kind{"Undergrowth", &Site::undergrowth, {}, false, SceneryDetail::Medium, true},
+    };
+    const Site full = site.DesktopOnly();
+    const Site plain = site.StandaloneOnly();
+    for (const Kind& kind : kinds) {
+        const Layer drawn{.name = kind.name,
+                          .mesh = (site.*kind.builder).Build(),
+                          .castsShadows = kind.castsShadows,
+                          .leastDetail = kind.leastDetail,
+                          .isFoliage = kind.isFoliage};
+        const SharedMesh fullForms = (full.*kind.builder).Build();
+        const SharedMesh plainForms = (plain.*kind.builder).Build();
+        // What can be hit of a thing is its full form, on every tier, in the layer of what every tier draws.
+        if (!kind.tag) {
+            layers.push_back(drawn);
+        } else if (!drawn.mesh->indices.empty() || !fullForms->indices.empty()) {
+            Layer solid = drawn;
+            solid.solid = CollisionMeshOf({drawn.mesh.get(), fullForms.get()});
+            solid.tag = kind.tag;
+            layers.push_back(std::move(solid));
+        }
+        for (const auto& [forms, prefix, tier] : {std::tuple{fullForms, "Full", SceneryTier::Desktop},
+                                                  std::tuple{plainForms, "Plain", SceneryTier::Standalone}}) {
+            if (!forms->indices.empty()) {
+                Layer layer = drawn;
+                layer.name = prefix + kind.name;
+                layer.mesh = forms;
+                layer.tier = tier;
+                layers.push_back(std::move(layer));
+            }
+        }
+    }
     fixtures = site.AllFixtures();
 }
 
 void Scenery::AddSolid(std::string name, SharedMesh mesh, TagType tag, bool castsShadows) {
     if (!mesh->indices.empty()) {
-        layers.push_back({std::move(name), mesh, CollisionMeshOf(*mesh), tag, castsShadows});
+        layers.push_back({std::move(name), mesh, CollisionMeshOf({mesh.get()}), tag, castsShadows});
     }
 }
 
@@ -299,16 +342,36 @@ void Scenery::DivideByPlace(std::size_t mostTriangles) {
         }
     }
     for (const auto& [drawing, group] : alike) {
-        std::vector<SharedMesh> meshes;
-        const auto casting = std::make_unique<bool[]>(group.size());
-        for (std::size_t at = 0; at < group.size(); ++at) {
-            meshes.push_back(std::exchange(group[at]->mesh, nullptr));
-            casting[at] = group[at]->castsShadows;
-        }
         const std::string name = PieceName(drawing, group.front()->name);
-        for (ScenePiece& piece : Halvesk::DivideByPlace(meshes, {casting.get(), group.size()}, mostTriangles)) {
-            pieces.push_back(
-                {name, std::move(piece.mesh), std::move(piece.shadow), drawing.leastDetail, drawing.isFoliage});
+        // A tier draws its own forms in the same pieces as what every tier draws, at the cost of keeping that twice.
+        struct Range {
+            SceneryTier tier;
+            SceneryDetail least;
+            SceneryDetail most;
+        };
+        const bool isShared =
+            std::ranges::all_of(group, [](const Layer* layer) { return layer->tier == SceneryTier::Every; });
+        std::vector<Range> ranges{{SceneryTier::Every, drawing.leastDetail, SceneryDetail::High}};
+        if (!isShared) {
+            ranges = {{SceneryTier::Desktop, SceneryDetail::High, SceneryDetail::High},
+                      {SceneryTier::Standalone, drawing.leastDetail, SceneryDetail::Medium}};
+        }
+        for (const Range& range : ranges) {
+            std::vector<SharedMesh> meshes;
+            const auto casting = std::make_unique<bool[]>(group.size());
+            for (const Layer* layer : group) {
+                if (layer->tier == SceneryTier::Every || layer->tier == range.tier) {
+                    casting[meshes.size()] = layer->castsShadows;
+                    meshes.push_back(layer->mesh);
+                }
+            }
+            for (ScenePiece& piece : Halvesk::DivideByPlace(meshes, {casting.get(), meshes.size()}, mostTriangles)) {
+                pieces.push_back(
+                    {name, std::move(piece.mesh), std::move(piece.shadow), range.least, range.most, drawing.isFoliage});
+            }
+        }
+        for (Layer* layer : group) {
+            layer->mesh = nullptr;
         }
     }
 }
@@ -321,13 +384,14 @@ void Scenery::AddTo(Scene& scene, SceneryDetail detail, SceneryUse use) const {
     }
     Ref<SceneObject> foliage;
     for (const Layer& layer : layers) {
-        // A divided layer's pieces show it, and its own object only collides.
-        if (detail < layer.leastDetail || (!layer.mesh && !layer.solid)) {
+        // A divided layer's pieces show it, and its own object only collides, as does a layer that is hit at a level
+        // that does not draw it.
+        const bool isDrawn = layer.mesh && layer.IsDrawnAt(detail);
+        if (!isDrawn && !layer.solid) {
             continue;
         }
         SceneObject& parent = ParentOf(root, layer.isFoliage, use, foliage);
-        SceneObject& object =
-            layer.mesh ? AddModel(parent, layer.name, layer.mesh).Object() : parent.AddChild(layer.name);
+        SceneObject& object = isDrawn ? AddModel(parent, layer.name, layer.mesh).Object() : parent.AddChild(layer.name);
         if (const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>()) {
             renderer->castsShadows = layer.castsShadows;
         }
@@ -338,7 +402,7 @@ void Scenery::AddTo(Scene& scene, SceneryDetail detail, SceneryUse use) const {
         }
     }
     for (const Piece& piece : pieces) {
-        if (detail >= piece.leastDetail) {
+        if (piece.IsDrawnAt(detail)) {
             MeshRenderer& renderer = AddModel(ParentOf(root, piece.isFoliage, use, foliage), piece.name, piece.mesh);
             renderer.castsShadows = piece.shadow != nullptr;
             if (piece.shadow != piece.mesh) {
