@@ -74,13 +74,17 @@ void SimulatedArms::Move(const ArmsIntent& intent, const HandsFeel& feel, float 
         Enter(Stage::Resting);
         isShotWanted = false;
         isFireSpent = intent.fire;
-        state[feel.dominant].Set(Control::Trigger, intent.fire ? 1 : 0);
     }
 
     if (feel.holdsBow) {
         PoseForBow(intent, feel, state);
     } else {
         PoseForLaser(intent, feel, state);
+    }
+    // The bow's drawing hand pulls its trigger only to draw; a hand that reaches for or carries an item, such as the
+    // war horn, pulls it to use the item.
+    if (!feel.holdsBow || intent.grab) {
+        state[feel.dominant].Set(Control::Trigger, intent.fire ? 1 : 0);
     }
     ReachOut(intent, feel, seconds, state);
     HoldBoth(intent, feel, seconds, state);

@@ -474,6 +474,27 @@ TEST_F(ArtilleryOnTheDesktop, FTakesTheBallistaInBothHandsTheMouseAimsItAndTTouc
     EXPECT_TRUE(Cannon().IsShot());
 }
 
+TEST_F(ArtilleryOnTheDesktop, FTakesTheHornFromBesideTheLeversBRaisesItAndWithNoMicrophoneAClickBlowsIt) {
+    Do("microphone none");
+    StartMatch("HumanCastle");
+    SalvaHandleController& horn = *Scenes::Find<SalvaHandleController>();
+    const std::vector<Ref<CatapultController>> catapults = Scenes::FindAll<CatapultController>();
+    ASSERT_TRUE(
+        StepUntil([&] { return std::ranges::all_of(catapults, &CatapultController::IsLoadedWithCatapultRock); }));
+    GoTo(PlatformUnder(horn.Object()));
+    SitDown();
+    LookAt(horn.pickableItemHandleController->Object().Position());
+    Hold(Key::F, 0.8f);
+    ASSERT_TRUE(horn.IsHeldHere());
+    EXPECT_TRUE(std::ranges::all_of(catapults, &CatapultController::IsLoadedWithCatapultRock))
+        << "no lever was pulled on the way";
+    Hold(Key::B, 0.5f);
+    Hold(Key::LeftButton, 0.1f);
+    Release(Key::LeftButton, 0.5f);
+    EXPECT_TRUE(horn.WasUsed());
+    EXPECT_TRUE(std::ranges::none_of(catapults, &CatapultController::IsLoadedWithCatapultRock));
+}
+
 class LeversOnTheDesktop : public ArtilleryOnTheDesktop, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LeversOnTheDesktop, FOnALeverWithinReachOfThePlatformsMiddleThrowsItsCatapult) {
