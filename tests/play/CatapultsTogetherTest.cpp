@@ -137,56 +137,68 @@ TEST_F(CatapultsTogether, AGuestHoldingTheHornFiresOnceWhileHisBlowLastsUntilThe
     EXPECT_TRUE(std::ranges::none_of(Catapults(), &CatapultController::IsLoadedWithCatapultRock));
 }
 
-/// A player who joins while a rock is in the air sees no rock left hanging in its catapult.
-TEST_F(GameTest, ALatecomerSeesNoThrownRockHangingInItsCatapult) {
+/// The host, in this process, is master of a match on the elven town, and a guest comes while it is on.
+class Latecomer : public GameTest {
+protected:
+    /// Until the host's catapults have their rocks; returns the first.
+    CatapultController& HostUntilTheCatapultsAreLoaded(const std::string& group) {
+        Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:ElvenTown", "--group", group});
+        party.Include(*this);
+        if (!party.StepUntil([&] { return Logged("state: Menu") > 0 && HasButton("Start"); }, 60)) {
+            throw std::runtime_error("the host's match never waited for its start");
+        }
+        party.Step(1);
+        Click("Start");
+        if (!party.StepUntil([] {
+                const std::vector<Ref<CatapultController>> catapults = Scenes::FindAll<CatapultController>();
+                return catapults.size() == 2 &&
+                       std::ranges::all_of(catapults, &CatapultController::IsLoadedWithCatapultRock);
+            })) {
+            throw std::runtime_error("the host's catapults never took their rocks");
+        }
+        return *Scenes::FindAll<CatapultController>().front();
+    }
+
     Party party;
-    Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:ElvenTown", "--group", "28"});
-    party.Include(*this);
-    ASSERT_TRUE(party.StepUntil([&] { return Logged("state: Menu") > 0 && HasButton("Start"); }, 60));
-    party.Step(1);
-    Click("Start");
-    ASSERT_TRUE(party.StepUntil([] {
-        const std::vector<Ref<CatapultController>> catapults = Scenes::FindAll<CatapultController>();
-        return !catapults.empty() && catapults.front()->IsLoadedWithCatapultRock();
-    }));
-    CatapultController& catapult = *Scenes::FindAll<CatapultController>().front();
+};
+
+/// A player who joins while a rock is in the air sees no rock left hanging in its catapult.
+TEST_F(Latecomer, SeesNoThrownRockHangingInItsCatapult) {
+    CatapultController& catapult = HostUntilTheCatapultsAreLoaded("28");
     const Ref<SceneObject> rock = catapult.RockInCatapult();
     const int thrown = rock->Get<NetworkView>()->Id();
     const Vector3 bucket = rock->Position();
     catapult.RequestShot();
 
     DriverProcess& guest = party.Add("Guest", {"--launch", "DirectLaunch:ElvenTown", "--group", "28"});
-    const auto guestsRock = [&]() -> std::optional<Vector3> {
+    const auto seenByGuest = [&](int view) -> std::optional<Vector3> {
         for (const FoundObject& found : guest.Find("CatapultRockController")) {
-            if (found.viewId == thrown) {
+            if (found.viewId == view) {
                 return found.position;
             }
         }
         return std::nullopt;
     };
-    ASSERT_TRUE(party.StepUntil([&] { return guest.Logged("state: Playing") > 0 && guestsRock(); }, 60))
+    ASSERT_TRUE(party.StepUntil([&] { return guest.Logged("state: Playing") > 0 && seenByGuest(thrown); }, 60))
         << "the guest came after the rock was gone";
     ASSERT_TRUE(rock->Get<CatapultRockController>()->HasBeenThrown());
-    party.Step(0.5f);
-    if (const std::optional<Vector3> seen = guestsRock()) {
-        EXPECT_GT(Distance(*seen, bucket), 100) << "it is out of sight, far above";
+    // Long enough for a rock thrown there to have flown well away.
+    party.Step(3);
+    if (const std::optional<Vector3> seen = seenByGuest(thrown)) {
+        EXPECT_GT(Distance(*seen, bucket), 10) << "it flew there, or is out of sight";
     }
+    // The rock of the other catapult, which nobody has thrown, sits in its bucket there as it does here.
+    const Ref<SceneObject> kept = Scenes::FindAll<CatapultController>().back()->RockInCatapult();
+    ASSERT_TRUE(kept);
+    const std::optional<Vector3> seenKept = seenByGuest(kept->Get<NetworkView>()->Id());
+    ASSERT_TRUE(seenKept);
+    EXPECT_LT(Distance(*seenKept, kept->Position()), 0.5f);
 }
 
 /// A shot that reaches a player in his first second, before his copy of the catapult has taken its rock, throws
 /// nothing there; his catapult still reloads and takes the master's next rock.
-TEST_F(GameTest, AShotThatComesBeforeTheRockIsAttachedThrowsNothingAndTheCatapultStillReloads) {
-    Party party;
-    Launch({"--server", party.server.Address(), "--launch", "DirectLaunch:ElvenTown", "--group", "29"});
-    party.Include(*this);
-    ASSERT_TRUE(party.StepUntil([&] { return Logged("state: Menu") > 0 && HasButton("Start"); }, 60));
-    party.Step(1);
-    Click("Start");
-    ASSERT_TRUE(party.StepUntil([] {
-        const std::vector<Ref<CatapultController>> catapults = Scenes::FindAll<CatapultController>();
-        return !catapults.empty() && catapults.front()->IsLoadedWithCatapultRock();
-    }));
-    CatapultController& catapult = *Scenes::FindAll<CatapultController>().front();
+TEST_F(Latecomer, AShotThatComesBeforeTheRockIsAttachedThrowsNothingAndTheCatapultStillReloads) {
+    CatapultController& catapult = HostUntilTheCatapultsAreLoaded("29");
     const Vector3 bucket = catapult.rockAttachPoint->Position();
 
     // The shot as soon as the guest's catapults are there, well within the second before they look for their rocks.

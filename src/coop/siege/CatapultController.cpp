@@ -28,7 +28,21 @@ void CatapultController::DeclareCalls(RemoteCalls<CatapultController>& calls) {
 
 void CatapultController::Enabled() {
     animator = Get<Animator>();
+    isShooting = false;
     StartRoutine(LoadFirstRock());
+}
+
+void CatapultController::Update() {
+    // A newcomer hears of the catapult and of its rock each in its own time, either first, and perhaps after the
+    // catapult here has woken: whenever both have come, the rock that the master says is loaded sits in the bucket.
+    if (Network::IsMaster() || isShooting || !isLoadedWithCatapultRock || rockID == 0) {
+        return;
+    }
+    const Ref<NetworkView> view = Network::FindView(rockID);
+    if (view && &view->Object() != rockInCatapult.Get() && view->Get<CatapultRockController>()) {
+        AttachRock(rockID);
+        ShowLoaded();
+    }
 }
 
 void CatapultController::Exchange(Stream& stream) {
@@ -42,11 +56,6 @@ Routine CatapultController::LoadFirstRock() {
         CreateRock();
         ShowLoaded();
         isLoadedWithCatapultRock = true;
-    } else if (isLoadedWithCatapultRock) {
-        if (Network::FindView(rockID)) {
-            AttachRock(rockID);
-        }
-        ShowLoaded();
     }
 }
 
@@ -107,6 +116,7 @@ void CatapultController::RpcShoot() {
 
 Routine CatapultController::Shoot() {
     Log::Info("Catapult {} shoots", ViewId());
+    isShooting = true;
     isLoadedWithCatapultRock = false;
     if (animator) {
         animator->Play(ShotState);
@@ -145,6 +155,7 @@ Routine CatapultController::Shoot() {
         }
         isLoadedWithCatapultRock = true;
     }
+    isShooting = false;
 }
 
 void CatapultController::Throw(CatapultRockController& rock) {

@@ -53,6 +53,7 @@ public:
 
 private:
     void Enabled() override;
+    void Update() override;
     void Exchange(Stream& stream) override;
 
     Routine LoadFirstRock();
@@ -70,6 +71,8 @@ private:
     Ref<SceneObject> rockInCatapult;
     int rockID = 0;
     bool isLoadedWithCatapultRock = false;
+    /// From the call to shoot until the reload ends.
+    bool isShooting = false;
 };
 
 /// The lever beside a catapult: grabbing it asks for a shot.

@@ -29,8 +29,12 @@ void CatapultRockController::SetHasBeenThrown(bool thrown) {
 }
 
 void CatapultRockController::ReceiveHasBeenThrown(bool thrown) {
-    // A rock already in flight when this client came would otherwise hang where it was created, in the catapult.
-    if (!std::exchange(firstHasBeenThrownReceived, true) && thrown) {
+    // A rock already in flight when this client came would otherwise hang where it was created, in the catapult. So
+    // would one that was thrown while this client was coming: its state came, still unthrown, but not the shot. A
+    // rock that a catapult holds here is thrown by the catapult's own shot, which may come a moment after its owner's
+    // word.
+    const bool isFirst = !std::exchange(firstHasBeenThrownReceived, true);
+    if (thrown && !HasLeftHere() && (isFirst || !Object().Parent())) {
         PutOutOfSight();
         return;
     }
@@ -62,6 +66,7 @@ void CatapultRockController::Launch(const Vector3& velocity, const Vector3& angu
     rockRigidbody->SetKinematic(false);
     rockRigidbody->velocity = velocity;
     rockRigidbody->angularVelocity = angularVelocity;
+    isLaunched = true;
 }
 
 void CatapultRockController::TriggerEntered(Collider& other) {
@@ -75,7 +80,7 @@ void CatapultRockController::TriggerEntered(Collider& other) {
 }
 
 void CatapultRockController::ResetElement() {
-    hasHit = hasBeenThrown = firstHasBeenThrownReceived = isOutOfSight = false;
+    hasHit = hasBeenThrown = firstHasBeenThrownReceived = isOutOfSight = isLaunched = false;
     rockRigidbody->velocity = rockRigidbody->angularVelocity = Vector3{};
 }
 

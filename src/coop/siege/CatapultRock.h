@@ -38,6 +38,8 @@ public:
     void HoldStill();
     /// Lifts it out of the play area, as a rock that this client never saw thrown.
     void PutOutOfSight();
+    /// Thrown from a catapult here, or put out of sight: either way no longer where it was made.
+    bool HasLeftHere() const { return isLaunched || isOutOfSight; }
 
     void ResetElement() override;
     void TriggerEntered(Collider& other) override;
@@ -56,6 +58,7 @@ private:
     bool hasBeenThrown = false;
     bool firstHasBeenThrownReceived = false;
     bool isOutOfSight = false;
+    bool isLaunched = false;
 };
 
 class CatapultRockSoundController : public Component {
