@@ -15,6 +15,7 @@
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/ParticleSystem.h"
 #include "platform/scene/Scenes.h"
+#include "player/items/PickableInteracter.h"
 #include "player/teleport/TeleportCollider.h"
 #include "support/Field.h"
 #include "support/GameTest.h"
@@ -198,6 +199,34 @@ TEST_F(PropsTest, ABodyRaisesDustOnceWhereItFallsOnTheGround) {
     orc.Get<EnemyGetHitController>()->GetHit(hit);
     ASSERT_TRUE(StepUntil([&] { return puff->IsPlaying(); }, 3));
     EXPECT_FALSE(dust->canBePlayed);
+}
+
+TEST_F(PropsTest, AKegDroppedFromHighBurstsIntoPiecesOfItsMeshAndOneSetDownGentlyDoesNot) {
+    const Ref<RigidBody> body = keg->myRigidbody;
+    const auto pieces = [] {
+        int count = 0;
+        for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>()) {
+            count += renderer->Object().name == "MeshPiece" ? 1 : 0;
+        }
+        return count;
+    };
+    // Set down on the floor beside the crate from a little above it, it stays whole.
+    const Vector3 floor = Platform(0).Object().Position();
+    keg->Object().SetPosition({floor.x, crate->Object().Position().y + 0.3f, floor.z});
+    body->velocity = {};
+    Step(1.5f);
+    EXPECT_TRUE(keg->Get<MeshRenderer>()->IsEnabled());
+    EXPECT_EQ(pieces(), 0);
+
+    // From well above the floor it bursts where it lands, and its pieces fly and are gone a while later.
+    keg->Object().Move(Axis::Up * 6);
+    body->velocity = {};
+    ASSERT_TRUE(StepUntil([&] { return !keg->Get<MeshRenderer>()->IsEnabled(); }, 3));
+    EXPECT_GT(pieces(), 3);
+    EXPECT_TRUE(keg->Get<ObjectExploder>()->WasExploded());
+    EXPECT_FALSE(keg->pickableInteracter->collider->IsEnabled()) << "nothing is left to take";
+    Step(5);
+    EXPECT_EQ(pieces(), 0);
 }
 
 } // namespace

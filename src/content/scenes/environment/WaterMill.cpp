@@ -111,12 +111,12 @@ void AddWeatherVane(SceneObject& house) {
     };
 }
 
-/// A rope from the house's corner to a mooring post out in the pool, sagging over the water.
+/// A rope from the house's corner to a mooring post out in the pool before the wheel, sagging over the water.
 void AddMooringRope(SceneObject& mill, SceneObject& house) {
     static const SharedMesh post = BuildMesh([](const MeshBuilder& pole) {
         pole.Rod({0, -1.5f, 0}, {0, 1.6f, 0}, 0.12f, Paint(Palette::DarkWood).Mottled(0.2f), 6);
     });
-    SceneObject& mooring = AddModel(mill, "MooringPost", post, {-6, 0, 4.5f}).Object();
+    SceneObject& mooring = AddModel(mill, "MooringPost", post, {-3.6f, 0, -3}).Object();
     SceneObject& top = mooring.AddChild("RopeEnd", {0, 1.45f, 0});
     SceneObject& corner = house.AddChild("RopeEnd", {-2.5f, 3.3f, -2});
     SceneObject& rope = mill.AddChild("Rope");
