@@ -229,5 +229,18 @@ TEST_F(PropsTest, AKegDroppedFromHighBurstsIntoPiecesOfItsMeshAndOneSetDownGentl
     EXPECT_EQ(pieces(), 0);
 }
 
+TEST_F(PropsTest, AKegSetBackOnItsCrateLeavesItWholeAndOneDroppedFromHighBreaksIt) {
+    const Ref<RigidBody> body = keg->myRigidbody;
+    const Vector3 resting = keg->Object().Position();
+    // Let go a third of a unit over the crate, as a hand puts it back, and then from high over it.
+    for (const float height : {0.33f, 2.5f}) {
+        keg->Object().SetPosition(resting + Axis::Up * height);
+        body->velocity = {};
+        body->angularVelocity = {};
+        Step(1);
+        EXPECT_EQ(crate->WasExploded(), height > 1) << "from " << height;
+    }
+}
+
 } // namespace
 } // namespace Halvesk

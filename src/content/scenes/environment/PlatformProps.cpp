@@ -27,8 +27,9 @@ namespace {
 constexpr float CrateSize = 0.9f;
 constexpr float KegRadius = 0.26f;
 constexpr float KegHeight = 0.62f;
-/// Enough that a keg thrown or dropped onto a crate from the platform's height breaks it, and a touch does not.
-constexpr float CrateKnockImpulse = 18;
+/// Enough that a keg thrown hard at a crate, or dropped onto it from more than a unit above, breaks it, while one
+/// that a hand sets back on it, let go a little above, does not: 8 kg falling a third of a unit strike with some 20.
+constexpr float CrateKnockImpulse = 40;
 /// A keg bursts where it lands after a fall of about three units, which a throw from any platform makes.
 constexpr float KegKnockImpulse = 60;
 
