@@ -99,5 +99,35 @@ TEST_F(WaterTest, AnOrcWadesInTheRiverAndSplashesOnceWhenItDiesThere) {
     EXPECT_FALSE(Scenes::FindObject("SmallWaterSplash"));
 }
 
+TEST_F(WaterTest, TrollsAndWolvesFeelForWaterOnlyNearItWadeInTheRiverAndSplashWhereTheyFallDeadInIt) {
+    StartMatch();
+    for (const EnemyPoolType kind : {EnemyPoolType::Troll, EnemyPoolType::Wolf, EnemyPoolType::Orc2Hit}) {
+        ClearField();
+        SceneObject& enemy = SendDownTheMiddle(kind, 60);
+        const Ref<WaterFeelerSwitch> feelers = enemy.Get<WaterFeelerSwitch>();
+        ASSERT_TRUE(feelers) << static_cast<int>(kind);
+        const std::vector<Ref<IsInWaterDetector>> feet = enemy.GetAllInChildren<IsInWaterDetector>();
+        ASSERT_EQ(feet.size(), 2U);
+        // On the road, far from the river, its feet carry no triggers.
+        Step(0.5f);
+        EXPECT_FALSE(WaterFeelerSwitch::IsNearWater(enemy.Position()));
+        EXPECT_FALSE(feelers->AreFeelersOn());
+        EXPECT_FALSE(feet[0]->Object().Get<Collider>()->IsEnabled());
+
+        // Knee-deep in the river, east of the ford, it splashes as it goes.
+        enemy.SetPosition({30, -2.6f, 58});
+        ASSERT_TRUE(StepUntil([&] { return Scenes::FindObject("WadingSplash"); }, 3)) << static_cast<int>(kind);
+        EXPECT_TRUE(feelers->AreFeelersOn());
+
+        ArrowHitInfo hit;
+        hit.KillType = KillType::Arrow;
+        hit.Damage = 1000;
+        hit.Hitter = Network::LocalPlayer();
+        enemy.Get<EnemyGetHitController>()->GetHit(hit);
+        ASSERT_TRUE(StepUntil([] { return Scenes::FindObject("SmallWaterSplash"); }, 4)) << static_cast<int>(kind);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::FindObject("SmallWaterSplash"); }, 4));
+    }
+}
+
 } // namespace
 } // namespace Halvesk

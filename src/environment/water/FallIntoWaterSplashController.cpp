@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/system/Log.h"
+#include "platform/system/Time.h"
 
 namespace Halvesk {
 namespace {
@@ -80,6 +81,50 @@ void IsInWaterDetector::TriggerEntered(Collider& other) {
 void IsInWaterDetector::TriggerExited(Collider& other) {
     if (IsWater(other)) {
         isInWater = false;
+    }
+}
+
+bool WaterFeelerSwitch::IsNearWater(const Vector3& position) {
+    for (const WaterInfo* water : WaterInfo::Present()) {
+        const Bounds volume = water->Volume();
+        if (position.x > volume.min.x - Reach && position.x < volume.max.x + Reach &&
+            position.z > volume.min.z - Reach && position.z < volume.max.z + Reach &&
+            position.y < volume.max.y + Height && position.y > volume.min.y - Height) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void WaterFeelerSwitch::Enabled() {
+    // Where it comes out of its pool.
+    Look();
+}
+
+void WaterFeelerSwitch::Update() {
+    untilLook -= Time::Delta();
+    if (untilLook <= 0) {
+        Look();
+    }
+}
+
+void WaterFeelerSwitch::Look() {
+    untilLook = LookInterval;
+    const bool shouldBeOn = IsNearWater(Object().Position());
+    if (shouldBeOn == areOn) {
+        return;
+    }
+    areOn = shouldBeOn;
+    for (const Ref<IsInWaterDetector>& feeler : feelers) {
+        if (!feeler) {
+            continue;
+        }
+        if (const Ref<Collider> trigger = feeler->Object().Get<Collider>()) {
+            trigger->SetEnabled(areOn);
+        }
+        if (!areOn) {
+            feeler->ResetElement();
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
+#include <vector>
+
 namespace Halvesk {
 
 class HealthStateController;
@@ -48,6 +50,31 @@ public:
 private:
     void TriggerEntered(Collider& other) override;
     void TriggerExited(Collider& other) override;
+};
+
+/// On a walking creature: keeps the triggers of its water feelers on only while it is near water, so that the many
+/// far from any carry none on their feet, and their feet stay dry.
+class WaterFeelerSwitch : public Component {
+public:
+    /// How far beside a body of water, and how high over its surface, a creature's feet are felt for it: more than a
+    /// running creature covers between two looks.
+    static constexpr float Reach = 4;
+    static constexpr float Height = 1.5f;
+    static constexpr float LookInterval = 0.25f;
+
+    // Set by the template.
+    std::vector<Ref<IsInWaterDetector>> feelers;
+
+    static bool IsNearWater(const Vector3& position);
+    bool AreFeelersOn() const { return areOn; }
+
+private:
+    float untilLook = 0;
+    bool areOn = true;
+
+    void Enabled() override;
+    void Update() override;
+    void Look();
 };
 
 /// Beside a walking creature's animator: each step of its walk splashes at a foot that stands in water.

@@ -1,17 +1,21 @@
 #include "content/templates/enemies/EnemyEffects.h"
 
 #include "archery/hits/HealthStateController.h"
+#include "content/CollisionMatrix.h"
 #include "content/models/MeshBuilder.h"
 #include "content/models/Palette.h"
 #include "content/models/ParticlePresets.h"
 #include "content/models/SpritePainter.h"
 #include "content/models/enemies/EnemyWeapons.h"
+#include "content/scenes/world/Water.h"
 #include "content/sounds/enemies/EnemySounds.h"
 #include "enemies/death/ExplodeObject.h"
 #include "enemies/death/PortalLightController.h"
 #include "enemies/freezing/IceFragmentController.h"
 #include "environment/rendering/BlobShadow.h"
 #include "environment/sound/AudioItem.h"
+#include "environment/water/FallIntoWaterSplashController.h"
+#include "environment/water/WaterInfo.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/pools/PrefabPoolElementController.h"
 #include "platform/physics/Collider.h"
@@ -122,6 +126,35 @@ void AddBlobShadow(SceneObject& root, float radius) {
     auto& disabler = root.Add<ShadowDisabler>();
     disabler.shadow = shadow;
     disabler.healthStateController = health;
+}
+
+OnAnimationWaterSplashController& AddWading(SceneObject& root, SceneObject& figure,
+                                            std::initializer_list<SceneObject*> feet, const Vector3& sole) {
+    auto& wading = figure.Add<OnAnimationWaterSplashController>();
+    wading.splashPrefab = WadingSplashTemplate();
+    auto& feelers = root.Add<WaterFeelerSwitch>();
+    for (SceneObject* foot : feet) {
+        SceneObject& feeler = foot->AddChild("WaterFeeler", sole);
+        feeler.SetLayer(WaderLayer);
+        feeler.Add<Collider>(SphereShape{0.15f}).SetTrigger();
+        feelers.feelers.emplace_back(feeler.Add<IsInWaterDetector>());
+    }
+    if (!feelers.feelers.empty()) {
+        wading.leftFootIsInWaterDetector = feelers.feelers.front();
+        wading.rightFootIsInWaterDetector = feelers.feelers.back();
+    }
+    return wading;
+}
+
+void AddFallIntoWater(SceneObject& root, SceneObject& body, float radius) {
+    SceneObject& probe = body.AddChild("FallIntoWater");
+    probe.SetLayer(WaderLayer);
+    auto& splash = probe.Add<FallIntoWaterSplashController>();
+    splash.bigSplashPrefab = WaterSplashTemplate(WaterSize::Big);
+    splash.smallSplashPrefab = WaterSplashTemplate(WaterSize::Small);
+    splash.healthStateController = root.Get<HealthStateController>();
+    splash.collider = probe.Add<Collider>(SphereShape{radius}).SetTrigger();
+    splash.collider->SetEnabled(false);
 }
 
 } // namespace Halvesk

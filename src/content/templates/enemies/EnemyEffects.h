@@ -3,11 +3,13 @@
 #include "platform/rendering/Material.h"
 #include "platform/scene/Template.h"
 
+#include <initializer_list>
 #include <span>
 
 namespace Halvesk {
 
 class ExplodeObject;
+class OnAnimationWaterSplashController;
 
 // For the local pool.
 Template OrcRoarTemplate();
@@ -29,6 +31,15 @@ struct IceChunk {
 /// enemy's disc is the same mesh and material, so all of them are one draw call. It follows slopes while the enemy
 /// lives, goes a little after it dies, and is not switched on for enemies of late waves.
 void AddBlobShadow(SceneObject& root, float radius);
+
+/// Feels for water at each of those feet, at `sole` in each foot's space, and splashes where one stands in it at each
+/// step that the clips of `figure`'s animator cue. The feelers are switched on only while the creature at `root` is
+/// near water.
+OnAnimationWaterSplashController& AddWading(SceneObject& root, SceneObject& figure,
+                                            std::initializer_list<SceneObject*> feet, const Vector3& sole);
+/// A probe of that radius at `body`, woken when the enemy at `root` dies, that splashes once where the body comes down
+/// into water: big in open water, small in a pool or a river.
+void AddFallIntoWater(SceneObject& root, SceneObject& body, float radius);
 
 /// A child of `whole` that bursts into those chunks of ice.
 ExplodeObject& AddIceBody(SceneObject& whole, std::span<const IceChunk> chunks);

@@ -145,6 +145,7 @@ void BuildOgre(const HumanoidAssembly& ogre) {
     // Its blob shadow stands in for the sun's.
     ogre.root.Get<BodyDissapearController>()->SetReferences(ogre.references.EnemyRenderers, false);
     AddHeavyTread(ogre);
+    AddHumanoidFootfalls(ogre);
     AddSlowing(ogre);
     AddOgreHitHandlers(ogre);
     AddSpellTargets(ogre.root, ogre.rig[Bone::Chest].AddChild("Heart", {0, 0.6f, 0}), 1.9f * ogre.kind.look.size);

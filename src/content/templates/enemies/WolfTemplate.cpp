@@ -12,7 +12,6 @@
 #include "content/templates/archery/EnemyTargets.h"
 #include "content/templates/enemies/EnemyEffects.h"
 #include "content/templates/enemies/HumanoidTemplate.h"
-#include "content/templates/enemies/KindTemplate.h"
 #include "content/templates/ui/HealthBars.h"
 #include "enemies/death/DeathAnimAdjuster.h"
 #include "enemies/death/DeathFXController.h"
@@ -95,6 +94,8 @@ void AddWolfBody(const Wolf& wolf) {
          {WolfBone::FrontLeftLeg, WolfBone::FrontRightLeg, WolfBone::BackLeftLeg, WolfBone::BackRightLeg}) {
         addPart(leg, CapsuleShape{0.2f, 1.2f}, Axis::Down * 0.5f);
     }
+    AddWading(root, wolf.figure, {&wolf.rig[WolfBone::FrontLeftPaw], &wolf.rig[WolfBone::FrontRightPaw]}, {});
+    AddFallIntoWater(root, wolf.rig[WolfBone::Body], 0.4f);
     SceneObject& head = wolf.rig[WolfBone::Head];
     head.Add<HeadshotController>();
     head.Add<ArrowAttachmentPoint>().attachmentPoints = {head.AddChild("Skull", {0, 0.05f, 0.1f})};

@@ -8,6 +8,7 @@
 #include "enemies/trolls/TrollAnimatorController.h"
 #include "enemies/trolls/TrollAttackController.h"
 #include "enemies/trolls/TrollSoundController.h"
+#include "environment/water/FallIntoWaterSplashController.h"
 
 namespace Halvesk {
 namespace {
@@ -76,7 +77,9 @@ constexpr Stance Hurled{.hipsOffset = {0, -0.25f, 0.2f},
 
 AnimationClip WithTrollSteps(AnimationClip clip) {
     return clip.Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.02f)
-        .Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.52f);
+        .Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.52f)
+        .Call<&OnAnimationWaterSplashController::OnAnimationLeftFootWaterSplash>(0.02f)
+        .Call<&OnAnimationWaterSplashController::OnAnimationRightFootWaterSplash>(0.52f);
 }
 
 /// A fall that ends with a thud and a cry, as a body that heavy lands.
@@ -108,7 +111,9 @@ AnimationClip GiantWalk() {
         .Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.02f)
         .Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.52f)
         .Call<&ShowLegDust::PlayFootstepsSound>(0.02f, 0)
-        .Call<&ShowLegDust::PlayFootstepsSound>(0.52f, 1);
+        .Call<&ShowLegDust::PlayFootstepsSound>(0.52f, 1)
+        .Call<&OnAnimationWaterSplashController::OnAnimationLeftFootWaterSplash>(0.02f)
+        .Call<&OnAnimationWaterSplashController::OnAnimationRightFootWaterSplash>(0.52f);
 }
 
 AnimationClip GiantThrow() {

@@ -1,5 +1,6 @@
 #include "content/models/enemies/WolfModel.h"
 #include "enemies/ground/OrcVoiceEffects.h"
+#include "environment/water/FallIntoWaterSplashController.h"
 
 namespace Halvesk {
 namespace {
@@ -28,7 +29,10 @@ AnimationClip Gallop() {
         .Swing("Head", {9, 0, 0}, 0.7f)
         .Swing("Tail", {14, 10, 0}, 0.2f)
         .Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.05f)
-        .Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.5f);
+        .Call<&FootstepsSoundBasedOnAnimationController::PlayFootstepsSound>(0.5f)
+        // As the forelegs come down.
+        .Call<&OnAnimationWaterSplashController::OnAnimationLeftFootWaterSplash>(0.46f)
+        .Call<&OnAnimationWaterSplashController::OnAnimationRightFootWaterSplash>(0.54f);
 }
 
 AnimationClip Stand() {
