@@ -4,10 +4,16 @@
 #include "foundation/layers/TagType.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/rendering/Atmosphere.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "support/SceneTest.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ranges>
 #include <set>
+#include <tuple>
 
 namespace Halvesk {
 namespace {
@@ -167,6 +173,40 @@ TEST_F(SceneryTest, TheDesktopDrawsTheFullFormsAndTheStandaloneHeadsetsThePlainO
         EXPECT_NEAR(full->point.z, 29, 0.01f) << "the full pillar is what is hit";
         EXPECT_FALSE(Physics::Raycast({20, 2, 36}, Axis::Back, 3)) << "the plain one is hit nowhere";
     }
+}
+
+TEST_F(SceneryTest, TheMobileSkyShadesFromTheHorizonUpWithoutAStepBetweenItsRings) {
+    Scenery scenery = TwoWallsWithFoliage();
+    scenery.atmosphere = AtmosphereSettings{};
+    Scenes::Register("Sky", [&](Scene& scene) { scenery.AddTo(scene, SceneryDetail::Low); });
+    Scenes::Load("Sky");
+    StepFrames();
+    const Ref<SceneObject> root = Scenes::FindObject("Scenery");
+    ASSERT_TRUE(root && root->FindChild("MobileSky"));
+    const Ref<SceneObject> dome = root->FindChild("MobileSky")->FindChild("Dome");
+    ASSERT_TRUE(dome);
+    const Mesh& mesh = *dome->Get<MeshRenderer>()->mesh;
+    // Where two rings meet, both give their shared corner one colour, which brightens towards the horizon.
+    std::map<std::tuple<float, float, float>, PackedColor> colors;
+    std::map<float, int> brightness;
+    int steps = 0;
+    float radius = 0;
+    for (const MeshVertex& vertex : mesh.vertices) {
+        radius = std::max(radius, Length(vertex.position));
+    }
+    for (const MeshVertex& vertex : mesh.vertices) {
+        if (Length(vertex.position) < radius * 0.99f) {
+            continue; // the sun, inside the dome
+        }
+        const auto [at, isNew] =
+            colors.try_emplace({vertex.position.x, vertex.position.y, vertex.position.z}, vertex.color);
+        const PackedColor& seen = at->second;
+        steps += !isNew && (seen.r != vertex.color.r || seen.g != vertex.color.g || seen.b != vertex.color.b) ? 1 : 0;
+        brightness[std::round(vertex.position.y)] = vertex.color.r + vertex.color.g;
+    }
+    EXPECT_EQ(steps, 0);
+    EXPECT_GT(brightness.size(), 15U);
+    EXPECT_TRUE(std::ranges::is_sorted(brightness | std::views::values, std::greater<>()));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/terrain/SplatTerrain.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -60,12 +62,12 @@ void AddRunningFoam(SceneObject& root, const SharedMesh& veil) {
 void AddMobileSky(SceneObject& root, const AtmosphereSettings& atmosphere) {
     constexpr float Radius = 1300;
     constexpr int Bands = 20;
+    const auto skyColorAt = [&](float share) {
+        const Color color = Lerp(atmosphere.horizonColor, atmosphere.zenithColor, std::pow(share, 0.6f));
+        const float exposure = atmosphere.exposure;
+        return Color{color.r * exposure, color.g * exposure, color.b * exposure};
+    };
     const SharedMesh dome = BuildMesh([&atmosphere](const MeshBuilder& sky) {
-        const auto colorAt = [&](float share) {
-            const Color color = Lerp(atmosphere.horizonColor, atmosphere.zenithColor, std::pow(share, 0.6f));
-            const float exposure = atmosphere.exposure;
-            return Color{color.r * exposure, color.g * exposure, color.b * exposure};
-        };
         constexpr int Sides = 24;
         // Rings by their elevation, from a skirt below the horizon, which hides where the ground ends, to the top.
         std::vector<float> elevations{-0.25f};
@@ -81,16 +83,24 @@ void AddMobileSky(SceneObject& root, const AtmosphereSettings& atmosphere) {
         for (std::size_t ring = 0; ring + 1 < elevations.size(); ++ring) {
             const float low = elevations[ring];
             const float high = elevations[ring + 1];
-            const Paint paint(colorAt(std::max(0.0f, (low + high) / Pi)));
             for (int side = 0; side < Sides; ++side) {
-                sky.Sheet({at(low, side), at(low, side + 1), at(high, side + 1), at(high, side)}, paint);
+                sky.Sheet({at(low, side), at(low, side + 1), at(high, side + 1), at(high, side)}, Colors::White);
             }
         }
         const Vector3 toSun = Normalized(atmosphere.toSun);
         sky.Sphere(toSun * (Radius * 0.95f), Radius * 0.025f, Paint(atmosphere.sunColor).Glowing(), 10);
     });
+    // Each corner of the dome takes the colour of its own height, so that the sky shades smoothly from the horizon up
+    // rather than in rings of one colour each; the sun, inside the dome, keeps its own.
+    auto smooth = std::make_shared<Mesh>(*dome);
+    for (MeshVertex& vertex : smooth->vertices) {
+        if (Length(vertex.position) > Radius * 0.99f) {
+            const float elevation = std::asin(std::clamp(vertex.position.y / Radius, -1.0f, 1.0f));
+            vertex.color = Packed(skyColorAt(std::max(0.0f, elevation / (Pi / 2))));
+        }
+    }
     SceneObject& skybox = root.AddChild("MobileSky");
-    MeshRenderer& renderer = AddModel(skybox, "Dome", dome);
+    MeshRenderer& renderer = AddModel(skybox, "Dome", std::move(smooth));
     renderer.SetMaterial(MakeMaterial({.shading = Shading::Unlit, .faces = Faces::Both}));
     renderer.castsShadows = false;
     skybox.SetActive(false);
