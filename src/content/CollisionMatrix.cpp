@@ -48,6 +48,7 @@ void SetUpCollisionMatrix() {
     Meets(player, terrain);
     Physics::SetLayersMet(SoleLayer, LayerMask::Of(terrain));
     Physics::SetLayersMet(WaderLayer, LayerMask::Of(water));
+    Physics::SetLayersMet(ArrowTouchLayer, LayerMask::Of(arrow));
     Meets(controller, controller, player);
 }
 

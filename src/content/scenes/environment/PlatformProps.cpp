@@ -1,3 +1,4 @@
+#include "content/CollisionMatrix.h"
 #include "content/models/MeshBuilder.h"
 #include "content/models/ParticlePresets.h"
 #include "content/scenes/WaveMapLayout.h"
@@ -127,6 +128,7 @@ void AddShatterableCrate(SceneObject& parent, const Vector3& place, float yaw) {
 
     // Arrows meet it through a trigger a little larger than the crate, so that one never sticks before it is felt.
     SceneObject& feel = crate.AddChild("ArrowTrigger");
+    feel.SetLayer(ArrowTouchLayer);
     feel.Add<Collider>(BoxShape{Vector3{CrateSize + 0.1f}}).SetTrigger();
     auto& byArrow = feel.Add<OnArrowHitExploder>();
     byArrow.exploder = exploder;
@@ -181,6 +183,7 @@ PickableObject& AddThrowableKeg(SceneObject& parent, const Vector3& place) {
     byKnock.explosionSoundSource = sound;
     byKnock.explosionSounds = EnvironmentSounds::CrateBreaks();
     SceneObject& feel = keg.AddChild("ArrowTrigger");
+    feel.SetLayer(ArrowTouchLayer);
     feel.Add<Collider>(CapsuleShape{KegRadius + 0.05f, KegHeight + 0.1f}).SetTrigger();
     feel.Add<OnArrowHitExploder>().exploder = exploder;
     return throwable;
@@ -271,6 +274,7 @@ void AddGlassPane(SceneObject& parent, const Vector3& place, float yaw, RandomSo
     exploder.explode = burst;
     exploder.objectWithExplosionSound = crash;
     SceneObject& feel = glass.AddChild("ArrowTrigger");
+    feel.SetLayer(ArrowTouchLayer);
     feel.Add<Collider>(BoxShape{{PaneSize.x, PaneSize.y, 0.3f}}).SetTrigger();
     auto& byArrow = feel.Add<OnArrowHitExploder>();
     byArrow.exploder = exploder;
