@@ -83,8 +83,8 @@ TEST_F(EnemyTemplatesShapeTest, EveryKindBuildsTheSameTreeOfObjectsAndComponents
         {"OrcKamikaze", 0x18a8df8e18f54351ULL},
         {"Wolf", 0x643c378e5e7572f4ULL},
         {"Wyvern", 0x94ddb9743475840fULL},
-        {"BatDemon_Regular", 0x23b0a6701c6a11f4ULL},
-        {"BatBig_Regular", 0xac844c424e94f93dULL},
+        {"BatDemon_Regular", 0xf651fc32c01573c3ULL},
+        {"BatBig_Regular", 0x715ea853e8089ae2ULL},
     };
     std::string table;
     for (const Template& kind : EnemyTemplates()) {

@@ -43,6 +43,11 @@ protected:
     static SceneObject& Bone(const SceneObject& flyer, std::string_view name) {
         return *flyer.FindChild("Figure")->FindChild(name);
     }
+    /// A wyvern's carcass, or the one inside a bat's dead body.
+    static SceneObject& Carcass(const SceneObject& flyer) {
+        const Ref<SceneObject> dead = flyer.FindChild("Figure")->FindChild("DeadBody");
+        return dead ? *dead->FindChild("Carcass") : Bone(flyer, "Carcass");
+    }
     static bool IsShattered(const SceneObject& flyer) { return flyer.FindChild("Fragments")->IsActive(); }
     /// Steps until the condition holds, for at most that long.
     static bool StepUntil(const std::function<bool()>& condition, float seconds) {
@@ -108,6 +113,28 @@ TEST_F(FlyersTest, AFlyerKilledInTheAirFallsToTheGroundOnEitherTierAndIsClearedA
     }
 }
 
+TEST_F(FlyersTest, ABatFromThePoolLiesWhereItFellInEachLife) {
+    // Shot down early, then late in its flight: two places far apart.
+    const SceneObject* earlier = nullptr;
+    for (const float flown : {0.0f, 3.0f}) {
+        SCOPED_TRACE(flown);
+        SceneObject& bat = SendFlyer(BatBig_Regular, Quality::Mobile);
+        if (earlier) {
+            ASSERT_EQ(&bat, earlier) << "The same bat, from the pool";
+        }
+        earlier = &bat;
+        Step(flown);
+        EXPECT_FALSE(Carcass(bat).IsActive());
+        Hit(bat, KillType::Arrow, 1000);
+        ASSERT_TRUE(StepUntil([&] { return bat.GetInChildren<WyvernCrushController>()->HasCrashed(); }, 6));
+        Step(0.1f);
+        ASSERT_TRUE(Carcass(bat).IsActive());
+        EXPECT_LT(Distance(Flat(Carcass(bat).Position()), Flat(bat.Position())), 2) << "under the bat, where it struck";
+        EXPECT_LT(Carcass(bat).Position().y, 4) << "on the ground";
+        ASSERT_TRUE(StepUntil([&] { return !bat.IsActive(); }, 12));
+    }
+}
+
 TEST_F(FlyersTest, IceFallsAndShattersOnceWhereItLandsOrWhereAnArrowStrikesIt) {
     for (const Quality tier : {Quality::Mobile, Quality::PC}) {
         SCOPED_TRACE(static_cast<int>(tier));
@@ -121,7 +148,7 @@ TEST_F(FlyersTest, IceFallsAndShattersOnceWhereItLandsOrWhereAnArrowStrikesIt) {
         ASSERT_TRUE(StepUntil([&] { return IsShattered(landing); }, 6)) << "It bursts on the ground";
         EXPECT_LT(Bone(landing, "Body").Position().y, 5);
         Step(0.5f);
-        EXPECT_FALSE(Bone(landing, "Carcass").IsActive()) << "Burst ice leaves no carcass";
+        EXPECT_FALSE(Carcass(landing).IsActive()) << "Burst ice leaves no carcass";
 
         // A frozen flyer is dead to the hit router: what flies into its ice, such as an arrow, shatters it.
         SceneObject& struck = SendFlyer(Wyvern, tier);

@@ -450,13 +450,19 @@ void RagdollEnabler::EnableRagdollObjects() {
     wyvernDead->SetActive(true);
 }
 
+void RagdollEnabler::Awake() {
+    // Before anything has moved it: the flyer first wakes as it leaves its pool.
+    if (wyvernDead && !wyvernDead->Children().empty()) {
+        const SceneObject& first = *wyvernDead->Children().front();
+        firstPartPose = {first.LocalPosition(), first.LocalRotation()};
+    }
+}
+
 void RagdollEnabler::ResetWyvernObjects() {
     wyvernAlive->SetActive(true);
     wyvernDead->SetActive(false);
     if (!wyvernDead->Children().empty()) {
-        SceneObject& first = *wyvernDead->Children().front();
-        first.SetPosition({});
-        first.SetRotation({});
+        wyvernDead->Children().front()->SetLocalPose(firstPartPose);
     }
 }
 

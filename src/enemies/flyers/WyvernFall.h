@@ -3,6 +3,7 @@
 #include "enemies/freezing/FreezeController.h"
 #include "enemies/lifecycle/FallController.h"
 #include "foundation/pools/IResetable.h"
+#include "platform/math/Pose.h"
 #include "platform/rendering/Gradient.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Template.h"
@@ -215,6 +216,7 @@ public:
     void ResetWyvernObjects();
 };
 
+/// As WyvernRagdoll, for a dead body whose first part is thrown about the world as it falls.
 class RagdollEnabler : public Component {
 public:
     // Set by the template.
@@ -222,8 +224,14 @@ public:
     Ref<SceneObject> wyvernDead;
 
     void EnableRagdollObjects();
-    /// Also brings the dead body's first part back to the origin.
+    /// Also brings the dead body's first part back to where it sits in the body, so that the flyer's next death
+    /// begins where that flyer is.
     void ResetWyvernObjects();
+
+private:
+    void Awake() override;
+
+    Pose firstPartPose;
 };
 
 } // namespace Halvesk

@@ -43,6 +43,8 @@
 #include "platform/system/Strings.h"
 #include "ui/health/HealthBarController.h"
 
+#include <functional>
+
 namespace Halvesk {
 namespace {
 
@@ -136,9 +138,12 @@ void AddFlyerBody(const Flyer& flyer) {
 constexpr Vector3 LyingPlace{0, -0.45f, 0};
 
 /// Where the scripted fall strikes the ground, the flyer lies there crumpled in place of its living body, until its
-/// flight begins again in its next life.
+/// flight begins again in its next life. A wyvern's carcass is its dead body; a bat's lies as the first part of a dead
+/// body of its own, which puts it back under the bat as the bat flies again.
 void AddFlyerCarcass(const Flyer& flyer, WyvernCrushController& crush) {
-    SceneObject& carcass = flyer.figure.AddChild("Carcass", LyingPlace);
+    const bool isBat = flyer.kind.look.isBat;
+    SceneObject& dead = isBat ? flyer.figure.AddChild("DeadBody") : flyer.figure;
+    SceneObject& carcass = dead.AddChild("Carcass", LyingPlace);
     const FlyerRig rig(carcass);
     const auto pose = [&rig](FlyerBone bone, const Vector3& angles) { rig[bone].SetLocalRotation(Euler(angles)); };
     pose(FlyerBone::Body, {4, 0, 8});
@@ -155,28 +160,39 @@ void AddFlyerCarcass(const Flyer& flyer, WyvernCrushController& crush) {
     body.SetMaterial(PlainEnemyMaterial());
     body.bones = rig.All();
     body.castsShadows = false;
-    carcass.SetActive(false);
     flyer.root.Get<EnemyRenderers>()->bodyRenderers.emplace_back(body);
 
-    auto& models = flyer.figure.Add<WyvernRagdoll>();
-    models.wyvernAlive = flyer.pc.WyvernBody;
-    models.wyvernDead = carcass;
-    // It lies along the ground that it struck, on its belly. Ice bursts where it lands, and leaves nothing to lie
-    // there.
+    std::function<void()> lieDown;
+    if (isBat) {
+        dead.SetActive(false);
+        auto& models = flyer.figure.Add<RagdollEnabler>();
+        models.wyvernAlive = flyer.pc.WyvernBody;
+        models.wyvernDead = dead;
+        lieDown = [&models] { models.EnableRagdollObjects(); };
+    } else {
+        carcass.SetActive(false);
+        auto& models = flyer.figure.Add<WyvernRagdoll>();
+        models.wyvernAlive = flyer.pc.WyvernBody;
+        models.wyvernDead = carcass;
+        lieDown = [&models, &carcass] {
+            carcass.SetLocalPose({LyingPlace, {}});
+            models.EnableRagdollObjects();
+        };
+    }
+    // It lies along the ground that it struck, on its belly, from where it fell. Ice bursts where it lands, and
+    // leaves nothing to lie there.
     const float belly = 0.35f * flyer.kind.rules.look.size;
-    crush.OnWyvernCrush.Add(&models, [&models, &carcass, &root = flyer.root, belly] {
+    crush.OnWyvernCrush.Add(&crush, [lieDown, &carcass, &root = flyer.root, belly] {
         if (root.Get<FreezeController>()->IsFrozen()) {
             return;
         }
-        carcass.SetLocalPosition(LyingPlace);
-        carcass.SetLocalRotation({});
+        lieDown();
         const Vector3 above = carcass.Position() + Axis::Up * 4;
         if (const auto ground =
                 Physics::Raycast(above, Axis::Down, 12, LayerMask::Of(LayerType::terrain), Triggers::Ignore)) {
             carcass.SetPose({ground->point + ground->normal * belly,
                              FromToRotation(Axis::Up, ground->normal) * Euler(0, root.EulerAngles().y, 0)});
         }
-        models.EnableRagdollObjects();
     });
 }
 

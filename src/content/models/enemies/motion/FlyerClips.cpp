@@ -27,7 +27,8 @@ AnimationClip FlyerFlap(std::string name, float seconds, float sweep) {
         .Swing("LeftLeg", {4, 0, 0})
         .Swing("RightLeg", {4, 0, 0})
         .Call<&WyvernFlySoundController::WyvernFlyStartAnimationEvent>(0.25f)
-        .Call<&WyvernRagdoll::ResetWyvernObjects>(0.05f);
+        .Call<&WyvernRagdoll::ResetWyvernObjects>(0.05f)
+        .Call<&RagdollEnabler::ResetWyvernObjects>(0.05f);
 }
 
 /// The wings crumple, the neck and tail curl, and it drops nose first.
