@@ -102,20 +102,44 @@ TEST_F(SharedPartsTest, AWolfRunsAlongTheSlopeAndLevelFromSideToSideWhereverTheM
         << "at its target it keeps its heading";
 }
 
-TEST_F(SharedPartsTest, AnAxeSticksInATargetWithItsHandleOutwards) {
+TEST_F(SharedPartsTest, AnAxeSticksInATargetWithItsHandleOutwardsFromWhicheverWayItCame) {
     NewObject("Eye").Add<PlayerCameraController>().SetEnabled(false);
     SceneObject& target = NewObject("Target", {30, 5, 0});
+    target.SetRotation(Euler(0, 30, 0));
     auto& snapper = target.Add<AxeSnapper>();
-    snapper.realCollider = target.AddChild("Board").Add<Collider>(BoxShape{{1, 2, 2}});
-    target.Add<Collider>(BoxShape{{4, 4, 4}}).SetTrigger();
-    // Any other volume would stop the axe by itself.
-    SetTag(target, TagType::OrcAnimAdjusterTrigger);
+    auto& board = target.AddChild("Board").Add<Collider>(BoxShape{{2, 2, 0.2f}});
+    snapper.realCollider = board;
+    target.Add<Collider>(BoxShape{{4, 4, 6}}).SetTrigger().SetAdmission(&AxeSnapper::AdmitsOnlyAxeHandles);
 
-    SceneObject& axe = *Network::InstantiateRoomObject("OrcAxe", {20, 5, 0});
-    axe.Get<AxeController>()->SetThrowDirection(Axis::Right);
-    Step(1);
-    EXPECT_THAT(axe.Position(), IsNear({29, 5, 0}, 0.01f));
-    EXPECT_NEAR(axe.EulerAngles().y, 152.5f, 7.6f);
+    // Square to the board, and askew from either side; the board is turned away from the world's axes.
+    const Vector3 face = target.TransformPoint(Axis::Back * 0.1f);
+    const Vector3 behind = target.TransformPoint(Axis::Forward * 0.1f);
+    for (const auto& [from, at] : {std::pair{target.TransformPoint(Axis::Back * 12), face},
+                                   std::pair{target.TransformPoint({-6, 0.5f, -10}), face},
+                                   std::pair{target.TransformPoint({5, -0.5f, 10}), behind}}) {
+        SCOPED_TRACE(testing::Message() << from.x << " " << from.z);
+        const Vector3 flight = Normalized(at - from);
+        SceneObject& axe = *Network::InstantiateRoomObject("OrcAxe", from);
+        axe.Get<AxeController>()->SetThrowDirection(flight);
+        Step(1.5f);
+        const SceneObject& handle = *axe.FindChild("Handle");
+        const Vector3 edge = axe.Position() + axe.Rotation() * Vector3{0, 0.4f, 0.62f};
+        const Vector3 handleEnd = handle.Position() + handle.Rotation() * Axis::Down * 0.5f;
+        const auto outOfBoard = [&](const Vector3& point) {
+            const Vector3 local = target.InverseTransformPoint(point);
+            return std::abs(local.z) - 0.1f;
+        };
+        EXPECT_NEAR(outOfBoard(edge), 0, 0.05f) << "its edge in the face that it met";
+        EXPECT_GT(outOfBoard(handleEnd), 0.5f) << "the handle standing out";
+        EXPECT_GT(Dot(handleEnd - edge, -flight), 0.5f) << "towards the thrower";
+        EXPECT_LT(handleEnd.y, edge.y) << "and down";
+        EXPECT_NEAR(DeltaAngle(axe.EulerAngles().y, Degrees(std::atan2(flight.x, flight.z))), 0, 7.6f);
+        const Vector3 stuck = axe.Position();
+        Step(1);
+        EXPECT_THAT(axe.Position(), IsNear(stuck, 1e-4f)) << "It stays";
+        Network::Destroy(axe);
+        Step(0.1f);
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "archery/hits/EnemyGetHitController.h"
+#include "enemies/axes/AxeController.h"
+#include "enemies/axes/AxeSnapper.h"
 #include "enemies/death/ExplodeObject.h"
 #include "enemies/routes/RoutePoint.h"
 #include "enemies/spawning/RandomRouteSpawner.h"
@@ -15,6 +17,8 @@
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/ParticleSystem.h"
 #include "platform/scene/Scenes.h"
+#include "player/PlayerController.h"
+#include "player/death/PlayerDeathControllerWave.h"
 #include "player/items/PickableInteracter.h"
 #include "player/teleport/TeleportCollider.h"
 #include "support/Field.h"
@@ -24,6 +28,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Halvesk {
 namespace {
@@ -240,6 +245,37 @@ TEST_F(PropsTest, AKegSetBackOnItsCrateLeavesItWholeAndOneDroppedFromHighBreaksI
         Step(1);
         EXPECT_EQ(crate->WasExploded(), height > 1) << "from " << height;
     }
+}
+
+TEST_F(PropsTest, AnAxeThrownFromTheRoadPastAPlayerWhoSteppedAsideSticksInTheTargetBehindHim) {
+    ClearField();
+    const SceneObject& floor = Platform(0).Object();
+    const std::vector<Ref<AxeSnapper>> snappers = Scenes::FindAll<AxeSnapper>();
+    const Ref<AxeSnapper> snapper = *std::ranges::min_element(
+        snappers, {}, [&](const auto& it) { return Distance(it->Object().Position(), floor.Position()); });
+    const Bounds board = snapper->realCollider->WorldBounds();
+    ASSERT_LT(Distance(Flat(board.Center()), Flat(floor.Position())), 4);
+
+    // Where his head was, from low on the road ahead; he has stepped aside.
+    const Vector3 aim = LocalPlayer().HeadTransform()->Position();
+    Do("pose head 1.5 1.7 0 0 0 0");
+    Step(0.2f);
+    const Vector3 from = aim + Normalized(Flat(aim - board.Center())) * 16 + Axis::Down * 3.5f;
+    SceneObject& axe = *Network::InstantiateRoomObject("OrcAxe", from);
+    axe.Get<AxeController>()->SetThrowDirection(Normalized(aim - from));
+    Vector3 stuck = axe.Position();
+    Step(0.1f);
+    ASSERT_TRUE(StepUntil([&] { return Distance(std::exchange(stuck, axe.Position()), stuck) < 1e-5f; }, 4));
+    EXPECT_TRUE(axe.Get<AxeController>()->woodHit->IsPlaying()) << "with a knock of wood";
+    Step(1);
+    EXPECT_THAT(axe.Position(), IsNear(stuck, 1e-4f)) << "It stays";
+    EXPECT_FALSE(LocalPlayer().Get<PlayerDeathControllerWave>()->IsDead());
+    // Its edge in the board, the handle standing out towards the road.
+    const Vector3 edge = axe.Position() + axe.Rotation() * Vector3{0, 0.4f, 0.62f};
+    const Vector3 handleEnd = axe.Position() + axe.Rotation() * Axis::Down * 0.8f;
+    EXPECT_LT(Distance(edge, glm::clamp(edge, board.min, board.max)), 0.05f);
+    EXPECT_GT(Dot(handleEnd - edge, floor.Forward()), 0.5f);
+    EXPECT_NEAR(DeltaAngle(axe.EulerAngles().y, floor.EulerAngles().y + 180), 0, 10) << "as it flew";
 }
 
 } // namespace

@@ -48,8 +48,11 @@ public:
     void SetIsAxeDodgedBySpecialAbility(bool isDodged);
 
     void SetThrowDirection(const Vector3& direction) override;
+    const Vector3& ThrowDirection() const { return throwDirection; }
     /// Stops and silences the flight.
     void MarkAxeAsItHitSomething();
+    /// Stops it where it is, with the sound of striking the obstacle: of wood, or else of stone.
+    void StickIn(const SceneObject& obstacle);
     void DisableVisualsOnNetwork();
 
     void TriggerEntered(Collider& other) override { Touch(other); }
@@ -70,7 +73,6 @@ private:
     bool IsOverdue() const;
     void Silence();
     void Touch(Collider& other);
-    void StickIn(const SceneObject& obstacle);
     void ShowDodge();
     void KillPlayer(PlayerController& player, SceneObject& bodyPart);
     void SetCollidersEnabled(bool enabled);

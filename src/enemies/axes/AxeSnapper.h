@@ -15,7 +15,9 @@ private:
     void Awake() override;
 };
 
-/// A trigger around a target: an axe that flies into it sticks in the target, handle outwards.
+/// A trigger around a target: an axe that flies into it sticks in the target, handle outwards, its edge where it met
+/// the target and its head turned as it flew, so that a target may face any way. Let only axes' handles into the
+/// trigger (`AdmitsOnlyAxeHandles`): an axe stops at anything else that it meets.
 class AxeSnapper : public Component {
 public:
     static constexpr float minAxeRotationY = 145;
@@ -23,6 +25,8 @@ public:
 
     // Set by the scene.
     Ref<Collider> realCollider;
+
+    static bool AdmitsOnlyAxeHandles(const Collider& visitor);
 
     void TriggerEntered(Collider& other) override;
 };

@@ -4,15 +4,18 @@
 #include "content/scenes/WaveMapLayout.h"
 #include "content/scenes/environment/EnvironmentPieces.h"
 #include "content/sounds/environment/EnvironmentSounds.h"
+#include "enemies/axes/AxeSnapper.h"
 #include "enemies/death/ExplodeObject.h"
 #include "environment/props/CollisionInfoController.h"
 #include "environment/props/GlassPieceStayer.h"
 #include "environment/props/ObjectExploder.h"
 #include "environment/props/PickableObject.h"
+#include "environment/rendering/MobileLayout.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
 #include "foundation/objects/CollisionEvents.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -142,6 +145,56 @@ void AddShatterableCrate(SceneObject& parent, const Vector3& place, float yaw) {
     byKnock.collisionForceRequiredToExplosion = CrateKnockImpulse;
     byKnock.explosionSoundSource = sound;
     byKnock.explosionSounds = EnvironmentSounds::CrateBreaks();
+}
+
+// In world units: the player stands twice as tall in them as in metres.
+constexpr float AxeTargetSize = 0.8f * UnitsPerMetre;
+constexpr float AxeTargetThickness = 0.06f * UnitsPerMetre;
+/// The board's middle above the floor: where an axe thrown from the road at a player's head passes on behind him.
+constexpr float AxeTargetHeight = 1.85f * UnitsPerMetre;
+constexpr float AxeTargetPostHeight = AxeTargetHeight + AxeTargetSize * 0.6f;
+constexpr float AxeTargetPost = 0.09f * UnitsPerMetre;
+
+/// A board of three planks with a painted ring, on a post behind it; its face looks along the forward axis.
+SharedMesh AxeTargetMesh() {
+    static const SharedMesh mesh = BuildMesh([](const MeshBuilder& target) {
+        constexpr float back = -AxeTargetThickness / 2;
+        target.Beam({0, 0, back - AxeTargetPost / 2}, {0, AxeTargetPostHeight, back - AxeTargetPost / 2},
+                    {AxeTargetPost, AxeTargetPost}, Palette::DarkWood);
+        const MeshBuilder board = target.At(Axis::Up * AxeTargetHeight);
+        constexpr float plank = AxeTargetSize / 3;
+        for (int column = -1; column <= 1; ++column) {
+            board.Box({static_cast<float>(column) * plank, 0, 0}, {plank - 0.02f, AxeTargetSize, AxeTargetThickness},
+                      Paint(Palette::PaleWood).Mottled(0.3f));
+        }
+        for (const float y : {-0.33f, 0.33f}) {
+            board.Box({0, y * AxeTargetSize, back - 0.03f}, {AxeTargetSize + 0.06f, 0.16f, 0.06f}, Palette::Wood);
+        }
+        const MeshBuilder face = board.At({0, 0, -back + 0.006f}, Euler(90, 0, 0));
+        face.Torus({}, AxeTargetSize * 0.32f, 0.05f, Palette::Red, 16);
+        board.Box({0, 0, -back}, {0.22f, 0.22f, 0.02f}, Palette::Red);
+    });
+    return mesh;
+}
+
+/// A target on a post, behind the player's head as seen from the road: an axe that an orc throws past him, because he
+/// stepped aside or his gear turned it, sticks in the board with its handle standing out.
+void AddAxeTarget(SceneObject& parent, const Pose& place) {
+    SceneObject& target = AddModel(parent, "AxeTarget", AxeTargetMesh(), place.position, place.rotation).Object();
+    // Arrows pass through it, so that it never stands between an archer and a platform's marker: its board's box is
+    // only where an axe sticks.
+    SceneObject& board = target.AddChild("Board", Axis::Up * AxeTargetHeight);
+    SetTag(board, TagType::Wood);
+    auto& solid = board.Add<Collider>(BoxShape{{AxeTargetSize, AxeTargetSize, AxeTargetThickness}});
+    solid.SetEnabled(false);
+
+    // Deep enough in front that an axe's handle reaches it before its head meets the board, whichever way the axe
+    // turns in its spin, and not so deep that the handle of an axe that strikes the player's head reaches it.
+    SceneObject& reach = board.AddChild("AxeReach");
+    reach.Add<Collider>(BoxShape{{AxeTargetSize + 0.6f, AxeTargetSize + 0.6f, 1.6f}}, Vector3{0, 0, 0.3f})
+        .SetTrigger()
+        .SetAdmission(&AxeSnapper::AdmitsOnlyAxeHandles);
+    reach.Add<AxeSnapper>().realCollider = solid;
 }
 
 /// A keg that a hand takes and throws, outlined while a hand is on it.
@@ -296,6 +349,13 @@ void AddPlatformProps(Scene& scene, const WaveMapLayout& layout) {
         AddThrowableKeg(props, corner.position + Axis::Up * CrateSize);
         const Pose back = platform.floor * Pose{Euler(0, -145, 0) * Axis::Forward * (platform.radius * 0.7f)};
         AddGlassPane(props, back.position, EulerAngles(back.rotation).y - 145, random);
+    }
+    SceneObject& targets = props.AddChild("AxeTargets");
+    // A standalone headset is spared them, two draw calls each with their shadows.
+    targets.Add<OculusQuestLayoutSwitcher>().objectsToDisable = {targets};
+    for (const PlatformLayout& platform : layout.platforms) {
+        // Straight behind the middle of the floor, facing it.
+        AddAxeTarget(targets, platform.floor * Pose{Axis::Back * (platform.radius * 0.8f)});
     }
 }
 
