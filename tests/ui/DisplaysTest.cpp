@@ -217,6 +217,18 @@ TEST_F(DisplaysTest, ABarThatIsGivenItsValuesShowsAtFullHealthToo) {
     }
     EXPECT_EQ(bar.FillBarPart->Object().LocalScale().x, 0.25f);
     EXPECT_NEAR(bar.BackgroundPart->Object().LocalScale().x, 10 * bar.healthBarScalingFactor, 0.001f);
+
+    // Face on to the eye wherever it stands in the view, upright though its carrier rocks.
+    SceneObject& eye = *Scenes::FindObject("Eye");
+    cart.SetPose({{6, 3, 8}, Euler(8, 20, -12)});
+    for (const Vector3& look : {Vector3{0, 0, 0}, Vector3{20, -40, 5}}) {
+        eye.SetEulerAngles(look);
+        bar.ShowHealthBar(80, 40);
+        StepFrames();
+        const SceneObject& face = bar.BackgroundPart->Object();
+        EXPECT_THAT(face.Forward(), IsNear(Normalized(face.Position() - eye.Position()), 1e-3f)) << look.y;
+        EXPECT_NEAR(face.Right().y, 0, 1e-3f) << look.y;
+    }
 }
 
 TEST_F(DisplaysTest, TheGatesBarTurnsFromHealthyToBadAndThenEmpty) {

@@ -19,15 +19,14 @@ void HealthBarGenericController::ShowHealthBar(float maxHealth, float actualHeal
 }
 
 void HealthBarGenericController::FaceEye(const SceneObject& eye) {
+    // Face on to the eye wherever the bar stands in its view, upright however the carrier leans or rocks. Widgets
+    // are read along their forward axis.
     SceneObject& bar = BackgroundPart->Object();
-    bar.SetRotation(eye.Rotation());
-    bar.SetLocalEulerAngles(bar.LocalEulerAngles() * Vector3{1, 1, 0});
-    bar.SetLocalScale(defaultScale * Distance(eye.Position(), bar.Position()) * healthBarScalingFactor);
-
-    // Undoes the lean of the object that carries it.
-    const Vector3 lean = healthBaredObject->LocalEulerAngles();
-    bar.RotateAround(bar.Position(), healthBaredObject->Forward(), -lean.z);
-    bar.RotateAround(bar.Position(), healthBaredObject->Right(), -lean.x);
+    const Vector3 away = bar.Position() - eye.Position();
+    if (SquaredLength(Flat(away)) > 1e-6f) {
+        bar.SetRotation(LookRotation(away));
+    }
+    bar.SetLocalScale(defaultScale * Length(away) * healthBarScalingFactor);
 }
 
 } // namespace Halvesk

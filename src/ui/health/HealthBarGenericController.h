@@ -4,7 +4,8 @@
 
 namespace Halvesk {
 
-/// A health bar for a caller that holds the values itself. It also shows at full health.
+/// A health bar for a caller that holds the values itself. It also shows at full health, and turns to the player's
+/// eye.
 class HealthBarGenericController : public FadingHealthBar {
 public:
     /// The object that carries the bar.
