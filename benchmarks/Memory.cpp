@@ -57,9 +57,12 @@ void PlayAndRestart(Client& game, float defenceSeconds = 200) {
     LoseAndRestart(game);
 }
 
-/// What a match on Bay was like: its frames, how many boats came alongside, and how many waves began.
+/// What a match on Bay was like: its frames, how many boats came alongside, and how many waves began. The frames'
+/// times are summed up as the match ends and not kept, so that the heap read after the hour holds no more of the
+/// benchmark's own than the heap read after the first match did: a match's times are half a megabyte.
 struct Defence {
-    Samples milliseconds;
+    double meanMilliseconds = 0;
+    double p99Milliseconds = 0;
     int boatsDocked = 0;
     int waves = 0;
 };
@@ -68,12 +71,13 @@ struct Defence {
 /// then loses and restarts.
 Defence MeasureAndRestart(Client& game, float defenceSeconds) {
     Defence defence;
+    Samples milliseconds;
     std::map<const BoatController*, bool> wasDocked;
     game.Do("autoplay on");
     for (float time = 0; time < defenceSeconds; time += Driver::FrameTime) {
         const Stopwatch frame;
         game.Step(Driver::FrameTime);
-        defence.milliseconds.Add(frame.Milliseconds());
+        milliseconds.Add(frame.Milliseconds());
         for (const Ref<BoatController>& boat : Scenes::FindAll<BoatController>()) {
             bool& docked = wasDocked[boat.Get()];
             defence.boatsDocked += boat->IsDocked() && !docked ? 1 : 0;
@@ -81,6 +85,8 @@ Defence MeasureAndRestart(Client& game, float defenceSeconds) {
         }
     }
     defence.waves = game.Logged("##### Wave ");
+    defence.meanMilliseconds = milliseconds.Mean();
+    defence.p99Milliseconds = milliseconds.Quantile(0.99);
     LoseAndRestart(game);
     return defence;
 }
@@ -138,10 +144,10 @@ Counters MeasureBayMemory() {
             {"restarts", restarts},
             {"boats_docked", boats},
             {"last_waves", last.waves},
-            {"first_mean_ms", first.milliseconds.Mean()},
-            {"first_p99_ms", first.milliseconds.Quantile(0.99)},
-            {"last_mean_ms", last.milliseconds.Mean()},
-            {"last_p99_ms", last.milliseconds.Quantile(0.99)}};
+            {"first_mean_ms", first.meanMilliseconds},
+            {"first_p99_ms", first.p99Milliseconds},
+            {"last_mean_ms", last.meanMilliseconds},
+            {"last_p99_ms", last.p99Milliseconds}};
 }
 
 } // namespace Halvesk
