@@ -1,12 +1,14 @@
 #include "backends/enet/EnetConnection.h"
 #include "platform/storage/Files.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/Strings.h"
 #include "support/Party.h"
 #include "support/TournamentServiceProcess.h"
 #include "support/WireClient.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <sstream>
@@ -104,9 +106,9 @@ protected:
     }
 
     /// The standings' rows from the top, each a line of its texts.
-    static std::vector<std::string> Standings(Client& client) {
+    static std::vector<std::string> Standings(Client& client, const std::string& board = "Standings/Board") {
         std::vector<std::string> rows;
-        const std::vector<std::string> texts = client.Do("texts Standings/Board")["texts"];
+        const std::vector<std::string> texts = client.Do("texts " + board)["texts"];
         for (const std::string& text : texts) {
             if (text.ends_with('.') && std::isdigit(static_cast<unsigned char>(text.front()))) {
                 rows.emplace_back();
@@ -388,6 +390,51 @@ TEST_F(TournamentTest, PlayersFromTheMainMenuAndBotsPlayTwoSemifinalsAndAFinalTh
         }
         EXPECT_THAT(Errors(*participant), testing::IsEmpty());
     }
+
+    // Each player's game has written his result to the store's board of tournaments, which his hall shows: his
+    // stage and his kills and deaths over the whole tournament, as the standings count them. A board is read when
+    // the hall opens and again once his own result is written, so it also shows whoever wrote before that; between
+    // them the two boards show both.
+    const auto cellsOf = [](const std::string& row) {
+        std::vector<std::string> cells = Split(row, ' ');
+        std::erase(cells, "");
+        return cells;
+    };
+    const auto inStandings = [&](const std::string& name) {
+        const auto row = std::ranges::find_if(
+            standings, [&name](const std::string& line) { return line.find(" " + name + " ") != std::string::npos; });
+        return row == standings.end() ? std::vector<std::string>{} : cellsOf(*row);
+    };
+    std::set<std::string> shown;
+    for (DriverProcess* player : players) {
+        const std::string own = nicknames.at(player);
+        const auto showsOwnRow = [&] {
+            return std::ranges::any_of(Standings(*player, "TournamentResults/Board"), [&](const std::string& row) {
+                return row.find(" " + own + " ") != std::string::npos;
+            });
+        };
+        // The board's link to the room server runs in real time, whatever the clocks of the games do.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!showsOwnRow() && std::chrono::steady_clock::now() < deadline) {
+            party.Step(0.25f);
+        }
+        ASSERT_TRUE(showsOwnRow()) << Tail(*player);
+        EXPECT_EQ(player->Logged("Wrote the tournament's result"), 1);
+        Picture(*player, "player-results", "0 3.4 0 5.6 3.3 2.2");
+        const std::vector<std::string> rows = Standings(*player, "TournamentResults/Board");
+        EXPECT_LE(rows.size(), 2u) << testing::PrintToString(rows);
+        for (const std::string& row : rows) {
+            const std::vector<std::string> cells = cellsOf(row); // rank, name, stage, kills, deaths
+            ASSERT_EQ(cells.size(), 5u) << row;
+            const std::vector<std::string> standing = inStandings(cells[1]);
+            ASSERT_EQ(standing.size(), 7u) << row << " is nobody of " << testing::PrintToString(standings);
+            EXPECT_EQ(cells[2], standing[2]) << row;
+            EXPECT_EQ(cells[3], standing[5]) << row;
+            EXPECT_EQ(cells[4], standing[6]) << row;
+            shown.insert(cells[1]);
+        }
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("Robin", "Marian"));
 }
 
 } // namespace

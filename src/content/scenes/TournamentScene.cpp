@@ -8,6 +8,7 @@
 #include "content/windows/Icons.h"
 #include "content/windows/TournamentStandings.h"
 #include "content/windows/WindowKit.h"
+#include "content/windows/match/LeaderboardsWindow.h"
 #include "content/windows/settings/SettingsWindow.h"
 #include "devtools/tournament/TournamentTestingBotController.h"
 #include "devtools/tournament/TournamentWebTesters.h"
@@ -22,6 +23,7 @@
 #include "pvp/tournament/TournamentRejoin.h"
 #include "pvp/tournament/TournamentResultsController.h"
 #include "pvp/tournament/TournamentRoundDriver.h"
+#include "pvp/tournament/TournamentStoreResults.h"
 #include "pvp/tournament/TournamentTimeController.h"
 #include "pvp/tournament/host/TournamentMasterWindows.h"
 #include "pvp/tournament/web/AWSTournamentLeaderboardController.h"
@@ -95,6 +97,17 @@ TournamentLeaderboardGUIController& AddStandings(Scene& scene) {
         .OnPress(standings, &TournamentLeaderboardGUIController::ReactOnPressNextButton);
     standings.playerSpotList = AddStandingsRows(board.Inset(30, 10), StandingsBoard::Hall, standingsRows, 4);
     return standings;
+}
+
+/// The store's board of the results of every tournament played, to the player's right, across from the standings.
+TournamentStoreResults& AddStoreResults(Scene& scene) {
+    SceneObject& place = scene.Add("TournamentResults", {5.6f, Kit::ReadingHeight, 2.2f}, Euler(0, 68, 0));
+    Area board = AddBoard(place, "Board", {2000, 900}, &ExtraText("lbBestTournamentResults"));
+    const TournamentResultsTables tables = AddTournamentResultsTables(board.Inset(30, 10));
+    auto& results = place.Add<TournamentStoreResults>();
+    results.board = tables.view;
+    results.calls = tables.calls;
+    return results;
 }
 
 } // namespace
@@ -173,9 +186,11 @@ void BuildTournamentMenu(Scene& scene) {
     menu.windowsTransition.push_back({WindowType::Settings, settings.Object()});
 
     TournamentLeaderboardGUIController& standings = AddStandings(scene);
+    TournamentStoreResults& storeResults = AddStoreResults(scene);
 
     const TournamentRules rules = AddTournamentRules(controllers);
     rules.registry->finalLeaderboardGUI = standings;
+    storeResults.registry = rules.registry;
     rules.matches->tournamentLobbyMenuController = lobbyMenu;
     rules.matches->deathmatchMap = &EditMap(MapNames::DeathMatchMap);
     controllers.AddChild("Kicker").Add<TournamentOnMasterChangeKickerController>();

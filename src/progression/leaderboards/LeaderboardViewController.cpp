@@ -55,6 +55,14 @@ AWSTournamentLeaderboardEntryDTO DecodeTournamentScore(std::int64_t score, int r
     return entry;
 }
 
+std::int64_t EncodeTournamentScore(int stage, int hits, int deaths, bool isFinalist) {
+    // A finalist's stage is written one higher, as the reader takes one off it.
+    const std::int64_t stageDigits = std::clamp(stage, 0, 98) + (isFinalist ? 1 : 0);
+    const std::int64_t hitDigits = std::clamp(hits, 0, 999);
+    const std::int64_t survivalDigits = 999 - std::clamp(deaths, 0, 999);
+    return stageDigits * 10'000'000 + hitDigits * 10'000 + survivalDigits * 10 + (isFinalist ? 2 : 0);
+}
+
 void LeaderboardViewController::Awake() {
     if (GlobalTopLeaderboard) {
         globalTopLeaderboardInitialLocalPosition = GlobalTopLeaderboard->LocalPosition();

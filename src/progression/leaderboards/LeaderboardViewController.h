@@ -20,6 +20,8 @@ enum class LeaderboardRequestState { None = 0, RequestingGlobalTop = 1, Requesti
 /// A tournament result as a store's score holds it: nine decimal digits of stage, hits, 999 minus deaths and a
 /// finalist digit, so that a better result is a higher score. The name is the entry's user name.
 AWSTournamentLeaderboardEntryDTO DecodeTournamentScore(std::int64_t score, int rank, const std::string& name);
+/// The score that decodes to that result, each field held to the digits it has: stages to 98, hits and deaths to 999.
+std::int64_t EncodeTournamentScore(int stage, int hits, int deaths, bool isFinalist);
 
 /// The leaderboards window's store tables: the best entries, and the entries around the player unless he stands
 /// among the best. It also writes the match's points.

@@ -1,6 +1,7 @@
 #include "content/windows/match/LeaderboardsWindow.h"
 
 #include "content/Builds.h"
+#include "content/windows/TournamentStandings.h"
 #include "content/windows/WindowKit.h"
 #include "foundation/maps/Maps.h"
 #include "progression/leaderboards/EntryView.h"
@@ -26,7 +27,6 @@ constexpr Color Highlight = Color::Hex(0xB0470F);
 /// The columns of every table, as wide as their weights.
 const std::vector<float> ColumnWeights{1.2f, 5, 2.2f, 1.4f};
 
-/// The boards of single-player results, for each wave map with and without spells.
 /// A board for each single-player mode of every wave map in the catalogue, named after the map, so that a map
 /// added to the catalogue has its boards too.
 std::vector<LeaderboardNameData> BoardNames() {
@@ -41,6 +41,13 @@ std::vector<LeaderboardNameData> BoardNames() {
         rows.push_back({map.MapName, Mode::WithoutSpells, name + "-WithoutSpells"});
     }
     return rows;
+}
+
+/// One board keeps the results of every tournament, whichever single-player mode was last chosen.
+std::vector<LeaderboardNameData> TournamentBoardNames() {
+    using Mode = GameInfoCore::SingleplayerGameType;
+    return {{MapNames::TournamentMenu, Mode::WithSpells, "Tournaments"},
+            {MapNames::TournamentMenu, Mode::WithoutSpells, "Tournaments"}};
 }
 
 void AddColumnHeadings(const Area& area, bool hasWave) {
@@ -163,6 +170,33 @@ REVozaLeaderboardViewController& AddVenueTables(const Area& window) {
 }
 
 } // namespace
+
+TournamentResultsTables AddTournamentResultsTables(const Area& board) {
+    TablePair tables = AddTablePair(board, "Store", &CoreTexts::lbTopPlayers, &CoreTexts::lbYourRivals);
+    auto& view = tables.room.Object().Add<LeaderboardViewController>();
+    view.isTournamentLeaderbord = true;
+    view.entryCount = RowCount;
+    view.GlobalTopTournament = AddStandingsRows(tables.first, StandingsBoard::MainMenu, RowCount, 4);
+    view.GlobalTopLeaderboard = tables.first.Object();
+    view.PlayerAroundTournament = AddStandingsRows(tables.second, StandingsBoard::MainMenu, RowCount, 4);
+    view.PlayerAroundLeaderboard = tables.second.Object();
+    view.Top10LeaderboardPosition = tables.alone;
+    view.loadingIndicator = AddLoadingSign(tables.room);
+    SceneObject& empty = AddLabel(tables.room.Group("Empty"), &CoreTexts::txtNoResultsYet,
+                                  {.size = Kit::LargeText, .color = Kit::FadedInk})
+                             .Object();
+    empty.SetActive(false);
+    view.noTournamentLeaderboardIndicator = empty;
+
+    SceneObject& services = tables.room.Object().AddChild("Store calls");
+    auto& names = services.Add<LeaderboardNameGetter>();
+    names.leaderboardNameDatas = TournamentBoardNames();
+    auto& calls = services.Add<OculusLeaderboardsController>();
+    calls.leaderboardNameGetter = names;
+    calls.leaderboardViewController = view;
+    view.oculusLeaderboardsController = calls;
+    return {view, calls};
+}
 
 LeaderboardsWindow AddLeaderboardsWindow(SceneObject& menu, SceneObject& services) {
     Area window = AddWindow<LeaderboardsLocalizer>(menu, "LeaderboardsWindow", {1500, 900}, &CoreTexts::btLeaderboards);
