@@ -124,13 +124,16 @@ void ScriptedHeadset::QuitQuietly() {
 }
 
 void ScriptedHeadset::Start(const std::vector<std::string>& command) {
-    const std::vector<std::string> environment{display.Variable(),
-                                               "XR_RUNTIME_JSON=" + ChildProcess::Built("scripted_runtime.json"),
-                                               "XR_ENABLE_API_LAYERS=XR_APILAYER_LUNARG_core_validation",
-                                               "XR_CORE_VALIDATION_EXPORT_TYPE=text",
-                                               "ALSOFT_DRIVERS=null",
-                                               "LC_ALL=C",
-                                               VirtualDisplay::IgnoreDriverLeaks};
+    std::vector<std::string> environment{display.Variable(),
+                                         "XR_RUNTIME_JSON=" + ChildProcess::Built("scripted_runtime.json"),
+                                         "XR_ENABLE_API_LAYERS=XR_APILAYER_LUNARG_core_validation",
+                                         "XR_CORE_VALIDATION_EXPORT_TYPE=text",
+                                         "ALSOFT_DRIVERS=null",
+                                         "LC_ALL=C",
+                                         VirtualDisplay::IgnoreDriverLeaks};
+    if (!offersFoveation) {
+        environment.emplace_back("SCRIPTED_RUNTIME_FOVEATION=off");
+    }
     program.emplace(command, environment, ChildProcess::Errors::WithOutput);
     // The runtime reads its first script when the program connects to it.
     AwaitReport();
@@ -155,6 +158,10 @@ bool ScriptedHeadset::AwaitReport() {
         EXPECT_TRUE(report["complaints"].empty()) << report["complaints"];
         history.insert(history.end(), report["history"].begin(), report["history"].end());
         pulses.insert(pulses.end(), report["pulses"].begin(), report["pulses"].end());
+        foveations.insert(foveations.end(), report["foveation"].begin(), report["foveation"].end());
+        if (report.contains("extensions")) {
+            extensions = report["extensions"].get<std::vector<std::string>>();
+        }
         views = report.value("views", views);
         liveHandles = report.value("liveHandles", liveHandles);
         return true;

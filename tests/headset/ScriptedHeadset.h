@@ -26,6 +26,12 @@ public:
     Json views;
     /// What headset-probe has last seen.
     Json body;
+    /// The extensions that the program's instance was made with.
+    std::vector<std::string> extensions;
+    /// Each level of detail for the rims that a swapchain was given: its level, and whether the runtime may lower it.
+    std::vector<Json> foveations;
+    /// Whether the runtime can draw the rims of the view in less detail; set before the program starts.
+    bool offersFoveation = true;
     /// All else that was printed, by the program, the loader or the validation layer.
     std::vector<std::string> lines;
 

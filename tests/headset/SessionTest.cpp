@@ -82,6 +82,35 @@ TEST(HeadsetSession, TheGameRunsAtMost120FramesASecond) {
     headset.QuitQuietly();
 }
 
+TEST(HeadsetFoveation, TheRimsFollowTheLoadUpToTheHighestLevelWhereTheRuntimeCanAndTheLogSaysOnceWhereItCannot) {
+    for (const bool offersFoveation : {true, false}) {
+        SCOPED_TRACE(offersFoveation ? "a runtime with foveation" : "a runtime without");
+        ScriptedHeadset headset;
+        headset.offersFoveation = offersFoveation;
+        headset.StartGame();
+        headset.RunUntilLogged("Loaded scene: MainMenu_");
+        headset.Look();
+        headset.RunFrames(10);
+        if (offersFoveation) {
+            EXPECT_THAT(headset.extensions, testing::IsSupersetOf({"XR_FB_foveation", "XR_FB_foveation_configuration",
+                                                                   "XR_FB_swapchain_update_state"}));
+            // Once for each eye, and not again while the wish stays the same, scene after scene.
+            ASSERT_EQ(headset.foveations.size(), 2u) << testing::PrintToString(headset.foveations);
+            for (const Json& foveation : headset.foveations) {
+                EXPECT_EQ(foveation["level"], 3) << "the highest";
+                EXPECT_EQ(foveation["isDynamic"], true);
+                EXPECT_EQ(foveation["verticalOffset"], 0);
+            }
+            EXPECT_EQ(headset.Logged("cannot draw the rims"), 0);
+        } else {
+            EXPECT_THAT(headset.extensions, ElementsAre("XR_KHR_opengl_enable"));
+            EXPECT_THAT(headset.foveations, testing::IsEmpty());
+            EXPECT_EQ(headset.Logged("The headset's runtime cannot draw the rims of the view in less detail"), 1);
+        }
+        headset.QuitQuietly();
+    }
+}
+
 TEST(HeadsetChoice, ARuntimeWithoutAHeadsetIsNamedAsTheReason) {
     ScriptedHeadset headset;
     headset.script["isPluggedIn"] = false;

@@ -1,5 +1,6 @@
 #include "scripted_runtime/Runtime.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -9,17 +10,50 @@ namespace {
 
 std::vector<std::string> paths{""};
 
+const std::vector<std::string>& FoveationExtensions() {
+    static const std::vector<std::string> names{XR_FB_FOVEATION_EXTENSION_NAME,
+                                                XR_FB_FOVEATION_CONFIGURATION_EXTENSION_NAME,
+                                                XR_FB_SWAPCHAIN_UPDATE_STATE_EXTENSION_NAME};
+    return names;
+}
+
+/// The extensions are listed before the first script comes, so a test that wants a runtime without foveation says
+/// so in the environment: SCRIPTED_RUNTIME_FOVEATION=off.
+bool OffersFoveation() {
+    const char* setting = std::getenv("SCRIPTED_RUNTIME_FOVEATION");
+    return setting == nullptr || std::string(setting) != "off";
+}
+
 XrResult EnumerateInstanceExtensionProperties(const char*, std::uint32_t capacity, std::uint32_t* count,
                                               XrExtensionProperties* extensions) {
-    return List({{XR_TYPE_EXTENSION_PROPERTIES, nullptr, XR_KHR_OPENGL_ENABLE_EXTENSION_NAME, 1}}, capacity, count,
-                extensions);
+    std::vector<XrExtensionProperties> offered{{XR_TYPE_EXTENSION_PROPERTIES, nullptr, {}, 1}};
+    std::strcpy(offered.back().extensionName, XR_KHR_OPENGL_ENABLE_EXTENSION_NAME);
+    if (OffersFoveation()) {
+        for (const std::string& name : FoveationExtensions()) {
+            offered.push_back({XR_TYPE_EXTENSION_PROPERTIES, nullptr, {}, 1});
+            std::strcpy(offered.back().extensionName, name.c_str());
+        }
+    }
+    return List(offered, capacity, count, extensions);
 }
 
 XrResult CreateInstance(const XrInstanceCreateInfo* info, XrInstance* instance) {
     if (info->applicationInfo.apiVersion >= XR_MAKE_VERSION(1, 1, 0)) {
         return XR_ERROR_API_VERSION_UNSUPPORTED;
     }
+    std::vector<std::string> enabled(info->enabledExtensionNames,
+                                     info->enabledExtensionNames + info->enabledExtensionCount);
+    for (const std::string& name : enabled) {
+        const bool isOffered = name == XR_KHR_OPENGL_ENABLE_EXTENSION_NAME ||
+                               (OffersFoveation() && std::ranges::count(FoveationExtensions(), name) > 0);
+        if (!isOffered) {
+            return XR_ERROR_EXTENSION_NOT_PRESENT;
+        }
+    }
+    hasFoveation = std::ranges::all_of(
+        FoveationExtensions(), [&enabled](const std::string& name) { return std::ranges::count(enabled, name); });
     Exchange();
+    report["extensions"] = enabled;
     return Create(instance, 0);
 }
 

@@ -15,7 +15,27 @@ struct Swapchain {
     Stage stage = Stage::Released;
     /// Whether an image was released since the last frame.
     bool isFresh = false;
+    /// Made to draw its rims in less detail when told.
+    bool isFoveated = false;
 };
+
+/// A level of detail for the rims, as it was asked for.
+struct FoveationProfile {
+    XrFoveationLevelFB level = XR_FOVEATION_LEVEL_NONE_FB;
+    XrFoveationDynamicFB dynamic = XR_FOVEATION_DYNAMIC_DISABLED_FB;
+    float verticalOffset = 0;
+};
+
+/// The first structure of that type in a chain.
+template <class T>
+const T* Find(const void* chain, XrStructureType type) {
+    for (auto* link = static_cast<const XrBaseInStructure*>(chain); link; link = link->next) {
+        if (link->type == type) {
+            return reinterpret_cast<const T*>(link);
+        }
+    }
+    return nullptr;
+}
 
 XrResult EnumerateEnvironmentBlendModes(XrInstance, XrSystemId, XrViewConfigurationType, std::uint32_t capacity,
                                         std::uint32_t* count, XrEnvironmentBlendMode* modes) {
@@ -49,6 +69,13 @@ void WithTexture(GLuint texture, const auto& work) {
 
 XrResult CreateSwapchain(XrSession, const XrSwapchainCreateInfo* info, XrSwapchain* handle) {
     Swapchain swapchain{info->format};
+    const auto* foveation =
+        Find<XrSwapchainCreateInfoFoveationFB>(info->next, XR_TYPE_SWAPCHAIN_CREATE_INFO_FOVEATION_FB);
+    if (foveation && !hasFoveation) {
+        return Refuse(XR_ERROR_VALIDATION_FAILURE, "a foveated swapchain was asked of an instance without foveation");
+    }
+    // An OpenGL swapchain is foveated in scaled bins.
+    swapchain.isFoveated = foveation && (foveation->flags & XR_SWAPCHAIN_CREATE_FOVEATION_SCALED_BIN_BIT_FB) != 0;
     glGenTextures(swapchain.textures.size(), swapchain.textures.data());
     for (const GLuint texture : swapchain.textures) {
         WithTexture(texture, [&] { glTexStorage2D(GL_TEXTURE_2D, 1, info->format, info->width, info->height); });
@@ -133,6 +160,37 @@ XrResult Composite(const XrCompositionLayerProjection& layer) {
     return XR_SUCCESS;
 }
 
+XrResult CreateFoveationProfileFB(XrSession, const XrFoveationProfileCreateInfoFB* info, XrFoveationProfileFB* handle) {
+    if (!hasFoveation) {
+        return Refuse(XR_ERROR_FUNCTION_UNSUPPORTED, "a foveation profile was asked of an instance without foveation");
+    }
+    FoveationProfile profile;
+    if (const auto* levels =
+            Find<XrFoveationLevelProfileCreateInfoFB>(info->next, XR_TYPE_FOVEATION_LEVEL_PROFILE_CREATE_INFO_FB)) {
+        profile = {levels->level, levels->dynamic, levels->verticalOffset};
+    }
+    return Create(handle, profile);
+}
+
+XrResult DestroyFoveationProfileFB(XrFoveationProfileFB handle) {
+    return Destroy<FoveationProfile>(handle);
+}
+
+XrResult UpdateSwapchainFB(XrSwapchain handle, const XrSwapchainStateBaseHeaderFB* state) {
+    if (state->type != XR_TYPE_SWAPCHAIN_STATE_FOVEATION_FB) {
+        return Refuse(XR_ERROR_VALIDATION_FAILURE, "a swapchain was given a state that it does not know");
+    }
+    if (!Get<Swapchain>(handle).isFoveated) {
+        return Refuse(XR_ERROR_VALIDATION_FAILURE, "a swapchain that was not made foveated was given a foveation");
+    }
+    const auto* foveation = reinterpret_cast<const XrSwapchainStateFoveationFB*>(state);
+    const FoveationProfile& profile = Get<FoveationProfile>(foveation->profile);
+    report["foveation"].push_back({{"level", static_cast<int>(profile.level)},
+                                   {"isDynamic", profile.dynamic == XR_FOVEATION_DYNAMIC_LEVEL_ENABLED_FB},
+                                   {"verticalOffset", profile.verticalOffset}});
+    return XR_SUCCESS;
+}
+
 Functions PictureFunctions() {
     return {OFFER(EnumerateEnvironmentBlendModes),
             OFFER(EnumerateViewConfigurationViews),
@@ -142,7 +200,10 @@ Functions PictureFunctions() {
             OFFER(EnumerateSwapchainImages),
             OFFER(AcquireSwapchainImage),
             OFFER(WaitSwapchainImage),
-            OFFER(ReleaseSwapchainImage)};
+            OFFER(ReleaseSwapchainImage),
+            OFFER(CreateFoveationProfileFB),
+            OFFER(DestroyFoveationProfileFB),
+            OFFER(UpdateSwapchainFB)};
 }
 
 } // namespace ScriptedRuntime

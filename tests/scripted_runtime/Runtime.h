@@ -24,6 +24,8 @@ inline Json script;
 inline Json report = Json::object();
 /// What the game has made and not yet destroyed.
 inline int liveHandles = 0;
+/// The instance was made with the extensions that draw the rims of the eyes' views in less detail.
+inline bool hasFoveation = false;
 
 /// Hands in the report and takes the next script.
 void Exchange();

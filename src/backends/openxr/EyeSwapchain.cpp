@@ -30,9 +30,12 @@ ImageFormat ChooseFormat(XrSession session) {
 
 } // namespace
 
-EyeSwapchain::EyeSwapchain(XrSession session, const XrViewConfigurationView& view) {
+EyeSwapchain::EyeSwapchain(XrSession session, const XrViewConfigurationView& view, bool isFoveated) {
     const ImageFormat format = ChooseFormat(session);
+    XrSwapchainCreateInfoFoveationFB foveated{.type = XR_TYPE_SWAPCHAIN_CREATE_INFO_FOVEATION_FB,
+                                              .flags = XR_SWAPCHAIN_CREATE_FOVEATION_SCALED_BIN_BIT_FB};
     const XrSwapchainCreateInfo info{.type = XR_TYPE_SWAPCHAIN_CREATE_INFO,
+                                     .next = isFoveated ? &foveated : nullptr,
                                      .usageFlags =
                                          XR_SWAPCHAIN_USAGE_COLOR_ATTACHMENT_BIT | XR_SWAPCHAIN_USAGE_TRANSFER_SRC_BIT,
                                      .format = format.code,

@@ -9,7 +9,10 @@ namespace Halvesk {
 /// The images that one eye is drawn into in turn, at the size that the runtime recommends.
 class EyeSwapchain {
 public:
-    EyeSwapchain(XrSession session, const XrViewConfigurationView& view);
+    /// A foveated one can be told to draw its rims in less detail.
+    EyeSwapchain(XrSession session, const XrViewConfigurationView& view, bool isFoveated);
+
+    operator XrSwapchain() const { return swapchain; }
 
     /// Waits for the next image. Release must follow.
     RenderTarget Acquire();

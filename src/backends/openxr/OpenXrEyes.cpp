@@ -26,12 +26,13 @@ void CopyToWindow(const RenderTarget& picture, glm::ivec2 windowSize) {
 
 } // namespace
 
-OpenXrEyes::OpenXrEyes(const OpenXrSystem& system, const OpenXrSession& session) : session(session) {
+OpenXrEyes::OpenXrEyes(const OpenXrSystem& system, const OpenXrSession& session)
+    : session(session), foveation(system, session) {
     const auto displays =
         Enumerate("show a picture to each eye", XrViewConfigurationView{XR_TYPE_VIEW_CONFIGURATION_VIEW},
                   xrEnumerateViewConfigurationViews, system.Instance(), system.Id(), Stereo);
     for (std::size_t eye = 0; eye < EyeCount; ++eye) {
-        swapchains[eye].emplace(session, displays.at(eye));
+        swapchains[eye].emplace(session, displays.at(eye), foveation.IsAvailable());
         views[eye].type = XR_TYPE_COMPOSITION_LAYER_PROJECTION_VIEW;
     }
     layer = {.type = XR_TYPE_COMPOSITION_LAYER_PROJECTION,
@@ -47,6 +48,7 @@ const XrCompositionLayerBaseHeader* OpenXrEyes::Paint(XrTime time, const Pose& h
         return nullptr;
     }
 
+    foveation.Apply(std::array<XrSwapchain, EyeCount>{*swapchains[0], *swapchains[1]});
     std::array<EyeTarget, EyeCount> targets;
     for (std::size_t eye = 0; eye < EyeCount; ++eye) {
         targets[eye] = {EyeOf(views[eye]), swapchains[eye]->Acquire()};

@@ -2,6 +2,7 @@
 
 #include "backends/openxr/EyeSwapchain.h"
 #include "backends/openxr/Headset.h"
+#include "backends/openxr/OpenXrFoveation.h"
 #include "backends/openxr/OpenXrSession.h"
 
 #include <array>
@@ -24,6 +25,7 @@ private:
     void LocateEyes(XrTime time, const Pose& head);
 
     const OpenXrSession& session;
+    OpenXrFoveation foveation;
     std::array<std::optional<EyeSwapchain>, EyeCount> swapchains;
     /// Relative to the head, when they were last tracked.
     std::optional<std::array<Pose, EyeCount>> eyesInHead;

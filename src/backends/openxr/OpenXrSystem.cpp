@@ -4,9 +4,38 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace Halvesk {
+namespace {
+
+/// Drawing the rims in less detail takes all three: the levels, the swapchains that follow them, and their updates.
+constexpr const char* FoveationExtensions[] = {"XR_FB_foveation", "XR_FB_foveation_configuration",
+                                               "XR_FB_swapchain_update_state"};
+
+std::vector<std::string> OfferedExtensions() {
+    const auto list = [](std::uint32_t capacity, std::uint32_t* count, XrExtensionProperties* properties) {
+        return xrEnumerateInstanceExtensionProperties(nullptr, capacity, count, properties);
+    };
+    std::vector<std::string> names;
+    std::uint32_t count = 0;
+    // A runtime that cannot list them is left to refuse the instance itself.
+    if (XR_FAILED(list(0, &count, nullptr))) {
+        return names;
+    }
+    std::vector<XrExtensionProperties> offered(count, {XR_TYPE_EXTENSION_PROPERTIES});
+    if (XR_FAILED(list(count, &count, offered.data()))) {
+        return names;
+    }
+    for (std::uint32_t i = 0; i < count && i < offered.size(); ++i) {
+        names.emplace_back(offered[i].extensionName);
+    }
+    return names;
+}
+
+} // namespace
 
 OpenXrSystem::OpenXrSystem() {
     // Most machines have no runtime, and the loader would tell them so in a dozen lines.
@@ -30,13 +59,25 @@ std::string OpenXrSystem::Text(XrPath path) const {
     return text;
 }
 
+PFN_xrVoidFunction OpenXrSystem::Function(const char* name) const {
+    PFN_xrVoidFunction function = nullptr;
+    Check(xrGetInstanceProcAddr(instance, name, &function), std::string("offer ") + name);
+    return function;
+}
+
 void OpenXrSystem::Connect() {
-    const char* const extension = "XR_KHR_opengl_enable";
+    std::vector<const char*> extensions{"XR_KHR_opengl_enable"};
+    const std::vector<std::string> offered = OfferedExtensions();
+    hasFoveation = std::ranges::all_of(FoveationExtensions,
+                                       [&offered](const char* name) { return std::ranges::count(offered, name) > 0; });
+    if (hasFoveation) {
+        extensions.insert(extensions.end(), std::begin(FoveationExtensions), std::end(FoveationExtensions));
+    }
     XrInstanceCreateInfo info{
         .type = XR_TYPE_INSTANCE_CREATE_INFO,
         .applicationInfo = {.applicationName = "Quiverfall", .apiVersion = XR_MAKE_VERSION(1, 0, 0)},
-        .enabledExtensionCount = 1,
-        .enabledExtensionNames = &extension};
+        .enabledExtensionCount = static_cast<std::uint32_t>(extensions.size()),
+        .enabledExtensionNames = extensions.data()};
     const XrResult result = xrCreateInstance(&info, instance.Receive());
     // Older loaders report a missing runtime as a lost instance.
     if (result == XR_ERROR_RUNTIME_UNAVAILABLE || result == XR_ERROR_INSTANCE_LOST) {

@@ -18,6 +18,10 @@ public:
     const std::string& RuntimeName() const { return runtimeName; }
     XrPath Path(const std::string& text) const;
     std::string Text(XrPath path) const;
+    /// Whether the runtime can draw the rims of the eyes' views in less detail, and was asked to.
+    bool HasFoveation() const { return hasFoveation; }
+    /// One of the instance's functions that the core of OpenXR lacks. Throws if the runtime does not offer it.
+    PFN_xrVoidFunction Function(const char* name) const;
 
 private:
     void Connect();
@@ -27,6 +31,7 @@ private:
     XrSystemId id = XR_NULL_SYSTEM_ID;
     std::string name;
     std::string runtimeName;
+    bool hasFoveation = false;
 };
 
 } // namespace Halvesk

@@ -4,6 +4,7 @@
 #include "content/models/Palette.h"
 #include "content/models/player/GloveModel.h"
 #include "environment/rendering/CameraSwitches.h"
+#include "environment/rendering/FFRControler.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
 #include "foundation/scenes/FadeCameraController.h"
@@ -76,6 +77,7 @@ PlayerCameraController& AddEye(SceneObject& eye) {
     controller.cameraEye = eye.Add<Camera>();
     // The water reads it where it meets the shore.
     eye.Add<DepthTexture>();
+    eye.Add<FFRControler>();
     controller.deathEffect = AddDeathVeil(eye);
     eye.Add<ViewBlur>().SetEnabled(false);
     eye.Add<ViewOverlay>().SetEnabled(false);
