@@ -266,7 +266,8 @@ TEST_P(BallistaTest, GrippedWithBothHandsTurnsWithThemAndItsBoltsKillOrcsOnTheRo
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachMap, BallistaTest,
-                         testing::Values("ElvenTown", "HumanCastle", "Castle", "TheLastStronghold"));
+                         testing::Values("ElvenTown", "HumanCastle", "Castle", "TheLastStronghold", "WinterMountains",
+                                         "DarkVillage"));
 
 class UseIconTest : public ArtilleryTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -331,7 +332,8 @@ TEST_P(UseIconTest, EachWeaponsIconFloatsInViewOfItsPlatformWhileItCanBeUsed) {
     EXPECT_TRUE(icon->Object().Get<Image>()->IsEnabled()) << "and comes back with the next rock";
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEachMap, UseIconTest, testing::Values("ElvenTown", "HumanCastle"));
+INSTANTIATE_TEST_SUITE_P(OnEachMap, UseIconTest,
+                         testing::Values("ElvenTown", "HumanCastle", "WinterMountains", "DarkVillage"));
 
 TEST_F(ArtilleryTest, TheHeadAimsTheBallistaHeldInBothHandsAndTheTorchTouchesWhatTheViewIsOn) {
     WatchKills();
@@ -512,7 +514,8 @@ TEST_P(LeversOnTheDesktop, FOnALeverWithinReachOfThePlatformsMiddleThrowsItsCata
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEachMap, LeversOnTheDesktop, testing::Values("ElvenTown", "HumanCastle"));
+INSTANTIATE_TEST_SUITE_P(OnEachMap, LeversOnTheDesktop,
+                         testing::Values("ElvenTown", "HumanCastle", "WinterMountains", "DarkVillage"));
 
 /// What a weapon shows at a moment after it was fired or lit.
 struct Moment {
@@ -613,7 +616,9 @@ TEST_P(CannonTest, TheTorchLightsTheCannonsFuseAndItsBlastKillsOrcsOnTheRoad) {
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEachMap, CannonTest, testing::Values("HumanCastle", "Castle", "TheLastStronghold"));
+INSTANTIATE_TEST_SUITE_P(OnEachMap, CannonTest,
+                         testing::Values("HumanCastle", "Castle", "TheLastStronghold", "WinterMountains",
+                                         "DarkVillage"));
 
 TEST_F(ArtilleryTest, TheSiegeTowerRollsOnTheGroundUpToTheWallAndLowersItsDrawbridge) {
     StartMatch("HumanCastle");

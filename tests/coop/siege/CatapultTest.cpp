@@ -228,7 +228,8 @@ TEST_F(CatapultBattery, WithoutAMicrophoneTheHolderIsToldSoAndTheUseInputBlowsTh
 }
 
 INSTANTIATE_TEST_SUITE_P(WaveMaps, CatapultBattery,
-                         testing::Values("ElvenTown", "HumanCastle", "Castle", "TheLastStronghold"));
+                         testing::Values("ElvenTown", "HumanCastle", "Castle", "TheLastStronghold", "WinterMountains",
+                                         "DarkVillage"));
 
 } // namespace
 } // namespace Halvesk

@@ -288,7 +288,18 @@ const World& DarkVillageWorld() {
         BuildNightLookouts(map);
         BuildNightHamlet(map);
         PlantNightHollow(map);
-        return map.Finish(PurpleNight);
+        World built = map.Finish(PurpleNight);
+        // Beside the platform to the right of the gate, throwing into the street where it comes up to the gate.
+        built.layout.catapultBatteries = {
+            {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {6, 3.3f, 50}}};
+        // The ballista on the lookout over the way under the walls covers it and the lane down from the churchyard;
+        // the cannon on the marsh's shore sweeps the street below the houses.
+        built.layout.artillery = {.ballistaPlatform = 2,
+                                  .cannonPlatform = 3,
+                                  .cannonBearing = -14,
+                                  .torchBearing = 70,
+                                  .cannonTarget = {10, 2.8f, 64}};
+        return built;
     }();
     return world;
 }

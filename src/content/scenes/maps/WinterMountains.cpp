@@ -191,7 +191,18 @@ const World& WinterMountainsWorld() {
         BuildHold(map);
         BuildLakeAndIce(map);
         PlantSnowedPass(map);
-        return map.Finish(ColdMorning);
+        World built = map.Finish(ColdMorning);
+        // Beside the platform to the right of the gate, throwing down the middle road where it comes into the yard.
+        built.layout.catapultBatteries = {
+            {.platform = 1, .catapults = {{-6.5f, 0, 0.5f}, {6.5f, 0, 0.5f}}, .target = {2, 0, 42}}};
+        // The ballista on the west lookout covers the road down the west side of the pass; the cannon on the east one
+        // sweeps the road from the east fork where it bends towards the yard.
+        built.layout.artillery = {.ballistaPlatform = 2,
+                                  .cannonPlatform = 3,
+                                  .cannonBearing = -15,
+                                  .torchBearing = 70,
+                                  .cannonTarget = {28, 0, 50}};
+        return built;
     }();
     return world;
 }
