@@ -11,7 +11,8 @@ namespace Halvesk {
 namespace {
 
 /// In the order of TextureUnit.
-constexpr std::array SamplerNames{"picture", "glyphs", "shadows", "solidDepth", "instances", "poses", "lightmap"};
+constexpr std::array SamplerNames{"picture",  "glyphs",      "shadows",   "solidDepth",   "instances",  "poses",
+                                  "lightmap", "quadCorners", "particles", "ribbonPoints", "quadRecords"};
 
 void AttachShader(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);

@@ -34,7 +34,19 @@ using GlFramebuffer = GlObject<GlKind::Framebuffer>;
 using GlRenderbuffer = GlObject<GlKind::Renderbuffer>;
 
 /// Every sampler of the shaders has its own texture unit.
-enum class TextureUnit { Picture, Glyphs, Shadows, SolidDepth, Instances, Poses, Lightmap };
+enum class TextureUnit {
+    Picture,
+    Glyphs,
+    Shadows,
+    SolidDepth,
+    Instances,
+    Poses,
+    Lightmap,
+    QuadCorners,
+    Particles,
+    RibbonPoints,
+    QuadRecords
+};
 
 void BindTexture(TextureUnit unit, GLuint texture, GLenum target = GL_TEXTURE_2D);
 /// Gives the bound texture one level of storage, clamped at its edges.

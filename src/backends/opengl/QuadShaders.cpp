@@ -2,13 +2,24 @@
 
 namespace Halvesk::Shaders {
 
-// The inputs mirror QuadVertex.
+// Each instance is a quad of DrawList::quadRecords: four corners of `quadCorners`, words that mirror QuadVertex; a
+// particle of `particles`, words that mirror ParticleQuad; or the stretch of a ribbon between two points of
+// `ribbonPoints`, words that mirror RibbonPoint. The corners of the last two are made here.
 const char* const QuadVertex = R"glsl(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 uv;
-layout(location = 2) in vec4 color;
-layout(location = 3) in vec4 details;
-layout(location = 4) in vec2 kindAndGlow;
+uniform usamplerBuffer quadCorners;
+uniform usamplerBuffer particles;
+uniform usamplerBuffer ribbonPoints;
+uniform usamplerBuffer quadRecords;
+uniform int firstRecord;
+// Between the eyes: particles face it.
+uniform vec3 viewpoint;
+
+const uint ParticleRecord = 0x80000000u;
+const uint RibbonRecord = 0x40000000u;
+const int CornerWords = 11;
+const int ParticleWords = 12;
+const int RibbonPointWords = 9;
+const int Ribbon = 3;
 
 out vec2 at;
 centroid out vec4 paint;
@@ -17,12 +28,97 @@ flat out int kind;
 flat out float glow;
 out float fog;
 
+uint Word(usamplerBuffer words, int index) {
+    return texelFetch(words, index).r;
+}
+
+float Number(usamplerBuffer words, int index) {
+    return uintBitsToFloat(Word(words, index));
+}
+
+vec3 Point(usamplerBuffer words, int index) {
+    return vec3(Number(words, index), Number(words, index + 1), Number(words, index + 2));
+}
+
+uint Byte(uint word, int byte) {
+    return (word >> (8 * byte)) & 0xFFu;
+}
+
+vec4 Colour(uint word) {
+    return vec4(Byte(word, 0), Byte(word, 1), Byte(word, 2), Byte(word, 3)) / 255.0;
+}
+
+vec3 Direction(vec3 vector) {
+    float size = length(vector);
+    return size > 0.00001 ? vector / size : vec3(0.0);
+}
+
+vec3 ParticleCorner(int first, vec2 corner) {
+    vec3 center = Point(particles, first);
+    float halfSize = Number(particles, first + 3);
+    vec3 streak = Point(particles, first + 4);
+    float angle = Number(particles, first + 7);
+    uint flags = Word(particles, first + 11);
+    bool isFlat = Byte(flags, 2) != 0u;
+    bool isStretched = Byte(flags, 3) != 0u;
+
+    vec3 normal = isFlat ? vec3(0.0, 1.0, 0.0) : Direction(viewpoint - center);
+    vec3 towards = isStretched ? streak : (isFlat ? vec3(0.0, 0.0, 1.0) : vec3(0.0, 1.0, 0.0));
+    vec3 up = Direction(towards - normal * dot(towards, normal));
+    if (!isStretched) {
+        up = up * cos(angle) + cross(normal, up) * sin(angle);
+    }
+    vec3 across = cross(normal, up) * halfSize;
+    vec3 along = up * (halfSize + length(streak));
+    return center + across * corner.x + along * corner.y;
+}
+
+// A ribbon's quad runs from the point before to this one: its first two corners are there.
+vec3 RibbonCorner(int point, int cornerStep) {
+    int first = (cornerStep < 2 ? point - 1 : point) * RibbonPointWords;
+    vec3 position = Point(ribbonPoints, first);
+    vec3 heading = Point(ribbonPoints, first + 4);
+    vec3 side = Direction(cross(heading, viewpoint - position)) * Number(ribbonPoints, first + 3);
+    bool isAgainst = cornerStep == 0 || cornerStep == 3;
+    at = vec2(0.0, isAgainst ? -1.0 : 1.0);
+    paint = Colour(Word(ribbonPoints, first + 7));
+    glow = float(Byte(Word(ribbonPoints, first + 8), 0)) / 255.0;
+    return isAgainst ? position - side : position + side;
+}
+
 void main() {
-    at = uv;
-    paint = color;
-    detail = details;
-    kind = int(kindAndGlow.x);
-    glow = kindAndGlow.y / 255.0;
+    const int Steps[6] = int[6](0, 1, 2, 0, 2, 3);
+    const vec2 ParticleCorners[4] = vec2[4](vec2(-1.0, -1.0), vec2(-1.0, 1.0), vec2(1.0, 1.0), vec2(1.0, -1.0));
+    uint record = Word(quadRecords, firstRecord + gl_InstanceID);
+    int cornerStep = Steps[gl_VertexID];
+    vec3 position;
+    uint kindAndGlow;
+    if ((record & RibbonRecord) != 0u) {
+        position = RibbonCorner(int(record & ~RibbonRecord), cornerStep);
+        detail = vec4(0.0);
+        kind = Ribbon;
+        fog = FogAmount(distance(eye, position));
+        gl_Position = worldToClip * vec4(position, 1.0);
+        return;
+    }
+    if ((record & ParticleRecord) != 0u) {
+        int first = int(record & ~ParticleRecord) * ParticleWords;
+        at = ParticleCorners[cornerStep];
+        position = ParticleCorner(first, at);
+        paint = Colour(Word(particles, first + 8));
+        detail = vec4(Number(particles, first + 9), Number(particles, first + 10), 0.0, 0.0);
+        kindAndGlow = Word(particles, first + 11);
+    } else {
+        int first = (int(record) + cornerStep) * CornerWords;
+        position = Point(quadCorners, first);
+        at = vec2(Number(quadCorners, first + 3), Number(quadCorners, first + 4));
+        paint = Colour(Word(quadCorners, first + 5));
+        detail = vec4(Number(quadCorners, first + 6), Number(quadCorners, first + 7), Number(quadCorners, first + 8),
+                      Number(quadCorners, first + 9));
+        kindAndGlow = Word(quadCorners, first + 10);
+    }
+    kind = int(Byte(kindAndGlow, 0));
+    glow = float(Byte(kindAndGlow, 1)) / 255.0;
     fog = FogAmount(distance(eye, position));
     gl_Position = worldToClip * vec4(position, 1.0);
 }

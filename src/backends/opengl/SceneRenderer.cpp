@@ -36,17 +36,32 @@ const void* IndexOffset(std::uint32_t index) {
     return reinterpret_cast<const void*>(index * sizeof(std::uint32_t));
 }
 
-/// An array that shaders read as rows of four floats.
+// The quad shader reads these as words.
+static_assert(sizeof(QuadVertex) == 11 * 4 && offsetof(QuadVertex, uv) == 3 * 4 &&
+              offsetof(QuadVertex, color) == 5 * 4 && offsetof(QuadVertex, details) == 6 * 4 &&
+              offsetof(QuadVertex, kind) == 10 * 4 && offsetof(QuadVertex, glow) == 10 * 4 + 1);
+static_assert(sizeof(ParticleQuad) == 12 * 4 && offsetof(ParticleQuad, streak) == 4 * 4 &&
+              offsetof(ParticleQuad, angle) == 7 * 4 && offsetof(ParticleQuad, color) == 8 * 4 &&
+              offsetof(ParticleQuad, details) == 9 * 4 && offsetof(ParticleQuad, kind) == 11 * 4 &&
+              offsetof(ParticleQuad, glow) == 11 * 4 + 1 && offsetof(ParticleQuad, isFlat) == 11 * 4 + 2 &&
+              offsetof(ParticleQuad, isStretched) == 11 * 4 + 3);
+static_assert(sizeof(RibbonPoint) == 9 * 4 && offsetof(RibbonPoint, heading) == 4 * 4 &&
+              offsetof(RibbonPoint, color) == 7 * 4 && offsetof(RibbonPoint, glow) == 8 * 4);
+
+/// An array that shaders read as rows of four floats, or as words.
 class RowBuffer {
 public:
+    explicit RowBuffer(GLenum format = GL_RGBA32F) : format(format) {}
+
     template <class T>
     void Share(TextureUnit unit, const std::vector<T>& values) const {
         Upload(GL_TEXTURE_BUFFER, buffer, std::span(values), GL_STREAM_DRAW);
         BindTexture(unit, texture, GL_TEXTURE_BUFFER);
-        glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, buffer);
+        glTexBuffer(GL_TEXTURE_BUFFER, format, buffer);
     }
 
 private:
+    GLenum format;
     GlBuffer buffer;
     GlTexture texture;
 };
@@ -89,15 +104,13 @@ private:
         assets.BeginFrame();
         instances.Share(TextureUnit::Instances, list.instances);
         poses.Share(TextureUnit::Poses, list.poses);
-
-        glBindVertexArray(quadLayout);
-        Upload(GL_ARRAY_BUFFER, quadVertices, std::span(list.quadVertices), GL_STREAM_DRAW);
-        Upload(GL_ELEMENT_ARRAY_BUFFER, quadIndices, std::span(list.quadIndices), GL_STREAM_DRAW);
-        DescribeVertices(sizeof(QuadVertex), {{3, GL_FLOAT, false, offsetof(QuadVertex, position)},
-                                              {2, GL_FLOAT, false, offsetof(QuadVertex, uv)},
-                                              {4, GL_UNSIGNED_BYTE, true, offsetof(QuadVertex, color)},
-                                              {4, GL_FLOAT, false, offsetof(QuadVertex, details)},
-                                              {2, GL_UNSIGNED_BYTE, false, offsetof(QuadVertex, kind)}});
+        quadCorners.Share(TextureUnit::QuadCorners, list.quadVertices);
+        particles.Share(TextureUnit::Particles, list.particleQuads);
+        ribbonPoints.Share(TextureUnit::RibbonPoints, list.ribbonPoints);
+        quadRecords.Share(TextureUnit::QuadRecords, list.quadRecords);
+        quadProgram.Use();
+        const Vector3& viewpoint = list.Viewpoint().position;
+        glUniform3f(quadViewpoint, viewpoint.x, viewpoint.y, viewpoint.z);
     }
 
     void DrawShadows(const DrawList& list) {
@@ -184,8 +197,9 @@ private:
         if (call.sprite) {
             assets.Bind(*call.sprite, false);
         }
-        glBindVertexArray(quadLayout);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.count), GL_UNSIGNED_INT, IndexOffset(call.first));
+        glUniform1i(quadFirstRecord, static_cast<GLint>(call.first));
+        glBindVertexArray(emptyLayout);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(call.count));
     }
 
     void CoverView(const DrawCall& state) const {
@@ -201,6 +215,8 @@ private:
     GlProgram finishProgram{Shaders::ScreenVertex, Shaders::FinishFragment};
     GLint shadowFirstInstance = shadowProgram.Uniform("firstInstance");
     GLint meshFirstInstance = meshProgram.Uniform("firstInstance");
+    GLint quadFirstRecord = quadProgram.Uniform("firstRecord");
+    GLint quadViewpoint = quadProgram.Uniform("viewpoint");
     GLint meshShading = meshProgram.Uniform("shading");
     GLint meshHasPicture = meshProgram.Uniform("hasPicture");
     GLint meshHasLightmap = meshProgram.Uniform("hasLightmap");
@@ -216,9 +232,10 @@ private:
     GlBuffer frameBlock;
     RowBuffer instances;
     RowBuffer poses;
-    GlVertexArray quadLayout;
-    GlBuffer quadVertices;
-    GlBuffer quadIndices;
+    RowBuffer quadCorners{GL_R32UI};
+    RowBuffer particles{GL_R32UI};
+    RowBuffer ribbonPoints{GL_R32UI};
+    RowBuffer quadRecords{GL_R32UI};
     GlVertexArray emptyLayout;
 };
 

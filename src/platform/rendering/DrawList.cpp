@@ -89,7 +89,7 @@ int DrawList::TriangleCount() const {
     std::uint32_t indices = 0;
     for (const auto* calls : {&shadowCalls, &solidCalls, &blendedCalls}) {
         for (const DrawCall& call : *calls) {
-            indices += call.count * (call.mesh ? (*call.mesh)->sections[call.slot].indexCount : 1);
+            indices += call.count * (call.mesh ? (*call.mesh)->sections[call.slot].indexCount : 6);
         }
     }
     return static_cast<int>(indices / 3) + FullViewPasses;
@@ -149,6 +149,24 @@ void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* s
     }
 }
 
+void DrawList::BeginParticles(const Vector3& center, int drawOrder) {
+    const DrawCall run{.first = static_cast<std::uint32_t>(particleQuads.size())};
+    blendedEntries.push_back({{run},
+                              drawOrder,
+                              SquaredLength(center - viewpoint.position),
+                              blendedEntries.size(),
+                              BlendedEntry::Run::Particles});
+}
+
+void DrawList::BeginRibbon(const Vector3& center, int drawOrder) {
+    const DrawCall run{.first = static_cast<std::uint32_t>(ribbonPoints.size())};
+    blendedEntries.push_back({{run},
+                              drawOrder,
+                              SquaredLength(center - viewpoint.position),
+                              blendedEntries.size(),
+                              BlendedEntry::Run::RibbonPoints});
+}
+
 std::span<QuadVertex> DrawList::AddQuads(std::span<const QuadVertex> corners) {
     const std::size_t at = quadVertices.size();
     quadVertices.insert(quadVertices.end(), corners.begin(), corners.end());
@@ -158,8 +176,8 @@ std::span<QuadVertex> DrawList::AddQuads(std::span<const QuadVertex> corners) {
 
 void DrawList::Clear() {
     [](auto&... lists) { (lists.clear(), ...); }(shadowCalls, solidCalls, blendedCalls, instances, poses, quadVertices,
-                                                 quadIndices, lamps, eyeSides, staged, shadowEntries, solidEntries,
-                                                 blendedEntries, byState);
+                                                 particleQuads, ribbonPoints, quadRecords, lamps, eyeSides, staged,
+                                                 shadowEntries, solidEntries, blendedEntries, byState);
 }
 
 void DrawList::Look(std::span<const Eye> newEyes) {
@@ -192,7 +210,10 @@ void DrawList::BatchByState(const std::vector<Entry>& entries, std::vector<DrawC
 }
 
 void DrawList::BatchByDistance() {
-    std::erase_if(blendedEntries, [](const BlendedEntry& entry) { return !entry.call.mesh && entry.call.count == 0; });
+    // A ribbon of one point has no quad.
+    std::erase_if(blendedEntries, [](const BlendedEntry& entry) {
+        return !entry.call.mesh && entry.call.count < (entry.run == BlendedEntry::Run::RibbonPoints ? 2u : 1u);
+    });
     std::ranges::sort(blendedEntries, {}, [](const BlendedEntry& entry) {
         return std::tuple(entry.drawOrder, entry.call.isOnTop, -entry.distance, entry.sequence);
     });
@@ -200,7 +221,7 @@ void DrawList::BatchByDistance() {
         if (entry.call.mesh) {
             AppendMesh(entry, blendedCalls);
         } else {
-            AppendQuads(entry.call);
+            AppendQuads(entry);
         }
     }
 }
@@ -223,7 +244,8 @@ void DrawList::AppendInstance(const Entry& entry, std::vector<DrawCall>& calls) 
     instances.push_back(staged[entry.instance]);
 }
 
-void DrawList::AppendQuads(const DrawCall& run) {
+void DrawList::AppendQuads(const BlendedEntry& entry) {
+    const DrawCall& run = entry.call;
     const auto canJoin = [&run](const DrawCall& last) {
         const bool spritesAgree = !last.sprite || !run.sprite || TextureOf(last) == TextureOf(run);
         return !last.mesh && last.isOnTop == run.isOnTop && spritesAgree;
@@ -232,22 +254,31 @@ void DrawList::AppendQuads(const DrawCall& run) {
         blendedCalls.push_back({.blending = Blending::Alpha,
                                 .faces = Faces::Both,
                                 .isOnTop = run.isOnTop,
-                                .first = static_cast<std::uint32_t>(quadIndices.size())});
+                                .first = static_cast<std::uint32_t>(quadRecords.size())});
     }
     DrawCall& call = blendedCalls.back();
     if (run.sprite) {
         call.sprite = run.sprite;
     }
-    // Two triangles for each quad, written in place: the quads of particles and text are thousands a frame.
-    constexpr std::array<std::uint32_t, 6> Steps{0, 1, 2, 0, 2, 3};
-    std::size_t at = quadIndices.size();
-    quadIndices.resize(at + run.count / 4 * Steps.size());
-    for (std::uint32_t corner = run.first; corner + 4 <= run.first + run.count; corner += 4) {
-        for (const std::uint32_t step : Steps) {
-            quadIndices[at++] = corner + step;
+    // One record for each quad, written in place: the quads of particles and text are thousands a frame.
+    std::size_t at = quadRecords.size();
+    if (entry.run == BlendedEntry::Run::Particles) {
+        quadRecords.resize(at + run.count);
+        for (std::uint32_t particle = run.first; particle < run.first + run.count; ++particle) {
+            quadRecords[at++] = particle | ParticleRecord;
+        }
+    } else if (entry.run == BlendedEntry::Run::RibbonPoints) {
+        quadRecords.resize(at + run.count - 1);
+        for (std::uint32_t point = run.first + 1; point < run.first + run.count; ++point) {
+            quadRecords[at++] = point | RibbonRecord;
+        }
+    } else {
+        quadRecords.resize(at + run.count / 4);
+        for (std::uint32_t corner = run.first; corner + 4 <= run.first + run.count; corner += 4) {
+            quadRecords[at++] = corner;
         }
     }
-    call.count = static_cast<std::uint32_t>(quadIndices.size()) - call.first;
+    call.count = static_cast<std::uint32_t>(quadRecords.size()) - call.first;
 }
 
 void DrawList::KeepStrongestLamps() {

@@ -42,7 +42,7 @@ struct MeshInstance {
     Vector4 textureOffset{};
 };
 
-/// One draw call: copies of a mesh's section or, without a mesh, a run of quads.
+/// One draw call: copies of a mesh's section or, without a mesh, a run of see-through quads (DrawList::quadRecords).
 struct DrawCall {
     // These point into the components, and hold until the scene next changes.
     const SharedMesh* mesh = nullptr;
@@ -55,7 +55,7 @@ struct DrawCall {
     Faces faces = Faces::Front;
     bool isMirrored = false;
     bool isOnTop = false;
-    /// A range of the instances, or of the quad indices.
+    /// A range of the instances, or of the quad records.
     std::uint32_t first = 0;
     std::uint32_t count = 0;
 };
@@ -87,7 +87,14 @@ public:
     std::vector<MeshInstance> instances;
     std::vector<PoseRows> poses;
     std::vector<QuadVertex> quadVertices;
-    std::vector<std::uint32_t> quadIndices;
+    std::vector<ParticleQuad> particleQuads;
+    std::vector<RibbonPoint> ribbonPoints;
+    /// The see-through quads of the calls without a mesh, in the order drawn: the first of a quad's four corners in
+    /// `quadVertices`; with `ParticleRecord` set, a particle's place in `particleQuads`; with `RibbonRecord` set, the
+    /// place in `ribbonPoints` of the point that ends a ribbon's quad, which starts at the point before.
+    std::vector<std::uint32_t> quadRecords;
+    static constexpr std::uint32_t ParticleRecord = 1u << 31;
+    static constexpr std::uint32_t RibbonRecord = 1u << 30;
     std::vector<Lamp> lamps;
 
     /// Of one eye with its shadows, counting the sky and the finishing pass.
@@ -120,6 +127,18 @@ public:
     /// Copies quads without a sprite, four corners each, and returns the copies for the caller to finish (to place
     /// them, say). They can be changed until the next quad is added.
     std::span<QuadVertex> AddQuads(std::span<const QuadVertex> corners);
+    /// The particles that follow are sorted as one thing, and keep their order.
+    void BeginParticles(const Vector3& center, int drawOrder = 0);
+    void AddParticle(const ParticleQuad& particle) {
+        particleQuads.push_back(particle);
+        ++blendedEntries.back().call.count;
+    }
+    /// The points that follow, from its start to its end, make one ribbon, sorted as one thing.
+    void BeginRibbon(const Vector3& center, int drawOrder = 0);
+    void AddRibbonPoint(const RibbonPoint& point) {
+        ribbonPoints.push_back(point);
+        ++blendedEntries.back().call.count;
+    }
 
 private:
     struct Entry {
@@ -148,6 +167,8 @@ private:
         int drawOrder = 0;
         float distance = 0;
         std::size_t sequence = 0;
+        /// What the run's range counts.
+        enum class Run : std::uint8_t { Corners, Particles, RibbonPoints } run = Run::Corners;
     };
 
     void Clear();
@@ -158,7 +179,7 @@ private:
     void AppendMesh(const Entry& entry, std::vector<DrawCall>& calls);
     void StartCall(const DrawCall& call, std::vector<DrawCall>& calls);
     void AppendInstance(const Entry& entry, std::vector<DrawCall>& calls);
-    void AppendQuads(const DrawCall& run);
+    void AppendQuads(const BlendedEntry& run);
     void KeepStrongestLamps();
 
     std::vector<Eye> eyes;

@@ -2,6 +2,7 @@
 
 #include "platform/math/Color.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -35,6 +36,14 @@ public:
     }
     /// Where the last key is.
     constexpr float End() const { return keys[count - 1].at; }
+    /// The greatest value that it takes.
+    constexpr Value Most() const {
+        Value most = keys[0].value;
+        for (std::size_t i = 1; i < count; ++i) {
+            most = std::max(most, keys[i].value);
+        }
+        return most;
+    }
 
 private:
     std::array<Key, MaxKeys> keys{};

@@ -186,36 +186,52 @@ void ParticleSystem::EmitAt(const Vector3& origin) {
 }
 
 void ParticleSystem::Draw(DrawList& list) const {
+    if (particles.empty()) {
+        return;
+    }
     const SceneObject& object = Object();
     const float scale = isLocal ? std::abs(object.Scale().x) : 1;
-    const Vector3 eye = list.Viewpoint().position;
-    const auto kind = static_cast<QuadKind>(static_cast<int>(QuadKind::Particle) + static_cast<int>(look));
-    list.BeginQuads(object.Position(), drawOrder);
+    const Matrix4 toWorld = isLocal ? object.WorldMatrix() : Matrix4{1};
+    const Quaternion turn = isLocal ? object.Rotation() : Quaternion{};
 
+    // One test of the view for the whole system, with a ball about all its particles as large as the largest.
+    Vector3 least{Infinity};
+    Vector3 greatest{-Infinity};
+    float largest = 0;
+    float fastest = 0;
     for (const Particle& particle : particles) {
-        const Vector3 center = isLocal ? object.TransformPoint(particle.position) : particle.position;
+        least = glm::min(least, particle.position);
+        greatest = glm::max(greatest, particle.position);
+        largest = std::max(largest, particle.size);
+        if (stretch > 0) {
+            fastest = std::max(fastest, SquaredLength(particle.velocity + particle.drift));
+        }
+    }
+    const Vector3 middle = (least + greatest) / 2;
+    const Vector3 center = isLocal ? Vector3{toWorld * Vector4{middle, 1}} : middle;
+    const float reach =
+        (Length(greatest - least) / 2 + largest * sizeOverLife.Most() / 2) * scale + std::sqrt(fastest) * stretch / 2;
+    if (!list.Sees(center, reach)) {
+        return;
+    }
+
+    // The graphics card makes each particle's corners.
+    const auto kind = static_cast<QuadKind>(static_cast<int>(QuadKind::Particle) + static_cast<int>(look));
+    const std::uint8_t glowing = ToByte(glow);
+    list.BeginParticles(object.Position(), drawOrder);
+    for (const Particle& particle : particles) {
         const float half = particle.size * sizeOverLife.At(particle.age) * scale / 2;
-        const Vector3 streak =
-            (isLocal ? object.TransformDirection(particle.velocity) : particle.velocity) + particle.drift;
-        if (!list.Sees(center, 2 * half + stretch)) {
-            continue;
-        }
-
-        // Facing the eye's place, not its direction, keeps particles from rolling with the head.
-        const Vector3 normal = isFlat ? Axis::Up : Normalized(eye - center);
-        Vector3 up = Normalized(ProjectOnPlane(stretch > 0 ? streak : (isFlat ? Axis::Forward : Axis::Up), normal));
-        if (stretch <= 0) {
-            up = up * std::cos(particle.angle) + Cross(normal, up) * std::sin(particle.angle);
-        }
-        const Vector3 across = Cross(normal, up) * half;
-        const Vector3 along = up * (half + (stretch > 0 ? Length(streak) * stretch / 2 : 0));
-
-        const PackedColor paint = Packed(particle.color * colorOverLife.At(particle.age));
-        const Vector4 details{isFlat ? 0.001f : half * 0.6f + 0.001f, Repeat(particle.size * 977, 50), 0, 0};
-        const auto corner = [&](float x, float y) {
-            return QuadVertex{center + across * x + along * y, {x, y}, paint, details, kind, ToByte(glow)};
-        };
-        list.AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+        const Vector3 velocity = isLocal ? turn * particle.velocity : particle.velocity;
+        list.AddParticle({.center = isLocal ? Vector3{toWorld * Vector4{particle.position, 1}} : particle.position,
+                          .half = half,
+                          .streak = stretch > 0 ? (velocity + particle.drift) * (stretch / 2) : Vector3{},
+                          .angle = particle.angle,
+                          .color = Packed(particle.color * colorOverLife.At(particle.age)),
+                          .details = {isFlat ? 0.001f : half * 0.6f + 0.001f, Repeat(particle.size * 977, 50)},
+                          .kind = kind,
+                          .glow = glowing,
+                          .isFlat = isFlat,
+                          .isStretched = stretch > 0});
     }
 }
 

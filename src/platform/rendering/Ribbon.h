@@ -16,26 +16,20 @@ void DrawRibbon(DrawList& list, const RibbonStyle& style, std::size_t count, Poi
         return;
     }
 
-    list.BeginQuads(pointAt(0));
-    std::array<QuadVertex, 4> corners;
+    // The graphics card turns each point's width to face the eyes.
+    list.BeginRibbon(pointAt(0));
     float travelled = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Vector3 point = pointAt(i);
         const Vector3 before = pointAt(i == 0 ? 0 : i - 1);
-        const Vector3 heading = Normalized(point - before) + Normalized(pointAt(std::min(i + 1, count - 1)) - point);
         travelled += Distance(before, point);
         const float share = travelled / length;
-        const Vector3 side = Normalized(Cross(heading, list.Viewpoint().position - point)) *
-                             (Lerp(style.startWidth, style.endWidth, share) / 2);
-        const PackedColor color = Packed(style.gradient.At(share));
-
-        corners[0] = corners[3];
-        corners[1] = corners[2];
-        corners[2] = {point + side, {0, 1}, color, {}, QuadKind::Ribbon, ToByte(style.glow)};
-        corners[3] = {point - side, {0, -1}, color, {}, QuadKind::Ribbon, ToByte(style.glow)};
-        if (i > 0) {
-            list.AddQuad(corners);
-        }
+        list.AddRibbonPoint(
+            {.position = point,
+             .halfWidth = Lerp(style.startWidth, style.endWidth, share) / 2,
+             .heading = Normalized(point - before) + Normalized(pointAt(std::min(i + 1, count - 1)) - point),
+             .color = Packed(style.gradient.At(share)),
+             .glow = ToByte(style.glow)});
     }
 }
 

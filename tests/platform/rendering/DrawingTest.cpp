@@ -2,6 +2,8 @@
 #include "content/models/MeshBuilder.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/GraphicsQuality.h"
+#include "platform/rendering/LineRenderer.h"
+#include "platform/rendering/ParticleSystem.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Text.h"
 #include "support/SceneTest.h"
@@ -180,6 +182,75 @@ TEST_F(DrawingTest, TheViewIsBlackWithoutACameraAndTakesItsEffects) {
     gray.SetEnabled(false);
     overlay.SetEnabled(false);
     EXPECT_THAT(Pixel(renderer.Render(), 0, 0), IsNear({0, 0, 1}));
+}
+
+TEST_F(DrawingTest, ParticlesAreQuadsThatTheGraphicsCardMakesFacingTheEyeOrStretchedAlongTheirFlight) {
+    OffscreenRenderer renderer(Side, Side);
+    // A still disc 4 across, 10 ahead: 20 pixels across in this view.
+    const ParticleSettings still{.playsWhenEnabled = false,
+                                 .speed = 0,
+                                 .lifetime = 100,
+                                 .size = 4,
+                                 .color = PureRed,
+                                 .look = ParticleLook::Disc};
+    ParticleSystem& dot = NewObject("Dot", {0, 0, 10}).Add<ParticleSystem>(still);
+    dot.Emit(1);
+
+    const Bitmap picture = renderer.Render(Eye{}, AgainstBlack);
+    EXPECT_THAT(Pixel(picture), IsNear({1, 0, 0}, 0.05f));
+    for (const auto& [x, y] : {std::pair{57, 50}, {43, 50}, {50, 57}, {50, 43}}) {
+        EXPECT_THAT(Pixel(picture, x, y), IsNear({1, 0, 0}, 0.05f)) << x << " " << y;
+    }
+    for (const auto& [x, y] : {std::pair{63, 50}, {37, 50}, {50, 63}, {50, 37}}) {
+        EXPECT_THAT(Pixel(picture, x, y), IsNear({})) << x << " " << y;
+    }
+    const DrawList& list = renderer.LastList();
+    ASSERT_EQ(list.blendedCalls.size(), 1u);
+    EXPECT_EQ(list.quadRecords, std::vector<std::uint32_t>{DrawList::ParticleRecord}) << "one record for the particle";
+    EXPECT_EQ(list.TriangleCount(), 2 + 2);
+
+    // Flying right at 10 a second and stretched over 0.2 s, it reaches 1 further each way along its flight.
+    dot.Clear();
+    dot.speed = 10;
+    dot.direction = Axis::Right;
+    dot.cone = 0;
+    dot.stretch = 0.2f;
+    dot.Emit(1);
+    const Bitmap stretched = renderer.Render(Eye{}, AgainstBlack);
+    for (const auto& [x, y] : {std::pair{63, 50}, {37, 50}, {50, 57}}) {
+        EXPECT_THAT(Pixel(stretched, x, y), IsNear({1, 0, 0}, 0.05f)) << x << " " << y;
+    }
+    for (const auto& [x, y] : {std::pair{68, 50}, {50, 63}, {50, 37}}) {
+        EXPECT_THAT(Pixel(stretched, x, y), IsNear({})) << x << " " << y;
+    }
+
+    // Out of view, a system is left out whole.
+    dot.Clear();
+    dot.Object().SetPosition({0, 0, -10});
+    dot.Emit(1);
+    EXPECT_THAT(Pixel(renderer.Render(Eye{}, AgainstBlack)), IsNear({}));
+    EXPECT_TRUE(renderer.LastList().quadRecords.empty());
+}
+
+TEST_F(DrawingTest, ARibbonRunsThroughItsPointsWithTheGraphicsCardTurningItsWidthToTheEye) {
+    OffscreenRenderer renderer(Side, Side);
+    // Across the view 10 ahead and bent down at its right end, 2 wide: 10 pixels.
+    LineRenderer& line = NewObject("Line").Add<LineRenderer>();
+    line.points = {{-4, 0, 10}, {0, 0, 10}, {4, -4, 10}};
+    line.startWidth = line.endWidth = 2;
+    line.gradient = Gradient{{0, PureRed}, {1, PureRed}};
+
+    const Bitmap picture = renderer.Render(Eye{}, AgainstBlack);
+    // Along its middle it is whole; it fades towards its edges.
+    for (const auto& [x, y] : {std::pair{35, 50}, {50, 50}, {60, 60}}) {
+        EXPECT_THAT(Pixel(picture, x, y), IsNear({1, 0, 0}, 0.05f)) << x << " " << y;
+    }
+    for (const auto& [x, y] : {std::pair{35, 58}, {35, 42}, {65, 50}, {25, 50}}) {
+        EXPECT_THAT(Pixel(picture, x, y), IsNear({})) << x << " " << y;
+    }
+    EXPECT_EQ(renderer.LastList().quadRecords,
+              (std::vector<std::uint32_t>{1 | DrawList::RibbonRecord, 2 | DrawList::RibbonRecord}))
+        << "a record for each stretch between two points";
 }
 
 TEST_F(DrawingTest, TextOfEveryScriptHasItsOwnShape) {
