@@ -1,4 +1,5 @@
 #include "archery/hits/EnemyGetHitController.h"
+#include "content/sounds/environment/EnvironmentSounds.h"
 #include "enemies/axes/AxeController.h"
 #include "enemies/axes/AxeSnapper.h"
 #include "enemies/death/ExplodeObject.h"
@@ -81,7 +82,7 @@ TEST_F(PropsTest, AnArrowBreaksTheCrateOnceIntoBoardsThatFlyOnAndItsKegFalls) {
     EXPECT_FALSE(burst->objectToActivate->IsActive()) << "the boards are cleared away";
 }
 
-TEST_F(PropsTest, AKegGoesWhereTheHandThrowsItAndAKegHeldStillDropsStraight) {
+TEST_F(PropsTest, AKegGoesWhereTheHandThrowsItAndKnocksWhereItLandsAndAKegHeldStillDropsStraight) {
     const Ref<RigidBody> body = keg->myRigidbody;
     const Vector3 start = keg->Object().Position();
     Reach(*this, "right", start, Platform(0));
@@ -116,6 +117,17 @@ TEST_F(PropsTest, AKegGoesWhereTheHandThrowsItAndAKegHeldStillDropsStraight) {
     Step(1.0f / 90);
     EXPECT_GT(Dot(Normalized(body->velocity), swing), 0.9f) << "thrown the way it was swung";
     EXPECT_GT(Length(body->velocity), 1);
+
+    // It knocks where it lands, which is heard beside it.
+    const auto knocks = [&] {
+        int playing = 0;
+        for (const Ref<AudioSource>& source : keg->Object().GetAll<AudioSource>()) {
+            playing += source->IsPlaying() && std::ranges::count(EnvironmentSounds::KegKnocks(), source->clip) > 0;
+        }
+        return playing;
+    };
+    EXPECT_EQ(knocks(), 0) << "silent in the air";
+    EXPECT_TRUE(StepUntil([&] { return knocks() > 0; }, 3)) << "heard as it lands";
 }
 
 TEST_F(PropsTest, AnArrowShattersThePaneAndOneSetOfItsPiecesStaysInTheFrame) {

@@ -11,6 +11,7 @@
 #include "environment/props/ObjectExploder.h"
 #include "environment/props/PickableObject.h"
 #include "environment/rendering/MobileLayout.h"
+#include "environment/sound/ImpactSounds.h"
 #include "foundation/layers/LayerType.h"
 #include "foundation/layers/TagType.h"
 #include "foundation/objects/CollisionEvents.h"
@@ -221,6 +222,10 @@ PickableObject& AddThrowableKeg(SceneObject& parent, const Vector3& place) {
     auto& throwable = keg.Add<PickableObject>();
     throwable.pickableInteracter = interacter;
     throwable.myRigidbody = body;
+    // Heard where it lands, however it was thrown or dropped.
+    auto& knocks = keg.Add<SoundPickableController>();
+    knocks.type = ObjectType::wood;
+    knocks.hitClipsWood = EnvironmentSounds::KegKnocks();
 
     // Thrown down from the platform, or shot, it bursts into staves.
     auto& exploder = keg.Add<MeshBreakingExploder>();

@@ -216,6 +216,19 @@ const AudioClips& EnvironmentSounds::CrateBreaks() {
     return clips;
 }
 
+const AudioClips& EnvironmentSounds::KegKnocks() {
+    static const AudioClips clips = Synth::Variations("KegKnock", 3, 0.5f, [](int take) {
+        const float pitch = 1 + 0.1f * static_cast<float>(take);
+        // The knock of the staves, the boom of the hollow inside, and a second, smaller bounce.
+        return Synth::Strike(Synth::Body::Wood, 0.3f, 260 * pitch)
+            .Add(Synth::Strike(Synth::Body::Wood, 0.4f, 110 * pitch), 0, 0.7f)
+            .Add(Noise(0.04f, 70 + take).BandPass(1800 * pitch, 1.5f).Decay(0.03f), 0, 0.4f)
+            .Add(Synth::Strike(Synth::Body::Wood, 0.15f, 300 * pitch), 0.12f + 0.03f * static_cast<float>(take), 0.3f)
+            .Normalize(0.8f);
+    });
+    return clips;
+}
+
 const AudioClipRef& EnvironmentSounds::LanternGlassBreaks() {
     static const AudioClipRef clip = Synth::Clip("LanternGlassBreak", 1.1f, [] {
         Sound shatter = Noise(0.3f, 61).HighPass(2500).Decay(0.18f).Normalize(0.7f);

@@ -24,6 +24,8 @@ const AudioClipRef& Waterfall();
 const AudioClipRef& WaterMill();
 /// A crate's boards cracking apart and clattering down, in a few takes.
 const AudioClips& CrateBreaks();
+/// A keg's staves knocking on what it lands on, hollow, in a few takes.
+const AudioClips& KegKnocks();
 /// A lantern's glass breaking and tinkling down.
 const AudioClipRef& LanternGlassBreaks();
 /// A knock on a lantern's iron; it is played at different pitches.
