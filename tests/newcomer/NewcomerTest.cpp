@@ -332,7 +332,8 @@ TEST_P(Newcomer, WhoLooksAtTheNearestOrcAndClicksScoresInTheFirstWave) {
             note(fmt::format("  at {:.0f},{:.0f} pace {:.0f},{:.0f} late {:.2f} miss {:.0f},{:.0f}{}", now.x, now.y,
                              pace.x, pace.y, late, miss.x, miss.y, IsFullyDrawn(drawing, window) ? " drawn" : ""),
                  {});
-            if (paces > 0 && height >= nearEnough && IsFullyDrawn(drawing, window) &&
+            // One pace, from two glimpses of a jittering outline, is too rough a guess to lead by.
+            if (paces > 1 && height >= nearEnough && IsFullyDrawn(drawing, window) &&
                 glm::all(glm::lessThanEqual(glm::abs(miss), within))) {
                 break;
             }
