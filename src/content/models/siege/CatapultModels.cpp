@@ -70,11 +70,61 @@ SharedMesh CatapultPlinthMesh(float depth) {
         const float width = 2 * CatapultPlinthHalfWidth;
         const float length = CatapultPlinthFront - CatapultPlinthBack;
         const float middle = (CatapultPlinthFront + CatapultPlinthBack) / 2;
-        plinth.Box({0, -depth / 2, middle}, {width, depth, length}, Paint(Palette::Stone).Mottled(0.08f));
+        const Paint core = Paint(Palette::Stone.Shaded(0.8f)).Mottled(0.08f);
+        plinth.Box({0, -depth / 2, middle}, {width, depth, length}, core);
+
+        // Courses of dressed blocks a little proud of the core, each course set half a block along from the one
+        // below, no two neighbours of quite the same stone.
+        constexpr float Course = 1;
+        /// Below that the bastion stands among the walls, or in the ground.
+        constexpr float CoursedDepth = 10;
+        constexpr float Proud = 0.06f;
+        constexpr float Joint = 0.05f;
+        const Paint stones[] = {Paint(Palette::Stone).Mottled(0.1f), Paint(Palette::Stone.Shaded(0.9f)).Mottled(0.1f),
+                                Paint(Lerp(Palette::Stone, Palette::PaleStone, 0.35f)).Mottled(0.1f)};
+        const auto blocks = [&](const Vector3& from, const Vector3& along, float span, const Vector3& out, int row,
+                                float top) {
+            const int count = std::max(1, RoundToInt(span / 1.6f));
+            const float size = span / static_cast<float>(count);
+            const float shift = row % 2 == 0 ? 0 : size / 2;
+            for (int index = 0; index <= count; ++index) {
+                const float start = std::max(0.0f, static_cast<float>(index) * size - shift);
+                const float end = std::min(span, static_cast<float>(index + 1) * size - shift);
+                if (end - start < 0.2f) {
+                    continue;
+                }
+                const Vector3 centre =
+                    from + along * ((start + end) / 2) + out * (Proud / 2) + Axis::Up * (top - Course / 2);
+                const Vector3 extent =
+                    glm::abs(along) * (end - start - Joint) + glm::abs(out) * Proud + Axis::Up * (Course - Joint);
+                plinth.Box(centre, extent, stones[(row + index) % 3]);
+            }
+        };
+        const float back = CatapultPlinthBack;
+        const float front = CatapultPlinthFront;
+        const float half = CatapultPlinthHalfWidth;
+        for (int row = 0; static_cast<float>(row) * Course < std::min(depth, CoursedDepth); ++row) {
+            const float top = -0.25f - static_cast<float>(row) * Course;
+            blocks({-half, 0, front}, Axis::Right, width, Axis::Forward, row, top);
+            blocks({-half, 0, back}, Axis::Right, width, -Axis::Forward, row + 1, top);
+            blocks({-half, 0, back}, Axis::Forward, length, -Axis::Right, row, top);
+            blocks({half, 0, back}, Axis::Forward, length, Axis::Right, row + 1, top);
+        }
+
+        // A coping that overhangs the courses, and a deck of planks under the catapult.
         plinth.Box({0, -0.12f, middle}, {width + 0.3f, 0.26f, length + 0.3f}, Paint(Palette::PaleStone).Mottled(0.05f));
-        // A low parapet at the front, below the arm's swing.
-        plinth.Box({0, 0.3f, CatapultPlinthFront - 0.1f}, {width, 0.6f, 0.3f},
-                   Paint(Palette::PaleStone).Mottled(0.05f));
+        for (float x = -half + 0.35f; x < half - 0.2f; x += 0.42f) {
+            plinth.Box({x, 0.02f, middle}, {0.38f, 0.04f, length - 0.5f}, Paint(Palette::Wood).Mottled(0.12f));
+        }
+        // A low parapet at the front, below the arm's swing, and merlons along the sides, low enough to pass under
+        // the lever's rope and the resting bucket.
+        plinth.Box({0, 0.3f, front - 0.1f}, {width, 0.6f, 0.3f}, Paint(Palette::PaleStone).Mottled(0.05f));
+        for (const float side : {-1.0f, 1.0f}) {
+            for (float z = back + 0.45f; z < front - 0.6f; z += 1.1f) {
+                plinth.Box({side * (half - 0.05f), 0.22f, z}, {0.3f, 0.44f, 0.55f},
+                           Paint(Palette::PaleStone).Mottled(0.06f));
+            }
+        }
     });
 }
 
