@@ -116,12 +116,17 @@ void DesktopRig::Poll(InputState& state) {
     ChooseSpell();
 
     const bool grab = devices.IsDown(Key::F) || devices.IsDown(Key::RightButton);
-    // A two-handed item ahead is taken with both hands, and then aimed with the view.
+    // A two-handed item ahead is taken with both hands, and then aimed with the view. Any other is the one that the
+    // view was on when the key went down: the hand goes on to it even if the view turns away before it has closed,
+    // as it may while frames come slowly.
     if (!grab) {
         bothHands.reset();
+        reachedItem.reset();
     } else if (!bothHands && (devices.WasPressed(Key::F) || devices.WasPressed(Key::RightButton))) {
         if (const std::optional<Handles> handles = senses.HandlesAhead(state.head)) {
             bothHands = TwoHandedGrip{*handles, state.head.rotation};
+        } else {
+            reachedItem = senses.ItemAhead(state.head);
         }
     }
     const float distance = feel.holdsBow ? SightingDistance : senses.DistanceAhead(state.head);
@@ -129,7 +134,7 @@ void DesktopRig::Poll(InputState& state) {
                .fire = devices.IsDown(Key::LeftButton) && !devices.pointer,
                .spell = spellSlot < 0 ? Vector2{} : SlotKeys[spellSlot].stick * ChoosingTilt,
                .grab = grab && !bothHands,
-               .item = grab && !bothHands ? senses.ItemAhead(state.head) : std::nullopt,
+               .item = grab && !bothHands ? reachedItem : std::nullopt,
                .toMouth = grab && !bothHands && devices.IsDown(Key::B),
                .bothHands = bothHands,
                .touch = devices.IsDown(Key::T)},

@@ -65,6 +65,8 @@ private:
     bool hasShot = false;
     /// Both hands on a two-handed item, while the grab is held.
     std::optional<TwoHandedGrip> bothHands;
+    /// Where the item lies that the hand reaches for, in the play area, while the grab is held.
+    std::optional<Vector3> reachedItem;
     float scroll = 0;
     bool showsLegend = true;
     std::vector<LegendLine> legend;

@@ -497,6 +497,17 @@ TEST_F(ArtilleryOnTheDesktop, FTakesTheHornFromBesideTheLeversBRaisesItAndWithNo
     EXPECT_TRUE(std::ranges::none_of(catapults, &CatapultController::IsLoadedWithCatapultRock));
 }
 
+TEST_F(ArtilleryOnTheDesktop, TheHandGoesOnToWhatTheViewWasOnWhenFWentDownWhileTheViewTurnsAway) {
+    StartMatch("HumanCastle");
+    GoTo(PlatformUnder(Cannon().Object()));
+    SitDown();
+    LookAt(Cannon().torchHandle->Object().Position());
+    Hold(Key::F, 0);
+    LookAt(Fuse());
+    Step(0.8f);
+    EXPECT_TRUE(Cannon().torchHandle->IsTaken());
+}
+
 class LeversOnTheDesktop : public ArtilleryOnTheDesktop, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LeversOnTheDesktop, FOnALeverWithinReachOfThePlatformsMiddleThrowsItsCatapult) {
