@@ -150,21 +150,17 @@ void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, const Sprite* s
 }
 
 void DrawList::BeginParticles(const Vector3& center, int drawOrder) {
-    const DrawCall run{.first = static_cast<std::uint32_t>(particleQuads.size())};
-    blendedEntries.push_back({{run},
-                              drawOrder,
-                              SquaredLength(center - viewpoint.position),
-                              blendedEntries.size(),
-                              BlendedEntry::Run::Particles});
+    BeginRecords(BlendedEntry::Run::Particles, particleQuads.size(), center, drawOrder);
 }
 
 void DrawList::BeginRibbon(const Vector3& center, int drawOrder) {
-    const DrawCall run{.first = static_cast<std::uint32_t>(ribbonPoints.size())};
-    blendedEntries.push_back({{run},
-                              drawOrder,
-                              SquaredLength(center - viewpoint.position),
-                              blendedEntries.size(),
-                              BlendedEntry::Run::RibbonPoints});
+    BeginRecords(BlendedEntry::Run::RibbonPoints, ribbonPoints.size(), center, drawOrder);
+}
+
+void DrawList::BeginRecords(BlendedEntry::Run kind, std::size_t first, const Vector3& center, int drawOrder) {
+    const DrawCall run{.first = static_cast<std::uint32_t>(first)};
+    blendedEntries.push_back(
+        {{run}, drawOrder, SquaredLength(center - viewpoint.position), blendedEntries.size(), kind});
 }
 
 std::span<QuadVertex> DrawList::AddQuads(std::span<const QuadVertex> corners) {

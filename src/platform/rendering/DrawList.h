@@ -172,6 +172,8 @@ private:
     };
 
     void Clear();
+    /// A run of particle or ribbon records from `first` on, sorted as one thing.
+    void BeginRecords(BlendedEntry::Run kind, std::size_t first, const Vector3& center, int drawOrder);
     void Look(std::span<const Eye> newEyes);
     Entry Stage(const DrawCall& call, const MeshInstance& instance);
     void BatchByState(const std::vector<Entry>& entries, std::vector<DrawCall>& calls);
